@@ -1,0 +1,16 @@
+# Fails when a file outside src/platform/qt, tests/platform/qt and src/main.cpp includes a Qt header.
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp
+     ${ROOT}/bench/*.cpp ${ROOT}/fuzz/*.cpp)
+set(bad "")
+foreach(f ${files})
+  if(f MATCHES "^src/platform/qt/" OR f MATCHES "^tests/platform/qt/" OR f STREQUAL "src/main.cpp")
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${f} hits REGEX "#include *<Q[A-Za-z]")
+  if(hits)
+    list(APPEND bad ${f})
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "Qt included outside the platform layer: ${bad}")
+endif()

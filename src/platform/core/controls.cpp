@@ -1,0 +1,343 @@
+#include "platform/core/controls.h"
+
+#include <algorithm>
+
+#include "platform/core/dialogs.h"
+
+namespace plat {
+
+namespace {
+
+void Fire(const Event& e) {
+  if (e) e();
+}
+
+}  // namespace
+
+Control::Control(Control* parent, std::string name) : name_(std::move(name)), parent_(parent) {
+  if (parent_) parent_->children_.push_back(this);
+}
+
+Control::~Control() {
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  for (Control* child : children_) child->parent_ = nullptr;
+}
+
+Control* Control::Find(std::string_view name) {
+  for (Control* child : children_) {
+    if (child->name_ == name) return child;
+    if (Control* found = child->Find(name)) return found;
+  }
+  return nullptr;
+}
+
+void Control::Notify() {
+  if (peer) peer->StateChanged();
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Notify();
+}
+
+void Control::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  Notify();
+}
+
+void Control::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  Notify();
+}
+
+void Control::SetCaption(std::u16string_view c) {
+  if (c == caption_) return;
+  caption_ = c;
+  Notify();
+}
+
+void Control::SetBackColor(Color c) {
+  backColor_ = c;
+  parentColor_ = false;
+  Notify();
+}
+
+void Control::SetFontColor(Color c) {
+  if (c == fontColor_) return;
+  fontColor_ = c;
+  Notify();
+}
+
+void Button::Click() {
+  if (!Enabled()) return;
+  Fire(OnClick);
+  if (modalResult == 0) return;
+  for (Control* c = Parent(); c; c = c->Parent()) {
+    if (auto* form = dynamic_cast<Form*>(c)) {
+      form->SetModalResult(modalResult);
+      return;
+    }
+  }
+}
+
+void CheckBox::SetChecked(bool v) {
+  if (v == checked_) return;
+  checked_ = v;
+  Notify();
+  Fire(OnClick);
+}
+
+void RadioButton::SetChecked(bool v) {
+  if (v == checked_) return;
+  checked_ = v;
+  if (v && Parent()) {
+    for (Control* sibling : Parent()->Children()) {
+      auto* radio = dynamic_cast<RadioButton*>(sibling);
+      if (radio && radio != this && radio->checked_) {
+        radio->checked_ = false;
+        radio->Notify();
+      }
+    }
+  }
+  Notify();
+  if (v) Fire(OnClick);
+}
+
+void Edit::SetText(std::u16string_view t) {
+  if (t == text_) return;
+  text_ = t;
+  Notify();
+  Fire(OnChange);
+}
+
+void ComboBox::SetItems(std::vector<std::u16string> items) {
+  items_ = std::move(items);
+  itemIndex_ = -1;
+  Notify();
+}
+
+void ComboBox::AddItem(std::u16string_view item) {
+  items_.emplace_back(item);
+  Notify();
+}
+
+void ComboBox::SetItemIndex(int i) {
+  if (i < -1 || i >= static_cast<int>(items_.size())) i = -1;
+  itemIndex_ = i;
+  text_ = i >= 0 ? items_[i] : std::u16string();
+  Notify();
+}
+
+void ComboBox::SetText(std::u16string_view t) {
+  if (t == text_) return;
+  text_ = t;
+  auto it = std::find(items_.begin(), items_.end(), text_);
+  itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+  Notify();
+  Fire(OnChange);
+}
+
+void ComboBox::Choose(int i) {
+  if (!Enabled()) return;
+  SetItemIndex(i);
+  Fire(OnChange);
+  Fire(OnClick);
+}
+
+void ListBox::SetItems(std::vector<std::u16string> items) {
+  items_ = std::move(items);
+  itemIndex_ = -1;
+  Notify();
+}
+
+void ListBox::SetItemIndex(int i) {
+  if (i < -1 || i >= static_cast<int>(items_.size())) i = -1;
+  itemIndex_ = i;
+  Notify();
+}
+
+void ListBox::Choose(int i) {
+  if (!Enabled()) return;
+  SetItemIndex(i);
+  Fire(OnClick);
+}
+
+int ScrollBox::Clamp(int p, int range, int client) const {
+  return std::max(0, std::min(p, range - client));
+}
+
+void ScrollBox::SetHorzPosition(int p) {
+  p = Clamp(p, horzRange_, Width());
+  if (p == horzPosition_) return;
+  horzPosition_ = p;
+  Notify();
+  Fire(OnScroll);
+}
+
+void ScrollBox::SetVertPosition(int p) {
+  p = Clamp(p, vertRange_, Height());
+  if (p == vertPosition_) return;
+  vertPosition_ = p;
+  Notify();
+  Fire(OnScroll);
+}
+
+void ScrollBox::SetRange(int horz, int vert) {
+  horzRange_ = std::max(0, horz);
+  vertRange_ = std::max(0, vert);
+  horzPosition_ = Clamp(horzPosition_, horzRange_, Width());
+  vertPosition_ = Clamp(vertPosition_, vertRange_, Height());
+  Notify();
+}
+
+void PaintBox::Invalidate() {
+  invalidated_ = true;
+  Notify();
+}
+
+void PaintBox::Paint(Canvas& canvas) {
+  invalidated_ = false;
+  canvas_ = &canvas;
+  if (OnPaint) OnPaint(canvas);
+  canvas_ = nullptr;
+}
+
+void TabSheet::SetTabVisible(bool v) {
+  if (v == tabVisible_) return;
+  tabVisible_ = v;
+  Notify();
+}
+
+std::vector<TabSheet*> PageControl::Pages() const {
+  std::vector<TabSheet*> pages;
+  for (Control* child : Children()) {
+    if (auto* sheet = dynamic_cast<TabSheet*>(child)) pages.push_back(sheet);
+  }
+  return pages;
+}
+
+void PageControl::SetTabIndex(int i) {
+  if (i == tabIndex_) return;
+  tabIndex_ = i;
+  Notify();
+}
+
+void StatusBar::SetSimpleText(std::u16string_view t) {
+  if (t == simpleText_) return;
+  simpleText_ = t;
+  Notify();
+}
+
+void MenuItem::SetChecked(bool v) {
+  if (v == checked_) return;
+  checked_ = v;
+  Notify();
+}
+
+void MenuItem::Click() {
+  if (!Enabled() || !Visible()) return;
+  Fire(OnClick);
+}
+
+Form::Form(std::string name) : Control(nullptr, std::move(name)) {
+  Control::SetVisible(false);
+  App().AddForm(*this);
+}
+
+Form::~Form() { App().RemoveForm(*this); }
+
+void Form::SetClientSize(int w, int h) {
+  if (w == clientWidth_ && h == clientHeight_) return;
+  clientWidth_ = w;
+  clientHeight_ = h;
+  Notify();
+}
+
+void Form::SetVisible(bool v) {
+  if (v) {
+    Show();
+  } else {
+    Hide();
+  }
+}
+
+void Form::Show(bool activate) {
+  if (Visible()) return;
+  Control::SetVisible(true);
+  Fire(OnShow);
+  if (activate) Fire(OnActivate);
+}
+
+void Form::Hide() { Control::SetVisible(false); }
+
+int Form::ShowModal() { return Dialogs().ShowModal(*this); }
+
+void Form::BeginModal() {
+  modal_ = true;
+  modalResult_ = kMrNone;
+  Control::SetVisible(true);
+  Fire(OnShow);
+  Fire(OnActivate);
+}
+
+void Form::EndModal() {
+  modal_ = false;
+  Control::SetVisible(false);
+}
+
+void Form::SetModalResult(int r) {
+  modalResult_ = r;
+  if (modal_ && r != kMrNone) Notify();
+}
+
+void Form::Close() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(canClose);
+  if (!canClose) return;
+  CloseAction action = CloseAction::Hide;
+  if (OnClose) OnClose(action);
+  if (action == CloseAction::None) return;
+  if (modal_) {
+    SetModalResult(kMrCancel);
+    return;
+  }
+  Hide();
+  if (App().MainForm() == this) App().Terminate();
+}
+
+void Application::AddForm(Form& form) { forms_.push_back(&form); }
+
+void Application::RemoveForm(Form& form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+}
+
+void Application::FormReady(Form& form) {
+  if (loop_) loop_->FormCreated(form);
+  if (form.OnCreate) form.OnCreate();
+}
+
+void Application::Run() {
+  if (terminated_ || !loop_) return;
+  loop_->Run();
+}
+
+void Application::Terminate() {
+  terminated_ = true;
+  if (loop_) loop_->Quit();
+}
+
+Application& App() {
+  static Application app;
+  return app;
+}
+
+}  // namespace plat

@@ -1,0 +1,404 @@
+// Forms and controls as state objects that fire their events as the form framework does, so that
+// the forms and their logic run, and are tested, without a display. A peer (the Qt layer) mirrors
+// the state on screen and turns the user's input into the same events.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/canvas.h"
+
+namespace plat {
+
+class Control;
+
+// Told of every state change of its control, so that the screen follows the model.
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+  virtual void StateChanged() = 0;
+};
+
+using Event = std::function<void()>;
+
+enum class MouseButton { Left, Right, Middle };
+
+class Control {
+ public:
+  Control(Control* parent, std::string name);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& Name() const { return name_; }
+  Control* Parent() const { return parent_; }
+  const std::vector<Control*>& Children() const { return children_; }
+  // The control of this name among the descendants, or nullptr.
+  Control* Find(std::string_view name);
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool v);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool v);
+
+  const std::u16string& Caption() const { return caption_; }
+  void SetCaption(std::u16string_view c);
+  const std::u16string& Hint() const { return hint_; }
+  void SetHint(std::u16string_view h) { hint_ = h; }
+
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color c);
+  bool ParentColor() const { return parentColor_; }
+  Color FontColor() const { return fontColor_; }
+  void SetFontColor(Color c);
+
+  ControlPeer* peer = nullptr;
+
+ protected:
+  void Notify();
+
+ private:
+  std::string name_;
+  Control* parent_;
+  std::vector<Control*> children_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::u16string caption_;
+  std::u16string hint_;
+  Color backColor_ = 0xF0F0F0;
+  bool parentColor_ = true;
+  Color fontColor_ = 0x000000;
+};
+
+class Label : public Control {
+ public:
+  using Control::Control;
+  bool transparent = false;
+  Event OnClick;
+};
+
+// A label with a sunken border, as the framework's static text.
+class StaticText : public Label {
+ public:
+  using Label::Label;
+};
+
+class Button : public Control {
+ public:
+  using Control::Control;
+  bool isDefault = false;
+  bool isCancel = false;
+  int modalResult = 0;  // set on the owning form when clicked
+  Event OnClick;
+  // What a user's click does: the handler, then the button's modal result on its form.
+  void Click();
+};
+
+// A button with a glyph; the same state.
+class BitBtn : public Button {
+ public:
+  using Button::Button;
+};
+
+class CheckBox : public Control {
+ public:
+  using Control::Control;
+  bool Checked() const { return checked_; }
+  // Fires OnClick whenever the state changes, from code too.
+  void SetChecked(bool v);
+  Event OnClick;
+
+ private:
+  bool checked_ = false;
+};
+
+class RadioButton : public Control {
+ public:
+  using Control::Control;
+  bool Checked() const { return checked_; }
+  // Checking unchecks the siblings (the radios of the same parent) and fires this radio's
+  // OnClick only; unchecking fires nothing.
+  void SetChecked(bool v);
+  Event OnClick;
+
+ private:
+  bool checked_ = false;
+};
+
+class Edit : public Control {
+ public:
+  using Control::Control;
+  const std::u16string& Text() const { return text_; }
+  // Fires OnChange when the text differs.
+  void SetText(std::u16string_view t);
+  int maxLength = 0;  // 0: no limit; the user cannot type beyond it
+  bool readOnly = false;
+  Event OnChange;
+  Event OnDblClick;
+
+ private:
+  std::u16string text_;
+};
+
+class ComboBox : public Control {
+ public:
+  enum class Style { DropDown, DropDownList };
+  using Control::Control;
+  Style style = Style::DropDown;
+  const std::vector<std::u16string>& Items() const { return items_; }
+  void SetItems(std::vector<std::u16string> items);
+  void AddItem(std::u16string_view item);
+  int ItemIndex() const { return itemIndex_; }
+  // Setting the item index from code fires nothing; the text follows the item.
+  void SetItemIndex(int i);
+  const std::u16string& Text() const { return text_; }
+  // Setting the text fires OnChange; the item index becomes the item of that text, or -1.
+  void SetText(std::u16string_view t);
+  // What a user's choice of an item does: index and text, then OnChange and OnClick.
+  void Choose(int i);
+  Event OnChange;
+  Event OnClick;
+
+ private:
+  std::vector<std::u16string> items_;
+  int itemIndex_ = -1;
+  std::u16string text_;
+};
+
+class ListBox : public Control {
+ public:
+  using Control::Control;
+  const std::vector<std::u16string>& Items() const { return items_; }
+  void SetItems(std::vector<std::u16string> items);
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int i);
+  void Choose(int i);
+  Event OnClick;
+
+ private:
+  std::vector<std::u16string> items_;
+  int itemIndex_ = -1;
+};
+
+class GroupBox : public Control {
+ public:
+  using Control::Control;
+};
+
+// A radio group: its radios are children; none may be checked.
+class RadioGroup : public Control {
+ public:
+  using Control::Control;
+};
+
+class Panel : public Control {
+ public:
+  using Control::Control;
+  Event OnClick;
+};
+
+class ScrollBox : public Control {
+ public:
+  using Control::Control;
+  int HorzPosition() const { return horzPosition_; }
+  int VertPosition() const { return vertPosition_; }
+  int HorzRange() const { return horzRange_; }
+  int VertRange() const { return vertRange_; }
+  // Positions are clamped to 0 .. range - client size, as a scroll bar holds them.
+  void SetHorzPosition(int p);
+  void SetVertPosition(int p);
+  void SetRange(int horz, int vert);
+  Event OnScroll;
+
+ private:
+  int Clamp(int p, int range, int client) const;
+  int horzPosition_ = 0, vertPosition_ = 0;
+  int horzRange_ = 0, vertRange_ = 0;
+};
+
+class PaintBox : public Control {
+ public:
+  using Control::Control;
+  // Asks for a repaint; the backend runs OnPaint from its event loop (tests call Paint).
+  void Invalidate();
+  bool Invalidated() const { return invalidated_; }
+  // Runs OnPaint on the canvas given; the canvas is valid only during the handler.
+  void Paint(Canvas& canvas);
+  Canvas* CurrentCanvas() const { return canvas_; }
+  std::function<void(Canvas&)> OnPaint;
+  std::function<void(MouseButton, int x, int y)> OnMouseDown;
+  std::function<void(MouseButton, int x, int y)> OnMouseUp;
+  std::function<void(int x, int y)> OnMouseMove;
+  Event OnMouseLeave;
+
+ private:
+  bool invalidated_ = false;
+  Canvas* canvas_ = nullptr;
+};
+
+class Image : public Control {
+ public:
+  using Control::Control;
+  bool stretch = false;
+  Event OnClick;
+};
+
+class TabSheet : public Control {
+ public:
+  using Control::Control;
+  bool TabVisible() const { return tabVisible_; }
+  void SetTabVisible(bool v);
+
+ private:
+  bool tabVisible_ = true;
+};
+
+class PageControl : public Control {
+ public:
+  using Control::Control;
+  // Index among the visible tabs, as the framework counts it; -1 when none.
+  int TabIndex() const { return tabIndex_; }
+  void SetTabIndex(int i);
+  std::vector<TabSheet*> Pages() const;
+  Event OnChange;
+
+ private:
+  int tabIndex_ = 0;
+};
+
+class StatusBar : public Control {
+ public:
+  using Control::Control;
+  const std::u16string& SimpleText() const { return simpleText_; }
+  void SetSimpleText(std::u16string_view t);
+
+ private:
+  std::u16string simpleText_;
+};
+
+class MenuItem : public Control {
+ public:
+  using Control::Control;
+  std::u16string shortCut;  // "Ctrl+S"
+  bool Checked() const { return checked_; }
+  void SetChecked(bool v);
+  Event OnClick;
+  void Click();
+
+ private:
+  bool checked_ = false;
+};
+
+class MainMenu : public Control {
+ public:
+  using Control::Control;
+};
+
+enum class CloseAction { None, Hide, Free, Minimize };
+enum class FormStyle { Normal, StayOnTop };
+enum class BorderStyle { Sizeable, Dialog, Single, ToolWindow };
+enum class WindowState { Normal, Maximized, Minimized };
+
+class Form : public Control {
+ public:
+  explicit Form(std::string name);
+  ~Form() override;
+
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+  void SetClientSize(int w, int h);
+
+  FormStyle formStyle = FormStyle::Normal;
+  BorderStyle borderStyle = BorderStyle::Sizeable;
+  WindowState windowState = WindowState::Normal;
+  bool centred = false;
+
+  // Modeless show: Visible, then OnShow and OnActivate. A stay-on-top tool window shown with
+  // activate = false does not take the focus.
+  void Show(bool activate = true);
+  void Hide();
+  void SetVisible(bool v) override;
+  // Runs the form modally through the dialog backend and returns its ModalResult.
+  int ShowModal();
+  bool IsModal() const { return modal_; }
+  int ModalResult() const { return modalResult_; }
+  // Ends a modal run with this result (0 keeps it running).
+  void SetModalResult(int r);
+  // OnCloseQuery, then OnClose; the form stays open when either keeps it.
+  void Close();
+
+  std::function<void()> OnCreate;
+  Event OnShow;
+  Event OnActivate;
+  std::function<void(CloseAction&)> OnClose;
+  std::function<void(bool&)> OnCloseQuery;
+
+  // Called by the backend around a modal run.
+  void BeginModal();
+  void EndModal();
+
+ private:
+  int clientWidth_ = 0, clientHeight_ = 0;
+  bool modal_ = false;
+  int modalResult_ = 0;
+};
+
+// The modal results, as the framework numbers them.
+enum ModalResults : int { kMrNone = 0, kMrOk = 1, kMrCancel = 2, kMrYes = 6, kMrNo = 7 };
+
+// The application object: the forms in their order of creation and the event loop.
+class EventLoop {
+ public:
+  virtual ~EventLoop() = default;
+  virtual void Run() = 0;
+  virtual void Quit() = 0;
+  // A form was created and wants a peer.
+  virtual void FormCreated(Form& form) = 0;
+};
+
+class Application {
+ public:
+  // Forms register themselves when constructed and leave when destroyed; the first is the main
+  // form.
+  void AddForm(Form& form);
+  void RemoveForm(Form& form);
+  // Application->CreateForm: constructs the form, gives it its peers, then runs its OnCreate.
+  template <class T>
+  T* CreateForm(T*& variable) {
+    variable = new T();
+    FormReady(*variable);
+    return variable;
+  }
+  void FormReady(Form& form);
+  const std::vector<Form*>& Forms() const { return forms_; }
+  Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+  // Runs the event loop until the main form closes (returns at once without a loop).
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  void SetEventLoop(EventLoop* loop) { loop_ = loop; }
+  std::string exeName;
+  std::vector<std::string> arguments;  // the command line as given, in UTF-8
+
+ private:
+  std::vector<Form*> forms_;
+  EventLoop* loop_ = nullptr;
+  bool terminated_ = false;
+};
+
+Application& App();
+
+}  // namespace plat

@@ -1,0 +1,71 @@
+// Every message box, modal form and common dialog of the program goes through one backend: the
+// Qt layer when the program runs with a window, a script when a test runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/canvas.h"
+
+namespace plat {
+
+class Form;
+
+// The flags of the message boxes, as the Windows API numbers them.
+enum MessageBoxFlags : int {
+  kMbOk = 0x00,
+  kMbYesNoCancel = 0x03,
+  kMbYesNo = 0x04,
+  kMbIconError = 0x10,
+  kMbIconQuestion = 0x20,
+  kMbIconWarning = 0x30,
+  kMbIconInformation = 0x40,
+};
+
+// The answers of a message box.
+enum MessageBoxAnswer : int {
+  kIdOk = 1,
+  kIdCancel = 2,
+  kIdYes = 6,
+  kIdNo = 7,
+};
+
+// The state of an open or save dialog: set by the caller before it runs, and FileName read
+// after it returns true. Paths are native (UTF-8).
+struct FileDialogState {
+  std::string title;
+  std::vector<std::pair<std::u16string, std::u16string>> filters;  // caption, pattern
+  int filterIndex = 1;             // 1-based, as the framework counts
+  std::u16string defaultExt;       // without the dot
+  std::string fileName;            // preset and result
+  std::string initialDir;
+  bool promptOverwrite = false;
+};
+
+struct PrinterSetupState {
+  std::string printerName;  // empty: the default printer; "PDF:<path>" prints to a PDF file
+  bool landscape = false;
+};
+
+class DialogBackend {
+ public:
+  virtual ~DialogBackend() = default;
+  virtual int MessageBox(std::u16string_view text, std::u16string_view caption, int flags) = 0;
+  // Runs the form modally until its ModalResult is set; returns that result.
+  virtual int ShowModal(Form& form) = 0;
+  virtual bool OpenFile(FileDialogState& state) = 0;
+  virtual bool SaveFile(FileDialogState& state) = 0;
+  virtual bool ChooseColor(Color& color) = 0;
+  virtual bool PrinterSetup(PrinterSetupState& state) = 0;
+};
+
+// Installs the backend (not owned); nullptr restores the default, which answers every box with
+// its cancel answer and writes the box to standard error, so that nothing ever waits for input.
+void SetDialogBackend(DialogBackend* backend);
+DialogBackend& Dialogs();
+
+// Application->MessageBox: returns the answer.
+int ShowMessage(std::u16string_view text, std::u16string_view caption, int flags);
+
+}  // namespace plat

@@ -1,0 +1,141 @@
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+namespace {
+
+const char* KindName(int k) {
+  static const char* const names[] = {"message box", "modal form", "open dialog",
+                                      "save dialog", "colour dialog", "printer set-up"};
+  return names[k];
+}
+
+}  // namespace
+
+std::string ToUtf8(std::u16string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    char32_t c = s[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size()) c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+ScriptedDialogs::ScriptedDialogs() : previous_(&plat::Dialogs()) { plat::SetDialogBackend(this); }
+
+ScriptedDialogs::~ScriptedDialogs() {
+  plat::SetDialogBackend(previous_);
+  for (const Step& step : steps_) {
+    ADD_FAILURE() << "scripted " << KindName(static_cast<int>(step.kind)) << " never came "
+                  << step.name << ToUtf8(step.textPart);
+  }
+}
+
+ScriptedDialogs& ScriptedDialogs::Message(int answer, std::u16string textPart) {
+  steps_.push_back({.kind = Kind::Message, .answer = answer, .textPart = std::move(textPart)});
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::Modal(std::string formName, std::function<void(plat::Form&)> script) {
+  steps_.push_back({.kind = Kind::Modal, .name = std::move(formName), .script = std::move(script)});
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::Open(std::optional<std::string> path) {
+  steps_.push_back({.kind = Kind::Open, .path = std::move(path)});
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::Save(std::optional<std::string> path) {
+  steps_.push_back({.kind = Kind::Save, .path = std::move(path)});
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::Color(std::optional<plat::Color> color) {
+  steps_.push_back({.kind = Kind::Color, .color = color});
+  return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::PrinterSetup(std::optional<plat::PrinterSetupState> state) {
+  steps_.push_back({.kind = Kind::Printer, .printer = std::move(state)});
+  return *this;
+}
+
+std::optional<ScriptedDialogs::Step> ScriptedDialogs::Take(Kind kind, const std::string& what) {
+  if (steps_.empty() || steps_.front().kind != kind) {
+    ADD_FAILURE() << "unscripted " << KindName(static_cast<int>(kind)) << ": " << what;
+    return std::nullopt;
+  }
+  Step step = std::move(steps_.front());
+  steps_.pop_front();
+  return step;
+}
+
+int ScriptedDialogs::MessageBox(std::u16string_view text, std::u16string_view caption, int flags) {
+  messages_.push_back({std::u16string(text), std::u16string(caption), flags});
+  auto step = Take(Kind::Message, "[" + ToUtf8(caption) + "] " + ToUtf8(text));
+  if (!step) return (flags & 0x0F) == plat::kMbYesNo ? plat::kIdNo : plat::kIdCancel;
+  EXPECT_NE(text.find(step->textPart), std::u16string_view::npos)
+      << "message box \"" << ToUtf8(text) << "\" lacks \"" << ToUtf8(step->textPart) << "\"";
+  return step->answer;
+}
+
+int ScriptedDialogs::ShowModal(plat::Form& form) {
+  auto step = Take(Kind::Modal, form.Name());
+  if (!step) return plat::kMrCancel;
+  EXPECT_EQ(step->name, form.Name());
+  form.BeginModal();
+  if (step->script) step->script(form);
+  int result = form.ModalResult();
+  if (result == plat::kMrNone) {
+    ADD_FAILURE() << "modal form " << form.Name() << " left open by its script";
+    result = plat::kMrCancel;
+  }
+  form.EndModal();
+  return result;
+}
+
+bool ScriptedDialogs::FileDialog(Kind kind, plat::FileDialogState& state, const char* what) {
+  fileDialogs_.push_back(state);
+  auto step = Take(kind, what);
+  if (!step || !step->path) return false;
+  state.fileName = *step->path;
+  return true;
+}
+
+bool ScriptedDialogs::OpenFile(plat::FileDialogState& state) { return FileDialog(Kind::Open, state, "open"); }
+
+bool ScriptedDialogs::SaveFile(plat::FileDialogState& state) { return FileDialog(Kind::Save, state, "save"); }
+
+bool ScriptedDialogs::ChooseColor(plat::Color& color) {
+  auto step = Take(Kind::Color, "colour");
+  if (!step || !step->color) return false;
+  color = *step->color;
+  return true;
+}
+
+bool ScriptedDialogs::PrinterSetup(plat::PrinterSetupState& state) {
+  auto step = Take(Kind::Printer, "printer set-up");
+  if (!step || !step->printer) return false;
+  state = *step->printer;
+  return true;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,75 @@
+// Scripted answers for the message boxes and dialogs a test expects. Every box or dialog a test
+// meets without a script fails the test at once and is answered with its cancel answer.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/controls.h"
+#include "platform/core/dialogs.h"
+
+namespace testsupport {
+
+struct ShownMessage {
+  std::u16string text;
+  std::u16string caption;
+  int flags;
+};
+
+class ScriptedDialogs : public plat::DialogBackend {
+ public:
+  // Installs itself for its lifetime; the destructor fails the test if a scripted step is left.
+  ScriptedDialogs();
+  ~ScriptedDialogs() override;
+
+  // The next message box must contain `textPart` (when given) and is answered with `answer`.
+  ScriptedDialogs& Message(int answer, std::u16string textPart = u"");
+  // The next modal form must be `formName`; the script runs while it is shown and must end it
+  // (a button click or SetModalResult).
+  ScriptedDialogs& Modal(std::string formName, std::function<void(plat::Form&)> script);
+  // Open and save dialogs: a path chooses it, nullopt cancels.
+  ScriptedDialogs& Open(std::optional<std::string> path);
+  ScriptedDialogs& Save(std::optional<std::string> path);
+  ScriptedDialogs& Color(std::optional<plat::Color> color);
+  ScriptedDialogs& PrinterSetup(std::optional<plat::PrinterSetupState> state);
+
+  const std::vector<ShownMessage>& Messages() const { return messages_; }
+  // Every dialog state the program set up before an open or save dialog ran.
+  const std::vector<plat::FileDialogState>& FileDialogs() const { return fileDialogs_; }
+  bool Done() const { return steps_.empty(); }
+
+  int MessageBox(std::u16string_view text, std::u16string_view caption, int flags) override;
+  int ShowModal(plat::Form& form) override;
+  bool OpenFile(plat::FileDialogState& state) override;
+  bool SaveFile(plat::FileDialogState& state) override;
+  bool ChooseColor(plat::Color& color) override;
+  bool PrinterSetup(plat::PrinterSetupState& state) override;
+
+ private:
+  enum class Kind { Message, Modal, Open, Save, Color, Printer };
+  struct Step {
+    Kind kind;
+    int answer = 0;
+    std::u16string textPart;
+    std::string name;
+    std::function<void(plat::Form&)> script;
+    std::optional<std::string> path;
+    std::optional<plat::Color> color;
+    std::optional<plat::PrinterSetupState> printer;
+  };
+  // The next step if it is of `kind`; else the test fails and nullopt.
+  std::optional<Step> Take(Kind kind, const std::string& what);
+  bool FileDialog(Kind kind, plat::FileDialogState& state, const char* what);
+
+  std::deque<Step> steps_;
+  std::vector<ShownMessage> messages_;
+  std::vector<plat::FileDialogState> fileDialogs_;
+  plat::DialogBackend* previous_ = nullptr;
+};
+
+std::string ToUtf8(std::u16string_view s);
+
+}  // namespace testsupport
