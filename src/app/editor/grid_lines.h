@@ -1,0 +1,14 @@
+// The grid's derived data and its annotation on the plan view: the extents of the drawing, the
+// line labels and origin lines, the dimension chains, and the short-interval notice.
+#pragma once
+
+#include "platform/core/canvas.h"
+
+// Recomputes gPlanExtents and gAllExtents from the element tables of plans 0..2.
+void CheckGridAndExtents();
+
+// Rebuilds the labels and origin lines from gAllExtents and draws the annotation around the
+// drawing: leaders, numbered circles and dimension chains. A short or reversed interval between
+// neighbouring lines raises a notice (once until gGridWarningArmed is set again), which the main
+// window shows after the paint.
+void DrawGridLines(plat::Canvas& canvas);

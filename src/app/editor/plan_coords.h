@@ -1,0 +1,46 @@
+// Plan-view coordinates: the scale, grid indices to sheet pixels, sheet pixels to the nearest
+// grid point, and the size of the sheet that shows the whole grid.
+#pragma once
+
+#include <optional>
+
+#include "model/element_records.h"
+#include "platform/core/canvas.h"
+
+constexpr int kPixelsPerMetreBase = 4000;
+constexpr int kScaleDenominatorMin = 30;
+constexpr int kScaleDenominatorMax = 200;
+
+// Takes the scale 1/n: gScaleDenominator follows always, gPixelsPerMetre (4000 / n in integer
+// division) only for n within 30..200, so a typed scale out of range keeps the sheet's size.
+void SetPlanScale(int n);
+
+// Sheet pixels of a position in metres plus an offset in pixels, truncated toward zero.
+int MetresToPixels(double metres, double offsetPixels = 0.0);
+
+// GridToPixel: the sheet pixel of grid line i (X) and j (Y), y growing downwards. Indices
+// outside the grid are taken at its nearest line.
+int GridXToPixel(int i);
+int GridYToPixel(int j);
+plat::Point GridToPixel(int i, int j);
+
+// SnapToGrid: the grid point whose zones hold the sheet pixel (x, y). The zone of line p
+// (1..198) reaches from the midpoint to line p - 1 (excluded) to the midpoint to line p + 1
+// (included), so a position exactly between two zones takes the lower line. A position in no
+// zone, near line 0 or beyond line 198's zone, selects no point.
+std::optional<GridPoint> SnapToGrid(int x, int y);
+
+struct SheetSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const SheetSize&) const = default;
+};
+
+// The sheet of the scale fit: the span from line 0 to line 199 in each direction.
+SheetSize SheetSizeOfGridSpan();
+// The sheet of a scale change: up to the position of line 199.
+SheetSize SheetSizeToLastLine();
+
+// A scroll position carried over to a new scroll range, in proportion to the old one. A zero
+// old range has no proportion: the position stays.
+int RescaleScrollPosition(int position, int oldRange, int newRange);

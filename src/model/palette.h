@@ -1,0 +1,26 @@
+// The colours of the plan view and of the report figures: one constant table of Windows colours
+// (0x00BBGGRR), with named views onto the ranges that a drawing takes by meaning.
+#pragma once
+
+#include <span>
+
+#include "platform/core/canvas.h"
+
+constexpr int kPaletteSize = 270;
+
+extern const plat::Color gPalette[kPaletteSize];
+
+extern const plat::Color& gPaperColour;                              // 0
+extern const std::span<const plat::Color, 3> gGridLineColours;        // 1..3, by GridLineKind
+extern const std::span<const plat::Color, 7> gCentreMarkColours;      // 19..25
+extern const std::span<const plat::Color, 10> gHighlightColours;      // 26..35
+extern const std::span<const plat::Color, 11> gRatioClassColours;     // 44..54
+extern const plat::Color& gOtherFloorMarkColour;                      // 58
+extern const std::span<const plat::Color, 6> gWallClassColours;       // 61..66
+extern const std::span<const plat::Color, 16> gWallOutlineColours;    // 68..83
+extern const std::span<const plat::Color, 16> gWallSymbolColours;     // 84..99
+extern const std::span<const plat::Color, 18> gDeteriorationColours;  // 109..126
+extern const std::span<const plat::Color, 11> gBraceColours;          // 130..140
+extern const plat::Color& gClayWallColour;                            // 141
+extern const std::span<const plat::Color, 45> gBoardColours;          // 142..186
+extern const std::span<const plat::Color, 5> gOutlineEdgeColours;     // 259..263

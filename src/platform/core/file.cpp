@@ -1,0 +1,192 @@
+#include "platform/core/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+namespace plat {
+namespace {
+
+bool IsDirectory(int fd) {
+  struct stat info {};
+  return fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The existing file that `path` names: the path itself, or else a file in its folder whose
+// name differs only in the case of the extension; empty when there is none.
+std::string FindIgnoringExtensionCase(const std::string& path) {
+  if (FileExists(path)) return path;
+  const PathParts parts = SplitPath(path);
+  if (parts.extension.empty()) return {};
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (fs::directory_iterator it(parts.folder.empty() ? "." : parts.folder, error), end;
+       !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const PathParts candidate = SplitPath(name);
+    if (candidate.baseName == parts.baseName &&
+        EqualsIgnoringAsciiCase(candidate.extension, parts.extension) &&
+        FileExists(parts.folder + name))
+      return parts.folder + name;
+  }
+  return {};
+}
+
+// What the backup rule did: `original` moved to `backup` (both empty when nothing moved).
+struct Backup {
+  bool ok = true;
+  std::string original;
+  std::string backup;
+};
+
+Backup MakeBackup(const std::string& path) {
+  const std::string existing = FindIgnoringExtensionCase(path);
+  if (existing.empty() || HasExtension(existing, ".BAK")) return {};
+  const std::string backup = ReplaceExtension(path, ".BAK");
+  for (std::string old; !(old = FindIgnoringExtensionCase(backup)).empty();) {
+    if (!DeleteFile(old)) return {false};
+  }
+  if (!RenameFile(existing, backup)) return {false};
+  return {true, existing, backup};
+}
+
+// Creates a new file beside `path` for writing; returns its descriptor, or -1.
+int CreateTemporary(const std::string& path, std::string& temporary) {
+  for (int n = 0; n < 100; ++n) {
+    temporary = path + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp";
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+File::~File() {
+  if (stream_) std::fclose(stream_);
+}
+
+File::File(File&& other) noexcept
+    : stream_(std::exchange(other.stream_, nullptr)),
+      failed_(std::exchange(other.failed_, false)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (stream_) std::fclose(stream_);
+    stream_ = std::exchange(other.stream_, nullptr);
+    failed_ = std::exchange(other.failed_, false);
+  }
+  return *this;
+}
+
+bool File::OpenForRead(const std::string& path) {
+  Close();
+  stream_ = std::fopen(path.c_str(), "rb");
+  if (stream_ && IsDirectory(fileno(stream_))) Close();
+  return IsOpen();
+}
+
+bool File::Create(const std::string& path) {
+  Close();
+  stream_ = std::fopen(path.c_str(), "wb");
+  return IsOpen();
+}
+
+bool File::Seek(std::int64_t offset) {
+  if (!stream_ || fseeko(stream_, static_cast<off_t>(offset), SEEK_SET) != 0) failed_ = true;
+  return Good();
+}
+
+std::size_t File::Read(void* buffer, std::size_t size) {
+  if (!stream_) return 0;
+  const std::size_t n = std::fread(buffer, 1, size, stream_);
+  if (n < size && std::ferror(stream_)) failed_ = true;
+  return n;
+}
+
+bool File::Write(const void* data, std::size_t size) {
+  if (!stream_ || std::fwrite(data, 1, size, stream_) != size) failed_ = true;
+  return Good();
+}
+
+bool File::Sync() {
+  if (!stream_ || std::fflush(stream_) != 0 || fsync(fileno(stream_)) != 0) failed_ = true;
+  return Good();
+}
+
+bool File::Close() {
+  if (!stream_) return false;
+  const bool ok = std::fclose(stream_) == 0 && !failed_;
+  stream_ = nullptr;
+  failed_ = false;
+  return ok;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  struct stat info {};
+  return lstat(to.c_str(), &info) != 0 && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+PathParts SplitPath(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::string_view name = path.substr(nameStart);
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || name == "..") dot = name.size();
+  return {std::string(path.substr(0, nameStart)), std::string(name.substr(0, dot)),
+          std::string(name.substr(dot))};
+}
+
+std::string ReplaceExtension(std::string_view path, std::string_view extension) {
+  const PathParts parts = SplitPath(path);
+  return parts.folder + parts.baseName + std::string(extension);
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool HasExtension(std::string_view path, std::string_view extension) {
+  return EqualsIgnoringAsciiCase(SplitPath(path).extension, extension);
+}
+
+bool BackupExistingFile(const std::string& path) { return MakeBackup(path).ok; }
+
+bool SaveFileSafely(const std::string& path, const std::function<bool(File&)>& write) {
+  std::string temporary;
+  const int fd = CreateTemporary(path, temporary);
+  if (fd < 0) return false;
+  File file;
+  file.stream_ = fdopen(fd, "wb");
+  if (!file.stream_) close(fd);
+  bool ok = file.IsOpen() && write(file) && file.Sync();
+  ok = file.Close() && ok;
+  if (ok) {
+    const Backup backup = MakeBackup(path);
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    // Put the previous file back under its own name.
+    if (!backup.original.empty()) std::rename(backup.backup.c_str(), backup.original.c_str());
+  }
+  DeleteFile(temporary);
+  return false;
+}
+
+}  // namespace plat

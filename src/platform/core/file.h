@@ -1,0 +1,91 @@
+// Files and file names. Paths are native (UTF-8) and never pass through code page 932.
+// Extensions are compared without regard to ASCII case, as on the systems the file formats come
+// from, so that a case-sensitive file system never ends up with "X.TYC" beside "X.tyc" or
+// "X.bak" beside "X.BAK".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// An open file, closed when the object goes. Reads and writes are buffered.
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // Opens an existing file for reading; false when it cannot be opened.
+  bool OpenForRead(const std::string& path);
+  // Creates the file for writing, emptying it when it exists; false when it cannot be created.
+  bool Create(const std::string& path);
+  bool IsOpen() const { return stream_ != nullptr; }
+
+  // Positions at `offset` bytes from the start.
+  bool Seek(std::int64_t offset);
+  // Reads up to `size` bytes; returns the number read, fewer at the end of the file.
+  std::size_t Read(void* buffer, std::size_t size);
+  // Writes `size` bytes; false when they could not all be written.
+  bool Write(const void* data, std::size_t size);
+  bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+
+  // False once a read, write or seek has failed since the file was opened.
+  bool Good() const { return IsOpen() && !failed_; }
+  // Closes the file; false when it was not open, an operation failed or the data could not be
+  // written out.
+  bool Close();
+
+ private:
+  friend bool SaveFileSafely(const std::string& path, const std::function<bool(File&)>& write);
+  bool Sync();
+
+  std::FILE* stream_ = nullptr;
+  bool failed_ = false;
+};
+
+// True when `path` names an existing file (not a folder).
+bool FileExists(const std::string& path);
+bool DeleteFile(const std::string& path);
+// Moves a file to a name that is not taken; false, and nothing changed, when `to` exists.
+bool RenameFile(const std::string& from, const std::string& to);
+
+// A path as folder (with its final '/', or empty), base name and extension (from the last '.'
+// of the name, with the '.'; empty when there is none): folder + baseName + extension == path.
+// A name that starts with its only '.' (".profile") has no extension.
+struct PathParts {
+  std::string folder;
+  std::string baseName;
+  std::string extension;
+};
+PathParts SplitPath(std::string_view path);
+
+// `path` with its extension replaced by `extension` (given with its '.'), or added.
+std::string ReplaceExtension(std::string_view path, std::string_view extension);
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+// True when the extension of `path` is `extension` (with its '.') without regard to case.
+bool HasExtension(std::string_view path, std::string_view extension);
+
+// The backup rule applied before a data file is written over: if the file P exists, B is P with
+// the extension ".BAK"; B is deleted if it exists, and P is renamed to B. A file whose name
+// differs from P (or B) only in the case of the extension counts as P (or B): "X.TYC" is backed
+// up for "X.tyc", and an old "X.bak" is deleted. The rule checks for P itself, so call it
+// whether or not the file seems to exist. A file whose extension is already ".BAK" is its own
+// backup and stays as it is. Returns false when a step failed; the rule reports nothing.
+bool BackupExistingFile(const std::string& path);
+
+// Saves without ever losing the previous file: `write` fills a new file in the same folder;
+// when it returns true and everything was written, the backup rule is applied to `path` and the
+// new file takes its name. Otherwise the new file is deleted and false returned, with the
+// existing file untouched.
+bool SaveFileSafely(const std::string& path, const std::function<bool(File&)>& write);
+
+}  // namespace plat

@@ -1,0 +1,191 @@
+#include "platform/core/file.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace plat;
+namespace fs = std::filesystem;
+
+using Files = std::map<std::string, std::string>;  // name -> content
+
+// A fresh folder per test, removed afterwards.
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "moku-file-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern + "/";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return dir_ + name; }
+
+  void Put(const Files& files) const {
+    for (const auto& [name, content] : files)
+      std::ofstream(Path(name), std::ios::binary) << content;
+  }
+
+  Files List() const {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      if (!entry.is_regular_file()) continue;
+      std::ostringstream content;
+      content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+      files[entry.path().filename().string()] = content.str();
+    }
+    return files;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(FileTest, WritesSeeksAndReads) {
+  File out;
+  ASSERT_TRUE(out.Create(Path("a.tyc")));
+  EXPECT_TRUE(out.Write("ytc\0[kihon]", 11));
+  EXPECT_TRUE(out.Close());
+  EXPECT_FALSE(out.Close());  // no longer open
+
+  File in;
+  ASSERT_TRUE(in.OpenForRead(Path("a.tyc")));
+  char magic[4] = {};
+  EXPECT_EQ(in.Read(magic, 4), 4u);
+  EXPECT_EQ(std::string(magic, 3), "ytc");
+  EXPECT_TRUE(in.Seek(4));
+  char rest[16] = {};
+  EXPECT_EQ(in.Read(rest, sizeof rest), 7u);  // short at the end of the file, not an error
+  EXPECT_EQ(std::string(rest, 7), "[kihon]");
+  EXPECT_TRUE(in.Good());
+}
+
+TEST_F(FileTest, OpeningFailures) {
+  File f;
+  EXPECT_FALSE(f.OpenForRead(Path("missing.tyc")));
+  EXPECT_FALSE(f.OpenForRead(dir_));  // a folder is not a file
+  EXPECT_FALSE(f.Create(Path("no/such/folder.tyc")));
+  EXPECT_EQ(f.Read(nullptr, 4), 0u);
+  EXPECT_FALSE(f.Write("x"));
+  EXPECT_FALSE(f.Good());
+}
+
+TEST_F(FileTest, AWriteThatCannotReachTheDiskIsReported) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  File f;
+  ASSERT_TRUE(f.Create("/dev/full"));
+  f.Write(std::string(10, 'x'));  // buffered: the failure shows when the data is written out
+  EXPECT_FALSE(f.Close());
+}
+
+TEST_F(FileTest, ExistsDeleteRename) {
+  Put({{"a.tyc", "A"}, {"b.tyc", "B"}});
+  EXPECT_TRUE(FileExists(Path("a.tyc")));
+  EXPECT_FALSE(FileExists(Path("c.tyc")));
+  EXPECT_FALSE(FileExists(dir_));
+  EXPECT_FALSE(RenameFile(Path("a.tyc"), Path("b.tyc")));  // never over another file
+  EXPECT_TRUE(RenameFile(Path("a.tyc"), Path("c.tyc")));
+  EXPECT_TRUE(DeleteFile(Path("b.tyc")));
+  EXPECT_FALSE(DeleteFile(Path("b.tyc")));
+  EXPECT_EQ(List(), (Files{{"c.tyc", "A"}}));
+}
+
+TEST(PathParts, SplitReplaceAndCompare) {
+  const struct {
+    std::string_view path;
+    PathParts want;
+  } cases[] = {
+      {"/d/sub/X.tyc", {"/d/sub/", "X", ".tyc"}},
+      {"X", {"", "X", ""}},
+      {"/d/a.b.TY0", {"/d/", "a.b", ".TY0"}},
+      {"/d/.profile", {"/d/", ".profile", ""}},
+      {"/d.x/name", {"/d.x/", "name", ""}},
+      {"a.", {"", "a", "."}},
+      {"/d/..", {"/d/", "..", ""}},
+  };
+  for (const auto& c : cases) {
+    const PathParts p = SplitPath(c.path);
+    EXPECT_EQ(p.folder, c.want.folder) << c.path;
+    EXPECT_EQ(p.baseName, c.want.baseName) << c.path;
+    EXPECT_EQ(p.extension, c.want.extension) << c.path;
+  }
+  EXPECT_EQ(ReplaceExtension("/d/X.TYC", ".tyc"), "/d/X.tyc");
+  EXPECT_EQ(ReplaceExtension("/d.x/X", ".BAK"), "/d.x/X.BAK");
+  EXPECT_TRUE(HasExtension("/d/X.TY0", ".ty0"));
+  EXPECT_FALSE(HasExtension("/d/X.ty0", ".ty2"));
+  EXPECT_FALSE(HasExtension("/d/X.ty0x", ".ty0"));
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("Tyc", "tYC"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("tyc", "tyc "));
+}
+
+TEST_F(FileTest, BackupRule) {
+  const struct {
+    const char* what;
+    Files before;
+    std::string path;
+    Files after;
+  } cases[] = {
+      {"no file", {}, "X.tyc", {}},
+      {"file", {{"X.tyc", "cur"}}, "X.tyc", {{"X.BAK", "cur"}}},
+      {"older backup", {{"X.tyc", "cur"}, {"X.BAK", "old"}}, "X.tyc", {{"X.BAK", "cur"}}},
+      {"upper-case extension", {{"X.TYC", "cur"}}, "X.tyc", {{"X.BAK", "cur"}}},
+      {"lower-case backup", {{"X.tyc", "cur"}, {"X.bak", "old"}}, "X.tyc", {{"X.BAK", "cur"}}},
+      {"other files stay",
+       {{"X.yd1", "yd"}, {"Y.tyc", "y"}, {"X.tyc", "cur"}},
+       "X.tyc",
+       {{"X.BAK", "cur"}, {"X.yd1", "yd"}, {"Y.tyc", "y"}}},
+      {"only a backup", {{"X.BAK", "old"}}, "X.tyc", {{"X.BAK", "old"}}},
+      {"a backup is its own", {{"X.BAK", "old"}}, "X.BAK", {{"X.BAK", "old"}}},
+      {"no extension", {{"X", "cur"}}, "X", {{"X.BAK", "cur"}}},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put(c.before);
+    EXPECT_TRUE(BackupExistingFile(Path(c.path))) << c.what;
+    EXPECT_EQ(List(), c.after) << c.what;
+  }
+}
+
+bool WriteText(File& f, const std::string& text) { return f.Write(text); }
+
+TEST_F(FileTest, SaveFileSafelyReplacesAndKeepsTheBackup) {
+  EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "one"); }));
+  EXPECT_EQ(List(), (Files{{"X.tyc", "one"}}));
+
+  EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "two"); }));
+  EXPECT_EQ(List(), (Files{{"X.BAK", "one"}, {"X.tyc", "two"}}));
+}
+
+TEST_F(FileTest, SaveFileSafelyOverAnUpperCaseExtensionMakesNoSecondFile) {
+  Put({{"X.TYC", "old"}});
+  EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+  EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
+}
+
+TEST_F(FileTest, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
+  Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+  const Files before = List();
+  EXPECT_FALSE(SaveFileSafely(Path("X.tyc"), [](File& f) {
+    f.Write("half");
+    return false;
+  }));
+  EXPECT_EQ(List(), before);
+
+  EXPECT_FALSE(
+      SaveFileSafely(Path("no/such/folder/X.tyc"), [](File& f) { return WriteText(f, "x"); }));
+
+  // A folder in the way: the new file cannot take its name.
+  fs::create_directory(Path("D.tyc"));
+  EXPECT_FALSE(SaveFileSafely(Path("D.tyc"), [](File& f) { return WriteText(f, "x"); }));
+  EXPECT_TRUE(fs::is_directory(Path("D.tyc")));
+  EXPECT_EQ(List(), before);
+}
+
+}  // namespace
