@@ -19,6 +19,7 @@ Control::Control(Control* parent, std::string name) : name_(std::move(name)), pa
 }
 
 Control::~Control() {
+  delete peer;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -211,6 +212,8 @@ void PaintBox::Paint(Canvas& canvas) {
   canvas_ = nullptr;
 }
 
+void PaintBox::AfterPaint() { Fire(OnAfterPaint); }
+
 void TabSheet::SetTabVisible(bool v) {
   if (v == tabVisible_) return;
   tabVisible_ = v;
@@ -260,6 +263,7 @@ void Form::SetClientSize(int w, int h) {
   clientWidth_ = w;
   clientHeight_ = h;
   Notify();
+  Fire(OnResize);
 }
 
 void Form::SetVisible(bool v) {

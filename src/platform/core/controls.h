@@ -64,6 +64,7 @@ class Control {
   Color FontColor() const { return fontColor_; }
   void SetFontColor(Color c);
 
+  // Owned: deleted with the control.
   ControlPeer* peer = nullptr;
 
  protected:
@@ -238,7 +239,12 @@ class PaintBox : public Control {
   // Runs OnPaint on the canvas given; the canvas is valid only during the handler.
   void Paint(Canvas& canvas);
   Canvas* CurrentCanvas() const { return canvas_; }
+  // Runs OnAfterPaint: what must not happen inside painting (a message box, a modal dialog)
+  // waits for it. The backend calls it once a paint has finished and its canvas is gone; tests
+  // call it after Paint.
+  void AfterPaint();
   std::function<void(Canvas&)> OnPaint;
+  Event OnAfterPaint;
   std::function<void(MouseButton, int x, int y)> OnMouseDown;
   std::function<void(MouseButton, int x, int y)> OnMouseUp;
   std::function<void(int x, int y)> OnMouseMove;
@@ -341,6 +347,8 @@ class Form : public Control {
   void Close();
 
   std::function<void()> OnCreate;
+  // The client size changed (the user resized or maximised the window).
+  Event OnResize;
   Event OnShow;
   Event OnActivate;
   std::function<void(CloseAction&)> OnClose;

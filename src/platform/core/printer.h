@@ -1,0 +1,54 @@
+// The printer as the print job sees it: a document of pages, each played from a display list
+// at one list unit per printer pixel, from the printable area's top-left corner.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/display_list.h"
+
+namespace plat {
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // False when the printer (or the output file) cannot be opened; nothing is printed then.
+  virtual bool BeginDoc() = 0;
+  virtual void NewPage() = 0;
+  virtual void EndDoc() = 0;
+  // The printable area in printer pixels, and the horizontal resolution.
+  virtual int PageWidth() const = 0;
+  virtual int PageHeight() const = 0;
+  virtual int PixelsPerInchX() const = 0;
+  // The page being printed, counted from 1 over the whole document.
+  virtual int PageNumber() const = 0;
+  virtual void PlayPage(const DisplayList& page) = 0;
+};
+
+// A printer without a device: it keeps what each page of the document received, so that the
+// print job runs headless.
+class RecordingPrinter : public Printer {
+ public:
+  RecordingPrinter(int pageWidth, int pageHeight, int pixelsPerInch);
+
+  bool BeginDoc() override;
+  void NewPage() override;
+  void EndDoc() override;
+  int PageWidth() const override { return pageWidth_; }
+  int PageHeight() const override { return pageHeight_; }
+  int PixelsPerInchX() const override { return pixelsPerInch_; }
+  int PageNumber() const override { return static_cast<int>(pages_.size()); }
+  void PlayPage(const DisplayList& page) override;
+
+  int DocumentsEnded() const { return documentsEnded_; }
+  bool Printing() const { return printing_; }
+  // Per page of the last document, the display lists played on it, in order.
+  const std::vector<std::vector<DisplayList>>& Pages() const { return pages_; }
+
+ private:
+  int pageWidth_, pageHeight_, pixelsPerInch_;
+  bool printing_ = false;
+  int documentsEnded_ = 0;
+  std::vector<std::vector<DisplayList>> pages_;
+};
+
+}  // namespace plat

@@ -1,0 +1,28 @@
+#include "platform/qt/application.h"
+
+#include <QApplication>
+#include <clocale>
+
+#include "platform/core/controls.h"
+#include "platform/core/dialogs.h"
+#include "platform/qt/event_loop.h"
+#include "platform/qt/fonts.h"
+
+namespace plat::qt {
+
+void InitApplication(int& argc, char** argv) {
+  // Qt takes its own options out of argv: keep the command line as it was given.
+  App().arguments.assign(argv, argv + argc);
+  InstallFontMapping();
+  static QtEventLoop loop(new QApplication(argc, argv));
+  // Qt sets the user's locale; files and printf-style texts need the "C" numbers.
+  std::setlocale(LC_NUMERIC, "C");
+  // The main form decides when the run ends, not the last window closing.
+  QApplication::setQuitOnLastWindowClosed(false);
+  App().exeName = QCoreApplication::applicationFilePath().toStdString();
+  App().SetEventLoop(&loop);
+  static QtDialogBackend dialogs;
+  SetDialogBackend(&dialogs);
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,11 @@
+// Start-up of a run with a window.
+#pragma once
+
+namespace plat::qt {
+
+// Loads the font mapping, makes the Qt application object (once, for the whole run), keeps the
+// numeric locale "C", fills App().exeName and App().arguments (the command line as given) and
+// installs the Qt event loop and dialog backend.
+void InitApplication(int& argc, char** argv);
+
+}  // namespace plat::qt

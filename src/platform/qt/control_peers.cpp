@@ -1,0 +1,848 @@
+#include "platform/qt/control_peers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/qt/raster_canvas.h"
+
+namespace plat::qt {
+
+QString ToQString(std::u16string_view s) {
+  return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+
+std::u16string FromQString(const QString& s) { return s.toStdU16String(); }
+
+namespace {
+
+// The background a control shows: its own colour, or that of the nearest parent with one.
+Color EffectiveBackColor(const Control& control) {
+  const Control* c = &control;
+  while (c->ParentColor() && c->Parent()) c = c->Parent();
+  return c->BackColor();
+}
+
+// A form has no parent to take its colour from, so its own always counts.
+bool HasOwnColour(const Control& c) { return !c.ParentColor() || !c.Parent(); }
+
+void SyncColours(QWidget& w, const Control& c, bool fillBackground) {
+  QPalette palette = w.palette();
+  if (HasOwnColour(c)) palette.setColor(w.backgroundRole(), ToQColor(c.BackColor()));
+  // Only the active and inactive groups: a disabled control keeps the grey text of its style.
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(group, role, ToQColor(c.FontColor()));
+    }
+  }
+  w.setPalette(palette);
+  w.setAutoFillBackground(fillBackground && HasOwnColour(c));
+}
+
+// Position, size, visibility, enabled state and colours: what every child control shares.
+void SyncChild(QWidget& w, const Control& c) {
+  w.setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+  w.setVisible(c.Visible());
+  w.setEnabled(c.Enabled());
+  SyncColours(w, c, true);
+}
+
+// A widget of type W that shows control C. The model drives every state of the widget; the
+// widget's signals reach the model only when they come from the user, never while the widget is
+// following the model (which would loop back).
+template <class W, class C>
+class Peer : public W, public ControlPeer {
+ public:
+  template <class Parent>
+  Peer(C& control, Parent* parent) : W(parent), control_(control) {
+    control.peer = this;
+  }
+  ~Peer() override {
+    W::blockSignals(true);
+    if (control_.peer == this) control_.peer = nullptr;
+  }
+
+  void StateChanged() final {
+    const bool was = syncing_;
+    syncing_ = true;
+    Sync(control_);
+    syncing_ = was;
+    ready_ = true;
+  }
+
+ protected:
+  virtual void Sync(C& c) = 0;
+  // True when a signal of the widget is the user's doing: not the widget following the model,
+  // nor the widget being built.
+  bool FromUser() const { return ready_ && !syncing_; }
+
+  C& control_;
+
+ private:
+  bool syncing_ = false;
+  bool ready_ = false;
+};
+
+// A plain child with an OnClick on the left mouse button.
+template <class C>
+class ClickableLabel : public Peer<QLabel, C> {
+ public:
+  using Peer<QLabel, C>::Peer;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()) &&
+        this->FromUser() && this->control_.OnClick) {
+      this->control_.OnClick();
+    }
+  }
+};
+
+// The sizes a label takes when it has none of its own, as an auto-sized label does.
+QSize LabelSize(const QLabel& w, const Control& c) {
+  const QSize hint = w.sizeHint();
+  return {c.Width() > 0 ? c.Width() : hint.width(), c.Height() > 0 ? c.Height() : hint.height()};
+}
+
+class LabelPeer : public ClickableLabel<Label> {
+ public:
+  LabelPeer(Label& label, QWidget* parent) : ClickableLabel(label, parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+
+ protected:
+  void Sync(Label& c) override {
+    setText(ToQString(c.Caption()));
+    SyncChild(*this, c);
+    resize(LabelSize(*this, c));
+    setAutoFillBackground(!c.ParentColor() && !c.transparent);
+  }
+};
+
+class StaticTextPeer : public LabelPeer {
+ public:
+  StaticTextPeer(StaticText& text, QWidget* parent) : LabelPeer(text, parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  }
+};
+
+// Written plat::Panel: inside a QFrame, Panel names a frame shape.
+class PanelPeer : public ClickableLabel<plat::Panel> {
+ public:
+  PanelPeer(plat::Panel& panel, QWidget* parent) : ClickableLabel(panel, parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+  }
+
+ protected:
+  void Sync(plat::Panel& c) override {
+    setText(ToQString(c.Caption()));
+    SyncChild(*this, c);
+  }
+};
+
+class ImagePeer : public ClickableLabel<Image> {
+ public:
+  using ClickableLabel::ClickableLabel;
+
+ protected:
+  void Sync(Image& c) override { SyncChild(*this, c); }
+};
+
+class ButtonPeer : public Peer<QPushButton, Button> {
+ public:
+  ButtonPeer(Button& button, QWidget* parent) : Peer(button, parent) {
+    connect(this, &QPushButton::clicked, this, [this] {
+      if (FromUser()) control_.Click();
+    });
+  }
+
+ protected:
+  void Sync(Button& c) override {
+    setText(ToQString(c.Caption()));
+    SyncChild(*this, c);
+  }
+};
+
+// The state of a check box or radio button is the model's: a click asks the model, and the
+// widget then shows what the model decided.
+class CheckBoxPeer : public Peer<QCheckBox, CheckBox> {
+ public:
+  CheckBoxPeer(CheckBox& box, QWidget* parent) : Peer(box, parent) {
+    connect(this, &QCheckBox::clicked, this, [this] {
+      if (FromUser()) control_.SetChecked(!control_.Checked());
+    });
+  }
+
+ protected:
+  void nextCheckState() override {}
+  void Sync(CheckBox& c) override {
+    setText(ToQString(c.Caption()));
+    setChecked(c.Checked());
+    SyncChild(*this, c);
+  }
+};
+
+class RadioButtonPeer : public Peer<QRadioButton, RadioButton> {
+ public:
+  RadioButtonPeer(RadioButton& radio, QWidget* parent) : Peer(radio, parent) {
+    setAutoExclusive(false);  // the model unchecks the siblings
+    connect(this, &QRadioButton::clicked, this, [this] {
+      if (FromUser()) control_.SetChecked(true);
+    });
+  }
+
+ protected:
+  void nextCheckState() override {}
+  void Sync(RadioButton& c) override {
+    setText(ToQString(c.Caption()));
+    setChecked(c.Checked());
+    SyncChild(*this, c);
+  }
+};
+
+class EditPeer : public Peer<QLineEdit, Edit> {
+ public:
+  EditPeer(Edit& edit, QWidget* parent) : Peer(edit, parent) {
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+      if (FromUser()) control_.SetText(FromQString(text));
+    });
+  }
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (FromUser() && control_.OnDblClick) control_.OnDblClick();
+  }
+  void Sync(Edit& c) override {
+    setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+    setReadOnly(c.readOnly);
+    const QString text = ToQString(c.Text());
+    if (this->text() != text) setText(text);
+    SyncChild(*this, c);
+  }
+};
+
+QStringList ToQStringList(const std::vector<std::u16string>& items) {
+  QStringList list;
+  for (const auto& item : items) list.append(ToQString(item));
+  return list;
+}
+
+class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
+ public:
+  ComboBoxPeer(ComboBox& combo, QWidget* parent) : Peer(combo, parent) {
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+      if (FromUser()) control_.Choose(index);
+    });
+  }
+
+ protected:
+  void Sync(ComboBox& c) override {
+    const bool editable = c.style == ComboBox::Style::DropDown;
+    if (isEditable() != editable) {
+      setEditable(editable);
+      if (editable) {
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+          if (FromUser()) control_.SetText(FromQString(text));
+        });
+      }
+    }
+    const QStringList items = ToQStringList(c.Items());
+    if (Items() != items) {
+      clear();
+      addItems(items);
+    }
+    const QString text = ToQString(c.Text());
+    if (currentIndex() != c.ItemIndex() || currentText() != text) {
+      // Keep the caret where the user types when the text itself stays.
+      const QString before = currentText();
+      const int caret = editable ? lineEdit()->cursorPosition() : 0;
+      setCurrentIndex(c.ItemIndex());
+      if (editable && currentText() != text) setEditText(text);
+      if (editable && text == before) lineEdit()->setCursorPosition(caret);
+    }
+    SyncChild(*this, c);
+  }
+
+ private:
+  QStringList Items() const {
+    QStringList list;
+    for (int i = 0; i < count(); ++i) list.append(itemText(i));
+    return list;
+  }
+};
+
+class ListBoxPeer : public Peer<QListWidget, ListBox> {
+ public:
+  ListBoxPeer(ListBox& list, QWidget* parent) : Peer(list, parent) {
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+      if (FromUser()) control_.Choose(row);
+    });
+  }
+
+ protected:
+  void Sync(ListBox& c) override {
+    const QStringList items = ToQStringList(c.Items());
+    bool same = count() == items.size();
+    for (int i = 0; same && i < count(); ++i) same = item(i)->text() == items[i];
+    if (!same) {
+      clear();
+      addItems(items);
+    }
+    setCurrentRow(c.ItemIndex());
+    SyncChild(*this, c);
+  }
+};
+
+template <class C>
+class GroupBoxPeer : public Peer<QGroupBox, C> {
+ public:
+  using Peer<QGroupBox, C>::Peer;
+
+ protected:
+  void Sync(C& c) override {
+    this->setTitle(ToQString(c.Caption()));
+    SyncChild(*this, c);
+  }
+};
+
+// A container of no kind the layer knows: a plain area for its children.
+class ContainerPeer : public Peer<QWidget, Control> {
+ public:
+  using Peer::Peer;
+
+ protected:
+  void Sync(Control& c) override { SyncChild(*this, c); }
+};
+
+// The scroll box's children sit on a content area of the model's range; the model holds the
+// scroll positions, and the user's scrolling moves them.
+class ScrollBoxPeer : public Peer<QScrollArea, ScrollBox> {
+ public:
+  ScrollBoxPeer(ScrollBox& box, QWidget* parent) : Peer(box, parent), content_(new QWidget) {
+    setWidget(content_);
+    setWidgetResizable(false);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { Scrolled(&ScrollBox::SetHorzPosition, v); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { Scrolled(&ScrollBox::SetVertPosition, v); });
+  }
+  QWidget* Content() const { return content_; }
+
+ protected:
+  void Sync(ScrollBox& c) override {
+    SyncChild(*this, c);
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Window, ToQColor(EffectiveBackColor(c)));
+    viewport()->setPalette(palette);
+    viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(true);
+    content_->resize(c.HorzRange(), c.VertRange());
+    // A position the model clamped below the user's own stays as the user left it.
+    if (!userScrolling_) ApplyPositions();
+  }
+  // The bars know their ranges only once the content has its size on screen.
+  void showEvent(QShowEvent* e) override {
+    QScrollArea::showEvent(e);
+    StateChanged();
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QScrollArea::resizeEvent(e);
+    StateChanged();
+  }
+
+ private:
+  void Scrolled(void (ScrollBox::*set)(int), int v) {
+    if (!FromUser()) return;
+    userScrolling_ = true;
+    (control_.*set)(v);
+    userScrolling_ = false;
+  }
+  void ApplyPositions() {
+    horizontalScrollBar()->setValue(control_.HorzPosition());
+    verticalScrollBar()->setValue(control_.VertPosition());
+  }
+
+  QWidget* content_;
+  bool userScrolling_ = false;
+};
+
+// The part of a widget that its ancestors leave visible, in the widget's coordinates.
+QRect VisibleRect(const QWidget& w) {
+  QRect r = w.rect();
+  QPoint offset;
+  for (const QWidget* p = &w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
+    offset += p->pos();
+    r &= p->parentWidget()->rect().translated(-offset);
+  }
+  return r;
+}
+
+// The plan view may be far larger than any image, so the peer keeps an image of the visible
+// part only. Painting runs from the event loop after an invalidation; Qt's paintEvent only shows
+// the image, and asks for a new one when the visible part has moved.
+class PaintBoxPeer : public Peer<QWidget, PaintBox> {
+ public:
+  PaintBoxPeer(PaintBox& box, QWidget* parent) : Peer(box, parent) { setMouseTracking(true); }
+
+ protected:
+  void Sync(PaintBox& c) override {
+    SyncChild(*this, c);
+    if (c.Invalidated()) RequestPaint();
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (image_.isNull()) {
+      painter.fillRect(rect(), ToQColor(Background()));
+    } else {
+      painter.drawImage(imageRect_.topLeft(), image_);
+    }
+    if (VisibleRect(*this) != imageRect_) RequestPaint();
+  }
+  void mousePressEvent(QMouseEvent* e) override { Mouse(&PaintBox::OnMouseDown, e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { Mouse(&PaintBox::OnMouseUp, e); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    const QPoint p = e->position().toPoint();
+    if (FromUser() && control_.OnMouseMove) control_.OnMouseMove(p.x(), p.y());
+  }
+  void leaveEvent(QEvent*) override {
+    if (FromUser() && control_.OnMouseLeave) control_.OnMouseLeave();
+  }
+
+ private:
+  Color Background() const { return EffectiveBackColor(control_); }
+
+  // One paint at a time: a paint asked for while one runs (in a dialog's loop, say) follows it.
+  void RequestPaint() {
+    if (pending_) return;
+    pending_ = true;
+    if (!painting_) PostPaint();
+  }
+  void PostPaint() { QMetaObject::invokeMethod(this, [this] { RunPaint(); }, Qt::QueuedConnection); }
+
+  // What must not happen inside painting runs after it, with the new image already on screen.
+  void RunPaint() {
+    pending_ = false;
+    const QRect visible = VisibleRect(*this);
+    if (!isVisible() || visible.isEmpty()) return;
+    painting_ = true;
+    QImage image(visible.size(), QImage::Format_RGB32);
+    image.fill(ToQColor(Background()));
+    {
+      RasterCanvas canvas(image, visible.x(), visible.y());
+      control_.Paint(canvas);
+    }
+    painting_ = false;
+    image_ = std::move(image);
+    imageRect_ = visible;
+    update(visible);
+    if (pending_) PostPaint();
+    control_.AfterPaint();
+  }
+
+  void Mouse(std::function<void(MouseButton, int, int)> PaintBox::*handler, QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    MouseButton button;
+    switch (e->button()) {
+      case Qt::LeftButton: button = MouseButton::Left; break;
+      case Qt::RightButton: button = MouseButton::Right; break;
+      case Qt::MiddleButton: button = MouseButton::Middle; break;
+      default: return;
+    }
+    if (FromUser() && control_.*handler) (control_.*handler)(button, p.x(), p.y());
+  }
+
+  QImage image_;
+  QRect imageRect_;
+  bool pending_ = false;
+  bool painting_ = false;
+};
+
+// The model counts only the tabs that are shown.
+class PageControlPeer : public Peer<QTabWidget, PageControl> {
+ public:
+  PageControlPeer(PageControl& pages, QWidget* parent) : Peer(pages, parent) {
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+      if (!FromUser()) return;
+      control_.SetTabIndex(ShownIndex(index));
+      if (control_.OnChange) control_.OnChange();
+    });
+  }
+
+ protected:
+  void Sync(PageControl& c) override {
+    const auto pages = c.Pages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+      setTabText(static_cast<int>(i), ToQString(pages[i]->Caption()));
+      setTabVisible(static_cast<int>(i), pages[i]->TabVisible());
+    }
+    setCurrentIndex(PageIndex(c.TabIndex()));
+    SyncChild(*this, c);
+  }
+
+ private:
+  int ShownIndex(int page) const {
+    int shown = 0;
+    for (int i = 0; i < page; ++i) shown += isTabVisible(i) ? 1 : 0;
+    return page < 0 ? -1 : shown;
+  }
+  int PageIndex(int shown) const {
+    for (int i = 0; i < count(); ++i) {
+      if (isTabVisible(i) && shown-- == 0) return i;
+    }
+    return -1;
+  }
+};
+
+// A page of a tab widget: the tab widget places it and shows its caption.
+class TabSheetPeer : public Peer<QWidget, TabSheet> {
+ public:
+  TabSheetPeer(TabSheet& sheet, QTabWidget* tabs) : Peer(sheet, tabs) {
+    tabs->addTab(this, ToQString(sheet.Caption()));
+  }
+
+ protected:
+  void Sync(TabSheet& c) override {
+    setEnabled(c.Enabled());
+    SyncColours(*this, c, true);
+    if (c.Parent() && c.Parent()->peer) c.Parent()->peer->StateChanged();
+  }
+};
+
+// The status bar lies along the bottom of its parent, whatever its own position says.
+class StatusBarPeer : public Peer<QLabel, StatusBar> {
+ public:
+  StatusBarPeer(StatusBar& bar, QWidget* parent) : Peer(bar, parent) {
+    setTextFormat(Qt::PlainText);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    parent->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == parentWidget() && e->type() == QEvent::Resize) StateChanged();
+    return false;
+  }
+  void Sync(StatusBar& c) override {
+    setText(ToQString(c.SimpleText()));
+    SyncChild(*this, c);
+    const int height = c.Height() > 0 ? c.Height() : sizeHint().height();
+    setGeometry(0, parentWidget()->height() - height, parentWidget()->width(), height);
+  }
+};
+
+// The part of a hint the status bar shows: after the '|', or all of it.
+std::u16string LongHint(const std::u16string& hint) {
+  const auto bar = hint.find(u'|');
+  return bar == std::u16string::npos ? hint : hint.substr(bar + 1);
+}
+
+StatusBar* FindStatusBar(Control& root) {
+  for (Control* child : root.Children()) {
+    if (auto* bar = dynamic_cast<StatusBar*>(child)) return bar;
+    if (StatusBar* bar = FindStatusBar(*child)) return bar;
+  }
+  return nullptr;
+}
+
+Form* FormOf(Control& c) {
+  Control* top = &c;
+  while (top->Parent()) top = top->Parent();
+  return dynamic_cast<Form*>(top);
+}
+
+// The hint of the menu item under the pointer shows in its form's status bar.
+void ShowFormHint(Control& c, const std::u16string& text) {
+  Form* form = FormOf(c);
+  if (StatusBar* bar = form ? FindStatusBar(*form) : nullptr) bar->SetSimpleText(text);
+}
+
+void SyncAction(QAction& action, const MenuItem& item) {
+  action.setText(ToQString(item.Caption()));
+  action.setSeparator(item.Caption() == u"-");
+  action.setShortcut(QKeySequence(ToQString(item.shortCut)));
+  action.setCheckable(item.Checked());
+  action.setChecked(item.Checked());
+  action.setVisible(item.Visible());
+  action.setEnabled(item.Enabled());
+}
+
+class MenuActionPeer : public Peer<QAction, MenuItem> {
+ public:
+  MenuActionPeer(MenuItem& item, QObject* parent) : Peer(item, parent) {
+    connect(this, &QAction::triggered, this, [this] {
+      if (!FromUser()) return;
+      control_.Click();
+      StateChanged();  // a checkable action toggled itself; the model decides
+    });
+    connect(this, &QAction::hovered, this, [this] {
+      if (FromUser()) ShowFormHint(control_, LongHint(control_.Hint()));
+    });
+  }
+
+ protected:
+  void Sync(MenuItem& c) override { SyncAction(*this, c); }
+};
+
+class SubMenuPeer : public Peer<QMenu, MenuItem> {
+ public:
+  SubMenuPeer(MenuItem& item, QWidget* parent) : Peer(item, parent) {
+    connect(this, &QMenu::aboutToHide, this, [this] {
+      if (FromUser()) ShowFormHint(control_, u"");
+    });
+  }
+
+ protected:
+  void Sync(MenuItem& c) override {
+    setTitle(ToQString(c.Caption()));
+    SyncAction(*menuAction(), c);
+  }
+};
+
+class MenuBarPeer : public Peer<QMenuBar, MainMenu> {
+ public:
+  using Peer::Peer;
+
+ protected:
+  void Sync(MainMenu& c) override {
+    setVisible(c.Visible());
+    setEnabled(c.Enabled());
+  }
+};
+
+bool HasMenuItems(const Control& c) {
+  return std::any_of(c.Children().begin(), c.Children().end(),
+                     [](Control* child) { return dynamic_cast<MenuItem*>(child) != nullptr; });
+}
+
+// An item with items of its own is a menu; any other is an action, in a menu or in the bar.
+template <class MenuWidget>
+void BuildMenuItems(Control& parent, MenuWidget* menu) {
+  for (Control* child : parent.Children()) {
+    auto* item = dynamic_cast<MenuItem*>(child);
+    if (!item) continue;
+    ControlPeer* peer;
+    if (HasMenuItems(*item)) {
+      auto* sub = new SubMenuPeer(*item, menu);
+      menu->addMenu(sub);
+      BuildMenuItems(*item, sub);
+      peer = sub;
+    } else {
+      auto* action = new MenuActionPeer(*item, menu);
+      menu->addAction(action);
+      peer = action;
+    }
+    peer->StateChanged();
+  }
+}
+
+Qt::WindowFlags WindowFlagsOf(const Form& form, bool owned) {
+  if (!owned) return Qt::Window;
+  if (form.formStyle == FormStyle::StayOnTop || form.borderStyle == BorderStyle::ToolWindow) {
+    return Qt::Tool;
+  }
+  return form.borderStyle == BorderStyle::Dialog ? Qt::Dialog : Qt::Window;
+}
+
+Button* FindButton(Control& root, bool Button::*flag) {
+  for (Control* child : root.Children()) {
+    if (auto* button = dynamic_cast<Button*>(child); button && button->*flag) return button;
+    if (Button* found = FindButton(*child, flag)) return found;
+  }
+  return nullptr;
+}
+
+// A form's window: an optional menu bar above the client area, which holds the controls. The
+// form's size is that of the client area.
+class FormPeer : public Peer<QWidget, Form> {
+ public:
+  FormPeer(Form& form, QWidget* owner) : Peer(form, owner), client_(new QWidget(this)) {
+    setWindowFlags(WindowFlagsOf(form, owner != nullptr));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
+  }
+  QWidget* ClientArea() const { return client_; }
+  void SetMenuBar(QMenuBar* bar) { layout()->setMenuBar(bar); }
+
+  int RunModal() {
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    control_.BeginModal();
+    while (control_.ModalResult() == kMrNone && !App().Terminated()) loop.exec();
+    modalLoop_ = nullptr;
+    const int result = control_.ModalResult() != kMrNone ? control_.ModalResult() : kMrCancel;
+    control_.EndModal();
+    setWindowModality(Qt::NonModal);
+    return result;
+  }
+
+ protected:
+  void Sync(Form& f) override {
+    setWindowTitle(ToQString(f.Caption()));
+    setEnabled(f.Enabled());
+    SyncColours(*client_, f, true);
+    const QSize size = ClientSize(f) + QSize(0, MenuBarHeight());
+    if (f.borderStyle == BorderStyle::Sizeable) {
+      if (!isMaximized()) resize(size);
+    } else {
+      setFixedSize(size);
+    }
+    if (!f.centred && !isMaximized()) move(f.Left(), f.Top());
+    if (f.Visible() && !isVisible()) ShowWindow(f);
+    if (!f.Visible() && isVisible()) hide();
+    if (modalLoop_ && f.ModalResult() != kMrNone) modalLoop_->quit();
+  }
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();  // the model hides the window, or keeps it
+    if (FromUser()) control_.Close();
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    if (FromUser()) control_.SetClientSize(client_->width(), client_->height());
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    if (FromUser()) control_.SetBounds(x(), y(), control_.Width(), control_.Height());
+  }
+  // Enter presses the default button, Escape the cancel button, as in a dialog.
+  void keyPressEvent(QKeyEvent* e) override {
+    bool Button::*flag = nullptr;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) flag = &Button::isDefault;
+    if (e->key() == Qt::Key_Escape) flag = &Button::isCancel;
+    Button* button = flag ? FindButton(control_, flag) : nullptr;
+    if (!button || !button->Visible() || !FromUser()) {
+      QWidget::keyPressEvent(e);
+      return;
+    }
+    button->Click();
+  }
+
+ private:
+  static QSize ClientSize(const Form& f) {
+    if (f.ClientWidth() > 0 && f.ClientHeight() > 0) return {f.ClientWidth(), f.ClientHeight()};
+    return {f.Width(), f.Height()};
+  }
+  int MenuBarHeight() const {
+    QWidget* bar = layout()->menuBar();
+    return bar && bar->isVisibleTo(this) ? bar->sizeHint().height() : 0;
+  }
+  void ShowWindow(const Form& f) {
+    if (f.centred) {
+      QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+    // A tool window never takes the focus from the window the user works in.
+    setAttribute(Qt::WA_ShowWithoutActivating, f.formStyle == FormStyle::StayOnTop);
+    switch (f.windowState) {
+      case WindowState::Maximized: showMaximized(); break;
+      case WindowState::Minimized: showMinimized(); break;
+      case WindowState::Normal: show(); break;
+    }
+  }
+
+  QWidget* client_;
+  QEventLoop* modalLoop_ = nullptr;
+};
+
+// Makes the peer of a child control and returns the widget its own children go on.
+QWidget* MakePeer(Control& c, QWidget* parent) {
+  if (auto* x = dynamic_cast<StaticText*>(&c)) return new StaticTextPeer(*x, parent);
+  if (auto* x = dynamic_cast<Label*>(&c)) return new LabelPeer(*x, parent);
+  if (auto* x = dynamic_cast<Button*>(&c)) return new ButtonPeer(*x, parent);
+  if (auto* x = dynamic_cast<CheckBox*>(&c)) return new CheckBoxPeer(*x, parent);
+  if (auto* x = dynamic_cast<RadioButton*>(&c)) return new RadioButtonPeer(*x, parent);
+  if (auto* x = dynamic_cast<Edit*>(&c)) return new EditPeer(*x, parent);
+  if (auto* x = dynamic_cast<ComboBox*>(&c)) return new ComboBoxPeer(*x, parent);
+  if (auto* x = dynamic_cast<ListBox*>(&c)) return new ListBoxPeer(*x, parent);
+  if (auto* x = dynamic_cast<GroupBox*>(&c)) return new GroupBoxPeer<GroupBox>(*x, parent);
+  if (auto* x = dynamic_cast<RadioGroup*>(&c)) return new GroupBoxPeer<RadioGroup>(*x, parent);
+  if (auto* x = dynamic_cast<Panel*>(&c)) return new PanelPeer(*x, parent);
+  if (auto* x = dynamic_cast<ScrollBox*>(&c)) return (new ScrollBoxPeer(*x, parent))->Content();
+  if (auto* x = dynamic_cast<PaintBox*>(&c)) return new PaintBoxPeer(*x, parent);
+  if (auto* x = dynamic_cast<Image*>(&c)) return new ImagePeer(*x, parent);
+  if (auto* x = dynamic_cast<PageControl*>(&c)) return new PageControlPeer(*x, parent);
+  if (auto* x = dynamic_cast<StatusBar*>(&c)) return new StatusBarPeer(*x, parent);
+  if (auto* x = dynamic_cast<TabSheet*>(&c)) {
+    if (auto* tabs = dynamic_cast<QTabWidget*>(parent)) return new TabSheetPeer(*x, tabs);
+  }
+  return new ContainerPeer(c, parent);
+}
+
+// Each peer follows its control once its own children exist (a page control needs its pages).
+void BuildChildren(Control& parent, QWidget* area, FormPeer& form) {
+  for (Control* child : parent.Children()) {
+    if (auto* menu = dynamic_cast<MainMenu*>(child)) {
+      auto* bar = new MenuBarPeer(*menu, &form);
+      form.SetMenuBar(bar);
+      BuildMenuItems(*menu, bar);
+    } else {
+      BuildChildren(*child, MakePeer(*child, area), form);
+    }
+    child->peer->StateChanged();
+  }
+}
+
+}  // namespace
+
+QWidget* BuildPeers(Form& form) {
+  if (form.peer) return WidgetOf(form);
+  Form* main = App().MainForm();
+  QWidget* owner = main && main != &form ? WidgetOf(*main) : nullptr;
+  auto* peer = new FormPeer(form, owner);
+  BuildChildren(form, peer->ClientArea(), *peer);
+  peer->StateChanged();
+  return peer;
+}
+
+// From the top down: a peer being deleted is silenced first, so the widgets it takes along
+// cannot stir its signals (a tab widget losing its pages would report a change of tab).
+void ReleasePeers(Control& control) {
+  delete dynamic_cast<QObject*>(control.peer);
+  for (Control* child : control.Children()) ReleasePeers(*child);
+}
+
+QWidget* WidgetOf(const Control& control) { return dynamic_cast<QWidget*>(control.peer); }
+
+QAction* ActionOf(const MenuItem& item) {
+  if (auto* action = dynamic_cast<QAction*>(item.peer)) return action;
+  if (auto* menu = dynamic_cast<QMenu*>(item.peer)) return menu->menuAction();
+  return nullptr;
+}
+
+int RunModal(Form& form) {
+  if (!form.peer) BuildPeers(form);
+  return static_cast<FormPeer*>(form.peer)->RunModal();
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,153 @@
+#include "platform/qt/event_loop.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <string>
+
+#include "platform/qt/control_peers.h"
+
+namespace plat::qt {
+
+void QtEventLoop::Run() {
+  QApplication::exec();
+  const std::vector<Form*> forms = App().Forms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) ReleasePeers(**it);
+  delete application_;
+  application_ = nullptr;
+}
+
+void QtEventLoop::Quit() { QCoreApplication::exit(0); }
+
+void QtEventLoop::FormCreated(Form& form) { BuildPeers(form); }
+
+QMessageBox::StandardButtons MessageBoxButtons(int flags) {
+  switch (flags & 0x0F) {
+    case kMbYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case kMbYesNo: return QMessageBox::Yes | QMessageBox::No;
+    default: return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon MessageBoxIcon(int flags) {
+  switch (flags & 0xF0) {
+    case kMbIconError: return QMessageBox::Critical;
+    case kMbIconQuestion: return QMessageBox::Question;
+    case kMbIconWarning: return QMessageBox::Warning;
+    case kMbIconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+int AnswerOf(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Yes: return kIdYes;
+    case QMessageBox::No: return kIdNo;
+    case QMessageBox::Ok: return kIdOk;
+    default: return kIdCancel;
+  }
+}
+
+int QtDialogBackend::MessageBox(std::u16string_view text, std::u16string_view caption, int flags) {
+  const QMessageBox::StandardButtons buttons = MessageBoxButtons(flags);
+  QMessageBox box(MessageBoxIcon(flags), ToQString(caption), ToQString(text), buttons,
+                  QApplication::activeWindow());
+  // The first button is the default, as in the system's boxes.
+  box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  return clicked ? AnswerOf(box.standardButton(clicked)) : kIdCancel;
+}
+
+int QtDialogBackend::ShowModal(Form& form) { return RunModal(form); }
+
+QString NameFilter(std::u16string_view caption, std::u16string_view pattern) {
+  QString patterns = ToQString(pattern);
+  patterns.replace(u';', u' ');
+  const QString text = ToQString(caption);
+  if (text.simplified().endsWith(QStringLiteral("(%1)").arg(patterns))) return text;
+  return QStringLiteral("%1 (%2)").arg(text, patterns);
+}
+
+namespace {
+
+// The extension of a pattern that names one ("*.ty3"), else empty.
+QString ExtensionOf(std::u16string_view pattern) {
+  const QString p = ToQString(pattern);
+  if (!p.startsWith(QStringLiteral("*."))) return {};
+  const QString ext = p.mid(2);
+  return ext.contains(u'*') || ext.contains(u'?') || ext.contains(u';') ? QString() : ext;
+}
+
+// A name typed without an extension takes that of the chosen filter, or the default extension
+// when the filter names none, as the system's save dialog does.
+void FollowFilter(QFileDialog& dialog, const FileDialogState& state, const QStringList& filters,
+                  const QString& filter) {
+  const qsizetype i = filters.indexOf(filter);
+  const QString ext = i >= 0 ? ExtensionOf(state.filters[i].second) : QString();
+  dialog.setDefaultSuffix(ext.isEmpty() ? ToQString(state.defaultExt) : ext);
+}
+
+bool RunFileDialog(FileDialogState& state, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(state.title));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !state.promptOverwrite);
+  QStringList filters;
+  for (const auto& [caption, pattern] : state.filters) filters.append(NameFilter(caption, pattern));
+  dialog.setNameFilters(filters);
+  if (state.filterIndex >= 1 && state.filterIndex <= filters.size()) {
+    dialog.selectNameFilter(filters[state.filterIndex - 1]);
+  }
+  FollowFilter(dialog, state, filters, dialog.selectedNameFilter());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&](const QString& filter) { FollowFilter(dialog, state, filters, filter); });
+  if (!state.initialDir.empty()) dialog.setDirectory(QString::fromStdString(state.initialDir));
+  if (!state.fileName.empty()) dialog.selectFile(QString::fromStdString(state.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  state.fileName = dialog.selectedFiles().first().toStdString();
+  state.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return true;
+}
+
+constexpr std::string_view kPdfPrefix = "PDF:";
+
+}  // namespace
+
+bool QtDialogBackend::OpenFile(FileDialogState& state) {
+  return RunFileDialog(state, QFileDialog::AcceptOpen);
+}
+
+bool QtDialogBackend::SaveFile(FileDialogState& state) {
+  return RunFileDialog(state, QFileDialog::AcceptSave);
+}
+
+bool QtDialogBackend::ChooseColor(Color& color) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(color), QApplication::activeWindow());
+  if (!chosen.isValid()) return false;
+  color = MakeColor(chosen.red(), chosen.green(), chosen.blue());
+  return true;
+}
+
+bool QtDialogBackend::PrinterSetup(PrinterSetupState& state) {
+  QPrinter printer;
+  if (state.printerName.starts_with(kPdfPrefix)) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(state.printerName.substr(kPdfPrefix.size())));
+  } else if (!state.printerName.empty()) {
+    printer.setPrinterName(QString::fromStdString(state.printerName));
+  }
+  printer.setPageOrientation(state.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+  state.printerName = pdf ? std::string(kPdfPrefix) + printer.outputFileName().toStdString()
+                          : printer.printerName().toStdString();
+  state.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+  return true;
+}
+
+}  // namespace plat::qt

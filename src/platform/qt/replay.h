@@ -1,0 +1,52 @@
+// Playing report pages (display lists) on the preview image and on the printer, and the print
+// job over a QPrinter.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/core/dialogs.h"
+#include "platform/core/display_list.h"
+#include "platform/core/printer.h"
+
+namespace plat::qt {
+
+// The preview: a white image of the given size with the page's frame stretched onto it; XOR
+// and mask are true raster operations.
+QImage RenderPage(const plat::DisplayList& page, QSize size);
+
+// Plays a page on a printer's painter, one list unit per device pixel. Paper cannot XOR or
+// mask, so those are drawn as they look on white paper: an XOR or mask pen draws the colour
+// XORed or ANDed with white, and an XOR or mask fill also shows what was drawn before beneath
+// it, recoloured as the raster operation would recolour it. The hatch spacing and the dash
+// patterns, which GDI measures in device pixels, are scaled by `devicePixelsPerScreenPixel` (the
+// printer's resolution over 96); hatches are drawn as lines and width-1 pens as hairlines.
+void PlayOnPrinter(const plat::DisplayList& page, QPainter& painter,
+                   double devicePixelsPerScreenPixel);
+
+// The printer of a set-up: "PDF:<path>" writes a PDF file, any other name is a printer queue,
+// an empty name the default printer.
+void ConfigurePrinter(QPrinter& printer, const plat::PrinterSetupState& setup);
+
+// A print document on a QPrinter: pages are played from the printable area's top-left corner.
+class PrintJob : public plat::Printer {
+ public:
+  explicit PrintJob(const plat::PrinterSetupState& setup);
+
+  bool BeginDoc() override;
+  void NewPage() override;
+  void EndDoc() override;
+  int PageWidth() const override;
+  int PageHeight() const override;
+  int PixelsPerInchX() const override;
+  int PageNumber() const override { return pageNumber_; }
+  void PlayPage(const plat::DisplayList& page) override;
+
+ private:
+  QPrinter printer_;
+  QPainter painter_;
+  int pageNumber_ = 0;
+};
+
+}  // namespace plat::qt

@@ -1,0 +1,356 @@
+#include "platform/qt/control_peers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace plat;
+using plat::qt::ActionOf;
+using plat::qt::BuildPeers;
+using plat::qt::ReleasePeers;
+using plat::qt::WidgetOf;
+
+constexpr int kSheetSize = 24084;  // the whole sheet at 1/30
+
+// A form with one control of each kind that takes input, each logging its events.
+struct PeerForm : Form {
+  PeerForm() : Form("PeerForm") {
+    SetClientSize(500, 400);
+    button.SetCaption(u"OK");
+    button.OnClick = [this] { log += "button;"; };
+    check.OnClick = [this] { log += "check;"; };
+    for (RadioButton* r : {&r1, &r2}) r->OnClick = [this, r] { log += r->Name() + ";"; };
+    edit.OnChange = [this] { log += "edit;"; };
+    combo.SetItems({u"30", u"50", u"75"});
+    combo.OnChange = [this] { log += "comboChange;"; };
+    combo.OnClick = [this] { log += "comboClick;"; };
+    view.SetBounds(10, 100, 300, 200);
+    view.SetBackColor(0xFFFFFF);
+    sheet.SetBounds(0, 0, kSheetSize, kSheetSize);
+    view.SetRange(kSheetSize, kSheetSize);
+    view.OnScroll = [this] { log += "scroll;"; };
+    sheet.OnPaint = [this](Canvas& c) {
+      log += "paint;";
+      c.pen.color = 0x0000FF;
+      c.brush.SetColor(0x0000FF);
+      c.Rectangle(1000, 1000, 1010, 1010);
+    };
+    sheet.OnAfterPaint = [this] { log += "afterPaint;"; };
+    sheet.OnMouseDown = [this](MouseButton b, int x, int y) { log += Mouse("down", b, x, y); };
+    sheet.OnMouseUp = [this](MouseButton b, int x, int y) { log += Mouse("up", b, x, y); };
+    sheet.OnMouseMove = [this](int x, int y) { log += "move " + std::to_string(x) + "," + std::to_string(y) + ";"; };
+    sheet.OnMouseLeave = [this] { log += "leave;"; };
+    for (TabSheet* t : {&tab1, &tab2, &tab3}) t->SetCaption(std::u16string(1, u'A' + (t - &tab1)));
+    pages.OnChange = [this] { log += "pages;"; };
+    fileMenu.SetCaption(u"ファイル(&F)");
+    saveItem.SetCaption(u"上書き保存(&S)");
+    saveItem.shortCut = u"Ctrl+S";
+    saveItem.SetHint(u"上書き|上書き保存");
+    saveItem.OnClick = [this] { log += "save;"; };
+    estimate.SetCaption(u"概算(&G)");
+    estimate.OnClick = [this] { log += "estimate;"; };
+    OnCloseQuery = [this](bool& canClose) {
+      log += "closeQuery;";
+      canClose = mayClose;
+    };
+  }
+  static std::string Mouse(const char* what, MouseButton b, int x, int y) {
+    const char* names[] = {"left", "right", "middle"};
+    return std::string(what) + " " + names[static_cast<int>(b)] + " " + std::to_string(x) + "," +
+           std::to_string(y) + ";";
+  }
+
+  MainMenu menu{this, "menu"};
+  MenuItem fileMenu{&menu, "fileMenu"};
+  MenuItem saveItem{&fileMenu, "saveItem"};
+  MenuItem estimate{&menu, "estimate"};
+  Label label{this, "label"};
+  Button button{this, "button"};
+  CheckBox check{this, "check"};
+  GroupBox group{this, "group"};
+  RadioButton r1{&group, "r1"}, r2{&group, "r2"};
+  Edit edit{this, "edit"};
+  ComboBox combo{this, "combo"};
+  ScrollBox view{this, "view"};
+  PaintBox sheet{&view, "sheet"};
+  PageControl pages{this, "pages"};
+  TabSheet tab1{&pages, "tab1"}, tab2{&pages, "tab2"}, tab3{&pages, "tab3"};
+  StatusBar status{this, "status"};
+  std::string log;
+  bool mayClose = true;
+};
+
+// The first form of the run stands for the main form, so that closing a test's form never ends
+// the run.
+Form& StandInMainForm() {
+  static Form main("StandInMain");
+  return main;
+}
+
+class ControlPeers : public ::testing::Test {
+ protected:
+  ControlPeers() { BuildPeers(form); }
+  ~ControlPeers() override { ReleasePeers(form); }
+
+  template <class W>
+  W* Widget(const Control& c) {
+    auto* w = dynamic_cast<W*>(WidgetOf(c));
+    EXPECT_NE(w, nullptr) << c.Name();
+    return w;
+  }
+  void Show() {
+    form.Show();
+    QApplication::processEvents();
+  }
+  static void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+  }
+  static void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint p) {
+    QMouseEvent e(type, p, w->mapToGlobal(p), button, type == QEvent::MouseMove ? Qt::NoButton : button,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+
+  Form& main_ = StandInMainForm();
+  PeerForm form;
+};
+
+TEST_F(ControlPeers, MirrorTheModelsState) {
+  form.SetCaption(u"つみき判定丸2012 [無題]");
+  form.label.SetCaption(u"表示サイズ ＝ １／");
+  form.label.SetBounds(5, 6, 120, 20);
+  form.label.SetFontColor(0x0000FF);
+  form.check.SetChecked(true);
+  form.button.SetEnabled(false);
+  form.edit.SetText(u"0.910");
+  form.edit.maxLength = 5;
+  form.edit.SetVisible(false);
+  form.combo.SetItemIndex(2);
+  form.status.SetSimpleText(u"準備完了");
+  form.r2.SetChecked(true);
+  Show();
+
+  EXPECT_EQ(WidgetOf(form)->windowTitle(), QString::fromUtf8("つみき判定丸2012 [無題]"));
+  auto* label = Widget<QLabel>(form.label);
+  EXPECT_EQ(label->text(), QString::fromUtf8("表示サイズ ＝ １／"));
+  EXPECT_EQ(label->geometry(), QRect(5, 6, 120, 20));
+  EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(Widget<QCheckBox>(form.check)->isChecked());
+  EXPECT_FALSE(Widget<QPushButton>(form.button)->isEnabled());
+  EXPECT_TRUE(Widget<QLineEdit>(form.edit)->isHidden());
+  EXPECT_EQ(Widget<QLineEdit>(form.edit)->text(), QString("0.910"));
+  EXPECT_EQ(Widget<QComboBox>(form.combo)->currentText(), QString("75"));
+  EXPECT_EQ(Widget<QLabel>(form.status)->text(), QString::fromUtf8("準備完了"));
+  EXPECT_TRUE(Widget<QRadioButton>(form.r2)->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(form.r1)->isChecked());
+  // The model's own events from code, nothing echoed back by the widgets.
+  EXPECT_EQ(form.log, "check;edit;r2;");
+  // The form's size is its client area; the status bar lies along its bottom.
+  EXPECT_EQ(WidgetOf(form)->findChild<QMenuBar*>()->isVisible(), true);
+  EXPECT_EQ(Widget<QLabel>(form.status)->geometry().bottom(), 399);
+}
+
+TEST_F(ControlPeers, UserInputFiresTheModelsEventsOnce) {
+  Show();
+  Widget<QPushButton>(form.button)->click();
+  Widget<QCheckBox>(form.check)->click();
+  EXPECT_TRUE(form.check.Checked());
+  EXPECT_TRUE(Widget<QCheckBox>(form.check)->isChecked());
+  Widget<QCheckBox>(form.check)->click();
+  EXPECT_FALSE(Widget<QCheckBox>(form.check)->isChecked());
+  EXPECT_EQ(form.log, "button;check;check;");
+
+  form.log.clear();
+  auto* edit = Widget<QLineEdit>(form.edit);
+  edit->setFocus();
+  Key(edit, Qt::Key_1, "1");
+  Key(edit, Qt::Key_Period, ".");
+  EXPECT_EQ(form.edit.Text(), u"1.");
+  EXPECT_EQ(form.log, "edit;edit;");
+}
+
+TEST_F(ControlPeers, ARadioClickedChecksItAndUnchecksItsSiblings) {
+  form.r1.SetChecked(true);
+  Show();
+  form.log.clear();
+  Widget<QRadioButton>(form.r2)->click();
+  EXPECT_TRUE(form.r2.Checked());
+  EXPECT_FALSE(form.r1.Checked());
+  EXPECT_FALSE(Widget<QRadioButton>(form.r1)->isChecked());
+  EXPECT_TRUE(Widget<QRadioButton>(form.r2)->isChecked());
+  // Clicking the checked radio again leaves it checked and fires nothing.
+  Widget<QRadioButton>(form.r2)->click();
+  EXPECT_TRUE(Widget<QRadioButton>(form.r2)->isChecked());
+  EXPECT_EQ(form.log, "r2;");
+}
+
+TEST_F(ControlPeers, AComboChoiceFiresChangeAndClick) {
+  form.combo.style = ComboBox::Style::DropDownList;
+  form.combo.SetItemIndex(0);
+  Show();
+  Key(Widget<QComboBox>(form.combo), Qt::Key_Down);
+  EXPECT_EQ(form.combo.ItemIndex(), 1);
+  EXPECT_EQ(form.combo.Text(), u"50");
+  EXPECT_EQ(form.log, "comboChange;comboClick;");
+}
+
+TEST_F(ControlPeers, TypingIntoAComboSetsItsTextAndKeepsTheCaret) {
+  form.combo.SetItemIndex(2);  // "75"
+  Show();
+  QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
+  ASSERT_NE(line, nullptr);
+  line->setCursorPosition(1);
+  Key(line, Qt::Key_0, "0");
+  EXPECT_EQ(form.combo.Text(), u"705");
+  EXPECT_EQ(form.combo.ItemIndex(), -1);
+  EXPECT_EQ(line->text(), QString("705"));
+  EXPECT_EQ(line->cursorPosition(), 2);
+  EXPECT_EQ(form.log, "comboChange;");
+}
+
+TEST_F(ControlPeers, MenuItemsAreActionsWithShortcuts) {
+  Show();
+  QAction* save = ActionOf(form.saveItem);
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::fromString("Ctrl+S")));
+  save->trigger();
+  // An item without items of its own sits in the bar as a clickable action.
+  QAction* estimate = ActionOf(form.estimate);
+  EXPECT_TRUE(WidgetOf(form)->findChild<QMenuBar*>()->actions().contains(estimate));
+  estimate->trigger();
+  EXPECT_EQ(form.log, "save;estimate;");
+  save->hover();
+  EXPECT_EQ(form.status.SimpleText(), u"上書き保存");
+  form.saveItem.SetVisible(false);
+  EXPECT_FALSE(save->isVisible());
+}
+
+TEST_F(ControlPeers, ScrollingGoesBothWays) {
+  form.view.SetVertPosition(1000);
+  Show();
+  auto* area = Widget<QScrollArea>(form.view);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 1000);
+  form.log.clear();
+  area->horizontalScrollBar()->setValue(700);  // as the user drags the bar
+  EXPECT_EQ(form.view.HorzPosition(), 700);
+  EXPECT_EQ(area->horizontalScrollBar()->value(), 700);
+  EXPECT_EQ(form.log, "scroll;");
+}
+
+TEST_F(ControlPeers, ThePaintBoxPaintsItsVisiblePartFromTheEventLoop) {
+  form.view.SetHorzPosition(995);
+  form.view.SetVertPosition(990);
+  Show();
+  QApplication::processEvents();
+  EXPECT_EQ(form.log, "scroll;scroll;paint;afterPaint;");
+  // The visible part of the sheet starts at the scroll position: the square drawn at sheet
+  // (1000, 1000) shows 5 and 10 pixels into the view.
+  QWidget* sheet = WidgetOf(form.sheet);
+  const QImage shown = sheet->grab(QRect(995, 990, 40, 40)).toImage();
+  EXPECT_EQ(shown.pixelColor(5, 10), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(4, 10), QColor(255, 255, 255));
+
+  // An invalidation paints later, from the loop; showing the image never paints.
+  form.log.clear();
+  form.sheet.Invalidate();
+  sheet->repaint();
+  EXPECT_EQ(form.log, "");
+  QApplication::processEvents();
+  EXPECT_EQ(form.log, "paint;afterPaint;");
+
+  // Scrolling brings a new visible part, and a paint for it.
+  form.log.clear();
+  Widget<QScrollArea>(form.view)->verticalScrollBar()->setValue(0);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(form.log, "scroll;paint;afterPaint;");
+}
+
+TEST_F(ControlPeers, APaintAskedForInsideAPaintFollowsIt) {
+  Show();
+  QApplication::processEvents();
+  int depth = 0, paints = 0;
+  form.sheet.OnPaint = [&](Canvas&) {
+    ++paints;
+    EXPECT_EQ(++depth, 1);
+    if (paints == 1) {
+      form.sheet.Invalidate();
+      QApplication::processEvents();  // a loop inside painting, as a dialog's would be
+    }
+    --depth;
+  };
+  form.sheet.Invalidate();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(paints, 2);
+}
+
+TEST_F(ControlPeers, ThePaintBoxTurnsMouseInputIntoItsEvents) {
+  Show();
+  QApplication::processEvents();
+  form.log.clear();
+  QWidget* sheet = WidgetOf(form.sheet);
+  Mouse(sheet, QEvent::MouseButtonPress, Qt::RightButton, {10, 20});
+  Mouse(sheet, QEvent::MouseButtonRelease, Qt::RightButton, {10, 20});
+  Mouse(sheet, QEvent::MouseMove, Qt::NoButton, {11, 21});
+  Mouse(sheet, QEvent::MouseButtonPress, Qt::MiddleButton, {12, 22});
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(sheet, &leave);
+  EXPECT_EQ(form.log, "down right 10,20;up right 10,20;move 11,21;down middle 12,22;leave;");
+}
+
+TEST_F(ControlPeers, TabsCountOnlyTheShownOnes) {
+  form.tab2.SetTabVisible(false);
+  form.pages.SetTabIndex(1);
+  Show();
+  auto* tabs = Widget<QTabWidget>(form.pages);
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_EQ(tabs->tabText(2), QString("C"));
+  tabs->setCurrentIndex(0);  // as the user picks the first tab
+  EXPECT_EQ(form.pages.TabIndex(), 0);
+  EXPECT_EQ(form.log, "pages;");
+}
+
+TEST_F(ControlPeers, ClosingTheWindowAsksTheForm) {
+  Show();
+  form.mayClose = false;
+  WidgetOf(form)->close();
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(WidgetOf(form)->isVisible());
+  form.mayClose = true;
+  WidgetOf(form)->close();
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(WidgetOf(form)->isVisible());
+  EXPECT_EQ(form.log, "closeQuery;closeQuery;");
+}
+
+TEST_F(ControlPeers, ReleasedPeersLeaveTheControlsAlone) {
+  Show();
+  ReleasePeers(form);
+  EXPECT_EQ(form.peer, nullptr);
+  EXPECT_EQ(form.sheet.peer, nullptr);
+  EXPECT_EQ(form.saveItem.peer, nullptr);
+  form.label.SetCaption(u"x");  // no window to tell, nothing to crash
+  form.sheet.Invalidate();
+  QApplication::processEvents();
+  EXPECT_EQ(form.log, "");
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "platform/qt/event_loop.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/qt/control_peers.h"
+
+namespace {
+
+using namespace plat;
+using namespace plat::qt;
+
+TEST(MessageBoxes, FlagsGiveTheSystemsButtonsAndIcons) {
+  struct Case {
+    int flags;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
+  };
+  const Case cases[] = {
+      {kMbOk | kMbIconInformation, QMessageBox::Ok, QMessageBox::Information},
+      {kMbOk | kMbIconError, QMessageBox::Ok, QMessageBox::Critical},
+      {kMbOk | kMbIconWarning, QMessageBox::Ok, QMessageBox::Warning},
+      {kMbYesNo | kMbIconQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question},
+      {kMbYesNoCancel | kMbIconQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::Question},
+      {kMbOk, QMessageBox::Ok, QMessageBox::NoIcon},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MessageBoxButtons(c.flags), c.buttons) << c.flags;
+    EXPECT_EQ(MessageBoxIcon(c.flags), c.icon) << c.flags;
+  }
+  EXPECT_EQ(AnswerOf(QMessageBox::Yes), kIdYes);
+  EXPECT_EQ(AnswerOf(QMessageBox::No), kIdNo);
+  EXPECT_EQ(AnswerOf(QMessageBox::Ok), kIdOk);
+  EXPECT_EQ(AnswerOf(QMessageBox::Cancel), kIdCancel);
+}
+
+// Presses a button of the modal box or window that is open once the loop runs.
+void PressLater(QMessageBox::StandardButton which) {
+  QTimer::singleShot(0, [which] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(which)->click();
+  });
+}
+
+TEST(MessageBoxes, AnswerWithTheButtonPressed) {
+  QtDialogBackend dialogs;
+  PressLater(QMessageBox::No);
+  EXPECT_EQ(dialogs.MessageBox(u"保存してから終了しますか？", u"終了", kMbYesNoCancel | kMbIconQuestion), kIdNo);
+  PressLater(QMessageBox::Cancel);
+  EXPECT_EQ(dialogs.MessageBox(u"保存してから終了しますか？", u"終了", kMbYesNoCancel | kMbIconQuestion),
+            kIdCancel);
+}
+
+struct ModalForm : Form {
+  ModalForm() : Form("ModalForm") {
+    SetClientSize(200, 100);
+    ok.SetCaption(u"OK");
+    ok.modalResult = kMrOk;
+    ok.SetBounds(10, 10, 80, 25);
+  }
+  Button ok{this, "ok"};
+};
+
+TEST(ModalForms, RunUntilTheirResultIsSet) {
+  ModalForm form;
+  QtDialogBackend dialogs;
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(WidgetOf(form)->isVisible());
+    EXPECT_TRUE(WidgetOf(form)->isModal());
+    dynamic_cast<QPushButton*>(WidgetOf(form.ok))->click();
+  });
+  EXPECT_EQ(dialogs.ShowModal(form), kMrOk);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(form.IsModal());
+  EXPECT_FALSE(WidgetOf(form)->isVisible());
+
+  // Closed by its title bar, a modal form answers cancel.
+  QTimer::singleShot(0, [&] { WidgetOf(form)->close(); });
+  EXPECT_EQ(dialogs.ShowModal(form), kMrCancel);
+  ReleasePeers(form);
+}
+
+TEST(ModalForms, EscapeAndEnterPressTheCancelAndDefaultButtons) {
+  ModalForm form;
+  Button cancel{&form, "cancel"};
+  cancel.isCancel = true;
+  cancel.modalResult = kMrCancel;
+  form.ok.isDefault = true;
+  QtDialogBackend dialogs;
+  for (auto [key, result] : {std::pair{Qt::Key_Escape, kMrCancel}, std::pair{Qt::Key_Return, kMrOk}}) {
+    QTimer::singleShot(0, [&form, key = key] {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(WidgetOf(form), &press);
+    });
+    EXPECT_EQ(dialogs.ShowModal(form), result);
+  }
+  ReleasePeers(form);
+}
+
+TEST(EventLoop, RunsUntilQuitAndThenLeavesTheFormsWithoutWindows) {
+  ModalForm form;
+  QtEventLoop loop;
+  loop.FormCreated(form);
+  ASSERT_NE(WidgetOf(form), nullptr);
+  QTimer::singleShot(0, [&] { loop.Quit(); });
+  loop.Run();
+  EXPECT_EQ(form.peer, nullptr);
+  EXPECT_EQ(form.ok.peer, nullptr);
+}
+
+// Types a name into the file dialog that is open once the loop runs, and accepts it.
+void AcceptFileLater(const QString& name) {
+  QTimer::singleShot(0, [name] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(name);
+    QMetaObject::invokeMethod(dialog, "accept");  // as the user presses Save
+  });
+}
+
+TEST(FileDialogs, ANameWithoutExtensionTakesThatOfTheChosenFilter) {
+  QTemporaryDir dir;
+  QtDialogBackend dialogs;
+  FileDialogState state;
+  state.filters = {{u"耐震ファイル (*.tyc)", u"*.tyc"}, {u"耐震ファイル (*.ty3)", u"*.ty3"},
+                   {u"すべてのファイル (*.*)", u"*.*"}};
+  state.defaultExt = u"tyc";
+  state.initialDir = dir.path().toStdString();
+  for (auto [filter, expected] : {std::pair{2, "plan.ty3"}, std::pair{3, "plan.tyc"}}) {
+    state.filterIndex = filter;
+    state.fileName.clear();
+    AcceptFileLater("plan");
+    ASSERT_TRUE(dialogs.SaveFile(state));
+    EXPECT_EQ(state.fileName, dir.filePath(expected).toStdString());
+    EXPECT_EQ(state.filterIndex, filter);
+  }
+}
+
+TEST(FileDialogs, FiltersCarryTheirPatternsOnce) {
+  EXPECT_EQ(NameFilter(u"改修ファイル (*.tyc)", u"*.tyc"), QString::fromUtf8("改修ファイル (*.tyc)"));
+  EXPECT_EQ(NameFilter(u"2012年版改修ファイル(*.ty3)", u"*.ty3"), QString::fromUtf8("2012年版改修ファイル(*.ty3)"));
+  EXPECT_EQ(NameFilter(u"要素データ", u"*.yd1"), QString::fromUtf8("要素データ (*.yd1)"));
+  EXPECT_EQ(NameFilter(u"耐震ファイル", u"*.tyc;*.ty3"), QString::fromUtf8("耐震ファイル (*.tyc *.ty3)"));
+}
+
+}  // namespace
