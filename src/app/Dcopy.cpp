@@ -1,0 +1,3 @@
+#include "app/Dcopy.h"
+
+TDcopyDlg* DcopyDlg = nullptr;

@@ -1,0 +1,3 @@
+#include "app/Dmodule.h"
+
+TDmoduleDlg* DmoduleDlg = nullptr;

@@ -1,0 +1,3 @@
+#include "app/Dtoorishinn.h"
+
+TDtoorishinnDlg* DtoorishinnDlg = nullptr;

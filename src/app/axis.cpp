@@ -1,0 +1,3 @@
+#include "app/axis.h"
+
+TaxisDlg* axisDlg = nullptr;

@@ -1,0 +1,259 @@
+// The document's life cycle: the reset, new, open, overwrite, save as, and the save on closing.
+#include <algorithm>
+
+#include "app/editor/grid_lines.h"
+#include "app/editor/plan_coords.h"
+#include "app/grid_editing.h"
+#include "app/main_steps.h"
+#include "app/mokuzaiki2012MAIN.h"
+#include "calc/strength/strength_steps.h"
+#include "elements/Dkiso.h"
+#include "elements/Dsen.h"
+#include "elements/Dyuka.h"
+#include "elements/Dyukashiyou.h"
+#include "elements/corner_columns.h"
+#include "model/deterioration.h"
+#include "model/grid.h"
+#include "model/plan_tables.h"
+#include "model/settings.h"
+#include "platform/core/cp932.h"
+#include "platform/core/dialogs.h"
+#include "projectfile/project_file.h"
+#include "settings/gaiyou.h"
+
+// The readers of the older revisions and generations are not written yet: their files are
+// reported as unreadable until they are.
+ProjectFileReaderEntry gProjectFileReaders[kProjectFileReaders] = {
+    {"ytc", "", nullptr},     {"ytb", "", nullptr},     {"yta", "", nullptr},
+    {"yt8", ".ty0", nullptr}, {"yt8", ".ty2", nullptr},
+};
+
+namespace {
+
+constexpr int kQuestion = plat::kMbYesNo | plat::kMbIconQuestion;
+constexpr int kInformation = plat::kMbOk | plat::kMbIconInformation;
+
+bool Declined(std::u16string_view question, std::u16string_view caption) {
+  return plat::ShowMessage(question, caption, kQuestion) == plat::kIdNo;
+}
+
+// A path longer than the name buffer cannot be the document's name: cut, it would name
+// another file.
+bool FitsFileName(const std::string& path) {
+  return path.size() < static_cast<std::size_t>(kFileNameSize);
+}
+
+ProjectFileReader ReaderOf(std::string_view magic, const std::string& path) {
+  for (const ProjectFileReaderEntry& entry : gProjectFileReaders) {
+    if (entry.magic == magic &&
+        (entry.extension.empty() || plat::HasExtension(path, entry.extension))) {
+      return entry.read;
+    }
+  }
+  return nullptr;
+}
+
+plat::FileDialogState OpenDialogState() {
+  plat::FileDialogState state;
+  state.filters = {
+      {u"改修ファイル (*.tyc)", u"*.tyc"},        {u"2012年診断ファイル (*.tyb)", u"*.tyb"},
+      {u"2004診断ファイル (*.ty0)", u"*.ty0"},    {u"2012年版改修ファイル(*.ty3)", u"*.ty3"},
+      {u"2004年版改修ファイル(*.ty2)", u"*.ty2"}, {u"すべてのファイル (*.*)", u"*.*"}};
+  return state;
+}
+
+plat::FileDialogState SaveDialogState() {
+  plat::FileDialogState state;
+  state.filters = {{u"耐震ファイル (*.tyc)", u"*.tyc"},
+                   {u"耐震ファイル (*.ty3)", u"*.ty3"},
+                   {u"耐震ファイル (*.ty2)", u"*.ty2"},
+                   {u"すべてのファイル (*.*)", u"*.*"}};
+  state.defaultExt = u"tyc";
+  state.promptOverwrite = true;
+  if (kUntitledName != gFileName) state.fileName = gFileName;
+  return state;
+}
+
+}  // namespace
+
+bool ReadDocumentFile(const std::string& path) {
+  plat::File file;
+  char magic[4] = {};
+  const bool opened = file.OpenForRead(path) && file.Read(magic, sizeof magic) == sizeof magic;
+  const ProjectFileReader read =
+      opened && FitsFileName(path) ? ReaderOf({magic, 3}, path) : nullptr;
+  if (!read) {
+    plat::ShowMessage(u"読み込み出来ないファイルです。", u"読み込みエラー", kInformation);
+    return false;
+  }
+  ResetDocument(2);
+  FitSheetToScale();
+  if (!read(file)) {
+    // What the reader took up to its error is no document of that file's name.
+    ResetDocument(1);
+    FitSheetToScale();
+    return false;
+  }
+  SetFileName(gFileName, path);
+  SetCaptionFromFileName();
+  return true;
+}
+
+void ResetDocument(int mode) {
+  TmokuzaikiForm& form = *mokuzaikiForm;
+  const bool freshDocument = mode != 2;
+
+  ResetGrid();
+  SetPlanScale(75);
+  ClearElementCounts();
+  if (freshDocument) {
+    ResetOutlineSettings();
+    gGridWarningArmed = 1;
+  }
+
+  gUndoTop = 0;
+  std::fill(std::begin(gUndoMarks), std::end(gUndoMarks), -1);
+  form.Bmodoru.SetEnabled(false);
+  form.Bsusumu.SetEnabled(false);
+
+  gCurrentPlan = 0;
+  gCurrentFloor = 0;
+  form.Rgenkyou.SetChecked(true);
+  form.R3kai.SetEnabled(gTopFloor[0] >= 2);
+  form.R2kai.SetEnabled(gTopFloor[0] >= 1);
+  form.R1kai.SetChecked(true);
+
+  gElementMode = ModeNone;
+  gShapeTriangle = 0;
+  form.UncheckModeRadios();
+  // At start-up no other form exists yet.
+  if (mode != 0) ShowModeToolWindow();
+
+  gNewRoofFloorType = 0;
+  gNewFloorSpec = 12;
+  gNewHorizontalBrace = 0;
+  gNewFoundationType = FoundationII;
+  gNewLineStyle = LineThin;
+  gNewLineColor = 0x000000;
+
+  if (freshDocument) SetFileName(gFileName, kUntitledName);
+  SetCaptionFromFileName();
+  ResetDeteriorationPoints();
+  std::fill(std::begin(gPreviewTabPage), std::end(gPreviewTabPage), 1);
+  std::fill(std::begin(gPreviewTabPageCount), std::end(gPreviewTabPageCount), 1);
+  gModified = 0;
+}
+
+void TmokuzaikiForm::UncheckModeRadios() {
+  for (int mode = ModeGrid; mode <= ModeGables; ++mode) ModeRadio(mode).SetChecked(false);
+}
+
+void TmokuzaikiForm::CheckPlanRadio() {
+  gCurrentPlan = std::clamp(gCurrentPlan, 0, kPlans - 1);
+  PlanRadio(gCurrentPlan).SetChecked(true);
+}
+
+void TmokuzaikiForm::FileNew1Execute() {
+  if (gModified == 1 &&
+      Declined(u"現在の編集データは破棄されます。\n\n破棄して新規作成する。　　　　　　　はい\n\n"
+               u"保存するので新規作成を中止する　　　いいえ",
+               u"終了")) {
+    return;
+  }
+  ResetDocument(1);
+  FitSheetToScale();
+  gOutlineAtDocumentStart = 1;
+  gaiyouDlg->ShowModal();
+  gModified = 0;
+}
+
+void TmokuzaikiForm::FileOpen1Execute() {
+  if (gModified == 1 && Declined(u"別のデータを読み込むと現在の編集データは破棄されます。\n\n破棄し"
+                                 u"て読み込む　　　　　　　　　　はい\n\n"
+                                 u"保存するので読み込みを中止する　　　いいえ",
+                                 u"読込")) {
+    return;
+  }
+  // No mode radio stays checked for the mode given up, so that choosing it again takes effect.
+  gElementMode = ModeNone;
+  UncheckModeRadios();
+  ShowModeToolWindow();
+  plat::FileDialogState dialog = OpenDialogState();
+  if (plat::Dialogs().OpenFile(dialog)) ReadDocumentFile(dialog.fileName);
+
+  gGridWarningArmed = 1;
+  CheckGridAndExtents();
+  OfferRecentreData();
+  FitSheetToScale();
+  CheckPlanRadio();
+  gOutlineAtDocumentStart = 1;
+  gaiyouDlg->ShowModal();
+
+  // The retrofit-difference flags of the next repaint compare with the existing state.
+  if (gCurrentPlan != 0) {
+    const int plan = gCurrentPlan;
+    gCurrentPlan = 0;
+    DetermineCornerColumns();
+    ComputeWallStrength();
+    gCurrentPlan = plan;
+  }
+}
+
+bool TmokuzaikiForm::SaveDocumentAs(const std::string& path) {
+  if (FitsFileName(path) && plat::SaveFileSafely(path, WriteProjectFile)) return true;
+  plat::ShowMessage(u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
+                        plat::Utf8ToUtf16(path),
+                    u"保存エラー", plat::kMbOk | plat::kMbIconError);
+  return false;
+}
+
+void TmokuzaikiForm::BuwagakiClick() {
+  if (kUntitledName == gFileName) {
+    plat::ShowMessage(u"「名前を付けて保存」でファイル名を付けて下さい。",
+                      u"ファイル名がありません", kInformation);
+    return;
+  }
+  std::string path = gFileName;
+  if (plat::SplitPath(path).extension != ".tyc") path = plat::ReplaceExtension(path, ".tyc");
+  if (!SaveDocumentAs(path)) return;
+  SetFileName(gFileName, path);
+  SetCaptionFromFileName();
+  gModified = 0;
+  Sheet.Invalidate();
+  plat::ShowMessage(
+      u"同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。",
+      u"上書き保存", kInformation);
+}
+
+void TmokuzaikiForm::FileSave1Execute() {
+  plat::FileDialogState dialog = SaveDialogState();
+  if (!plat::Dialogs().SaveFile(dialog) || !SaveDocumentAs(dialog.fileName)) return;
+  SetFileName(gFileName, dialog.fileName);
+  SetCaptionFromFileName();
+  gModified = 0;
+  Sheet.Invalidate();
+}
+
+void TmokuzaikiForm::FileExit1Execute() { Close(); }
+
+// A save that fails keeps the window open, so that nothing is lost.
+bool TmokuzaikiForm::SaveOnClose() {
+  plat::FileDialogState dialog = SaveDialogState();
+  if (!plat::Dialogs().SaveFile(dialog) || !SaveDocumentAs(dialog.fileName)) return false;
+  SetFileName(gFileName, dialog.fileName);
+  return true;
+}
+
+void TmokuzaikiForm::FormClose(plat::CloseAction& action) {
+  const int answer = gModified == 1
+                         ? plat::ShowMessage(
+                               u"保存してから終了しますか？\n\n保存して終了　　　はい\n\n"
+                               u"保存しないで終了　いいえ\n\n終了しない　　　　キャンセル",
+                               u"終了", plat::kMbYesNoCancel | plat::kMbIconQuestion)
+                         : plat::kIdNo;
+  if (answer == plat::kIdCancel || (answer == plat::kIdYes && !SaveOnClose()))
+    action = plat::CloseAction::None;
+  // Released, the lock lives on with its handle until the process ends, so a later start still
+  // finds this copy running.
+  gMutexHandle = 0;
+}

@@ -1,0 +1,224 @@
+// The plan view's paint pipeline, the work that waits for the end of a paint, and the scale.
+#include <numeric>
+#include <string>
+
+#include "app/ABOUT.h"
+#include "app/column_order.h"
+#include "app/editor/grid_lines.h"
+#include "app/editor/notices.h"
+#include "app/editor/plan_coords.h"
+#include "app/grid_editing.h"
+#include "app/main_steps.h"
+#include "app/mokuzaiki2012MAIN.h"
+#include "calc/evaluation/evaluation_steps.h"
+#include "calc/strength/strength_steps.h"
+#include "elements/corner_columns.h"
+#include "elements/element_drawing.h"
+#include "model/deterioration.h"
+#include "model/grid.h"
+#include "model/palette.h"
+#include "model/plan_tables.h"
+#include "model/settings.h"
+#include "platform/core/cp932.h"
+#include "platform/core/number.h"
+#include "settings/gaiyou.h"
+
+namespace {
+
+// Dotted lines across the whole sheet, each in the colour of its kind; a kind outside the
+// known ones keeps the colour of the line before.
+void DrawDottedGridLines(plat::Canvas& canvas) {
+  const plat::PaintBox& sheet = mokuzaikiForm->Sheet;
+  canvas.pen = {.color = canvas.pen.color,
+                .width = 1,
+                .style = plat::PenStyle::Dot,
+                .mode = plat::PenMode::Copy};
+  const auto penFor = [&canvas](int kind) {
+    if (kind >= 0 && kind < static_cast<int>(gGridLineColours.size()))
+      canvas.pen.color = gGridLineColours[kind];
+  };
+  for (int i = 0; i < kGridLines; ++i) {
+    penFor(gGridKindX[i]);
+    const int x = GridXToPixel(i);
+    canvas.MoveTo(x, sheet.Top());
+    canvas.LineTo(x, sheet.Height());
+  }
+  for (int j = 0; j < kGridLines; ++j) {
+    penFor(gGridKindY[j]);
+    const int y = GridYToPixel(j);
+    canvas.MoveTo(sheet.Left(), y);
+    canvas.LineTo(sheet.Width(), y);
+  }
+}
+
+// Scales the combo may still become while the user types: digits that begin one of 30..200.
+bool BeginsScale(std::u16string_view text) {
+  for (int scale = kScaleDenominatorMin; scale <= kScaleDenominatorMax; ++scale) {
+    const std::string digits = std::to_string(scale);
+    if (std::u16string(digits.begin(), digits.end()).starts_with(text)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SheetPaintSteps gSheetPaintSteps = {
+    CheckGridAndExtents,
+    DrawDottedGridLines,
+    DrawGridLines,
+    SortColumnOrder,
+    DetermineCornerColumns,
+    ComputeRequiredStrength,
+    BuildWallDirectionLists,
+    ComputeWallStrength,
+    CheckColumnAxialForce,
+    ComputeFloorRigidity,
+    ComputeWallWeights,
+    EvaluateResults,
+    MarkRetrofitChanges,
+    CollectUsedGridLines,
+    DrawFoundations,
+    DrawRoofFloors,
+    DrawOtherFloorWalls,
+    DrawOtherFloorColumns,
+    DrawWalls,
+    DrawColumns,
+    DrawCentreMarkers,
+    DrawTexts,
+    DrawFreeLines,
+    DrawGables,
+    DrawFloorSpecs,
+};
+
+void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
+  // The first paint after start-up with a file named on the command line only loads it.
+  if (gLoadCommandLineFile == 1) {
+    gLoadCommandLineFile = 0;
+    commandLineLoadDue_ = true;
+    return;
+  }
+  const SheetPaintSteps& step = gSheetPaintSteps;
+  step.checkGridAndExtents();
+  step.drawDottedGridLines(canvas);
+  step.drawGridLines(canvas);
+
+  step.sortColumnOrder();
+  step.determineCornerColumns();
+  step.computeRequiredStrength();
+  step.buildWallDirectionLists();
+  step.computeWallStrength();
+  step.checkColumnAxialForce();
+  step.computeFloorRigidity();
+  step.computeWallWeights();
+  step.evaluateResults();
+  step.markRetrofitChanges();
+  step.collectUsedGridLines();
+
+  // The individually entered foundations show in place of the other storeys' walls.
+  if (gUniformFoundation == 0 && gShowOtherFloorWalls == 0) step.drawFoundations(canvas);
+  step.drawRoofFloors(canvas);
+  step.drawOtherFloorWalls(canvas);
+  step.drawOtherFloorColumns(canvas);
+  step.drawWalls(canvas);
+  step.drawColumns(canvas);
+  if (gBalanceMethod == BalanceEccentricity) step.drawCentreMarkers(canvas);
+  step.drawTexts(canvas);
+  step.drawFreeLines(canvas);
+  if (gElementMode == ModeRoofFloor) step.drawRoofFloors(canvas);
+  if (gElementMode == ModeGables) step.drawGables(canvas);
+  step.drawFloorSpecs(canvas);
+  // Entering foundations, the first storey shows them and what stands on them on top.
+  if (gCurrentFloor == 0 && gElementMode == ModeFoundations) {
+    step.drawFoundations(canvas);
+    step.drawOtherFloorWalls(canvas);
+    step.drawOtherFloorColumns(canvas);
+  }
+
+  if (gFirstPaintPending == 1 && gFirstPaintDone == 0) {
+    gFirstPaintDone = 1;
+    firstPaintDialogsDue_ = true;
+  }
+  Buwagaki.SetEnabled(gModified == 1);
+}
+
+void TmokuzaikiForm::SheetAfterPaint() {
+  if (commandLineLoadDue_) {
+    commandLineLoadDue_ = false;
+    LoadCommandLineFile();
+  }
+  ShowPendingNotices();
+  if (firstPaintDialogsDue_) {
+    firstPaintDialogsDue_ = false;
+    ShowFirstPaintDialogs();
+  }
+}
+
+void TmokuzaikiForm::LoadCommandLineFile() {
+  if (ReadDocumentFile(gCommandLineFile)) {
+    gDeteriorationFactor =
+        DeteriorationFactorOf(std::accumulate(std::begin(gDeteriorationDegradePoints),
+                                              std::end(gDeteriorationDegradePoints), 0),
+                              std::accumulate(std::begin(gDeteriorationExistPoints),
+                                              std::end(gDeteriorationExistPoints), 0));
+    CheckPlanRadio();
+    CheckGridAndExtents();
+    OfferRecentreData();
+  }
+  // The load drew nothing: the drawing pass, and with it the first-paint dialogs, follow.
+  Sheet.Invalidate();
+}
+
+void TmokuzaikiForm::ShowFirstPaintDialogs() {
+  gOutlineAtDocumentStart = 1;
+  AboutBox->ShowModal();
+  gaiyouDlg->ShowModal();
+  gFirstPaintPending = 0;
+}
+
+// The scale the combo shows, or 0 when its text is no scale of 30..200.
+int TmokuzaikiForm::ScaleOfCombo() const {
+  int scale = 0;
+  const bool valid = plat::ParseInt(SCALE.Text(), scale) && scale >= kScaleDenominatorMin &&
+                     scale <= kScaleDenominatorMax;
+  return valid ? scale : 0;
+}
+
+void TmokuzaikiForm::ShowScaleInForce() {
+  restoringScale_ = true;
+  SCALE.SetText(plat::Utf8ToUtf16(std::to_string(gScaleDenominator)));
+  restoringScale_ = false;
+}
+
+void TmokuzaikiForm::ApplyScale(int scale, SheetSize (*sheetSize)(), int margin) {
+  const int oldHeightRange = Sheet.Height() - Gamen.Height() + margin;
+  const int oldWidthRange = Sheet.Width() - Gamen.Width() + margin;
+  SetPlanScale(scale);
+  const SheetSize size = sheetSize();
+  gSheetScrollY =
+      RescaleScrollPosition(gSheetScrollY, oldHeightRange, size.height - Gamen.Height() + margin);
+  gSheetScrollX =
+      RescaleScrollPosition(gSheetScrollX, oldWidthRange, size.width - Gamen.Width() + margin);
+  SizeSheet(size);
+  Gamen.SetVertPosition(gSheetScrollY);
+  Gamen.SetHorzPosition(gSheetScrollX);
+  gClickCount = 0;
+  Sheet.Invalidate();
+}
+
+void FitSheetToScale() {
+  TmokuzaikiForm& form = *mokuzaikiForm;
+  const int scale = form.ScaleOfCombo();
+  if (scale == 0) form.ShowScaleInForce();
+  form.ApplyScale(scale != 0 ? scale : gScaleDenominator, SheetSizeOfGridSpan, 21);
+}
+
+// A typed scale outside 30..200 is refused. The combo keeps the text while the user may still
+// be typing a scale; anything else gives way to the scale in force.
+void TmokuzaikiForm::SCALEChange() {
+  if (restoringScale_) return;
+  if (const int scale = ScaleOfCombo(); scale != 0) {
+    ApplyScale(scale, SheetSizeToLastLine, 0);
+  } else if (!BeginsScale(SCALE.Text())) {
+    ShowScaleInForce();
+  }
+}

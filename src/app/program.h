@@ -1,0 +1,8 @@
+// The program entry: every form of the program, created once in a fixed order, and the run of
+// the message loop until the main window closes.
+#pragma once
+
+// Creates the 28 forms, the main window first; each lives until the process ends.
+void CreateAllForms();
+
+int RunProgram(int argc, char** argv);

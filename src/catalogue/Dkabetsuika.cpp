@@ -1,0 +1,3 @@
+#include "catalogue/Dkabetsuika.h"
+
+TDkabetsuikaDlg* DkabetsuikaDlg = nullptr;

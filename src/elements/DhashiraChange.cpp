@@ -1,0 +1,3 @@
+#include "elements/DhashiraChange.h"
+
+ThashiraChangeDlg* hashiraChangeDlg = nullptr;

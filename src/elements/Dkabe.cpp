@@ -1,0 +1,3 @@
+#include "elements/Dkabe.h"
+
+TDkabeDlg* DkabeDlg = nullptr;

@@ -1,0 +1,15 @@
+// Tool window of the wall mode: the settings of the next wall.
+#pragma once
+
+#include "platform/core/controls.h"
+
+class TDkabeDlg : public plat::Form {
+ public:
+  TDkabeDlg() : Form("DkabeDlg") {
+    SetCaption(u"壁の設定");
+    formStyle = plat::FormStyle::StayOnTop;
+    borderStyle = plat::BorderStyle::Single;
+  }
+};
+
+extern TDkabeDlg* DkabeDlg;

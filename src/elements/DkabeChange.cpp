@@ -1,0 +1,3 @@
+#include "elements/DkabeChange.h"
+
+TDkabeChangeDlg* DkabeChangeDlg = nullptr;

@@ -1,0 +1,11 @@
+// Changes one wall.
+#pragma once
+
+#include "platform/core/controls.h"
+
+class TDkabeChangeDlg : public plat::Form {
+ public:
+  TDkabeChangeDlg() : Form("DkabeChangeDlg") { SetCaption(u"壁の変更"); }
+};
+
+extern TDkabeChangeDlg* DkabeChangeDlg;

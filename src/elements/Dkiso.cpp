@@ -1,0 +1,4 @@
+#include "elements/Dkiso.h"
+
+TDkisoDlg* DkisoDlg = nullptr;
+int gNewFoundationType = 1;

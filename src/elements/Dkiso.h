@@ -1,0 +1,18 @@
+// Tool window of the foundation mode: the class of the next foundation.
+#pragma once
+
+#include "platform/core/controls.h"
+
+class TDkisoDlg : public plat::Form {
+ public:
+  TDkisoDlg() : Form("DkisoDlg") {
+    SetCaption(u"基礎の設定");
+    formStyle = plat::FormStyle::StayOnTop;
+    borderStyle = plat::BorderStyle::Single;
+  }
+};
+
+extern TDkisoDlg* DkisoDlg;
+
+// The class (FoundationType) the next foundation takes.
+extern int gNewFoundationType;

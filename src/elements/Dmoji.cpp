@@ -1,0 +1,3 @@
+#include "elements/Dmoji.h"
+
+TDmojiDlg* DmojiDlg = nullptr;

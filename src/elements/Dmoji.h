@@ -1,0 +1,15 @@
+// Tool window of the text mode: the settings of the next text.
+#pragma once
+
+#include "platform/core/controls.h"
+
+class TDmojiDlg : public plat::Form {
+ public:
+  TDmojiDlg() : Form("DmojiDlg") {
+    SetCaption(u"文字の入力");
+    formStyle = plat::FormStyle::StayOnTop;
+    borderStyle = plat::BorderStyle::Single;
+  }
+};
+
+extern TDmojiDlg* DmojiDlg;

@@ -1,0 +1,3 @@
+#include "elements/Dmojichange.h"
+
+TDmojiChangeDlg* DmojiChangeDlg = nullptr;

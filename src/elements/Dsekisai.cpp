@@ -1,0 +1,3 @@
+#include "elements/Dsekisai.h"
+
+TDsekisaiDlg* DsekisaiDlg = nullptr;

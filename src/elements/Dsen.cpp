@@ -1,0 +1,5 @@
+#include "elements/Dsen.h"
+
+TDsenDlg* DsenDlg = nullptr;
+int gNewLineStyle = 0;
+int gNewLineColor = 0;

@@ -1,0 +1,3 @@
+#include "elements/Dsenoff.h"
+
+TDsenoffDlg* DsenoffDlg = nullptr;

@@ -1,0 +1,11 @@
+// Shifts the ends of a free line.
+#pragma once
+
+#include "platform/core/controls.h"
+
+class TDsenoffDlg : public plat::Form {
+ public:
+  TDsenoffDlg() : Form("DsenoffDlg") { SetCaption(u"自由線　位置の調整"); }
+};
+
+extern TDsenoffDlg* DsenoffDlg;

@@ -1,0 +1,3 @@
+#include "elements/Dtsuika.h"
+
+TDtsuikaDlg* DtsuikaDlg = nullptr;

@@ -1,0 +1,3 @@
+#include "elements/Dyagiri.h"
+
+TDyagiriDlg* DyagiriDlg = nullptr;

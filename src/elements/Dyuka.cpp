@@ -1,0 +1,4 @@
+#include "elements/Dyuka.h"
+
+TDyukaDlg* DyukaDlg = nullptr;
+int gNewRoofFloorType = 0;

@@ -1,0 +1,3 @@
+#include "elements/Dyukachange.h"
+
+TDyukachangeDlg* DyukachangeDlg = nullptr;

@@ -1,0 +1,3 @@
+#include "report/Dprint.h"
+
+TDprintDlg* DprintDlg = nullptr;

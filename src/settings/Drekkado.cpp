@@ -1,0 +1,3 @@
+#include "settings/Drekkado.h"
+
+TDrekkadoDlg* DrekkadoDlg = nullptr;

@@ -1,0 +1,3 @@
+#include "settings/Dshuukei.h"
+
+TShuukeiDlg* ShuukeiDlg = nullptr;

@@ -1,0 +1,382 @@
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "elements/Dkabe.h"
+#include "elements/Dkiso.h"
+#include "elements/Dyagiri.h"
+#include "main_window_fixture.h"
+#include "model/deterioration.h"
+#include "model/grid.h"
+#include "model/settings.h"
+#include "platform/core/cp932.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+
+void CloseForm(plat::Form& form) { form.SetModalResult(plat::kMrOk); }
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A document with something in every part the reset looks at.
+void FillDocument() {
+  gColumnCount[0][0] = 5;
+  gWallCount[1][2] = 7;
+  gTextCount[17][1] = 3;
+  gFreeLineCount[4][0] = 2;
+  gTopFloor[0] = 2;
+  gTopFloor[1] = 0;
+  gDiagnosisMethod = MethodGeneral;
+  gShowWallStrength = 0;
+  gMethod2ColumnRule = 2;
+  gVerificationEnabled = 0;
+  gBuildingName[0] = u'家';
+  gManualFloorAreas[1][1] = 42.0;
+  gGridX[5] = 99.0;
+  gGridWarningArmed = 0;
+  gScaleDenominator = 150;
+  gPixelsPerMetre = 26;
+  gUndoTop = 4;
+  gUndoMarks[3] = 2;
+  gDeteriorationDegradePoints[2] = 3;
+  gPreviewTabPage[7] = 4;
+  gNewFoundationType = FoundationIII;
+  gModified = 1;
+  SetFileName(gFileName, "/data/old.tyc");
+}
+
+TEST_F(MainWindowTest, ResetDocumentClearsByMode) {
+  struct Case {
+    int mode;
+    bool fresh;  // settings, storeys and name start again
+  };
+  for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+    SCOPED_TRACE(c.mode);
+    mokuzaikiForm->ChoosePlan(0);
+    mokuzaikiForm->Rkabe.SetChecked(true);
+    FillDocument();
+    mokuzaikiForm->Rkaishu1.SetChecked(true);
+    ResetDocument(c.mode);
+
+    EXPECT_EQ(gColumnCount[0][0] + gWallCount[1][2] + gTextCount[17][1] + gFreeLineCount[4][0], 0);
+    EXPECT_DOUBLE_EQ(gGridX[5], 5 * 0.910);
+    EXPECT_EQ(gScaleDenominator, 75);
+    EXPECT_EQ(gPixelsPerMetre, 53);
+    EXPECT_EQ(gUndoTop, 0);
+    EXPECT_EQ(gUndoMarks[3], -1);
+    EXPECT_FALSE(mokuzaikiForm->Bmodoru.Enabled());
+    EXPECT_EQ(gCurrentPlan, 0);
+    EXPECT_TRUE(mokuzaikiForm->Rgenkyou.Checked());
+    EXPECT_TRUE(mokuzaikiForm->R1kai.Checked());
+    EXPECT_EQ(gElementMode, ModeNone);
+    EXPECT_FALSE(mokuzaikiForm->Rkabe.Checked());
+    EXPECT_EQ(DkabeDlg->Visible(), c.mode == 0) << "mode 0 touches no other form";
+    EXPECT_EQ(gNewFoundationType, FoundationII);
+    EXPECT_EQ(gDeteriorationDegradePoints[2], 0);
+    EXPECT_EQ(gDeteriorationExistPoints[3], 4);
+    EXPECT_EQ(gPreviewTabPage[7], 1);
+    EXPECT_EQ(gModified, 0);
+
+    EXPECT_EQ(gTopFloor[0], c.fresh ? 1 : 2);
+    EXPECT_EQ(gTopFloor[1], c.fresh ? 1 : 0);
+    EXPECT_EQ(gDiagnosisMethod, c.fresh ? MethodPrecise1 : MethodGeneral);
+    EXPECT_EQ(gShowWallStrength, c.fresh ? 1 : 0);
+    EXPECT_EQ(gManualFloorAreas[1][1], c.fresh ? 0.0 : 42.0);
+    EXPECT_EQ(gGridWarningArmed, c.fresh ? 1 : 0);
+    EXPECT_STREQ(gFileName, c.fresh ? "無題" : "/data/old.tyc");
+    EXPECT_EQ(mokuzaikiForm->Caption(),
+              c.fresh ? u"つみき判定丸2012 [無題]" : u"つみき判定丸2012 [/data/old.tyc]");
+    EXPECT_EQ(mokuzaikiForm->R3kai.Enabled(), !c.fresh);
+
+    EXPECT_EQ(gMethod2ColumnRule, 2) << "kept in every mode";
+    EXPECT_EQ(gVerificationEnabled, 0);
+    EXPECT_EQ(gBuildingName[0], u'家');
+    gBuildingName[0] = 0;
+    gVerificationEnabled = 1;
+  }
+}
+
+TEST_F(MainWindowTest, NewDocumentAsksFirstWhenModified) {
+  mokuzaikiForm->SCALE.Choose(4);
+  FillDocument();
+  dialogs.Message(plat::kIdNo, u"現在の編集データは破棄されます。");
+  mokuzaikiForm->FileNewItem.Click();
+  EXPECT_EQ(gColumnCount[0][0], 5) << "No keeps the document";
+
+  dialogs.Message(plat::kIdYes, u"破棄して新規作成する。").Modal("gaiyouDlg", [](plat::Form& f) {
+    EXPECT_EQ(gOutlineAtDocumentStart, 1);
+    CloseForm(f);
+  });
+  mokuzaikiForm->FileNewItem.Click();
+  EXPECT_EQ(gColumnCount[0][0], 0);
+  EXPECT_EQ(gTopFloor[0], 1);
+  EXPECT_EQ(gModified, 0);
+  EXPECT_STREQ(gFileName, "無題");
+  EXPECT_FALSE(mokuzaikiForm->Bmodoru.Enabled());
+  EXPECT_EQ(gScaleDenominator, 150) << "the scale fit takes the combo's scale again";
+}
+
+// Readers that note which of them read, and the byte that follows the magic.
+std::string gReader;
+int gByteAfterMagic = -1;
+bool gReaderSucceeds = true;
+
+template <int Which>
+bool RecordingReader(plat::File& file) {
+  static const char* const names[] = {"ytc", "ytb", "yta", "ty0", "ty2"};
+  gReader = names[Which];
+  unsigned char next = 0;
+  gByteAfterMagic = file.Read(&next, 1) == 1 ? next : -1;
+  gColumnCount[0][0] = 3;  // something read before an error, or the whole file
+  return gReaderSucceeds;
+}
+
+class OpenTest : public MainWindowTest {
+ protected:
+  void InstallReaders() {
+    gProjectFileReaders[0].read = RecordingReader<0>;
+    gProjectFileReaders[1].read = RecordingReader<1>;
+    gProjectFileReaders[2].read = RecordingReader<2>;
+    gProjectFileReaders[3].read = RecordingReader<3>;
+    gProjectFileReaders[4].read = RecordingReader<4>;
+    gReader.clear();
+    gByteAfterMagic = -1;
+    gReaderSucceeds = true;
+  }
+
+  // Opens `path` through the open command; an unreadable file shows its message first.
+  void Open(const std::string& path, bool unreadable) {
+    dialogs.Open(path);
+    if (unreadable) dialogs.Message(plat::kIdOk, u"読み込み出来ないファイルです。");
+    dialogs.Modal("gaiyouDlg", CloseForm);
+    mokuzaikiForm->FileOpenItem.Click();
+  }
+};
+
+TEST_F(OpenTest, TheMagicAndTheExtensionChooseTheReader) {
+  struct Case {
+    const char* name;
+    std::string_view bytes;
+    const char* reader;  // empty: unreadable
+  };
+  const Case cases[] = {
+      {"a.tyc", "ytc\0Z"sv, "ytc"}, {"a.ty2", "ytc\0Z"sv, "ytc"}, {"a.tyb", "ytb\0Z"sv, "ytb"},
+      {"a.ty3", "yta\0Z"sv, "yta"}, {"a.ty0", "yt8\0Z"sv, "ty0"}, {"A.TY0", "yt8\0Z"sv, "ty0"},
+      {"a.ty2", "yt8\0Z"sv, "ty2"}, {"a.ty3", "yt8\0Z"sv, ""},    {"a.tyc", "xyz\0Z"sv, ""},
+      {"a.tyc", "yt"sv, ""},        {"a.tyc", "YTC\0Z"sv, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::string(c.bytes));
+    InstallReaders();
+    SetFileName(gFileName, "/data/before.tyc");
+    gModified = 0;
+    const std::string path = Folder() + c.name;
+    WriteFile(path, c.bytes);
+    const bool unreadable = *c.reader == '\0';
+    Open(path, unreadable);
+    EXPECT_EQ(gReader, c.reader);
+    if (unreadable) {
+      EXPECT_STREQ(gFileName, "/data/before.tyc");
+    } else {
+      EXPECT_EQ(gByteAfterMagic, 'Z') << "the reader starts after the 4-byte magic";
+      EXPECT_EQ(gFileName, path);
+      EXPECT_EQ(mokuzaikiForm->Caption(), u"つみき判定丸2012 [" + plat::Utf8ToUtf16(path) + u"]");
+    }
+    fs::remove(path);
+  }
+}
+
+// Until the readers are written, no project file is readable, and nothing changes.
+TEST_F(OpenTest, AnAbsentReaderLeavesTheDocumentAsItWas) {
+  SetFileName(gFileName, "/data/before.tyc");
+  gColumnCount[0][0] = 4;
+  for (const char* magic : {"ytc", "ytb", "yta", "yt8"}) {
+    const std::string path = Folder() + "a.ty0";
+    WriteFile(path, std::string(magic) + '\0');
+    Open(path, true);
+    EXPECT_STREQ(gFileName, "/data/before.tyc");
+    EXPECT_EQ(gColumnCount[0][0], 4);
+  }
+  Open(Folder() + "missing.tyc", true);
+  EXPECT_STREQ(gFileName, "/data/before.tyc");
+}
+
+TEST_F(OpenTest, AFailedReadLeavesAnEmptyUntitledDocument) {
+  InstallReaders();
+  gReaderSucceeds = false;
+  SetFileName(gFileName, "/data/before.tyc");
+  const std::string path = Folder() + "broken.tyc";
+  WriteFile(path, "ytc\0Z"sv);
+  Open(path, false);
+  EXPECT_EQ(gReader, "ytc");
+  EXPECT_STREQ(gFileName, "無題");
+  EXPECT_EQ(gColumnCount[0][0], 0);
+  EXPECT_EQ(mokuzaikiForm->Caption(), u"つみき判定丸2012 [無題]");
+}
+
+TEST_F(OpenTest, OpeningGivesUpTheModeAndShowsTheOutlineEvenWhenCancelled) {
+  mokuzaikiForm->Rdodai.SetChecked(true);
+  ASSERT_TRUE(DyagiriDlg->Visible());
+  gModified = 1;
+  dialogs.Message(plat::kIdNo, u"別のデータを読み込むと");
+  mokuzaikiForm->FileOpenItem.Click();
+  EXPECT_EQ(gElementMode, ModeGables) << "No keeps everything";
+
+  dialogs.Message(plat::kIdYes, u"破棄して読み込む")
+      .Open(std::nullopt)
+      .Modal("gaiyouDlg", CloseForm);
+  mokuzaikiForm->FileOpenItem.Click();
+  EXPECT_EQ(gElementMode, ModeNone);
+  EXPECT_FALSE(mokuzaikiForm->Rdodai.Checked());
+  EXPECT_FALSE(DyagiriDlg->Visible());
+  EXPECT_EQ(gModified, 1) << "a cancelled dialog keeps the document and its mark";
+  EXPECT_EQ(gOutlineAtDocumentStart, 1);
+  mokuzaikiForm->Rdodai.SetChecked(true);
+  EXPECT_EQ(gElementMode, ModeGables) << "the mode can be chosen again at once";
+}
+
+TEST_F(MainWindowTest, OverwriteForcesTyc) {
+  const std::string folder = Folder();
+  WriteFile(folder + "X.TYC", "old");
+  WriteFile(folder + "X.BAK", "older");
+  SetFileName(gFileName, folder + "X.TYC");
+  gModified = 1;
+  dialogs.Message(plat::kIdOk, u"同名のファイル名で保存しました。");
+  mokuzaikiForm->Buwagaki.Click();
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"X.BAK", "X.tyc"}));
+  EXPECT_EQ(ReadFile(folder + "X.BAK"), "old");
+  EXPECT_EQ(ReadFile(folder + "X.tyc"), std::string("ytc\0", 4));
+  EXPECT_EQ(gFileName, folder + "X.tyc");
+  EXPECT_EQ(mokuzaikiForm->Caption(),
+            u"つみき判定丸2012 [" + plat::Utf8ToUtf16(folder) + u"X.tyc]");
+  EXPECT_EQ(gModified, 0);
+}
+
+TEST_F(MainWindowTest, OverwriteOfAnUntitledDocumentWritesNothing) {
+  gModified = 1;
+  dialogs.Message(plat::kIdOk, u"「名前を付けて保存」でファイル名を付けて下さい。");
+  mokuzaikiForm->OverwriteItem.Click();
+  EXPECT_EQ(gModified, 1);
+  EXPECT_TRUE(FilesIn(Folder()).empty());
+}
+
+TEST_F(MainWindowTest, SaveAsWritesTheCurrentRevisionUnderAnyExtension) {
+  const std::string path = Folder() + "plan.ty2";
+  gModified = 1;
+  dialogs.Save(path);
+  mokuzaikiForm->Bhozon.Click();
+  EXPECT_EQ(ReadFile(path), std::string("ytc\0", 4));
+  EXPECT_EQ(gFileName, path);
+  EXPECT_EQ(gModified, 0);
+  ASSERT_EQ(dialogs.FileDialogs().size(), 1u);
+  EXPECT_EQ(dialogs.FileDialogs()[0].fileName, "") << "an untitled document presets no name";
+  EXPECT_EQ(dialogs.FileDialogs()[0].defaultExt, u"tyc");
+
+  dialogs.Save(std::nullopt);
+  gModified = 1;
+  mokuzaikiForm->FileSaveAsItem.Click();
+  EXPECT_EQ(dialogs.FileDialogs()[1].fileName, path);
+  EXPECT_EQ(gModified, 1) << "cancelled";
+}
+
+// A write that fails (the disk full, here a file-size limit) is reported and loses nothing.
+TEST_F(MainWindowTest, AFailedSaveKeepsTheOldFileAndTheMark) {
+  const std::string folder = Folder();
+  WriteFile(folder + "plan.tyc", "the old contents");
+  SetFileName(gFileName, folder + "plan.tyc");
+  gModified = 1;
+
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 2;
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  dialogs.Message(plat::kIdOk, u"保存出来ませんでした");
+  mokuzaikiForm->Buwagaki.Click();
+  dialogs.Save(folder + "plan.tyc").Message(plat::kIdOk, u"保存出来ませんでした");
+  mokuzaikiForm->Bhozon.Click();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+
+  EXPECT_EQ(dialogs.Messages().back().caption, u"保存エラー");
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"plan.tyc"})
+      << "no backup and no temporary file left";
+  EXPECT_EQ(ReadFile(folder + "plan.tyc"), "the old contents");
+  EXPECT_EQ(gModified, 1);
+}
+
+TEST_F(MainWindowTest, ClosingAsksWhatToDoWithAModifiedDocument) {
+  struct Case {
+    const char* what;
+    bool modified;
+    int answer;       // 0: no question
+    bool chooseFile;  // in the save dialog
+    bool staysOpen;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"unmodified", false, 0, false, false, false},
+      {"cancel", true, plat::kIdCancel, false, true, false},
+      {"no", true, plat::kIdNo, false, false, false},
+      {"yes and save", true, plat::kIdYes, true, false, true},
+      {"yes, then cancel the save dialog", true, plat::kIdYes, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    mokuzaikiForm->Show();
+    gModified = c.modified ? 1 : 0;
+    const std::string path = Folder() + "closing.tyc";
+    if (c.answer != 0) dialogs.Message(c.answer, u"保存してから終了しますか？");
+    if (c.answer == plat::kIdYes) dialogs.Save(c.chooseFile ? std::optional(path) : std::nullopt);
+    mokuzaikiForm->FileExitItem.Click();
+    EXPECT_EQ(mokuzaikiForm->Visible(), c.staysOpen);
+    EXPECT_EQ(fs::exists(path), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(gFileName, path);
+    }
+    EXPECT_EQ(mokuzaikiForm->gMutexHandle, 0);
+    fs::remove(path);
+  }
+}
+
+TEST_F(MainWindowTest, ASecondCopyRunsOnlyWhenTheUserSaysSo) {
+  EXPECT_EQ(mokuzaikiForm->gMutexHandle, 1);
+  anotherCopyRunning = true;
+  dialogs.Message(plat::kIdYes, u"既に起動されています。複数起動しますか？");
+  Restart();
+  EXPECT_EQ(mokuzaikiForm->gMutexHandle, 1);
+  EXPECT_STREQ(gFileName, "無題");
+
+  dialogs.Message(plat::kIdNo, u"起動しない");
+  SetFileName(gFileName, "untouched");
+  Restart();
+  EXPECT_TRUE(plat::App().Terminated());
+  EXPECT_EQ(lockReleases, 1);
+  EXPECT_EQ(mokuzaikiForm->gMutexHandle, 0);
+  EXPECT_STREQ(gFileName, "untouched") << "the create handler stopped at the question";
+}
+
+}  // namespace
