@@ -1,11 +1,31 @@
 #include "platform/qt/offscreen_canvas.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <clocale>
+#include <cstdlib>
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/raster_canvas.h"
 
 namespace plat::qt {
+
+namespace {
+
+// Text needs a GUI application object; a program without a window gets a headless one.
+void EnsureGuiApplication() {
+  if (QGuiApplication::instance()) return;
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  InstallFontMapping();
+  static int argc = 1;
+  static char name[] = "offscreen";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);  // kept for the whole run
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
 
 struct OffscreenCanvas::Impl {
   Impl(int width, int height, int originX, int originY)
@@ -15,7 +35,7 @@ struct OffscreenCanvas::Impl {
 };
 
 OffscreenCanvas::OffscreenCanvas(int width, int height, int originX, int originY)
-    : impl_(std::make_unique<Impl>(width, height, originX, originY)) {
+    : impl_((EnsureGuiApplication(), std::make_unique<Impl>(width, height, originX, originY))) {
   Fill(0xFFFFFF);
 }
 

@@ -1,0 +1,86 @@
+// One repaint of the plan view as the event loop runs it: the calculation of the current plan
+// and the drawing, onto an image of the visible part of the sheet.
+#include <benchmark/benchmark.h>
+
+#include "app/mokuzaiki2012MAIN.h"
+#include "app/program.h"
+#include "model/element_records.h"
+#include "model/plan_tables.h"
+#include "model/settings.h"
+#include "platform/core/cp932.h"
+#include "platform/qt/offscreen_canvas.h"
+
+namespace {
+
+void StartProgramOnce() {
+  static const bool started = [] {
+    gDesktopServices.acquireInstanceLock = [](const char*, bool& alreadyRunning) {
+      alreadyRunning = false;
+      return true;
+    };
+    gDesktopServices.releaseInstanceLock = [] {};
+    CreateAllForms();
+    gFirstPaintPending = 0;
+    return true;
+  }();
+  (void)started;
+}
+
+void SetScale(int scale) {
+  mokuzaikiForm->SCALE.SetText(plat::Utf8ToUtf16(std::to_string(scale)));
+}
+
+// Every element table of every storey of the current plan filled to its capacity, with the
+// records spread over the grid.
+void FillCurrentPlan() {
+  const int plan = gCurrentPlan;
+  gTopFloor[plan] = 2;
+  for (int floor = 0; floor < kFloors; ++floor) {
+    for (int i = 0; i < kMaxColumns; ++i) {
+      gColumns[plan][floor][i] = {.x = 1 + i % 30, .y = 1 + i / 30, .kind = 1};
+    }
+    gColumnCount[plan][floor] = kMaxColumns;
+    for (int i = 0; i < kMaxWalls; ++i) {
+      const int x = 1 + i % 30, y = 1 + i / 30;
+      WallRecord& w = gWalls[plan][floor][i];
+      w = WallRecord{};
+      w.x1 = x;
+      w.y1 = y;
+      w.x2 = i % 2 ? x + 1 : x;
+      w.y2 = i % 2 ? y : y + 1;
+      w.brace = i % 11;
+      w.clayWall = i % 6;
+      w.boardLeft = i % 45;
+    }
+    gWallCount[plan][floor] = kMaxWalls;
+  }
+}
+
+void Repaint(benchmark::State& state, int scale) {
+  StartProgramOnce();
+  SetScale(scale);
+  plat::ScrollBox& view = mokuzaikiForm->Gamen;
+  plat::qt::OffscreenCanvas image(view.Width(), view.Height(), view.HorzPosition(),
+                                  view.VertPosition());
+  for (auto _ : state) {
+    mokuzaikiForm->Sheet.Paint(image.Canvas());
+    benchmark::ClobberMemory();
+  }
+  state.counters["pixels"] = view.Width() * view.Height();
+}
+
+void BM_RepaintEmptyGrid(benchmark::State& state) {
+  ClearElementCounts();
+  Repaint(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RepaintEmptyGrid)->Arg(30)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintFullDocument(benchmark::State& state) {
+  StartProgramOnce();
+  FillCurrentPlan();
+  Repaint(state, static_cast<int>(state.range(0)));
+  ClearElementCounts();
+}
+BENCHMARK(BM_RepaintFullDocument)->Arg(30)->Arg(75)->Unit(benchmark::kMillisecond);
+
+}  // namespace
