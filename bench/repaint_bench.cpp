@@ -4,6 +4,7 @@
 
 #include "app/mokuzaiki2012MAIN.h"
 #include "app/program.h"
+#include "support/headless_program.h"
 #include "model/element_records.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
@@ -12,19 +13,6 @@
 
 namespace {
 
-void StartProgramOnce() {
-  static const bool started = [] {
-    gDesktopServices.acquireInstanceLock = [](const char*, bool& alreadyRunning) {
-      alreadyRunning = false;
-      return true;
-    };
-    gDesktopServices.releaseInstanceLock = [] {};
-    CreateAllForms();
-    gFirstPaintPending = 0;
-    return true;
-  }();
-  (void)started;
-}
 
 void SetScale(int scale) {
   mokuzaikiForm->SCALE.SetText(plat::Utf8ToUtf16(std::to_string(scale)));
@@ -57,7 +45,7 @@ void FillCurrentPlan() {
 }
 
 void Repaint(benchmark::State& state, int scale) {
-  StartProgramOnce();
+  testsupport::StartProgramOnce();
   SetScale(scale);
   plat::ScrollBox& view = mokuzaikiForm->Gamen;
   plat::qt::OffscreenCanvas image(view.Width(), view.Height(), view.HorzPosition(),
@@ -76,7 +64,7 @@ void BM_RepaintEmptyGrid(benchmark::State& state) {
 BENCHMARK(BM_RepaintEmptyGrid)->Arg(30)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintFullDocument(benchmark::State& state) {
-  StartProgramOnce();
+  testsupport::StartProgramOnce();
   FillCurrentPlan();
   Repaint(state, static_cast<int>(state.range(0)));
   ClearElementCounts();

@@ -60,6 +60,23 @@ class DialogBackend {
   virtual bool PrinterSetup(PrinterSetupState& state) = 0;
 };
 
+// Answers every box and dialog with its cancel answer (No for a Yes/No question, OK for a notice),
+// so that a run without a window or a script never waits for input; unless quiet, it writes each
+// box to standard error.
+class CancellingDialogs : public DialogBackend {
+ public:
+  explicit CancellingDialogs(bool quiet = false) : quiet_(quiet) {}
+  int MessageBox(std::u16string_view text, std::u16string_view caption, int flags) override;
+  int ShowModal(Form& form) override;
+  bool OpenFile(FileDialogState&) override { return false; }
+  bool SaveFile(FileDialogState&) override { return false; }
+  bool ChooseColor(Color&) override { return false; }
+  bool PrinterSetup(PrinterSetupState&) override { return false; }
+
+ private:
+  bool quiet_;
+};
+
 // Installs the backend (not owned); nullptr restores the default, which answers every box with
 // its cancel answer and writes the box to standard error, so that nothing ever waits for input.
 void SetDialogBackend(DialogBackend* backend);
