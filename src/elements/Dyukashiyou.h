@@ -1,4 +1,4 @@
-// Tool window of the roof and floor specification mode.
+// Tool window of the roof and floor diaphragm mode (屋根床仕様).
 #pragma once
 
 #include "platform/core/controls.h"
@@ -14,6 +14,6 @@ class TDyukashiyouDlg : public plat::Form {
 
 extern TDyukashiyouDlg* DyukashiyouDlg;
 
-// Floor specification row and horizontal-brace row of the next specification area.
+// Floor diaphragm row and horizontal-brace row of the next diaphragm area.
 extern int gNewFloorSpec;
 extern int gNewHorizontalBrace;

@@ -1,6 +1,6 @@
 // The wall element catalogue: clay walls (土塗り壁), braces (筋かい) and boards (面材) with their
 // strengths, stiffnesses and wall multipliers, the constant one-way brace tables, and the floor
-// (床仕様) and horizontal-brace (火打ち) specifications. The tables start with the predefined rows
+// (床仕様) and horizontal-brace (火打ち) types. The tables start with the predefined rows
 // below and keep the user's edits across File New; only the catalogue editor, the element data
 // file and reading a project file change them.
 #pragma once

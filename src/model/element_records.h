@@ -225,14 +225,14 @@ struct RoofFloorTriRecord {
   double extraLoad;
 };
 
-// G. Roof and floor diaphragm specifications 屋根床仕様, rectangles.
+// G. Roof and floor diaphragms 屋根床仕様, rectangles.
 struct FloorSpecRectRecord {
   int reserved;
   int x1, y1, x2, y2;
   int code;  // FloorSpecCode
 };
 
-// H. Roof and floor diaphragm specifications, triangles.
+// H. Roof and floor diaphragms, triangles.
 struct FloorSpecTriRecord {
   int reserved;
   int x1, y1, x2, y2, x3, y3;
@@ -282,7 +282,7 @@ constexpr int PackColumnSections(int sectionX, int sectionY) { return sectionX +
 constexpr int ColumnSectionXOf(int packed) { return packed % 16; }
 constexpr int ColumnSectionYOf(int packed) { return packed / 16; }
 
-// FloorSpecCode: floor specification row 0..21 + 32 × horizontal-brace (火打ち) row 0..14.
+// FloorSpecCode: floor diaphragm row 0..21 + 32 × horizontal-brace (火打ち) row 0..14.
 constexpr int kFloorSpecRows = 22;
 constexpr int kHiuchiSpecRows = 15;
 constexpr int MakeFloorSpecCode(int floorSpec, int hiuchiSpec) {

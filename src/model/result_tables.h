@@ -13,7 +13,7 @@ constexpr int kLoadingStates = 5;      // LoadingState: the X case paired with t
 constexpr int kCaseCombinations = 17;  // CaseCombination: one loading state per storey
 constexpr int kResultLines = 300;      // grid lines and strips; the grid uses 0..199
 constexpr int kResultElements = 300;   // walls and columns per storey
-constexpr int kResultAreas = 50;       // roof/floor or floor-specification elements per storey
+constexpr int kResultAreas = 50;       // roof/floor areas or floor diaphragms per storey
 
 enum EvaluationCase : int {
   CaseUndirected = 0,

@@ -100,7 +100,7 @@ extern int gUniformFoundation;       // 1 = every foundation takes gFoundationCl
 extern int gFloorMaterial;           // 0 全て合板, 1 その他, 2 目視不可
 extern int gHorizontalBraces;        // 0 無, 1 有, 2 目視不可
 extern int gLargeVoid;               // 0 無, 1 有
-extern int gUniformFloorSpec;        // 1 = no individual floor specifications
+extern int gUniformFloorSpec;        // 1 = no individually entered floor diaphragms
 extern int gGroundClass;             // GroundClass
 extern int gVerySoftGround;          // 0/1
 

@@ -42,7 +42,7 @@ TEST_F(PlanTables, AFullTableRefusesTheNextRecordSilently) {
     ExpectFullTableRefuses(gRoofFloorRects[2][0], gRoofFloorRectCount[2][0]);
   }
   {
-    SCOPED_TRACE("51st floor-specification triangle");
+    SCOPED_TRACE("51st floor-diaphragm triangle");
     ExpectFullTableRefuses(gFloorSpecTris[1][2], gFloorSpecTriCount[1][2]);
   }
   {

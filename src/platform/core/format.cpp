@@ -14,7 +14,7 @@ namespace {
 // Widths and precisions are cut to this, so that a stray format cannot ask for gigabytes.
 constexpr int kMaxCount = 4096;
 
-struct Spec {
+struct Directive {
   bool left = false;
   bool plus = false;
   bool space = false;
@@ -39,60 +39,60 @@ bool IsConversion(Char c) {
 
 // Reads the conversion whose '%' is at f[i - 1]; returns the index after what it read.
 template <class Char>
-std::size_t ParseSpec(std::basic_string_view<Char> f, std::size_t i, Spec& spec) {
+std::size_t ParseDirective(std::basic_string_view<Char> f, std::size_t i, Directive& directive) {
   for (; i < f.size(); ++i) {
     if (f[i] == Char('-')) {
-      spec.left = true;
+      directive.left = true;
     } else if (f[i] == Char('+')) {
-      spec.plus = true;
+      directive.plus = true;
     } else if (f[i] == Char(' ')) {
-      spec.space = true;
+      directive.space = true;
     } else if (f[i] == Char('0')) {
-      spec.zero = true;
+      directive.zero = true;
     } else {
       break;
     }
   }
-  spec.width = ReadCount(f, i);
-  if (i < f.size() && f[i] == Char('.')) spec.precision = ReadCount(f, ++i);
+  directive.width = ReadCount(f, i);
+  if (i < f.size() && f[i] == Char('.')) directive.precision = ReadCount(f, ++i);
   if (i < f.size() && f[i] == Char('h')) ++i;
   for (int l = 0; l < 2 && i < f.size() && f[i] == Char('l'); ++l) ++i;
-  if (i < f.size() && IsConversion(f[i])) spec.conversion = static_cast<char>(f[i++]);
+  if (i < f.size() && IsConversion(f[i])) directive.conversion = static_cast<char>(f[i++]);
   return i;
 }
 
 // The sign, the digits and the padding of a number.
-std::string PadNumber(const Spec& spec, bool negative, const std::string& digits,
+std::string PadNumber(const Directive& directive, bool negative, const std::string& digits,
                       bool mayPadWithZeros) {
-  const std::string sign = negative ? "-" : spec.plus ? "+" : spec.space ? " " : "";
+  const std::string sign = negative ? "-" : directive.plus ? "+" : directive.space ? " " : "";
   const std::size_t length = sign.size() + digits.size();
-  const std::size_t pad = static_cast<std::size_t>(spec.width) > length ? spec.width - length : 0;
-  if (spec.left) return sign + digits + std::string(pad, ' ');
-  if (spec.zero && mayPadWithZeros) return sign + std::string(pad, '0') + digits;
+  const std::size_t pad = static_cast<std::size_t>(directive.width) > length ? directive.width - length : 0;
+  if (directive.left) return sign + digits + std::string(pad, ' ');
+  if (directive.zero && mayPadWithZeros) return sign + std::string(pad, '0') + digits;
   return std::string(pad, ' ') + sign + digits;
 }
 
-std::string IntegerField(const Spec& spec, long long v) {
+std::string IntegerField(const Directive& directive, long long v) {
   const unsigned long long magnitude = v < 0 ? 0 - static_cast<unsigned long long>(v) : v;
   char buffer[24];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
   std::string digits(buffer, end);
-  if (spec.precision == 0 && v == 0) digits.clear();
-  if (static_cast<int>(digits.size()) < spec.precision)
-    digits.insert(0, spec.precision - digits.size(), '0');
-  return PadNumber(spec, v < 0, digits, spec.precision < 0);
+  if (directive.precision == 0 && v == 0) digits.clear();
+  if (static_cast<int>(digits.size()) < directive.precision)
+    digits.insert(0, directive.precision - digits.size(), '0');
+  return PadNumber(directive, v < 0, digits, directive.precision < 0);
 }
 
-std::string RealField(const Spec& spec, double v) {
+std::string RealField(const Directive& directive, double v) {
   if (!std::isfinite(v))
-    return PadNumber(spec, std::signbit(v), std::isnan(v) ? "nan" : "inf", false);
-  const int precision = spec.precision < 0 ? 6 : spec.precision;
+    return PadNumber(directive, std::signbit(v), std::isnan(v) ? "nan" : "inf", false);
+  const int precision = directive.precision < 0 ? 6 : directive.precision;
   std::string digits(std::size_t{320} + precision, '\0');  // DBL_MAX has 309 digits
   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(v),
                                  std::chars_format::fixed, precision)
                        .ptr;
   digits.resize(static_cast<std::size_t>(end - digits.data()));
-  return PadNumber(spec, std::signbit(v), digits, true);
+  return PadNumber(directive, std::signbit(v), digits, true);
 }
 
 // A text argument in the encoding of the result.
@@ -107,13 +107,13 @@ std::u16string TextIn(const FormatArg& arg, char16_t) {
 }
 
 template <class Char>
-std::basic_string<Char> TextField(const Spec& spec, const FormatArg& arg) {
+std::basic_string<Char> TextField(const Directive& directive, const FormatArg& arg) {
   std::basic_string<Char> text = TextIn(arg, Char());
-  if (spec.precision >= 0)
-    text.resize(FittingLength(std::basic_string_view<Char>(text), spec.precision));
+  if (directive.precision >= 0)
+    text.resize(FittingLength(std::basic_string_view<Char>(text), directive.precision));
   const std::size_t pad =
-      static_cast<std::size_t>(spec.width) > text.size() ? spec.width - text.size() : 0;
-  return spec.left ? text + std::basic_string<Char>(pad, Char(' '))
+      static_cast<std::size_t>(directive.width) > text.size() ? directive.width - text.size() : 0;
+  return directive.left ? text + std::basic_string<Char>(pad, Char(' '))
                    : std::basic_string<Char>(pad, Char(' ')) + text;
 }
 
@@ -124,23 +124,23 @@ std::basic_string<Char> Widen(const std::string& ascii) {
 
 // The characters of one conversion; empty when the argument does not fit it.
 template <class Char>
-std::basic_string<Char> Convert(const Spec& spec, const FormatArg* arg) {
+std::basic_string<Char> Convert(const Directive& directive, const FormatArg* arg) {
   using Kind = FormatArg::Kind;
   if (!arg) return {};
   const bool number = arg->kind() == Kind::Integer || arg->kind() == Kind::Real;
-  switch (spec.conversion) {
+  switch (directive.conversion) {
     case 'd':
     case 'i':
       if (!number) return {};
       return Widen<Char>(IntegerField(
-          spec, arg->kind() == Kind::Integer ? arg->integer() : TruncToInt(arg->real())));
+          directive, arg->kind() == Kind::Integer ? arg->integer() : TruncToInt(arg->real())));
     case 'f':
       if (!number) return {};
       return Widen<Char>(RealField(
-          spec, arg->kind() == Kind::Real ? arg->real() : static_cast<double>(arg->integer())));
+          directive, arg->kind() == Kind::Real ? arg->real() : static_cast<double>(arg->integer())));
     default:  // 's'
       if (number) return {};
-      return TextField<Char>(spec, *arg);
+      return TextField<Char>(directive, *arg);
   }
 }
 
@@ -153,14 +153,14 @@ std::basic_string<Char> FormatAll(std::basic_string_view<Char> f, std::span<cons
       out += f[i++];
       continue;
     }
-    Spec spec;
-    const std::size_t end = ParseSpec(f, i + 1, spec);
-    if (spec.conversion == 0) {
+    Directive directive;
+    const std::size_t end = ParseDirective(f, i + 1, directive);
+    if (directive.conversion == 0) {
       out.append(f.substr(i, end - i));
-    } else if (spec.conversion == '%') {
+    } else if (directive.conversion == '%') {
       out += Char('%');
     } else {
-      out += Convert<Char>(spec, next < args.size() ? &args[next] : nullptr);
+      out += Convert<Char>(directive, next < args.size() ? &args[next] : nullptr);
       ++next;
     }
     i = end;
@@ -217,14 +217,14 @@ int ScanAll(std::basic_string_view<Char> text, std::basic_string_view<Char> f,
       i += f[i] == Char('%') ? 2 : 1;
       continue;
     }
-    Spec spec;
-    i = ParseSpec(f, i + 1, spec);
-    if (spec.conversion == 0 || spec.conversion == '%' ||
+    Directive directive;
+    i = ParseDirective(f, i + 1, directive);
+    if (directive.conversion == 0 || directive.conversion == '%' ||
         stored >= static_cast<int>(targets.size()))
       return stored;
     t = SkipBlanks(text, t);
-    const std::size_t width = spec.width > 0 ? spec.width : std::basic_string_view<Char>::npos;
-    const std::size_t used = ScanField(spec.conversion, text.substr(t, width), targets[stored]);
+    const std::size_t width = directive.width > 0 ? directive.width : std::basic_string_view<Char>::npos;
+    const std::size_t used = ScanField(directive.conversion, text.substr(t, width), targets[stored]);
     if (used == 0) return stored;
     t += used;
     ++stored;
