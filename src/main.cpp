@@ -29,5 +29,5 @@ int main(int argc, char** argv) {
   plat::qt::InitApplication(argc, argv);
   gDesktopServices.openHelpFile = plat::qt::OpenHelpFile;
   if (const char* path = std::getenv("MOKU_SCREENSHOT")) TakeScreenshotWhenDrawn(path);
-  return RunProgram(argc, argv);
+  return RunProgram();
 }

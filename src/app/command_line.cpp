@@ -14,21 +14,30 @@ std::u16string JoinCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::vector<std::u16string> SplitCommandLine(std::u16string_view line) {
+  // An argument cut short by a bound could name another, existing file: it is left empty.
+  const bool lineCut = static_cast<int>(line.size()) > kCommandLineChars;
   line = line.substr(0, kCommandLineChars);
   std::vector<std::u16string> arguments;
   std::u16string current;
+  bool argumentCut = false;
+  const auto end = [&](bool cut) {
+    arguments.push_back(cut ? std::u16string() : current);
+    current.clear();
+    argumentCut = false;
+  };
   bool quoted = false;
   for (const char16_t c : line) {
     if (c == u'"') {
       quoted = !quoted;
     } else if (c == u' ' && !quoted) {
-      arguments.push_back(current);
-      current.clear();
+      end(argumentCut);
       if (static_cast<int>(arguments.size()) == kMaxArguments) return arguments;
     } else if (static_cast<int>(current.size()) < kArgumentChars) {
       current += c;
+    } else {
+      argumentCut = true;
     }
   }
-  arguments.push_back(current);
+  end(argumentCut || lineCut);
   return arguments;
 }

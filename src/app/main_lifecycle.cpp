@@ -76,7 +76,7 @@ plat::FileDialogState SaveDialogState() {
 
 }  // namespace
 
-bool ReadDocumentFile(const std::string& path) {
+DocumentRead ReadDocumentFile(const std::string& path) {
   plat::File file;
   char magic[4] = {};
   const bool opened = file.OpenForRead(path) && file.Read(magic, sizeof magic) == sizeof magic;
@@ -84,7 +84,7 @@ bool ReadDocumentFile(const std::string& path) {
       opened && FitsFileName(path) ? ReaderOf({magic, 3}, path) : nullptr;
   if (!read) {
     plat::ShowMessage(u"読み込み出来ないファイルです。", u"読み込みエラー", kInformation);
-    return false;
+    return DocumentRead::Unreadable;
   }
   ResetDocument(2);
   FitSheetToScale();
@@ -92,11 +92,11 @@ bool ReadDocumentFile(const std::string& path) {
     // What the reader took up to its error is no document of that file's name.
     ResetDocument(1);
     FitSheetToScale();
-    return false;
+    return DocumentRead::Failed;
   }
   SetFileName(gFileName, path);
   SetCaptionFromFileName();
-  return true;
+  return DocumentRead::Read;
 }
 
 void ResetDocument(int mode) {
@@ -179,7 +179,11 @@ void TmokuzaikiForm::FileOpen1Execute() {
   UncheckModeRadios();
   ShowModeToolWindow();
   plat::FileDialogState dialog = OpenDialogState();
-  if (plat::Dialogs().OpenFile(dialog)) ReadDocumentFile(dialog.fileName);
+  // An unreadable file ends the command with its message; a cancelled dialog does not.
+  if (plat::Dialogs().OpenFile(dialog) &&
+      ReadDocumentFile(dialog.fileName) == DocumentRead::Unreadable) {
+    return;
+  }
 
   gGridWarningArmed = 1;
   CheckGridAndExtents();

@@ -154,7 +154,7 @@ void TmokuzaikiForm::SheetAfterPaint() {
 }
 
 void TmokuzaikiForm::LoadCommandLineFile() {
-  if (ReadDocumentFile(gCommandLineFile)) {
+  if (ReadDocumentFile(gCommandLineFile) == DocumentRead::Read) {
     gDeteriorationFactor =
         DeteriorationFactorOf(std::accumulate(std::begin(gDeteriorationDegradePoints),
                                               std::end(gDeteriorationDegradePoints), 0),

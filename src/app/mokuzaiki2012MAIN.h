@@ -291,10 +291,17 @@ extern TmokuzaikiForm* mokuzaikiForm;
 // The document reset: mode 0 at start-up, 1 for a new document, 2 before a file is read.
 void ResetDocument(int mode);
 
+// What became of a file the open command or the command line named.
+enum class DocumentRead {
+  Unreadable,  // no reader takes it: reported, and nothing changed
+  Failed,      // its reader stopped at an error: the document is empty and untitled again
+  Read,        // the document is the file's, under its name
+};
+
 // Reads a project file into the document with the reader its magic (and, for "yt8", its
 // extension) calls for. The document is reset and named after the file only when a reader takes
 // it, and emptied again ("無題") when the reader fails; an unreadable file changes nothing.
-bool ReadDocumentFile(const std::string& path);
+DocumentRead ReadDocumentFile(const std::string& path);
 
 // Takes the scale of the combo, sizes the sheet to the whole grid, carries the scroll positions
 // over, cancels a pending click sequence and repaints the plan view.

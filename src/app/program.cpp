@@ -62,10 +62,7 @@ void CreateAllForms() {
   app.CreateForm(ShuukeiDlg);
 }
 
-int RunProgram(int argc, char** argv) {
-  // The arguments left once the toolkit has taken its own options out: the first names the
-  // file to load.
-  plat::App().arguments.assign(argv, argv + argc);
+int RunProgram() {
   CreateAllForms();
   // A No at the single-instance question has ended the run before the window shows.
   if (!plat::App().Terminated()) mokuzaikiForm->Show();

@@ -5,4 +5,5 @@
 // Creates the 28 forms, the main window first; each lives until the process ends.
 void CreateAllForms();
 
-int RunProgram(int argc, char** argv);
+// Creates the forms and runs the message loop over plat::App(), whose arguments the caller has set.
+int RunProgram();

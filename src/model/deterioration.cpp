@@ -39,7 +39,10 @@ ItemPoints RateGutter(int answer, int weight) {
 // 露出した躯体: 0 no exposed frame, 1 sound, 2 defect, anything else repaired.
 ItemPoints RateExposedFrame(int answer, int weight) {
   if (answer == 0) return {0, 0, 0, 0};
-  return RateSoundDefectRepaired(answer - 1, weight);
+  // Compared, not shifted down by one: an answer read from a file may be the smallest int.
+  if (answer == 1) return RateSoundDefectRepaired(0, weight);
+  if (answer == 2) return RateSoundDefectRepaired(1, weight);
+  return RateSoundDefectRepaired(2, weight);
 }
 
 ItemPoints RateItem(int item, const DeteriorationSurvey& survey) {

@@ -65,7 +65,12 @@ StoreyValues gStoreyLoad48, gStoreyLoad49, gStoreyLoad50, gStoreyLoad51b, gStore
     gStoreyLoad78g, gStoreyLoad78h, gStoreyLoad79, gStoreyLoad80, gStoreyLoad82, gStoreyLoad83,
     gStoreyLoad84, gStoreyLoad85, gStoreyLoad86, gStoreyLoad86b, gStoreyLoad86c, gStoreyLoad87,
     gStoreyLoad88b, gStoreyLoad88c, gStoreyLoad88d, gStoreyLoad88e, gStoreyLoad88f, gStoreyLoad88g;
-StoreyValues gFloorAreas01, gFloorAreas04, gFloorAreas05, gFloorAreas06, gFloorAreas07;
+StoreyValues gFloorAreas01;
+StoreyValues gComputedRegionAreas[kRegions];
+constinit StoreyValues& gFloorAreas04 = gComputedRegionAreas[0];
+constinit StoreyValues& gFloorAreas05 = gComputedRegionAreas[1];
+constinit StoreyValues& gFloorAreas06 = gComputedRegionAreas[2];
+constinit StoreyValues& gFloorAreas07 = gComputedRegionAreas[3];
 AreaValues gElementLoad01, gElementLoad02, gElementLoad15, gElementLoad16, gElementLoad17,
     gElementLoad18, gElementLoad20, gElementLoad21, gElementLoad22, gElementLoad23, gElementLoad24,
     gElementLoad25, gElementLoad27, gElementLoad28, gElementLoad29, gElementLoad30, gElementLoad32,

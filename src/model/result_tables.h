@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/plan_tables.h"
+#include "model/settings.h"
 
 constexpr int kWallCases = 5;          // EvaluationCase: a per-wall block of the loading senses
 constexpr int kLoadingStates = 5;      // LoadingState: the X case paired with the Y case
@@ -261,7 +262,11 @@ extern StoreyValues gStoreyLoad48, gStoreyLoad49, gStoreyLoad50, gStoreyLoad51b,
     gStoreyLoad88f, gStoreyLoad88g;
 
 // gFloorAreas: the floor area of the storey (01) and of the side regions ａ, ｂ, イ, ロ (04..07).
-extern StoreyValues gFloorAreas01, gFloorAreas04, gFloorAreas05, gFloorAreas06, gFloorAreas07;
+// The region areas are also read as one table by region, gComputedRegionAreas; both names share
+// one storage so that the two can never disagree.
+extern StoreyValues gFloorAreas01;
+extern StoreyValues gComputedRegionAreas[kRegions];
+extern StoreyValues &gFloorAreas04, &gFloorAreas05, &gFloorAreas06, &gFloorAreas07;
 
 // gElementLoad: per roof/floor rectangle (01, 15..25) and triangle (02, 27..37), and per storey.
 extern AreaValues gElementLoad01, gElementLoad02, gElementLoad15, gElementLoad16, gElementLoad17,

@@ -34,13 +34,11 @@ TEST(SplitCommandLine, StaysWithinItsBounds) {
   for (int i = 0; i < 30; ++i) many += u" a";
   EXPECT_EQ(SplitCommandLine(many).size(), static_cast<size_t>(kMaxArguments));
 
+  // A file name cut by a bound could name another file: it is taken as no name at all.
   const std::u16string longName(600, u'x');
-  const Args split = SplitCommandLine(u"p " + longName);
-  ASSERT_EQ(split.size(), 2u);
-  EXPECT_EQ(split[1].size(), static_cast<size_t>(kCommandLineChars - 2))
-      << "the line is read up to its bound";
-  EXPECT_EQ(SplitCommandLine(u"\"" + longName + u"\"")[0].size(),
-            static_cast<size_t>(kCommandLineChars - 1));
+  EXPECT_EQ(SplitCommandLine(u"p " + longName), (Args{u"p", u""})) << "cut by the line's bound";
+  const std::u16string longest(kCommandLineChars - 2, u'y');
+  EXPECT_EQ(SplitCommandLine(u"p " + longest), (Args{u"p", longest})) << "within the bounds";
 }
 
 TEST(JoinCommandLine, QuotesWhatHoldsSpacesSoTheSplitGivesItBack) {

@@ -165,11 +165,15 @@ class OpenTest : public MainWindowTest {
     gReaderSucceeds = true;
   }
 
-  // Opens `path` through the open command; an unreadable file shows its message first.
+  // Opens `path` through the open command: an unreadable file ends it with its message, a file
+  // that a reader takes goes on to the outline dialog.
   void Open(const std::string& path, bool unreadable) {
     dialogs.Open(path);
-    if (unreadable) dialogs.Message(plat::kIdOk, u"読み込み出来ないファイルです。");
-    dialogs.Modal("gaiyouDlg", CloseForm);
+    if (unreadable) {
+      dialogs.Message(plat::kIdOk, u"読み込み出来ないファイルです。");
+    } else {
+      dialogs.Modal("gaiyouDlg", CloseForm);
+    }
     mokuzaikiForm->FileOpenItem.Click();
   }
 };
@@ -220,6 +224,27 @@ TEST_F(OpenTest, AnAbsentReaderLeavesTheDocumentAsItWas) {
   }
   Open(Folder() + "missing.tyc", true);
   EXPECT_STREQ(gFileName, "/data/before.tyc");
+}
+
+// Neither the steps after a read (scale fit, grid check, plan radio) nor the outline dialog run.
+TEST_F(OpenTest, AnUnreadableFileEndsTheCommand) {
+  const std::string path = Folder() + "notes.tyc";
+  WriteFile(path, "abcd");
+  mokuzaikiForm->Rkaishu1.SetChecked(true);
+  gColumnCount[1][0] = 2;
+  gClickCount = 1;
+  gGridWarningArmed = 0;
+  gModified = 1;
+  dialogs.Message(plat::kIdYes, u"破棄して読み込む");
+  Open(path, true);
+  EXPECT_EQ(gCurrentPlan, 1);
+  EXPECT_TRUE(mokuzaikiForm->Rkaishu1.Checked());
+  EXPECT_EQ(gColumnCount[1][0], 2);
+  EXPECT_EQ(gClickCount, 1);
+  EXPECT_EQ(gGridWarningArmed, 0);
+  EXPECT_EQ(gModified, 1);
+  EXPECT_STREQ(gFileName, "無題");
+  gColumnCount[1][0] = 0;
 }
 
 TEST_F(OpenTest, AFailedReadLeavesAnEmptyUntitledDocument) {

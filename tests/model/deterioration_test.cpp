@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/settings.h"
 
 namespace {
@@ -95,6 +97,8 @@ TEST(DeteriorationPoints, ItemCodings) {
            Case{ItemGutter, -1, 0, 0, 0, 0},
            Case{ItemExposedFrame, 0, 0, 0, 0, 0}, Case{ItemExposedFrame, 1, 2, 0, 2, 0},
            Case{ItemExposedFrame, 2, 2, 2, 2, 2}, Case{ItemExposedFrame, 3, 2, 2, 2, 0},
+           // Answers no radio gives, as a damaged file may hold them.
+           Case{ItemExposedFrame, INT_MIN, 2, 2, 2, 0}, Case{ItemExposedFrame, -1, 2, 2, 2, 0},
        }) {
     SCOPED_TRACE(::testing::Message() << "item " << c.item << " answer " << c.answer);
     DeteriorationSurvey survey = SoundHouse();

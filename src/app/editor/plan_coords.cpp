@@ -10,10 +10,14 @@
 
 namespace {
 
-// The line whose zone holds `metres`, or -1 when no zone does.
+// The line whose zone holds `metres`, or -1 when no zone does. A bound shared by two zones
+// belongs to the lower line; the outer bounds of the first and the last zone belong to none.
 int SnapToLine(const double (&lines)[kGridLines], double metres) {
   for (int p = 1; p < kLastGridLine; ++p) {
-    if ((lines[p - 1] + lines[p]) / 2 < metres && metres <= (lines[p] + lines[p + 1]) / 2) return p;
+    const double lower = (lines[p - 1] + lines[p]) / 2;
+    const double upper = (lines[p] + lines[p + 1]) / 2;
+    const bool onSharedBound = metres == upper && p + 1 < kLastGridLine;
+    if (lower < metres && (metres < upper || onSharedBound)) return p;
   }
   return -1;
 }

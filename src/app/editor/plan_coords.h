@@ -25,9 +25,9 @@ int GridYToPixel(int j);
 plat::Point GridToPixel(int i, int j);
 
 // SnapToGrid: the grid point whose zones hold the sheet pixel (x, y). The zone of line p
-// (1..198) reaches from the midpoint to line p - 1 (excluded) to the midpoint to line p + 1
-// (included), so a position exactly between two zones takes the lower line. A position in no
-// zone, near line 0 or beyond line 198's zone, selects no point.
+// (1..198) reaches from the midpoint to line p - 1 to the midpoint to line p + 1, bounds
+// excluded; a position exactly between two zones takes the lower line. A position in no zone,
+// near line 0 or beyond line 198's zone (its outer bound included), selects no point.
 std::optional<GridPoint> SnapToGrid(int x, int y);
 
 struct SheetSize {

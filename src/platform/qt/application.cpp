@@ -11,10 +11,10 @@
 namespace plat::qt {
 
 void InitApplication(int& argc, char** argv) {
-  // Qt takes its own options out of argv: keep the command line as it was given.
-  App().arguments.assign(argv, argv + argc);
   InstallFontMapping();
   static QtEventLoop loop(new QApplication(argc, argv));
+  // What Qt left of the command line once it took its own options out.
+  App().arguments.assign(argv, argv + argc);
   // Qt sets the user's locale; files and printf-style texts need the "C" numbers.
   std::setlocale(LC_NUMERIC, "C");
   // The main form decides when the run ends, not the last window closing.

@@ -4,7 +4,7 @@
 namespace plat::qt {
 
 // Loads the font mapping, makes the Qt application object (once, for the whole run), keeps the
-// numeric locale "C", fills App().exeName and App().arguments (the command line as given) and
+// numeric locale "C", fills App().exeName and App().arguments (the command line without Qt's own options) and
 // installs the Qt event loop and dialog backend.
 void InitApplication(int& argc, char** argv);
 

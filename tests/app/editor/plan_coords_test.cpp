@@ -82,7 +82,9 @@ TEST_F(PlanCoordsTest, APositionOnAZoneBoundTakesTheLowerLine) {
       {75, 53 * 3 + 1, 53 * 5, GridPoint{2, 2}},  // just past it, and 5 m between 2 and 3
       {75, 53, 53 * 2, std::nullopt},             // 1 m: the lower bound of line 1's zone
       {30, 133 * 3, 133 * 3, GridPoint{1, 1}},
-      {30, 133 * 397, 133 * 397, GridPoint{198, 198}},  // the last bound still belongs to 198
+      {30, 133 * 395, 133 * 395, GridPoint{197, 197}},  // the last bound shared by two zones
+      {30, 133 * 397 - 1, 133 * 395 + 1, GridPoint{198, 198}},
+      {30, 133 * 397, 133 * 3, std::nullopt},  // line 198's outer bound, as line 1's below
       {30, 133 * 397 + 1, 133 * 3, std::nullopt},
       {30, 133, 133 * 3, std::nullopt},
   };
