@@ -71,7 +71,7 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::Take(Kind kind, const std:
 int ScriptedDialogs::MessageBox(std::u16string_view text, std::u16string_view caption, int flags) {
   messages_.push_back({std::u16string(text), std::u16string(caption), flags});
   auto step = Take(Kind::Message, "[" + ToUtf8(caption) + "] " + ToUtf8(text));
-  if (!step) return (flags & 0x0F) == plat::kMbYesNo ? plat::kIdNo : plat::kIdCancel;
+  if (!step) return plat::DismissedAnswer(flags);
   EXPECT_NE(text.find(step->textPart), std::u16string_view::npos)
       << "message box \"" << ToUtf8(text) << "\" lacks \"" << ToUtf8(step->textPart) << "\"";
   return step->answer;

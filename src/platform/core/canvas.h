@@ -91,7 +91,8 @@ class Canvas {
   virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
   virtual void Polygon(const Point* points, int count) = 0;
   // The text's cell anchored at its top left (before rotation); the background is filled with
-  // the brush colour unless the brush is clear.
+  // the brush colour under a solid brush only (any other brush leaves it transparent, as it
+  // does the gaps of a styled pen).
   virtual void TextOut(int x, int y, std::u16string_view text) = 0;
   virtual int TextWidth(std::u16string_view text) = 0;
   virtual int TextHeight(std::u16string_view text) = 0;

@@ -80,14 +80,16 @@ void Control::SetFontColor(Color c) {
 
 void Button::Click() {
   if (!Enabled()) return;
-  Fire(OnClick);
-  if (modalResult == 0) return;
-  for (Control* c = Parent(); c; c = c->Parent()) {
-    if (auto* form = dynamic_cast<Form*>(c)) {
-      form->SetModalResult(modalResult);
-      return;
+  // The result first, so that the handler may take it back and keep its dialog open.
+  if (modalResult != 0) {
+    for (Control* c = Parent(); c; c = c->Parent()) {
+      if (auto* form = dynamic_cast<Form*>(c)) {
+        form->SetModalResult(modalResult);
+        break;
+      }
     }
   }
+  Fire(OnClick);
 }
 
 void CheckBox::SetChecked(bool v) {

@@ -104,7 +104,7 @@ class Button : public Control {
   bool isCancel = false;
   int modalResult = 0;  // set on the owning form when clicked
   Event OnClick;
-  // What a user's click does: the handler, then the button's modal result on its form.
+  // What a user's click does: the button's modal result on its form, then the handler.
   void Click();
 };
 

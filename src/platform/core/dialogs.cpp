@@ -15,11 +15,17 @@ DialogBackend* gBackend = nullptr;
 
 }  // namespace
 
+int DismissedAnswer(int flags) {
+  switch (flags & 0x0F) {
+    case kMbOk: return kIdOk;
+    case kMbYesNo: return kIdNo;
+    default: return kIdCancel;
+  }
+}
+
 int CancellingDialogs::MessageBox(std::u16string_view text, std::u16string_view caption, int flags) {
   if (!quiet_) std::fprintf(stderr, "[%s] %s\n", Utf16ToUtf8(caption).c_str(), Utf16ToUtf8(text).c_str());
-  const int buttons = flags & 0x0F;
-  if (buttons == kMbYesNo) return kIdNo;
-  return buttons == kMbOk ? kIdOk : kIdCancel;
+  return DismissedAnswer(flags);
 }
 
 int CancellingDialogs::ShowModal(Form&) { return kMrCancel; }

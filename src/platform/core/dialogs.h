@@ -31,6 +31,10 @@ enum MessageBoxAnswer : int {
   kIdNo = 7,
 };
 
+// The answer of a box closed without a choice: Cancel where the box has it, No for a Yes/No
+// question (which cannot be cancelled), OK for a notice.
+int DismissedAnswer(int flags);
+
 // The state of an open or save dialog: set by the caller before it runs, and FileName read
 // after it returns true. Paths are native (UTF-8).
 struct FileDialogState {

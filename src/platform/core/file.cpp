@@ -180,8 +180,14 @@ bool SaveFileSafely(const std::string& path, const std::function<bool(File&)>& w
   bool ok = file.IsOpen() && write(file) && file.Sync();
   ok = file.Close() && ok;
   if (ok) {
+    const std::string previous = FindIgnoringExtensionCase(path);
     const Backup backup = MakeBackup(path);
-    if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) {
+      // A previous file that the rule left in place under another case of the extension (a
+      // ".bak" saved over as ".BAK") is the one written over: it must not stay beside the new.
+      if (!previous.empty() && previous != path && FileExists(previous)) DeleteFile(previous);
+      return true;
+    }
     // Put the previous file back under its own name.
     if (!backup.original.empty()) std::rename(backup.backup.c_str(), backup.original.c_str());
   }

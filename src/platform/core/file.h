@@ -84,8 +84,9 @@ bool BackupExistingFile(const std::string& path);
 
 // Saves without ever losing the previous file: `write` fills a new file in the same folder;
 // when it returns true and everything was written, the backup rule is applied to `path` and the
-// new file takes its name. Otherwise the new file is deleted and false returned, with the
-// existing file untouched.
+// new file takes its name, replacing the previous file if the rule left it in place (also when
+// its extension differs only in case). Otherwise the new file is deleted and false returned,
+// with the existing file untouched.
 bool SaveFileSafely(const std::string& path, const std::function<bool(File&)>& write);
 
 }  // namespace plat

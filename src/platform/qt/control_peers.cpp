@@ -29,10 +29,6 @@
 
 namespace plat::qt {
 
-QString ToQString(std::u16string_view s) {
-  return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
-}
-
 std::u16string FromQString(const QString& s) { return s.toStdU16String(); }
 
 namespace {
@@ -268,6 +264,8 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
     if (isEditable() != editable) {
       setEditable(editable);
       if (editable) {
+        // Qt would complete "1" to an item "100" on screen while the model holds "1".
+        setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
           if (FromUser()) control_.SetText(FromQString(text));
         });

@@ -7,14 +7,13 @@
 #include <string_view>
 
 #include "platform/core/controls.h"
-#include "platform/qt/text_painter.h"  // ToQColor
+#include "platform/qt/text_painter.h"  // ToQColor, ToQString
 
 class QAction;
 class QWidget;
 
 namespace plat::qt {
 
-QString ToQString(std::u16string_view s);
 std::u16string FromQString(const QString& s);
 
 // Makes the peers of a form and all its controls; returns the form's top-level widget. The

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/qt/control_peers.h"
+#include "platform/qt/replay.h"
 
 namespace plat::qt {
 
@@ -59,7 +60,8 @@ int QtDialogBackend::MessageBox(std::u16string_view text, std::u16string_view ca
   box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
-  return clicked ? AnswerOf(box.standardButton(clicked)) : kIdCancel;
+  // No button when the box was ended from outside (the run ending, say).
+  return clicked ? AnswerOf(box.standardButton(clicked)) : DismissedAnswer(flags);
 }
 
 int QtDialogBackend::ShowModal(Form& form) { return RunModal(form); }
@@ -134,13 +136,7 @@ bool QtDialogBackend::ChooseColor(Color& color) {
 
 bool QtDialogBackend::PrinterSetup(PrinterSetupState& state) {
   QPrinter printer;
-  if (state.printerName.starts_with(kPdfPrefix)) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(state.printerName.substr(kPdfPrefix.size())));
-  } else if (!state.printerName.empty()) {
-    printer.setPrinterName(QString::fromStdString(state.printerName));
-  }
-  printer.setPageOrientation(state.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  ConfigurePrinter(printer, state);
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return false;
   const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;

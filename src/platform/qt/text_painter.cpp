@@ -25,10 +25,6 @@ char32_t CodePoint(std::u16string_view chars) {
   return chars[0];
 }
 
-QString ToQString(std::u16string_view chars) {
-  return QString::fromUtf16(chars.data(), static_cast<qsizetype>(chars.size()));
-}
-
 // A character lying in the line, squeezed to the cell's width and centred in it.
 void PaintInCell(QPainter& painter, const QFontMetricsF& metrics, const QRectF& cell,
                  double squeeze, const QString& text) {
@@ -67,6 +63,10 @@ void PaintUpright(QPainter& painter, const QFontMetricsF& metrics, const QRawFon
 
 QColor ToQColor(plat::Color color) {
   return QColor(plat::RedOf(color), plat::GreenOf(color), plat::BlueOf(color));
+}
+
+QString ToQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QPolygonF TextBox(const plat::LogFont& log, QPointF anchor, std::u16string_view text) {

@@ -12,6 +12,7 @@
 namespace plat::qt {
 
 QColor ToQColor(plat::Color color);
+QString ToQString(std::u16string_view text);
 
 // The text's cell box (its background), turned with the text, in the painter's coordinates.
 QPolygonF TextBox(const plat::LogFont& log, QPointF anchor, std::u16string_view text);

@@ -93,6 +93,23 @@ TEST(ModalForms, ButtonResultEndsTheModalRun) {
   EXPECT_FALSE(form.Visible());
 }
 
+TEST(ModalForms, AClickHandlerCanTakeTheResultBackAndKeepTheDialogOpen) {
+  testsupport::ScriptedDialogs dialogs;
+  EventForm form;
+  form.ok.modalResult = kMrOk;
+  bool valid = false;
+  form.ok.OnClick = [&] {
+    if (!valid) form.SetModalResult(kMrNone);
+  };
+  dialogs.Modal("EventForm", [&](Form& f) {
+    form.ok.Click();
+    EXPECT_EQ(f.ModalResult(), kMrNone) << "refused: the dialog stays";
+    valid = true;
+    form.ok.Click();
+  });
+  EXPECT_EQ(form.ShowModal(), kMrOk);
+}
+
 TEST(ModalForms, CloseQueryCanKeepTheFormOpen) {
   EventForm form;
   form.Show();

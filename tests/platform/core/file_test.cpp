@@ -169,6 +169,18 @@ TEST_F(FileTest, SaveFileSafelyOverAnUpperCaseExtensionMakesNoSecondFile) {
   EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
 }
 
+TEST_F(FileTest, SavingOverABackupInAnotherCaseMakesNoSecondFile) {
+  Put({{"X.bak", "old"}});
+  EXPECT_TRUE(SaveFileSafely(Path("X.BAK"), [](File& f) { return WriteText(f, "new"); }));
+  EXPECT_EQ(List(), (Files{{"X.BAK", "new"}}));
+
+  // Two files that differ in case were there before: only the one written over moves.
+  Put({{"Y.tyc", "lower"}, {"Y.TYC", "upper"}});
+  EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "new"); }));
+  EXPECT_EQ(List(),
+            (Files{{"X.BAK", "new"}, {"Y.BAK", "lower"}, {"Y.TYC", "upper"}, {"Y.tyc", "new"}}));
+}
+
 TEST_F(FileTest, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
   Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
   const Files before = List();

@@ -225,6 +225,17 @@ TEST_F(ControlPeers, TypingIntoAComboSetsItsTextAndKeepsTheCaret) {
   EXPECT_EQ(form.log, "comboChange;");
 }
 
+TEST_F(ControlPeers, ATypedComboTextShowsAsTypedNotCompletedToAnItem) {
+  Show();
+  QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
+  ASSERT_NE(line, nullptr);
+  line->setFocus();
+  Key(line, Qt::Key_7, "7");
+  QApplication::processEvents();
+  EXPECT_EQ(form.combo.Text(), u"7");
+  EXPECT_EQ(line->text(), QString("7"));  // not "75"
+}
+
 TEST_F(ControlPeers, MenuItemsAreActionsWithShortcuts) {
   Show();
   QAction* save = ActionOf(form.saveItem);

@@ -42,12 +42,22 @@ TEST(MessageBoxes, FlagsGiveTheSystemsButtonsAndIcons) {
   EXPECT_EQ(AnswerOf(QMessageBox::Cancel), kIdCancel);
 }
 
-// Presses a button of the modal box or window that is open once the loop runs.
+// The modal window of type W that is open; without one the test fails and every loop ends, so
+// that nothing waits for input.
+template <class W>
+W* OpenModal() {
+  auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+  if (!w) {
+    ADD_FAILURE() << "no such modal window open";
+    QCoreApplication::exit();
+  }
+  return w;
+}
+
+// Presses a button of the message box that is open once the loop runs.
 void PressLater(QMessageBox::StandardButton which) {
   QTimer::singleShot(0, [which] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    box->button(which)->click();
+    if (auto* box = OpenModal<QMessageBox>()) box->button(which)->click();
   });
 }
 
@@ -58,6 +68,18 @@ TEST(MessageBoxes, AnswerWithTheButtonPressed) {
   PressLater(QMessageBox::Cancel);
   EXPECT_EQ(dialogs.MessageBox(u"保存してから終了しますか？", u"終了", kMbYesNoCancel | kMbIconQuestion),
             kIdCancel);
+}
+
+TEST(MessageBoxes, ABoxEndedWithoutAChoiceGivesItsCancelAnswer) {
+  QtDialogBackend dialogs;
+  for (auto [flags, answer] : {std::pair{kMbYesNo | kMbIconQuestion, kIdNo},
+                               std::pair{kMbYesNoCancel | kMbIconQuestion, kIdCancel},
+                               std::pair{kMbOk | kMbIconInformation, kIdOk}}) {
+    QTimer::singleShot(0, [] {
+      if (auto* box = OpenModal<QMessageBox>()) box->hide();
+    });
+    EXPECT_EQ(dialogs.MessageBox(u"続けますか？", u"確認", flags), answer) << flags;
+  }
 }
 
 struct ModalForm : Form {
@@ -120,8 +142,8 @@ TEST(EventLoop, RunsUntilQuitAndThenLeavesTheFormsWithoutWindows) {
 // Types a name into the file dialog that is open once the loop runs, and accepts it.
 void AcceptFileLater(const QString& name) {
   QTimer::singleShot(0, [name] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+    auto* dialog = OpenModal<QFileDialog>();
+    if (!dialog) return;
     dialog->selectFile(name);
     QMetaObject::invokeMethod(dialog, "accept");  // as the user presses Save
   });
