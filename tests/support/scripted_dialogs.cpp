@@ -118,4 +118,14 @@ bool ScriptedDialogs::PrinterSetup(plat::PrinterSetupState& state) {
   return true;
 }
 
+RecordedPrinting::RecordedPrinting(int pageWidth, int pageHeight, int pixelsPerInch)
+    : printer_(std::make_shared<plat::RecordingPrinter>(pageWidth, pageHeight, pixelsPerInch)) {
+  plat::SetPrinterFactory([this](const plat::PrinterSetupState& setup) {
+    setups_.push_back(setup);
+    return printer_;
+  });
+}
+
+RecordedPrinting::~RecordedPrinting() { plat::SetPrinterFactory({}); }
+
 }  // namespace testsupport

@@ -4,12 +4,14 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/controls.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/printer.h"
 
 namespace testsupport {
 
@@ -28,7 +30,8 @@ class ScriptedDialogs : public plat::DialogBackend {
   // The next message box must contain `textPart` (when given) and is answered with `answer`.
   ScriptedDialogs& Message(int answer, std::u16string textPart = u"");
   // The next modal form must be `formName`; the script runs while it is shown and must end it
-  // (a button click or SetModalResult).
+  // (a button click, SetModalResult or Close, which the form's OnCloseQuery and OnClose may
+  // refuse, leaving it open).
   ScriptedDialogs& Modal(std::string formName, std::function<void(plat::Form&)> script);
   // Open and save dialogs: a path chooses it, nullopt cancels.
   ScriptedDialogs& Open(std::optional<std::string> path);
@@ -68,6 +71,23 @@ class ScriptedDialogs : public plat::DialogBackend {
   std::vector<ShownMessage> messages_;
   std::vector<plat::FileDialogState> fileDialogs_;
   plat::DialogBackend* previous_ = nullptr;
+};
+
+// While it lives, plat::OpenPrinter hands out its one RecordingPrinter and keeps the set-ups it
+// was asked for; then the default printer again.
+class RecordedPrinting {
+ public:
+  RecordedPrinting(int pageWidth, int pageHeight, int pixelsPerInch);
+  ~RecordedPrinting();
+  RecordedPrinting(const RecordedPrinting&) = delete;
+  RecordedPrinting& operator=(const RecordedPrinting&) = delete;
+
+  const plat::RecordingPrinter& Printer() const { return *printer_; }
+  const std::vector<plat::PrinterSetupState>& Setups() const { return setups_; }
+
+ private:
+  std::shared_ptr<plat::RecordingPrinter> printer_;
+  std::vector<plat::PrinterSetupState> setups_;
 };
 
 std::string ToUtf8(std::u16string_view s);

@@ -12,6 +12,13 @@ void Fire(const Event& e) {
   if (e) e();
 }
 
+Form* FormOf(Control& control) {
+  for (Control* c = &control; c; c = c->Parent()) {
+    if (auto* form = dynamic_cast<Form*>(c)) return form;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Control::Control(Control* parent, std::string name) : name_(std::move(name)), parent_(parent) {
@@ -80,15 +87,10 @@ void Control::SetFontColor(Color c) {
 
 void Button::Click() {
   if (!Enabled()) return;
+  Form* form = FormOf(*this);
+  Form::Action action(form);
   // The result first, so that the handler may take it back and keep its dialog open.
-  if (modalResult != 0) {
-    for (Control* c = Parent(); c; c = c->Parent()) {
-      if (auto* form = dynamic_cast<Form*>(c)) {
-        form->SetModalResult(modalResult);
-        break;
-      }
-    }
-  }
+  if (form && modalResult != 0) form->SetModalResult(modalResult);
   Fire(OnClick);
 }
 
@@ -216,6 +218,12 @@ void PaintBox::Paint(Canvas& canvas) {
 
 void PaintBox::AfterPaint() { Fire(OnAfterPaint); }
 
+void Image::SetPicture(std::shared_ptr<const DisplayList> picture) {
+  if (picture == picture_) return;
+  picture_ = std::move(picture);
+  Notify();
+}
+
 void TabSheet::SetTabVisible(bool v) {
   if (v == tabVisible_) return;
   tabVisible_ = v;
@@ -302,22 +310,46 @@ void Form::EndModal() {
 
 void Form::SetModalResult(int r) {
   modalResult_ = r;
-  if (modal_ && r != kMrNone) Notify();
+  if (modal_ && r != kMrNone && actionDepth_ == 0) AskToEndModal();
+}
+
+bool Form::CloseAllowed() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(canClose);
+  if (!canClose) return false;
+  CloseAction action = CloseAction::Hide;
+  if (OnClose) OnClose(action);
+  return action != CloseAction::None;
+}
+
+void Form::AskToEndModal() {
+  ++actionDepth_;  // a result the handlers set waits for their answer, and asks nothing again
+  const bool ends = CloseAllowed();
+  --actionDepth_;
+  if (!ends) {
+    modalResult_ = kMrNone;
+    return;
+  }
+  Notify();  // the backend ends the run
 }
 
 void Form::Close() {
-  bool canClose = true;
-  if (OnCloseQuery) OnCloseQuery(canClose);
-  if (!canClose) return;
-  CloseAction action = CloseAction::Hide;
-  if (OnClose) OnClose(action);
-  if (action == CloseAction::None) return;
   if (modal_) {
     SetModalResult(kMrCancel);
     return;
   }
+  if (!CloseAllowed()) return;
   Hide();
   if (App().MainForm() == this) App().Terminate();
+}
+
+Form::Action::Action(Form* form) : form_(form) {
+  if (form_) ++form_->actionDepth_;
+}
+
+Form::Action::~Action() {
+  if (!form_ || --form_->actionDepth_ > 0) return;
+  if (form_->modal_ && form_->modalResult_ != kMrNone) form_->AskToEndModal();
 }
 
 void Application::AddForm(Form& form) { forms_.push_back(&form); }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/canvas.h"
+#include "platform/core/display_list.h"
 
 namespace plat {
 
@@ -104,7 +106,8 @@ class Button : public Control {
   bool isCancel = false;
   int modalResult = 0;  // set on the owning form when clicked
   Event OnClick;
-  // What a user's click does: the button's modal result on its form, then the handler.
+  // What a user's click does, as one action of its form: the button's modal result on the
+  // form, then the handler; a modal form is asked to close after both.
   void Click();
 };
 
@@ -255,11 +258,19 @@ class PaintBox : public Control {
   Canvas* canvas_ = nullptr;
 };
 
+// Shows a picture: a recorded page, at its nominal size from the top-left corner, or stretched
+// to the control's size.
 class Image : public Control {
  public:
   using Control::Control;
+  // Shared and never changed: a new page is a new picture. nullptr shows none.
+  const std::shared_ptr<const DisplayList>& Picture() const { return picture_; }
+  void SetPicture(std::shared_ptr<const DisplayList> picture);
   bool stretch = false;
   Event OnClick;
+
+ private:
+  std::shared_ptr<const DisplayList> picture_;
 };
 
 class TabSheet : public Control {
@@ -341,10 +352,27 @@ class Form : public Control {
   int ShowModal();
   bool IsModal() const { return modal_; }
   int ModalResult() const { return modalResult_; }
-  // Ends a modal run with this result (0 keeps it running).
+  // A result other than 0 asks a modal form to end its run: OnCloseQuery, then OnClose; a
+  // refusal or the action None sets the result back to 0 and the run goes on. Set while a
+  // user's action on the form runs (see Action), the result is asked for once the action has
+  // finished, so that its handler may still take it back.
   void SetModalResult(int r);
-  // OnCloseQuery, then OnClose; the form stays open when either keeps it.
+  // A modal form: the result Cancel, asked for as above. Any other: OnCloseQuery, then OnClose,
+  // and the form hides unless either keeps it.
   void Close();
+
+  // What a user's action on the form (a button's click) runs within, as the framework's modal
+  // loop runs one message at a time.
+  class Action {
+   public:
+    explicit Action(Form* form);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    Form* form_;
+  };
 
   std::function<void()> OnCreate;
   // The client size changed (the user resized or maximised the window).
@@ -359,9 +387,15 @@ class Form : public Control {
   void EndModal();
 
  private:
+  // Whether OnCloseQuery and OnClose let the form close.
+  bool CloseAllowed();
+  // Ends the modal run with the result set, or sets it back to 0 when the form refuses.
+  void AskToEndModal();
+
   int clientWidth_ = 0, clientHeight_ = 0;
   bool modal_ = false;
   int modalResult_ = 0;
+  int actionDepth_ = 0;  // actions running; a result set within them waits for their end
 };
 
 // The modal results, as the framework numbers them.

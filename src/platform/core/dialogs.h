@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/canvas.h"
+#include "platform/core/printer.h"
 
 namespace plat {
 
@@ -47,16 +48,12 @@ struct FileDialogState {
   bool promptOverwrite = false;
 };
 
-struct PrinterSetupState {
-  std::string printerName;  // empty: the default printer; "PDF:<path>" prints to a PDF file
-  bool landscape = false;
-};
-
 class DialogBackend {
  public:
   virtual ~DialogBackend() = default;
   virtual int MessageBox(std::u16string_view text, std::u16string_view caption, int flags) = 0;
-  // Runs the form modally until its ModalResult is set; returns that result.
+  // Runs the form modally until the form ends the run with its ModalResult (which the form
+  // asks of its close handlers); returns that result.
   virtual int ShowModal(Form& form) = 0;
   virtual bool OpenFile(FileDialogState& state) = 0;
   virtual bool SaveFile(FileDialogState& state) = 0;

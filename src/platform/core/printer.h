@@ -2,11 +2,20 @@
 // at one list unit per printer pixel, from the printable area's top-left corner.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/display_list.h"
 
 namespace plat {
+
+// The printer chosen by the printer set-up dialog.
+struct PrinterSetupState {
+  std::string printerName;  // empty: the default printer; "PDF:<path>" prints to a PDF file
+  bool landscape = false;
+};
 
 class Printer {
  public:
@@ -50,5 +59,16 @@ class RecordingPrinter : public Printer {
   int documentsEnded_ = 0;
   std::vector<std::vector<DisplayList>> pages_;
 };
+
+// Makes the printer of a set-up. Shared, so that a test can keep the printer it handed out and
+// look at what was printed on it.
+using PrinterFactory = std::function<std::shared_ptr<Printer>(const PrinterSetupState&)>;
+
+// Installs the factory, which never gives nullptr; an empty one restores the default, which
+// gives a RecordingPrinter of an A4 page less its margins at 600 dpi: a run without a device
+// prints into memory, and the print job never meets a missing printer.
+void SetPrinterFactory(PrinterFactory factory);
+// The printer of this set-up, never nullptr; whether it can print shows at BeginDoc.
+std::shared_ptr<Printer> OpenPrinter(const PrinterSetupState& setup);
 
 }  // namespace plat

@@ -5,8 +5,10 @@
 
 #include "platform/core/controls.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/printer.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/replay.h"
 
 namespace plat::qt {
 
@@ -23,6 +25,7 @@ void InitApplication(int& argc, char** argv) {
   App().SetEventLoop(&loop);
   static QtDialogBackend dialogs;
   SetDialogBackend(&dialogs);
+  SetPrinterFactory(OpenPrintJob);
 }
 
 }  // namespace plat::qt

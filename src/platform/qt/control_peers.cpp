@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "platform/qt/raster_canvas.h"
+#include "platform/qt/replay.h"
 
 namespace plat::qt {
 
@@ -159,14 +160,6 @@ class PanelPeer : public ClickableLabel<plat::Panel> {
     setText(ToQString(c.Caption()));
     SyncChild(*this, c);
   }
-};
-
-class ImagePeer : public ClickableLabel<Image> {
- public:
-  using ClickableLabel::ClickableLabel;
-
- protected:
-  void Sync(Image& c) override { SyncChild(*this, c); }
 };
 
 class ButtonPeer : public Peer<QPushButton, Button> {
@@ -401,6 +394,43 @@ QRect VisibleRect(const QWidget& w) {
   }
   return r;
 }
+
+// A picture is replayed for the visible part of the control only: stretched at a high zoom, the
+// control may be far larger than any image could be. The replay is kept until the picture or
+// its size changes or a part beyond it comes into view.
+class ImagePeer : public ClickableLabel<Image> {
+ public:
+  using ClickableLabel::ClickableLabel;
+
+ protected:
+  void Sync(Image& c) override {
+    SyncChild(*this, c);
+    update();
+  }
+  void paintEvent(QPaintEvent* e) override {
+    QLabel::paintEvent(e);
+    Replay();
+    if (!image_.isNull()) QPainter(this).drawImage(shownArea_.topLeft(), image_);
+  }
+
+ private:
+  void Replay() {
+    const std::shared_ptr<const DisplayList>& picture = control_.Picture();
+    QSize size;
+    if (picture) size = control_.stretch ? this->size() : QSize(picture->width, picture->height);
+    const QRect area = VisibleRect(*this) & QRect(QPoint(), size);
+    if (picture == shown_ && size == shownSize_ && shownArea_.contains(area)) return;
+    shown_ = picture;
+    shownSize_ = size;
+    shownArea_ = area;
+    image_ = picture && !area.isEmpty() ? RenderPage(*picture, size, area) : QImage();
+  }
+
+  std::shared_ptr<const DisplayList> shown_;
+  QSize shownSize_;
+  QRect shownArea_;
+  QImage image_;
+};
 
 // The plan view may be far larger than any image, so the peer keeps an image of the visible
 // part only. Painting runs from the event loop after an invalidation; Qt's paintEvent only shows

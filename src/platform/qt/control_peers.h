@@ -21,8 +21,9 @@ std::u16string FromQString(const QString& s);
 QWidget* BuildPeers(Form& form);
 // Deletes the peers of a control and its descendants; the controls keep their state.
 void ReleasePeers(Control& control);
-// Shows the form as a modal window and runs a nested event loop until its modal result is set
-// (or the application ends, which counts as cancel); returns that result.
+// Shows the form as a modal window and runs a nested event loop until the form ends the run
+// with its modal result (Form::SetModalResult), or the application ends, which counts as
+// cancel; returns that result.
 int RunModal(Form& form);
 
 // The widget or menu action that shows a control, or nullptr when it has none.

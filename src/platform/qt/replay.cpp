@@ -294,11 +294,16 @@ class Player {
 }  // namespace
 
 QImage RenderPage(const plat::DisplayList& page, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
+  return RenderPage(page, size, QRect(QPoint(), size));
+}
+
+QImage RenderPage(const plat::DisplayList& page, QSize size, const QRect& area) {
+  QImage image(area.size(), QImage::Format_RGB32);
   image.fill(Qt::white);
   if (page.width <= 0 || page.height <= 0 || image.isNull()) return image;
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-area.topLeft());
   painter.scale(static_cast<double>(size.width()) / page.width,
                 static_cast<double>(size.height()) / page.height);
   Player(painter, page, {true, true, 1.0}).Play();
@@ -354,6 +359,10 @@ int PrintJob::PixelsPerInchX() const { return printer_.logicalDpiX(); }
 
 void PrintJob::PlayPage(const plat::DisplayList& page) {
   if (painter_.isActive()) PlayOnPrinter(page, painter_, printer_.resolution() / 96.0);
+}
+
+std::shared_ptr<plat::Printer> OpenPrintJob(const plat::PrinterSetupState& setup) {
+  return std::make_shared<PrintJob>(setup);
 }
 
 }  // namespace plat::qt

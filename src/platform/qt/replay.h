@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <memory>
 
-#include "platform/core/dialogs.h"
 #include "platform/core/display_list.h"
 #include "platform/core/printer.h"
 
@@ -15,6 +15,9 @@ namespace plat::qt {
 // The preview: a white image of the given size with the page's frame stretched onto it; XOR
 // and mask are true raster operations.
 QImage RenderPage(const plat::DisplayList& page, QSize size);
+// The part `area` of that image alone: a page stretched far beyond the screen is shown a part
+// at a time.
+QImage RenderPage(const plat::DisplayList& page, QSize size, const QRect& area);
 
 // Plays a page on a printer's painter, one list unit per device pixel. Paper cannot XOR or
 // mask, so those are drawn as they look on white paper: an XOR or mask pen draws the colour
@@ -48,5 +51,8 @@ class PrintJob : public plat::Printer {
   QPainter painter_;
   int pageNumber_ = 0;
 };
+
+// The printer factory of a run with a window: a print job on the set-up's printer.
+std::shared_ptr<plat::Printer> OpenPrintJob(const plat::PrinterSetupState& setup);
 
 }  // namespace plat::qt

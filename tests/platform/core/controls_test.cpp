@@ -110,6 +110,84 @@ TEST(ModalForms, AClickHandlerCanTakeTheResultBackAndKeepTheDialogOpen) {
   EXPECT_EQ(form.ShowModal(), kMrOk);
 }
 
+// A dialog whose close handlers log their calls and can refuse, as the form framework asks them.
+struct ClosingForm : Form {
+  ClosingForm() : Form("ClosingForm") {
+    ok.modalResult = kMrOk;
+    ok.OnClick = [this] { log += "ok;"; };
+    plain.OnClick = [this] { log += "plain;"; };
+    OnCloseQuery = [this](bool& canClose) {
+      log += "query;";
+      canClose = !refuse;
+    };
+    OnClose = [this](CloseAction& a) {
+      log += "close;";
+      a = action;
+    };
+  }
+  Button ok{this, "ok"}, plain{this, "plain"};
+  bool refuse = false;
+  CloseAction action = CloseAction::Hide;
+  std::string log;
+};
+
+TEST(ModalForms, ARunEndsOnlyWhenTheFormAgreesAfterTheActionThatAskedIt) {
+  struct Case {
+    const char* what;
+    void (*act)(ClosingForm&);
+    int result;  // after the action: 0 when the run goes on
+    const char* log;
+  };
+  const Case cases[] = {
+      {"a button's result, asked after its handler", [](ClosingForm& f) { f.ok.Click(); }, kMrOk,
+       "ok;query;close;"},
+      {"a result set by code", [](ClosingForm& f) { f.SetModalResult(kMrNo); }, kMrNo, "query;close;"},
+      {"a result set by a click handler",
+       [](ClosingForm& f) {
+         f.plain.OnClick = [&f] { f.log += "plain;"; f.SetModalResult(kMrYes); };
+         f.plain.Click();
+       },
+       kMrYes, "plain;query;close;"},
+      {"Close, or the title bar, asks once and answers cancel", [](ClosingForm& f) { f.Close(); },
+       kMrCancel, "query;close;"},
+      {"the handler refusing first keeps it open",
+       [](ClosingForm& f) { f.refuse = true; f.ok.Click(); }, kMrNone, "ok;query;"},
+      {"close action None keeps it open",
+       [](ClosingForm& f) { f.action = CloseAction::None; f.Close(); }, kMrNone, "query;close;"},
+      {"a click handler taking the result back asks nothing",
+       [](ClosingForm& f) {
+         f.ok.OnClick = [&f] { f.log += "ok;"; f.SetModalResult(kMrNone); };
+         f.ok.Click();
+       },
+       kMrNone, "ok;"},
+      {"a close handler closing again is not asked again",
+       [](ClosingForm& f) {
+         f.OnClose = [&f](CloseAction&) { f.log += "close;"; f.Close(); };
+         f.ok.Click();
+       },
+       kMrCancel, "ok;query;close;"},
+      {"a disabled button does nothing", [](ClosingForm& f) { f.ok.SetEnabled(false); f.ok.Click(); },
+       kMrNone, ""},
+  };
+  for (const Case& c : cases) {
+    testsupport::ScriptedDialogs dialogs;
+    ClosingForm form;
+    dialogs.Modal("ClosingForm", [&](Form&) {
+      c.act(form);
+      EXPECT_EQ(form.ModalResult(), c.result) << c.what;
+      EXPECT_EQ(form.log, c.log) << c.what;
+      if (form.ModalResult() != kMrNone) return;
+      EXPECT_TRUE(form.IsModal() && form.Visible()) << c.what;
+      // The run goes on: a later close is asked again and ends it.
+      form.refuse = false;
+      form.action = CloseAction::Hide;
+      form.SetModalResult(kMrYes);
+    });
+    EXPECT_EQ(form.ShowModal(), c.result != kMrNone ? c.result : kMrYes) << c.what;
+    EXPECT_FALSE(form.Visible()) << c.what;
+  }
+}
+
 TEST(ModalForms, CloseQueryCanKeepTheFormOpen) {
   EventForm form;
   form.Show();

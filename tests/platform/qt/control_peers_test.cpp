@@ -16,7 +16,10 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+
+#include "platform/core/display_list.h"
 
 namespace {
 
@@ -362,6 +365,82 @@ TEST_F(ControlPeers, ReleasedPeersLeaveTheControlsAlone) {
   form.sheet.Invalidate();
   QApplication::processEvents();
   EXPECT_EQ(form.log, "");
+}
+
+// A page of the nominal frame with a black box from (300, 300) to (600, 900).
+std::shared_ptr<const DisplayList> BoxPage() {
+  RecordingCanvas canvas;
+  canvas.pen.color = 0xFFFFFF;
+  canvas.brush.SetColor(0xFFFFFF);
+  canvas.Rectangle(0, 0, 210000, 297000);
+  canvas.pen.color = 0x000000;
+  canvas.brush.SetColor(0x000000);
+  canvas.Rectangle(300, 300, 600, 900);
+  return std::make_shared<const DisplayList>(canvas.Take());
+}
+
+// A preview sheet: a stretched image in a scroll box.
+struct PictureForm : Form {
+  PictureForm() : Form("PictureForm") {
+    SetClientSize(500, 500);
+    box.SetBounds(0, 0, 400, 400);
+    box.SetRange(21000, 29700);
+    image.stretch = true;
+    image.SetBounds(0, 0, 700, 990);
+  }
+  ScrollBox box{this, "box"};
+  Image image{&box, "image"};
+};
+
+class ImagePictures : public ::testing::Test {
+ protected:
+  ImagePictures() {
+    BuildPeers(form);
+    form.Show();
+  }
+  ~ImagePictures() override { ReleasePeers(form); }
+
+  // Where the image's peer shows black within `area`, in the image's coordinates.
+  QRect Black(const QRect& area) {
+    QApplication::processEvents();
+    const QImage shown = WidgetOf(form.image)->grab(area).toImage();
+    QRect black;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixel(x, y) == qRgb(0, 0, 0)) black |= QRect(x, y, 1, 1);
+      }
+    }
+    return black.translated(area.topLeft());
+  }
+
+  Form& main_ = StandInMainForm();
+  PictureForm form;
+};
+
+TEST_F(ImagePictures, AStretchedPictureFillsTheImageAtEverySize) {
+  const QRect view(0, 0, 350, 350);
+  EXPECT_EQ(Black(view), QRect()) << "no picture yet";
+  form.image.SetPicture(BoxPage());
+  EXPECT_EQ(Black(view), QRect(100, 100, 100, 200));  // a third
+  form.image.SetBounds(0, 0, 1050, 1485);
+  EXPECT_EQ(Black(view), QRect(150, 150, 150, 200));  // a half, to the view's edge
+  form.image.SetPicture(nullptr);
+  EXPECT_EQ(Black(view), QRect());
+}
+
+TEST_F(ImagePictures, AnImageNotStretchedShowsThePageAtItsNominalSize) {
+  form.image.stretch = false;
+  form.image.SetPicture(BoxPage());
+  EXPECT_EQ(Black(QRect(0, 0, 350, 350)), QRect(300, 300, 50, 50));
+}
+
+TEST_F(ImagePictures, AnImageFarLargerThanTheScreenShowsItsVisiblePart) {
+  // Ten times the page: an image of it would take gigabytes.
+  form.image.SetBounds(0, 0, 21000, 29700);
+  form.image.SetPicture(BoxPage());
+  form.box.SetHorzPosition(2950);
+  form.box.SetVertPosition(2950);
+  EXPECT_EQ(Black(QRect(2950, 2950, 100, 100)), QRect(3000, 3000, 50, 50));
 }
 
 }  // namespace

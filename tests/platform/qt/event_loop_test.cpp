@@ -111,6 +111,31 @@ TEST(ModalForms, RunUntilTheirResultIsSet) {
   ReleasePeers(form);
 }
 
+TEST(ModalForms, ARefusedCloseLeavesTheWindowRunningUntilTheFormAgrees) {
+  ModalForm form;
+  QtDialogBackend dialogs;
+  int asked = 0;
+  form.OnCloseQuery = [&](bool& canClose) { canClose = ++asked == 3; };
+  QTimer::singleShot(0, [&] {
+    auto* ok = dynamic_cast<QPushButton*>(WidgetOf(form.ok));
+    WidgetOf(form)->close();  // the title bar
+    ok->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.IsModal());
+    EXPECT_TRUE(WidgetOf(form)->isVisible());
+    ok->click();
+    if (form.IsModal() && form.ModalResult() == kMrNone) {
+      ADD_FAILURE() << "the run did not end";
+      form.OnCloseQuery = nullptr;
+      form.SetModalResult(kMrCancel);
+    }
+  });
+  EXPECT_EQ(dialogs.ShowModal(form), kMrOk);
+  EXPECT_EQ(asked, 3);
+  EXPECT_FALSE(WidgetOf(form)->isVisible());
+  ReleasePeers(form);
+}
+
 TEST(ModalForms, EscapeAndEnterPressTheCancelAndDefaultButtons) {
   ModalForm form;
   Button cancel{&form, "cancel"};

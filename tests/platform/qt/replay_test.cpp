@@ -156,4 +156,18 @@ TEST_F(PrintedPage, ThePrintJobKeepsTextAsTextAndCountsItsPages) {
   EXPECT_NE(text.find("耐震診断 上部構造評点"), std::string::npos) << text;
 }
 
+TEST_F(PrintedPage, TheInstalledFactoryPrintsToTheSetUpsPdf) {
+  plat::SetPrinterFactory(plat::qt::OpenPrintJob);
+  const std::shared_ptr<plat::Printer> printer = plat::OpenPrinter({.printerName = "PDF:" + Path("x.pdf")});
+  plat::SetPrinterFactory({});
+  ASSERT_TRUE(printer->BeginDoc());
+  RecordingCanvas page;
+  WhiteGround(page);
+  Title(page, 480, 240, 144);
+  printer->PlayPage(page.List());
+  printer->EndDoc();
+  const std::string text = CommandOutput("pdftotext '" + Path("x.pdf") + "' -");
+  EXPECT_NE(text.find("耐震診断 上部構造評点"), std::string::npos) << text;
+}
+
 }  // namespace
