@@ -19,6 +19,9 @@ constexpr std::u16string_view kTooSmall =
 // A cell wider than this is questioned, a line nearer than this to its neighbour too.
 constexpr double kLargestCell = 4.0;
 constexpr double kSmallestCell = 0.1;
+// A distance typed as the width shown for the cell is that width, whatever the last bits of the
+// positions it was computed from.
+constexpr double kSameDistance = 1e-9;
 // How far the drawing's centre may lie from the grid's before the move is offered (m).
 constexpr double kOffCentre = 2.0;
 
@@ -40,7 +43,7 @@ bool AcceptDistance(bool inserting, double oldWidth, double& v) {
   }
   if (v < 0 && inserting) v = oldWidth + v;
   if (v > kLargestCell && !inserting && WantsToCorrect(kTooBig)) return false;
-  if (inserting && !(v < oldWidth)) {
+  if (inserting && !(v < oldWidth - kSameDistance)) {
     Notify(u"軸間距離より大きい入力値は無効です。");
     return false;
   }
