@@ -43,10 +43,7 @@ void ConfirmAndClear(std::u16string_view question, void (*clear)()) {
 }  // namespace
 
 TDcopyDlg::TDcopyDlg() : Form("DcopyDlg") {
-  SetCaption(u"データの一括編集（先に診断対象を指示します）");
-  SetClientSize(472, 316);
-  borderStyle = plat::BorderStyle::Dialog;
-  centred = true;
+  FrameDialog(*this, u"データの一括編集（先に診断対象を指示します）", 472, 316);
   Put(Label1, 12, 10, 450, 16, u"データのコピー・入替・一括削除を行います。");
   Put(Label2, 12, 28, 450, 16, u"コピーの場合は、編集先のデータは上書きされます。");
   Put(Label3, 12, 46, 450, 16,
@@ -72,12 +69,8 @@ TDcopyDlg::TDcopyDlg() : Form("DcopyDlg") {
   Put(CheckBox1, 12, 172, 240, 18, u"階数・重さ・面積も編集する");
   CheckBox1.SetFontColor(kRed);
   CheckBox1.SetChecked(true);
-  Put(OKBtn, 276, 196, 88, 26, u"OK");
-  OKBtn.isDefault = true;
-  OKBtn.modalResult = plat::kMrOk;
-  Put(CancelBtn, 372, 196, 88, 26, u"キャンセル");
-  CancelBtn.isCancel = true;
-  CancelBtn.modalResult = plat::kMrCancel;
+  PutDefaultButton(OKBtn, 276, 196, 88, 26, u"OK");
+  PutCancelButton(CancelBtn, 372, 196, 88, 26);
   Put(Bdelete, 12, 240, 120, 26, u"データ削除");
   Bdelete.modalResult = plat::kMrYes;
   Put(Label5, 144, 245, 320, 16, u"編集階のデータを全て削除します。");

@@ -19,10 +19,7 @@ constexpr double kLargestModule = 1.82;
 }  // namespace
 
 TDmoduleDlg::TDmoduleDlg() : Form("DmoduleDlg") {
-  SetCaption(u"モジュールの変更");
-  SetClientSize(380, 236);
-  borderStyle = plat::BorderStyle::Dialog;
-  centred = true;
+  FrameDialog(*this, u"モジュールの変更", 380, 236);
   Put(Label1, 16, 18, 110, 16, u"モジュール寸法＝");
   Put(Cmodule, 130, 14, 90, 22);
   Cmodule.SetItems({u"0.909", u"0.910", u"0.955", u"0.985", u"1.000", u"1.220"});
@@ -34,12 +31,8 @@ TDmoduleDlg::TDmoduleDlg() : Form("DmoduleDlg") {
   Put(Label2, 16, 144, 350, 16, u"間隔がモジュールと同じ場合は変更されます。");
   Put(Label3, 16, 164, 350, 16, u"注）モジュール寸法を変更すると、画面表示位置が移動します。");
   Label3.SetFontColor(0x0000FF);
-  Put(OKBtn, 90, 196, 90, 26, u"OK");
-  OKBtn.isDefault = true;
-  OKBtn.modalResult = plat::kMrOk;
-  Put(CancelBtn, 200, 196, 90, 26, u"キャンセル");
-  CancelBtn.isCancel = true;
-  CancelBtn.modalResult = plat::kMrCancel;
+  PutDefaultButton(OKBtn, 90, 196, 90, 26, u"OK");
+  PutCancelButton(CancelBtn, 200, 196, 90, 26);
   OnShow = [this] { FormShow(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }

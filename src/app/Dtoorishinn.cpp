@@ -52,14 +52,16 @@ void TDtoorishinnDlg::ChooseEditMode(int mode) {
     if (other != mode) ModeRadio(other).SetChecked(false);
 }
 
+void TDtoorishinnDlg::ShowModule() { Lmodule.SetCaption(plat::FormatW(u"%5.3f", gModule)); }
+
 void TDtoorishinnDlg::FormActivate() {
-  Lmodule.SetCaption(plat::FormatW(u"%5.3f", gModule));
+  ShowModule();
   ModeRadio(gGridEditMode).SetChecked(true);
 }
 
 void TDtoorishinnDlg::BikkatsuClick() {
   DmoduleDlg->ShowModal();
-  Lmodule.SetCaption(plat::FormatW(u"%5.3f", gModule));
+  ShowModule();
 }
 
 // Turns at once, without a question: four turns give the drawing back.

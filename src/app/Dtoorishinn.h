@@ -31,6 +31,7 @@ class TDtoorishinnDlg : public plat::Form {
 
  private:
   void ChooseEditMode(int mode);
+  void ShowModule();
 };
 
 extern TDtoorishinnDlg* DtoorishinnDlg;

@@ -41,10 +41,7 @@ bool Inserting() { return gGridEditMode == GridAddX || gGridEditMode == GridAddY
 }  // namespace
 
 TaxisDlg::TaxisDlg() : Form("axisDlg") {
-  SetCaption(u"通り芯");
-  SetClientSize(330, 176);
-  borderStyle = plat::BorderStyle::Dialog;
-  centred = true;
+  FrameDialog(*this, u"通り芯", 330, 176);
   Put(memo1, 16, 18, 184, 16);
   Put(oldnum, 204, 18, 100, 16);
   Put(memo2, 16, 48, 184, 16);
@@ -53,12 +50,8 @@ TaxisDlg::TaxisDlg() : Form("axisDlg") {
   memo3.SetFontColor(0x0000FF);
   Put(tourishinset, 16, 100, 130, 18, u"通り芯に設定");
   Put(tosize, 170, 100, 130, 18, u"寸法表示");
-  Put(OKBtn, 72, 136, 84, 26);
-  OKBtn.isDefault = true;
-  OKBtn.modalResult = plat::kMrOk;
-  Put(CancelBtn, 174, 136, 84, 26, u"キャンセル");
-  CancelBtn.isCancel = true;
-  CancelBtn.modalResult = plat::kMrCancel;
+  PutDefaultButton(OKBtn, 72, 136, 84, 26, u"追加");
+  PutCancelButton(CancelBtn, 174, 136, 84, 26);
   OnShow = [this] { FormShow(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }
