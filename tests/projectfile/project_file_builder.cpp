@@ -320,6 +320,20 @@ void TailSection(Builder& b) {
 
 }  // namespace
 
+std::string Difference(std::string_view actual, std::string_view expected) {
+  if (actual == expected) return "";
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  auto around = [at](std::string_view bytes) {
+    std::string shown;
+    for (char c : bytes.substr(at - std::min<std::size_t>(at, 8), 24)) shown += c ? c : '.';
+    return "\"" + shown + "\"";
+  };
+  return "sizes " + std::to_string(actual.size()) + " and " + std::to_string(expected.size()) +
+         ", first difference at offset " + std::to_string(at) + ": " + around(actual) +
+         " instead of " + around(expected);
+}
+
 std::string BuildProjectFile(Revision revision) {
   Builder b;
   b.bytes.append(revision == Revision::C ? "ytc" : "ytb", 3);

@@ -21,6 +21,7 @@ namespace {
 
 using namespace std::literals;
 using testfile::BuildProjectFile;
+using testfile::Difference;
 using testfile::FillDistinct;
 using testfile::Revision;
 
@@ -52,14 +53,14 @@ TEST_F(ProjectFileTest, AnEmptyDocumentHasTheFixedLayout) {
   EXPECT_EQ(file.size(), kEmptyFileSize);
   EXPECT_EQ(file.substr(0, 4), "ytc\0"sv);
   EXPECT_EQ(file.substr(kRecordsOffset, 8), "[kihon]\0"sv);
-  EXPECT_EQ(file, BuildProjectFile(Revision::C));
+  EXPECT_EQ(Difference(file, BuildProjectFile(Revision::C)), "");
 }
 
 // One record of every kind in two plans and storeys, and every setting with a value of its own.
 TEST_F(ProjectFileTest, TheWriterPutsEveryFieldWhereTheTablesSay) {
   FillDistinct(1);
   const std::string file = ProjectFileBytes();
-  EXPECT_EQ(file, BuildProjectFile(Revision::C));
+  EXPECT_EQ(Difference(file, BuildProjectFile(Revision::C)), "");
   const std::size_t lines = 45 + 144 + 49 + 56 + 42 + 52 + 30 + 40 + 107 + 30 + 66 + 25;
   const std::size_t extras = 13 + 20 + 20 + 8 + 8;
   EXPECT_EQ(file.size(), kEmptyFileSize + 2 * (lines + extras));
@@ -99,7 +100,7 @@ TEST_F(ProjectFileTest, AFileReadsBackIntoEveryFieldAndReplacesThePlansCounts) {
   gColumnCount[1][2] = 7;
   gColumnCount[kUndoSlotBase][0] = 3;
   ASSERT_TRUE(Read(file));
-  EXPECT_EQ(Document(), file);
+  EXPECT_EQ(Difference(Document(), file), "");
   EXPECT_EQ(gColumnCount[1][2], 0);
   EXPECT_EQ(gColumnCount[kUndoSlotBase][0], 3) << "undo snapshots are never stored";
 }
@@ -113,7 +114,7 @@ TEST_F(ProjectFileTest, ARevisionBFileLacksOnlyTheDesignerName) {
   FillDistinct(5001);
   const std::u16string designer = gDesignerName;
   ASSERT_TRUE(Read(fileB));
-  EXPECT_EQ(BuildProjectFile(Revision::B), fileB);
+  EXPECT_EQ(Difference(BuildProjectFile(Revision::B), fileB), "");
   EXPECT_EQ(gDesignerName, designer);
 }
 
@@ -132,7 +133,7 @@ TEST_F(ProjectFileTest, SavingWhatWasOpenedIsStable) {
   ASSERT_TRUE(Read(first));
   const std::string second = ProjectFileBytes();
   ASSERT_TRUE(Read(second));
-  EXPECT_EQ(ProjectFileBytes(), second);
+  EXPECT_EQ(Difference(ProjectFileBytes(), second), "");
   EXPECT_EQ(gGridX[7], -0.91) << "no drift of negative positions";
   EXPECT_EQ(gGridY[8], -0.001) << "halves round away from zero";
   EXPECT_EQ(gColumns[0][0][0].reserved, 99999) << "a value wider than its field is bounded";
@@ -261,7 +262,7 @@ TEST_F(ProjectFileTest, ADamagedFileIsRefusedAndChangesNothing) {
     EXPECT_FALSE(Read(file));
     EXPECT_EQ(dialogs.Messages().back().caption, u"読込ファイルエラー");
     EXPECT_EQ(dialogs.Messages().back().flags, 32);
-    EXPECT_EQ(Document(), before);
+    EXPECT_EQ(Difference(Document(), before), "");
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
@@ -294,7 +295,7 @@ TEST_F(ProjectFileTest, FilesAreWrittenAndReadThroughTheFileApi) {
   ASSERT_TRUE(in.OpenForRead(path));
   ASSERT_EQ(in.Read(magic, 4), 4u);
   EXPECT_TRUE(ReadProjectFileC(in));
-  EXPECT_EQ(Document(), expected);
+  EXPECT_EQ(Difference(Document(), expected), "");
   std::filesystem::remove(path);
 }
 
