@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/core/format.h"
 #include "platform/core/number.h"
 
 namespace projectfile {
@@ -18,8 +17,6 @@ long long LargestOfWidth(int width) {
   return v - 1;
 }
 long long SmallestOfWidth(int width) { return -LargestOfWidth(width - 1); }
-
-constexpr std::string_view kDecimalFormats[] = {"%.0f", "%.1f", "%.2f", "%.3f"};
 
 // scanf's "%i" within one field: blanks skipped, then the integer, if there is one.
 bool ScanIntField(std::string_view field, int& value) {
@@ -59,18 +56,25 @@ void FieldWriter::Scaled(const double& v, int width, int scale) {
 }
 
 void FieldWriter::Fixed(const double& v, int width, int decimals, bool leftAligned) {
-  double value = std::isnan(v) ? 0 : std::clamp(v, -1e300, 1e300);
-  std::string characters;
+  // No field is wider than 16 characters: larger magnitudes end up at the field's limit anyway.
+  double value = std::isnan(v) ? 0 : std::clamp(v, -1e17, 1e17);
+  char characters[48];
+  auto format = [&](int d) {
+    const auto end = std::to_chars(std::begin(characters), std::end(characters), value,
+                                   std::chars_format::fixed, d).ptr;
+    return std::string_view(characters, static_cast<std::size_t>(end - characters));
+  };
+  std::string_view text;
   for (int d = std::clamp(decimals, 0, 3);; --d) {
-    characters = plat::Format(kDecimalFormats[d], value);
-    if (characters.size() <= static_cast<std::size_t>(width) || d == 0) break;
+    text = format(d);
+    if (text.size() <= static_cast<std::size_t>(width) || d == 0) break;
   }
-  if (characters.size() > static_cast<std::size_t>(width)) {
+  if (text.size() > static_cast<std::size_t>(width)) {
     value = value > 0 ? static_cast<double>(LargestOfWidth(width))
                       : static_cast<double>(SmallestOfWidth(width));
-    characters = plat::Format(kDecimalFormats[0], value);
+    text = format(0);
   }
-  Aligned(characters, width, leftAligned);
+  Aligned(text, width, leftAligned);
 }
 
 void FieldWriter::TextUnits(std::u16string_view text, int bytes) {
