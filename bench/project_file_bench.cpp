@@ -23,10 +23,17 @@ void Fill(int (&counts)[kPlanSlots][kFloors], Record (&table)[kPlanSlots][kFloor
 
 // Every element table of plans 0..2 full, with the records spread over the grid.
 void FillEveryTable() {
-  Fill(gColumnCount, gColumns, [](int x, int y) { return ColumnRecord{.x = x, .y = y, .kind = 1}; });
+  Fill(gColumnCount, gColumns,
+       [](int x, int y) { return ColumnRecord{.x = x, .y = y, .kind = 1}; });
   Fill(gWallCount, gWalls, [](int x, int y) {
-    return WallRecord{.x1 = x, .y1 = y, .x2 = x + 1, .y2 = y, .wingStart = 0.455, .brace = 3,
-                      .wallHeight = 2.73, .unitWeight = 950.5};
+    return WallRecord{.x1 = x,
+                      .y1 = y,
+                      .x2 = x + 1,
+                      .y2 = y,
+                      .wingStart = 0.455,
+                      .brace = 3,
+                      .wallHeight = 2.73,
+                      .unitWeight = 950.5};
   });
   Fill(gReservedSegmentCount, gReservedSegments,
        [](int x, int y) { return ReservedSegmentRecord{.x1 = x, .y1 = y, .x2 = x, .y2 = y + 1}; });
@@ -34,8 +41,14 @@ void FillEveryTable() {
     return GableRecord{.x1 = x, .y1 = y, .x2 = x + 1, .y2 = y, .slope = 0.4, .height = 1.2};
   });
   Fill(gRoofFloorRectCount, gRoofFloorRects, [](int x, int y) {
-    return RoofFloorRectRecord{.x1 = x, .y1 = y, .x2 = x + 2, .y2 = y + 2, .liveLoad = 1300,
-                               .unitWeight = 1250.5, .slope = 0.3, .extraLoad = 150.5};
+    return RoofFloorRectRecord{.x1 = x,
+                               .y1 = y,
+                               .x2 = x + 2,
+                               .y2 = y + 2,
+                               .liveLoad = 1300,
+                               .unitWeight = 1250.5,
+                               .slope = 0.3,
+                               .extraLoad = 150.5};
   });
   Fill(gRoofFloorTriCount, gRoofFloorTris, [](int x, int y) {
     return RoofFloorTriRecord{.x1 = x, .y1 = y, .x2 = x + 2, .y2 = y, .x3 = x, .y3 = y + 2};
@@ -52,8 +65,8 @@ void FillEveryTable() {
   Fill(gFoundationCount, gFoundations,
        [](int x, int y) { return FoundationRecord{.x1 = x, .y1 = y, .x2 = x + 1, .y2 = y}; });
   Fill(gFreeLineCount, gFreeLines, [](int x, int y) {
-    return FreeLineRecord{.x1 = x, .y1 = y, .x2 = x + 1, .y2 = y + 1, .offsetX1 = -0.1,
-                          .color = 0xC000FF};
+    return FreeLineRecord{
+        .x1 = x, .y1 = y, .x2 = x + 1, .y2 = y + 1, .offsetX1 = -0.1, .color = 0xC000FF};
   });
   Fill(gLegacySegmentCount, gLegacySegments,
        [](int x, int y) { return LegacySegmentRecord{.x1 = x, .y1 = y, .x2 = x, .y2 = y + 1}; });

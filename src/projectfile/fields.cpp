@@ -61,7 +61,8 @@ void FieldWriter::Fixed(const double& v, int width, int decimals, bool leftAlign
   char characters[48];
   auto format = [&](int d) {
     const auto end = std::to_chars(std::begin(characters), std::end(characters), value,
-                                   std::chars_format::fixed, d).ptr;
+                                   std::chars_format::fixed, d)
+                         .ptr;
     return std::string_view(characters, static_cast<std::size_t>(end - characters));
   };
   std::string_view text;

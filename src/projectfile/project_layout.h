@@ -20,27 +20,37 @@ enum class Revision { B, C };  // "ytb" lacks the designer's name
 
 // The element kinds in the order of their records, A..L.
 enum Kind : int {
-  kColumnKind, kWallKind, kReservedSegmentKind, kGableKind, kRoofFloorRectKind,
-  kRoofFloorTriKind, kFloorSpecRectKind, kFloorSpecTriKind, kTextKind, kFoundationKind,
-  kFreeLineKind, kLegacySegmentKind, kKinds,
+  kColumnKind,
+  kWallKind,
+  kReservedSegmentKind,
+  kGableKind,
+  kRoofFloorRectKind,
+  kRoofFloorTriKind,
+  kFloorSpecRectKind,
+  kFloorSpecTriKind,
+  kTextKind,
+  kFoundationKind,
+  kFreeLineKind,
+  kLegacySegmentKind,
+  kKinds,
 };
 
 // Each count line holds the kinds in this order: the triangular areas after the rectangular
 // specifications.
 inline constexpr Kind kCountLineOrder[kKinds] = {
-    kColumnKind,       kWallKind,          kReservedSegmentKind, kGableKind,
+    kColumnKind,        kWallKind,          kReservedSegmentKind, kGableKind,
     kRoofFloorRectKind, kFloorSpecRectKind, kRoofFloorTriKind,    kFloorSpecTriKind,
-    kTextKind,         kFoundationKind,    kFreeLineKind,        kLegacySegmentKind,
+    kTextKind,          kFoundationKind,    kFreeLineKind,        kLegacySegmentKind,
 };
 
 inline constexpr int kKindCapacity[kKinds] = {
-    kMaxColumns,        kMaxWalls,          kMaxReservedSegments, kMaxGables,
-    kMaxRoofFloorRects, kMaxRoofFloorTris,  kMaxFloorSpecRects,   kMaxFloorSpecTris,
-    kMaxTexts,          kMaxFoundations,    kMaxFreeLines,        kMaxLegacySegments,
+    kMaxColumns,        kMaxWalls,         kMaxReservedSegments, kMaxGables,
+    kMaxRoofFloorRects, kMaxRoofFloorTris, kMaxFloorSpecRects,   kMaxFloorSpecTris,
+    kMaxTexts,          kMaxFoundations,   kMaxFreeLines,        kMaxLegacySegments,
 };
 
 inline int (&CountTable(Kind kind))[kPlanSlots][kFloors] {
-  static int (*const tables[kKinds])[kPlanSlots][kFloors] = {
+  static int(*const tables[kKinds])[kPlanSlots][kFloors] = {
       &gColumnCount,        &gWallCount,         &gReservedSegmentCount, &gGableCount,
       &gRoofFloorRectCount, &gRoofFloorTriCount, &gFloorSpecRectCount,   &gFloorSpecTriCount,
       &gTextCount,          &gFoundationCount,   &gFreeLineCount,        &gLegacySegmentCount,
@@ -56,9 +66,10 @@ void GridIndex(Io& io, int& index) {
   io.Index(index, 0, kLastGridLine);
 }
 
-template <class Io>
-void Ints(Io& io, std::initializer_list<int*> values) {
-  for (int* v : values) io.Int(*v, 5);
+// A run of "%5i" fields.
+template <class Io, class... Values>
+void Ints(Io& io, Values&... values) {
+  (io.Int(values, 5), ...);
 }
 
 // An int written as "%5i" and a zero byte.
@@ -138,7 +149,7 @@ void RecordFields(Io& io, ColumnRecord& c) {
   io.Int(c.reserved, 5);
   GridIndex(io, c.x);
   GridIndex(io, c.y);
-  Ints(io, {&c.kind, &c.hardware, &c.cornerMode, &c.species});
+  Ints(io, c.kind, c.hardware, c.cornerMode, c.species);
   int sections = PackColumnSections(c.sectionX, c.sectionY);
   io.Int(sections, 5);
   if (io.Storing()) {
@@ -168,13 +179,13 @@ void TriangleFields(Io& io, Record& r) {
 template <class Io>
 void RecordFields(Io& io, WallRecord& w) {
   SegmentFields(io, w);
-  Ints(io, {&w.opening, &w.noStrength, &w.fitting});
+  Ints(io, w.opening, w.noStrength, w.fitting);
   io.Fixed(w.wingStart, 7, 3);
   io.Fixed(w.wingEnd, 7, 3);
-  Ints(io, {&w.flipInOut, &w.flipLeftRight, &w.brace, &w.braceEnd, &w.braceDirection,
-            &w.clayWall, &w.boardLeft, &w.boardRight, &w.furringLeft, &w.furringRight});
-  for (double* h : {&w.wallHeight, &w.braceHeight, &w.clayHeight, &w.boardLeftHeight,
-                    &w.boardRightHeight}) {
+  Ints(io, w.flipInOut, w.flipLeftRight, w.brace, w.braceEnd, w.braceDirection, w.clayWall,
+       w.boardLeft, w.boardRight, w.furringLeft, w.furringRight);
+  for (double* h :
+       {&w.wallHeight, &w.braceHeight, &w.clayHeight, &w.boardLeftHeight, &w.boardRightHeight}) {
     io.Fixed(*h, 7, 3);
   }
   io.Int(w.deterioration, 5);
@@ -183,7 +194,7 @@ void RecordFields(Io& io, WallRecord& w) {
 template <class Io>
 void RecordFields(Io& io, ReservedSegmentRecord& s) {
   SegmentFields(io, s);
-  Ints(io, {&s.intParam1, &s.intParam2});
+  Ints(io, s.intParam1, s.intParam2);
   io.Fixed(s.realParam1, 7, 3);
   io.Fixed(s.realParam2, 7, 3);
 }
@@ -191,21 +202,21 @@ void RecordFields(Io& io, ReservedSegmentRecord& s) {
 template <class Io>
 void RecordFields(Io& io, GableRecord& g) {
   SegmentFields(io, g);
-  Ints(io, {&g.weightClass, &g.shape});
+  Ints(io, g.weightClass, g.shape);
   for (double* v : {&g.unitWeight, &g.slope, &g.height}) io.Fixed(*v, 7, 2);
 }
 
 template <class Io>
 void RecordFields(Io& io, RoofFloorRectRecord& a) {
   SegmentFields(io, a);
-  Ints(io, {&a.type, &a.outsideWalls});
+  Ints(io, a.type, a.outsideWalls);
   io.Fixed(a.liveLoad, 7, 3);
 }
 
 template <class Io>
 void RecordFields(Io& io, RoofFloorTriRecord& a) {
   TriangleFields(io, a);
-  Ints(io, {&a.type, &a.outsideWalls});
+  Ints(io, a.type, a.outsideWalls);
   io.Fixed(a.liveLoad, 7, 3);
 }
 
@@ -287,14 +298,15 @@ void RecordsSection(Io& io, const FileCounts& counts) {
 
 // ---- Section 8: the settings -----------------------------------------------------------------
 
-template <class Io, std::size_t N>
-void Texts(Io& io, std::initializer_list<char16_t (*)[N]> texts, int bytes) {
-  for (char16_t(*text)[N] : texts) io.Text(*text, bytes);
+template <class Io, class... Strings>
+void Texts(Io& io, int bytes, Strings&... texts) {
+  (io.Text(texts, bytes), ...);
 }
 
-template <class Io>
-void IntsNul(Io& io, std::initializer_list<int*> values) {
-  for (int* v : values) IntNul(io, *v);
+// Ints written "%5i" and a zero byte each.
+template <class Io, class... Values>
+void IntsNul(Io& io, Values&... values) {
+  (IntNul(io, values), ...);
 }
 
 // A file whose first plan has more than three storeys is read as three storeys in every plan, as
@@ -310,17 +322,17 @@ inline void RepairTopFloors() {
 template <class Io>
 void BuildingSettings(Io& io) {
   io.Index(gCurrentPlan, 0, kPlans - 1);
-  Ints(io, {&gOperatingMode, &gDiagnosisMethod, &gRequiredStrengthMethod, &gBalanceMethod,
-            &gEvaluationMethod, &gOtherElementsBasis, &gSpareSetting});
+  Ints(io, gOperatingMode, gDiagnosisMethod, gRequiredStrengthMethod, gBalanceMethod,
+       gEvaluationMethod, gOtherElementsBasis, gSpareSetting);
   io.Nul();
-  Texts<Io, kLongText>(io, {&gClientAddress, &gClientName}, 162);
+  Texts(io, 162, gClientAddress, gClientName);
   io.Text(gClientPhone, 66);
-  Texts<Io, kLongText>(io, {&gOwnerAddress, &gBuildingName}, 162);
+  Texts(io, 162, gOwnerAddress, gBuildingName);
   io.Text(gOwnerPhone, 66);
-  Texts<Io, kLongText>(io, {&gBuildingAddress, &gBuildingLotAddress}, 162);
-  IntsNul(io, {&gStructureType, &gBuildingUse});
+  Texts(io, 162, gBuildingAddress, gBuildingLotAddress);
+  IntsNul(io, gStructureType, gBuildingUse);
   io.Text(gBuildingUseOther, 130);
-  IntsNul(io, {&gGarage, &gBasement});
+  IntsNul(io, gGarage, gBasement);
   for (auto* dates : {&gCompletionYears, &gCompletionMonths, &gCompletionDays}) {
     for (auto& date : *dates) io.Text(date, 22);
   }
@@ -347,35 +359,35 @@ void GroundAndSurveySettings(Io& io) {
     gVerySoftGround = ground / 8;
     gGroundClass = ground % 8;
   }
-  IntsNul(io, {&gFoundationConstruction, &gFoundationCracks, &gFootingTie});
-  Texts<Io, kLongText>(io, {&gFoundationNote, &gCrackLocations}, 162);
-  Ints(io, {&gCrackCauses[0], &gCrackCauses[1], &gCrackCauses[2]});
+  IntsNul(io, gFoundationConstruction, gFoundationCracks, gFootingTie);
+  Texts(io, 162, gFoundationNote, gCrackLocations);
+  Ints(io, gCrackCauses[0], gCrackCauses[1], gCrackCauses[2]);
   io.Nul();
   io.Text(gCrackCauseNote, 162);
   IntNul(io, gUniformFoundation);
-  Ints(io, {&gFloorMaterial, &gHorizontalBraces, &gLargeVoid, &gUniformFloorSpec});
+  Ints(io, gFloorMaterial, gHorizontalBraces, gLargeVoid, gUniformFloorSpec);
   io.Nul();
   io.Text(gRoofFinish, 162);
   IntNul(io, gRoofDeterioration);
-  Texts<Io, kLongText>(io, {&gRoofDeteriorationPlace, &gRoofDeteriorationState}, 162);
-  Ints(io, {&gGutterDeterioration, &gDownpipeDeterioration});
+  Texts(io, 162, gRoofDeteriorationPlace, gRoofDeteriorationState);
+  Ints(io, gGutterDeterioration, gDownpipeDeterioration);
   io.Nul();
-  Texts<Io, kLongText>(io, {&gOuterWallBase, &gOuterWallFinish}, 162);
+  Texts(io, 162, gOuterWallBase, gOuterWallFinish);
   IntNul(io, gOuterWallDeterioration);
-  Texts<Io, kLongText>(io, {&gOuterWallDeteriorationPlace, &gOuterWallDeteriorationState}, 162);
-  IntsNul(io, {&gExposedFrameDeterioration, &gBalconyPresent});
+  Texts(io, 162, gOuterWallDeteriorationPlace, gOuterWallDeteriorationState);
+  IntsNul(io, gExposedFrameDeterioration, gBalconyPresent);
   io.Text(gBalconyMaterial, 162);
-  IntsNul(io, {&gBalconyHandrailDeterioration, &gBalconyJointDeterioration,
-               &gBalconyDrainDeterioration});
-  Texts<Io, kLongText>(io, {&gInnerWallBase, &gInnerWallFinish}, 162);
+  IntsNul(io, gBalconyHandrailDeterioration, gBalconyJointDeterioration,
+          gBalconyDrainDeterioration);
+  Texts(io, 162, gInnerWallBase, gInnerWallFinish);
   IntNul(io, gInnerWallDeterioration);
   io.Text(gInnerWallDeteriorationPlace, 162);
   IntNul(io, gBathFinish);
   io.Text(gInnerWallDeteriorationState, 162);
   IntNul(io, gBathDeterioration);
-  Ints(io, {&gBathTileCracks, &gBathOtherDamage});
+  Ints(io, gBathTileCracks, gBathOtherDamage);
   io.Nul();
-  Ints(io, {&gFloorSurfaceDeterioration, &gCorridorDeterioration});
+  Ints(io, gFloorSurfaceDeterioration, gCorridorDeterioration);
   io.Nul();
   IntNul(io, gUnderfloorDeterioration);
 }
@@ -399,12 +411,11 @@ void StoreyAndRuleSettings(Io& io) {
     io.Text(gHiuchiSpecNames[kFirstUserHiuchiSpec + k], 66);
     ScaledNul(io, gHiuchiSpecMultipliers[kFirstUserHiuchiSpec + k]);
   }
-  IntsNul(io, {&gRetrofitDeteriorationRule, &gDistinguishBraceDirection, &gSlantedWallRule,
-               &gJointClassRule, &gGravityCentreRule, &gWallStrengthStandard,
-               &gColumnHardwareMethod, &gNValueMultiplierRule, &gEccentricityOptions,
-               &gEavesColumnRule, &gShowColumnNValue, &gShowWallElements, &gShowWallStrength,
-               &gShowRetrofitPlaces, &gShowOtherFloorWalls, &gShowWallReduction,
-               &gShowBeamStress, &gShowRetrofitCaution, &gSnowCase});
+  IntsNul(io, gRetrofitDeteriorationRule, gDistinguishBraceDirection, gSlantedWallRule,
+          gJointClassRule, gGravityCentreRule, gWallStrengthStandard, gColumnHardwareMethod,
+          gNValueMultiplierRule, gEccentricityOptions, gEavesColumnRule, gShowColumnNValue,
+          gShowWallElements, gShowWallStrength, gShowRetrofitPlaces, gShowOtherFloorWalls,
+          gShowWallReduction, gShowBeamStress, gShowRetrofitCaution, gSnowCase);
 }
 
 // ---- Sections 9 to 11: element extras, unit loads, additional loads --------------------------
@@ -463,19 +474,18 @@ void AdditionalLoadsSection(Io& io, const FileCounts& counts) {
 
 template <class Io>
 void TailSettings(Io& io) {
-  Ints(io, {&gCoverHonorific, &gNotDwelling});
+  Ints(io, gCoverHonorific, gNotDwelling);
   io.Nul();
   io.Text(gDisplayedUse, 162);
-  IntsNul(io, {&gWallQuantityEnabled, &gManualFloorAreaFlag});
+  IntsNul(io, gWallQuantityEnabled, gManualFloorAreaFlag);
   for (int plan = 0; plan < kPlans; ++plan) {
     for (int floor = 0; floor < kFloors; ++floor) {
       ScaledNul(io, gManualFloorAreas[plan][floor]);
       for (auto& region : gManualRegionAreas) ScaledNul(io, region[plan][floor]);
     }
   }
-  IntsNul(io, {&gVerificationEnabled, &gVerificationDeterioration, &gOpeningWallStrengthRule,
-               &gWeakWallReductionRule, &gSolidWallNoStrengthRule, &gGridNaming,
-               &gMethod2ColumnRule});
+  IntsNul(io, gVerificationEnabled, gVerificationDeterioration, gOpeningWallStrengthRule,
+          gWeakWallReductionRule, gSolidWallNoStrengthRule, gGridNaming, gMethod2ColumnRule);
 }
 
 // The whole file after its magic.

@@ -28,7 +28,9 @@ class Builder {
     field.resize(static_cast<std::size_t>(n), '\0');
     bytes += field;
   }
-  void I(int v, int width = 5) { Printf(width, width == 8 ? "%8i" : width == 2 ? "%2i" : "%5i", v); }
+  void I(int v, int width = 5) {
+    Printf(width, width == 8 ? "%8i" : width == 2 ? "%2i" : "%5i", v);
+  }
   void Is(std::initializer_list<int> values) {
     for (int v : values) I(v);
   }
@@ -114,8 +116,8 @@ void RecordLines(Builder& b) {
     b.F(w.wingEnd, "%7.3f");
     b.Is({w.flipInOut, w.flipLeftRight, w.brace, w.braceEnd, w.braceDirection, w.clayWall,
           w.boardLeft, w.boardRight, w.furringLeft, w.furringRight});
-    for (double h : {w.wallHeight, w.braceHeight, w.clayHeight, w.boardLeftHeight,
-                     w.boardRightHeight}) {
+    for (double h :
+         {w.wallHeight, w.braceHeight, w.clayHeight, w.boardLeftHeight, w.boardRightHeight}) {
       b.F(h, "%7.3f");
     }
     b.I(w.deterioration);
@@ -282,7 +284,8 @@ void ExtrasAndLoads(Builder& b) {
     b.F(a.slope, "%7.3f");
     b.Nul();
   };
-  EachRecord(gRoofFloorRectCount, [&](int p, int s, int i) { areaExtras(gRoofFloorRects[p][s][i]); });
+  EachRecord(gRoofFloorRectCount,
+             [&](int p, int s, int i) { areaExtras(gRoofFloorRects[p][s][i]); });
   EachRecord(gRoofFloorTriCount, [&](int p, int s, int i) { areaExtras(gRoofFloorTris[p][s][i]); });
   for (const auto& row : gUnitLoads) {
     for (double load : row) b.Printf(5, "%5.0f", load), b.Nul();
@@ -311,8 +314,9 @@ void TailSection(Builder& b) {
     }
   }
   b.At(950);
-  for (int v : {gVerificationEnabled, gVerificationDeterioration, gOpeningWallStrengthRule,
-                gWeakWallReductionRule, gSolidWallNoStrengthRule, gGridNaming, gMethod2ColumnRule}) {
+  for (int v :
+       {gVerificationEnabled, gVerificationDeterioration, gOpeningWallStrengthRule,
+        gWeakWallReductionRule, gSolidWallNoStrengthRule, gGridNaming, gMethod2ColumnRule}) {
     b.INul(v);
   }
   b.At(992);
@@ -398,24 +402,27 @@ void FillCatalogueRow(Counter& n, WallElementRecord& r) {
 
 void FillRecords(Counter& n, int plan, int floor) {
   ColumnRecord& c = gColumns[plan][floor][0];
-  c = {n.Int(), n.Grid(), n.Grid(), n.Int(), n.Int(), n.Int(), n.Int(), n.Below(16), n.Below(100), n.Int()};
+  c = {n.Int(), n.Grid(), n.Grid(),    n.Int(),      n.Int(),
+       n.Int(), n.Int(),  n.Below(16), n.Below(100), n.Int()};
   WallRecord& w = gWalls[plan][floor][0];
-  w = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int(), n.Int(), n.Int(),
-       n.Thousandths(), n.Thousandths(), n.Int(), n.Int(), n.Int(), n.Int(), n.Int(), n.Int(),
-       n.Int(), n.Int(), n.Int(), n.Int(), n.Thousandths(), n.Thousandths(), n.Thousandths(),
-       n.Thousandths(), n.Thousandths(), n.Int(), n.Int(), n.Thousandths()};
-  gReservedSegments[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int(),
-                                       n.Int(), n.Thousandths(), n.Thousandths()};
-  gGables[plan][floor][0] = {n.Int(),   n.Grid(),       n.Grid(),       n.Grid(),
-                             n.Grid(),  n.Int(),        n.Int(),        n.Hundredths(),
-                             n.Hundredths(), n.Hundredths()};
+  w = {n.Int(),         n.Grid(),        n.Grid(),        n.Grid(),        n.Grid(),
+       n.Int(),         n.Int(),         n.Int(),         n.Thousandths(), n.Thousandths(),
+       n.Int(),         n.Int(),         n.Int(),         n.Int(),         n.Int(),
+       n.Int(),         n.Int(),         n.Int(),         n.Int(),         n.Int(),
+       n.Thousandths(), n.Thousandths(), n.Thousandths(), n.Thousandths(), n.Thousandths(),
+       n.Int(),         n.Int(),         n.Thousandths()};
+  gReservedSegments[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(),        n.Grid(),       n.Grid(),
+                                       n.Int(), n.Int(),  n.Thousandths(), n.Thousandths()};
+  gGables[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(),       n.Grid(),       n.Grid(),
+                             n.Int(), n.Int(),  n.Hundredths(), n.Hundredths(), n.Hundredths()};
   // Area types from 5 on, away from the one the readers make heavy.
-  gRoofFloorRects[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), 5 + n.Int(),
-                                     n.Int(), n.Thousandths(), n.Int(), n.Thousandths(),
-                                     n.Thousandths(), n.Thousandths()};
-  gRoofFloorTris[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Grid(),
-                                    n.Grid(), 5 + n.Int(), n.Int(), n.Thousandths(), n.Int(),
-                                    n.Thousandths(), n.Thousandths(), n.Thousandths()};
+  gRoofFloorRects[plan][floor][0] = {n.Int(),  n.Grid(),        n.Grid(),        n.Grid(),
+                                     n.Grid(), 5 + n.Int(),     n.Int(),         n.Thousandths(),
+                                     n.Int(),  n.Thousandths(), n.Thousandths(), n.Thousandths()};
+  gRoofFloorTris[plan][floor][0] = {n.Int(),         n.Grid(),        n.Grid(), n.Grid(),
+                                    n.Grid(),        n.Grid(),        n.Grid(), 5 + n.Int(),
+                                    n.Int(),         n.Thousandths(), n.Int(),  n.Thousandths(),
+                                    n.Thousandths(), n.Thousandths()};
   gFloorSpecRects[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int()};
   gFloorSpecTris[plan][floor][0] = {n.Int(),  n.Grid(), n.Grid(), n.Grid(),
                                     n.Grid(), n.Grid(), n.Grid(), n.Int()};
@@ -423,10 +430,9 @@ void FillRecords(Counter& n, int plan, int floor) {
   t = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), {}};
   n.Text(t.text, 40);
   gFoundations[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int()};
-  gFreeLines[plan][floor][0] = {n.Int(),         n.Grid(),        n.Grid(),
-                                n.Grid(),        n.Grid(),        n.Thousandths(),
-                                n.Thousandths(), n.Thousandths(), n.Thousandths(),
-                                n.Int(),         n.Int()};
+  gFreeLines[plan][floor][0] = {n.Int(),         n.Grid(),        n.Grid(),        n.Grid(),
+                                n.Grid(),        n.Thousandths(), n.Thousandths(), n.Thousandths(),
+                                n.Thousandths(), n.Int(),         n.Int()};
   gLegacySegments[plan][floor][0] = {n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int()};
   for (int kind = 0; kind < 12; ++kind) {
     int(*const counts[])[kPlanSlots][kFloors] = {
@@ -443,26 +449,74 @@ void FillEach(T& values, auto next) {
 }
 
 void FillSettings(Counter& n) {
-  for (int* v : {&gOperatingMode, &gDiagnosisMethod, &gRequiredStrengthMethod, &gBalanceMethod,
-                 &gEvaluationMethod, &gOtherElementsBasis, &gSpareSetting, &gStructureType,
-                 &gBuildingUse, &gGarage, &gBasement, &gMixedStructure, &gFoundationConstruction,
-                 &gFoundationCracks, &gFootingTie, &gUniformFoundation, &gFloorMaterial,
-                 &gHorizontalBraces, &gLargeVoid, &gUniformFloorSpec, &gRoofDeterioration,
-                 &gGutterDeterioration, &gDownpipeDeterioration, &gOuterWallDeterioration,
-                 &gExposedFrameDeterioration, &gBalconyPresent, &gBalconyHandrailDeterioration,
-                 &gBalconyJointDeterioration, &gBalconyDrainDeterioration,
-                 &gInnerWallDeterioration, &gBathFinish, &gBathDeterioration, &gBathTileCracks,
-                 &gBathOtherDamage, &gFloorSurfaceDeterioration, &gCorridorDeterioration,
-                 &gUnderfloorDeterioration, &gRetrofitDeteriorationRule,
-                 &gDistinguishBraceDirection, &gSlantedWallRule, &gJointClassRule,
-                 &gGravityCentreRule, &gWallStrengthStandard, &gColumnHardwareMethod,
-                 &gNValueMultiplierRule, &gEccentricityOptions, &gEavesColumnRule,
-                 &gShowColumnNValue, &gShowWallElements, &gShowWallStrength, &gShowRetrofitPlaces,
-                 &gShowOtherFloorWalls, &gShowWallReduction, &gShowBeamStress,
-                 &gShowRetrofitCaution, &gSnowCase, &gCoverHonorific, &gNotDwelling,
-                 &gWallQuantityEnabled, &gManualFloorAreaFlag, &gVerificationEnabled,
-                 &gVerificationDeterioration, &gOpeningWallStrengthRule, &gWeakWallReductionRule,
-                 &gSolidWallNoStrengthRule, &gGridNaming, &gMethod2ColumnRule, &gVerySoftGround}) {
+  for (int* v : {&gOperatingMode,
+                 &gDiagnosisMethod,
+                 &gRequiredStrengthMethod,
+                 &gBalanceMethod,
+                 &gEvaluationMethod,
+                 &gOtherElementsBasis,
+                 &gSpareSetting,
+                 &gStructureType,
+                 &gBuildingUse,
+                 &gGarage,
+                 &gBasement,
+                 &gMixedStructure,
+                 &gFoundationConstruction,
+                 &gFoundationCracks,
+                 &gFootingTie,
+                 &gUniformFoundation,
+                 &gFloorMaterial,
+                 &gHorizontalBraces,
+                 &gLargeVoid,
+                 &gUniformFloorSpec,
+                 &gRoofDeterioration,
+                 &gGutterDeterioration,
+                 &gDownpipeDeterioration,
+                 &gOuterWallDeterioration,
+                 &gExposedFrameDeterioration,
+                 &gBalconyPresent,
+                 &gBalconyHandrailDeterioration,
+                 &gBalconyJointDeterioration,
+                 &gBalconyDrainDeterioration,
+                 &gInnerWallDeterioration,
+                 &gBathFinish,
+                 &gBathDeterioration,
+                 &gBathTileCracks,
+                 &gBathOtherDamage,
+                 &gFloorSurfaceDeterioration,
+                 &gCorridorDeterioration,
+                 &gUnderfloorDeterioration,
+                 &gRetrofitDeteriorationRule,
+                 &gDistinguishBraceDirection,
+                 &gSlantedWallRule,
+                 &gJointClassRule,
+                 &gGravityCentreRule,
+                 &gWallStrengthStandard,
+                 &gColumnHardwareMethod,
+                 &gNValueMultiplierRule,
+                 &gEccentricityOptions,
+                 &gEavesColumnRule,
+                 &gShowColumnNValue,
+                 &gShowWallElements,
+                 &gShowWallStrength,
+                 &gShowRetrofitPlaces,
+                 &gShowOtherFloorWalls,
+                 &gShowWallReduction,
+                 &gShowBeamStress,
+                 &gShowRetrofitCaution,
+                 &gSnowCase,
+                 &gCoverHonorific,
+                 &gNotDwelling,
+                 &gWallQuantityEnabled,
+                 &gManualFloorAreaFlag,
+                 &gVerificationEnabled,
+                 &gVerificationDeterioration,
+                 &gOpeningWallStrengthRule,
+                 &gWeakWallReductionRule,
+                 &gSolidWallNoStrengthRule,
+                 &gGridNaming,
+                 &gMethod2ColumnRule,
+                 &gVerySoftGround}) {
     *v = n.Int();
   }
   gCurrentPlan = 1 + n.Below(2);
@@ -484,13 +538,29 @@ void FillSettings(Counter& n) {
   for (auto& region : gManualRegionAreas) {
     for (auto& plan : region) FillEach(plan, [&] { return n.Thousandths(); });
   }
-  for (char16_t(*text)[kLongText] :
-       {&gClientAddress, &gClientName, &gOwnerAddress, &gBuildingName, &gBuildingAddress,
-        &gBuildingLotAddress, &gFoundationNote, &gCrackLocations, &gCrackCauseNote, &gRoofFinish,
-        &gRoofDeteriorationPlace, &gRoofDeteriorationState, &gOuterWallBase, &gOuterWallFinish,
-        &gOuterWallDeteriorationPlace, &gOuterWallDeteriorationState, &gBalconyMaterial,
-        &gInnerWallBase, &gInnerWallFinish, &gInnerWallDeteriorationPlace,
-        &gInnerWallDeteriorationState, &gDisplayedUse, &gDesignerName}) {
+  for (char16_t(*text)[kLongText] : {&gClientAddress,
+                                     &gClientName,
+                                     &gOwnerAddress,
+                                     &gBuildingName,
+                                     &gBuildingAddress,
+                                     &gBuildingLotAddress,
+                                     &gFoundationNote,
+                                     &gCrackLocations,
+                                     &gCrackCauseNote,
+                                     &gRoofFinish,
+                                     &gRoofDeteriorationPlace,
+                                     &gRoofDeteriorationState,
+                                     &gOuterWallBase,
+                                     &gOuterWallFinish,
+                                     &gOuterWallDeteriorationPlace,
+                                     &gOuterWallDeteriorationState,
+                                     &gBalconyMaterial,
+                                     &gInnerWallBase,
+                                     &gInnerWallFinish,
+                                     &gInnerWallDeteriorationPlace,
+                                     &gInnerWallDeteriorationState,
+                                     &gDisplayedUse,
+                                     &gDesignerName}) {
     n.Text(*text);
   }
   n.Text(gClientPhone);

@@ -17,8 +17,9 @@ std::string BuildProjectFile(Revision revision);
 
 // Gives every field that a project file stores a value of its own, counting up from `seed`,
 // within the range its field holds and that a reader keeps as read (small ranges such as grid
-// indices take the count modulo their size; seeds 1 and 5001 differ in every other field). The element tables hold one record of every kind in the existing state
-// on the first storey and one in the second retrofit plan on the second storey.
+// indices take the count modulo their size; seeds 1 and 5001 differ in every other field). The
+// element tables hold one record of every kind in the existing state on the first storey and one in
+// the second retrofit plan on the second storey.
 void FillDistinct(int seed);
 
 // Where two files first differ ("offset N: ..." with the bytes around it), or "" when they are

@@ -154,10 +154,14 @@ TEST_F(ProjectFileTest, ReadingKeepsOrRepairsWhatFilesCarry) {
        [] { EXPECT_EQ(gOperatingMode, OperatingModeNational); }},
       {"more storeys than three in the first plan give three everywhere",
        [] { gTopFloor[0] = 3, gTopFloor[1] = 1, gTopFloor[2] = 1; },
-       [] { EXPECT_EQ(std::vector(gTopFloor, gTopFloor + 3), (std::vector{2, 2, 2})); }},
+       [] {
+         EXPECT_EQ(std::vector(gTopFloor, gTopFloor + 3), (std::vector{2, 2, 2}));
+       }},
       {"more storeys than three in another plan are bounded there",
        [] { gTopFloor[0] = 1, gTopFloor[1] = 3, gTopFloor[2] = 0; },
-       [] { EXPECT_EQ(std::vector(gTopFloor, gTopFloor + 3), (std::vector{1, 2, 0})); }},
+       [] {
+         EXPECT_EQ(std::vector(gTopFloor, gTopFloor + 3), (std::vector{1, 2, 0}));
+       }},
       {"the ground field splits into very soft ground and the ground class",
        [] { gVerySoftGround = 1, gGroundClass = GroundNormal; },
        [] {
@@ -194,14 +198,15 @@ TEST_F(ProjectFileTest, ReadingKeepsOrRepairsWhatFilesCarry) {
          EXPECT_EQ(std::u16string(gTexts[0][0][0].text), u"1 字");
          EXPECT_EQ(std::u16string(gTexts[2][1][0].text), u"1　字 " + std::u16string(36, u'x'));
        }},
-      {"a unit load of 0 in the file keeps the table's",
-       [] { gUnitLoads[4][2] = 0; },
+      {"a unit load of 0 in the file keeps the table's", [] { gUnitLoads[4][2] = 0; },
        [] { EXPECT_EQ(gUnitLoads[4][2], 5.0); }},
       {"an area of roof type 4 is heavy",
        [] { gRoofFloorRects[0][0][0].type = 4, gRoofFloorRects[0][0][0].weightClass = 0; },
        [] { EXPECT_EQ(gRoofFloorRects[0][0][0].weightClass, RoofFloorHeavy); }},
       {"odd values are kept as read",
-       [] { gGridKindX[3] = 7, gWalls[0][0][0].brace = 1030, gRoofFloorTris[0][0][0].weightClass = 4; },
+       [] {
+         gGridKindX[3] = 7, gWalls[0][0][0].brace = 1030, gRoofFloorTris[0][0][0].weightClass = 4;
+       },
        [] {
          EXPECT_EQ(gGridKindX[3], 7);
          EXPECT_EQ(gWalls[0][0][0].brace, 1030);
@@ -213,8 +218,7 @@ TEST_F(ProjectFileTest, ReadingKeepsOrRepairsWhatFilesCarry) {
          EXPECT_EQ(gRoofFloorRects[0][0][0].unitWeight, 1000.5);
          EXPECT_EQ(gRoofFloorRects[0][0][0].slope, 0.25);
        }},
-      {"an additional load keeps its decimals",
-       [] { gRoofFloorTris[2][1][0].extraLoad = 150.5; },
+      {"an additional load keeps its decimals", [] { gRoofFloorTris[2][1][0].extraLoad = 150.5; },
        [] { EXPECT_EQ(gRoofFloorTris[2][1][0].extraLoad, 150.5); }},
   };
   for (const RepairCase& c : cases) {

@@ -74,9 +74,7 @@ TEST_F(MainWindowTest, ADamagedProjectIsRefusedWithItsMessage) {
   ASSERT_TRUE(file.Write(bytes));
   ASSERT_TRUE(file.Close());
   SetText(gBuildingName, u"前の建物");
-  dialogs.Open(path)
-      .Message(plat::kIdOk, u"データが異常です。")
-      .Modal("gaiyouDlg", Cancel);
+  dialogs.Open(path).Message(plat::kIdOk, u"データが異常です。").Modal("gaiyouDlg", Cancel);
   mokuzaikiForm->FileOpenItem.Click();
   EXPECT_STREQ(gFileName, "無題");
   EXPECT_EQ(std::u16string(gBuildingName), u"前の建物");
