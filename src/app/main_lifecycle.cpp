@@ -21,10 +21,10 @@
 #include "projectfile/project_file.h"
 #include "settings/gaiyou.h"
 
-// The readers of the older revisions and generations are not written yet: their files are
+// The readers of revision "yta" and of the older generation are not written yet: their files are
 // reported as unreadable until they are.
 ProjectFileReaderEntry gProjectFileReaders[kProjectFileReaders] = {
-    {"ytc", "", nullptr},     {"ytb", "", nullptr},     {"yta", "", nullptr},
+    {"ytc", "", ReadProjectFileC}, {"ytb", "", ReadProjectFileB}, {"yta", "", nullptr},
     {"yt8", ".ty0", nullptr}, {"yt8", ".ty2", nullptr},
 };
 

@@ -3,6 +3,9 @@
 // reports its own errors, and tells whether the whole file was read.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/core/file.h"
 
 bool ReadProjectFileC(plat::File& file);
@@ -13,3 +16,12 @@ bool ImportOldRetrofitFile(plat::File& file);
 
 // Writes the whole document into a file created for writing; false when a write failed.
 bool WriteProjectFile(plat::File& file);
+
+// The whole document as the bytes of a "ytc" file, magic included.
+std::string ProjectFileBytes();
+
+// Reads the bytes of a "ytc" (withDesignerName) or "ytb" file that follow the magic. A file that
+// ends early, holds a count beyond its table's capacity or a grid index, plan or storey outside
+// the document, or has lost its alignment is refused with a message before anything of the
+// document has changed; the result tells whether the file was read.
+bool ReadProjectFileBytes(std::string_view bytes, bool withDesignerName);

@@ -1,4 +1,12 @@
 #include "projectfile/project_file.h"
+#include "projectfile/project_layout.h"
 
-// For now the file holds its magic only; the sections that follow it come with the full writer.
-bool WriteProjectFile(plat::File& file) { return file.Write("ytc\0", 4); }
+std::string ProjectFileBytes() {
+  // An empty document is 19033 bytes; records add to that.
+  projectfile::FieldWriter out(32 * 1024);
+  out.Bytes().append("ytc\0", 4);
+  projectfile::WalkProjectFile(out, projectfile::Revision::C);
+  return std::move(out.Bytes());
+}
+
+bool WriteProjectFile(plat::File& file) { return file.Write(ProjectFileBytes()); }

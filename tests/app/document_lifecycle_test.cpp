@@ -14,6 +14,7 @@
 #include "model/grid.h"
 #include "model/settings.h"
 #include "platform/core/cp932.h"
+#include "projectfile/project_file.h"
 
 namespace {
 
@@ -213,8 +214,9 @@ TEST_F(OpenTest, TheMagicAndTheExtensionChooseTheReader) {
   }
 }
 
-// Until the readers are written, no project file is readable, and nothing changes.
+// A revision without its reader is unreadable, and nothing changes.
 TEST_F(OpenTest, AnAbsentReaderLeavesTheDocumentAsItWas) {
+  for (ProjectFileReaderEntry& entry : gProjectFileReaders) entry.read = nullptr;
   SetFileName(gFileName, "/data/before.tyc");
   gColumnCount[0][0] = 4;
   for (const char* magic : {"ytc", "ytb", "yta", "yt8"}) {
@@ -293,7 +295,7 @@ TEST_F(MainWindowTest, OverwriteForcesTyc) {
   mokuzaikiForm->Buwagaki.Click();
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"X.BAK", "X.tyc"}));
   EXPECT_EQ(ReadFile(folder + "X.BAK"), "old");
-  EXPECT_EQ(ReadFile(folder + "X.tyc"), std::string("ytc\0", 4));
+  EXPECT_EQ(ReadFile(folder + "X.tyc"), ProjectFileBytes());
   EXPECT_EQ(gFileName, folder + "X.tyc");
   EXPECT_EQ(mokuzaikiForm->Caption(),
             u"つみき判定丸2012 [" + plat::Utf8ToUtf16(folder) + u"X.tyc]");
@@ -313,7 +315,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheCurrentRevisionUnderAnyExtension) {
   gModified = 1;
   dialogs.Save(path);
   mokuzaikiForm->Bhozon.Click();
-  EXPECT_EQ(ReadFile(path), std::string("ytc\0", 4));
+  EXPECT_EQ(ReadFile(path), ProjectFileBytes());
   EXPECT_EQ(gFileName, path);
   EXPECT_EQ(gModified, 0);
   ASSERT_EQ(dialogs.FileDialogs().size(), 1u);

@@ -1,0 +1,44 @@
+#include "platform/core/dialogs.h"
+#include "projectfile/project_file.h"
+#include "projectfile/project_layout.h"
+
+namespace {
+
+// A full document is about 1.4 MB; what lies beyond this is no part of any project file.
+constexpr std::size_t kLargestProjectFile = 4 * 1024 * 1024;
+
+std::string RestOfFile(plat::File& file) {
+  std::string bytes;
+  char chunk[64 * 1024];
+  while (bytes.size() < kLargestProjectFile) {
+    const std::size_t n = file.Read(chunk, sizeof chunk);
+    if (n == 0) break;
+    bytes.append(chunk, n);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+bool ReadProjectFileBytes(std::string_view bytes, bool withDesignerName) {
+  using projectfile::FieldReader;
+  const projectfile::Revision revision =
+      withDesignerName ? projectfile::Revision::C : projectfile::Revision::B;
+  // The whole file is checked first, so that a damaged one leaves the document as it was.
+  FieldReader check(bytes, false);
+  projectfile::WalkProjectFile(check, revision);
+  if (!check.Good()) {
+    plat::ShowMessage(u"データが異常です。\n\n読み込みを中止します。", u"読込ファイルエラー",
+                      plat::kMbOk | plat::kMbIconQuestion);
+    return false;
+  }
+  FieldReader load(bytes, true);
+  projectfile::WalkProjectFile(load, revision);
+  // A file saved in another operating mode opens in the national one.
+  gOperatingMode = OperatingModeNational;
+  return true;
+}
+
+bool ReadProjectFileC(plat::File& file) { return ReadProjectFileBytes(RestOfFile(file), true); }
+
+bool ReadProjectFileB(plat::File& file) { return ReadProjectFileBytes(RestOfFile(file), false); }

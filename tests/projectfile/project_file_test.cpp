@@ -1,0 +1,306 @@
+#include "projectfile/project_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/catalogue_tables.h"
+#include "model/grid.h"
+#include "model/plan_tables.h"
+#include "model/settings.h"
+#include "projectfile/project_file_builder.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+using namespace std::literals;
+using testfile::BuildProjectFile;
+using testfile::Difference;
+using testfile::FillDistinct;
+using testfile::Revision;
+
+constexpr std::size_t kEmptyFileSize = 19033;
+constexpr std::size_t kRecordsOffset = 12002;  // and the tag's, without records
+constexpr std::u16string_view kDamaged = u"データが異常です。\n\n読み込みを中止します。";
+
+// Reads a whole file's bytes as the open command hands them to the reader of their magic.
+bool Read(std::string_view file) {
+  return ReadProjectFileBytes(file.substr(4), file.substr(0, 3) == "ytc");
+}
+
+// The document as files of both revisions hold it.
+std::string Document() { return BuildProjectFile(Revision::C); }
+
+void SetText(char16_t* text, std::u16string_view value) {
+  std::copy(value.begin(), value.end(), text);
+  text[value.size()] = u'\0';
+}
+
+class ProjectFileTest : public ::testing::Test {
+ protected:
+  testsupport::ScriptedDialogs dialogs;
+};
+
+TEST_F(ProjectFileTest, AnEmptyDocumentHasTheFixedLayout) {
+  ClearElementCounts();
+  const std::string file = ProjectFileBytes();
+  EXPECT_EQ(file.size(), kEmptyFileSize);
+  EXPECT_EQ(file.substr(0, 4), "ytc\0"sv);
+  EXPECT_EQ(file.substr(kRecordsOffset, 8), "[kihon]\0"sv);
+  EXPECT_EQ(Difference(file, BuildProjectFile(Revision::C)), "");
+}
+
+// One record of every kind in two plans and storeys, and every setting with a value of its own.
+TEST_F(ProjectFileTest, TheWriterPutsEveryFieldWhereTheTablesSay) {
+  FillDistinct(1);
+  const std::string file = ProjectFileBytes();
+  EXPECT_EQ(Difference(file, BuildProjectFile(Revision::C)), "");
+  const std::size_t lines = 45 + 144 + 49 + 56 + 42 + 52 + 30 + 40 + 107 + 30 + 66 + 25;
+  const std::size_t extras = 13 + 20 + 20 + 8 + 8;
+  EXPECT_EQ(file.size(), kEmptyFileSize + 2 * (lines + extras));
+  // The column of the second retrofit plan comes before the existing state's wall.
+  EXPECT_EQ(file.substr(kRecordsOffset + 2 * 45, 5),
+            std::string(5 - std::to_string(gWalls[0][0][0].reserved).size(), ' ') +
+                std::to_string(gWalls[0][0][0].reserved));
+}
+
+TEST_F(ProjectFileTest, SectionsHoldTheirFieldsAsThePrintfFormatsGiveThem) {
+  ClearElementCounts();
+  gColumnCount[0][0] = 1;
+  gColumns[0][0][0] = {.x = 4, .y = 5, .sectionX = 3, .sectionY = 2};
+  gGridX[1] = 0.91;
+  gClayWallElements[1].wallMultiplier = 2.5;
+  gClayWallElements[1].baseStrength = 1.96;
+  SetText(gClayWallElements[1].symbol, u"T1");
+  gStoreyHeights[0][0] = 2.8;
+  gUnitLoads[0][0] = 950;
+  const std::string file = ProjectFileBytes();
+  EXPECT_EQ(file.substr(kRecordsOffset, 45), "    0    4    5    0    0    0    0   35    0"sv);
+  EXPECT_EQ(file.substr(6254 + 8, 8), "     910"sv);
+  const std::size_t clayRow1 = 4 + 96;
+  EXPECT_EQ(file.substr(clayRow1, 10), "T\0001\0\0\0\0\0\0\0"sv);
+  EXPECT_EQ(file.substr(clayRow1 + 10, 8), "    1960"sv);
+  EXPECT_EQ(file.substr(clayRow1 + 26, 4), "  25"sv);
+  const std::size_t settings = kRecordsOffset + 45 + 8;
+  EXPECT_EQ(file.substr(settings + 4574, 17), "            2800\0"sv);
+  EXPECT_EQ(file.substr(settings + 5761, 6), "  950\0"sv) << "no walls or areas: unit loads next";
+}
+
+TEST_F(ProjectFileTest, AFileReadsBackIntoEveryFieldAndReplacesThePlansCounts) {
+  FillDistinct(1);
+  gOperatingMode = OperatingModeNational;
+  const std::string file = Document();
+  FillDistinct(5001);
+  gColumnCount[1][2] = 7;
+  gColumnCount[kUndoSlotBase][0] = 3;
+  ASSERT_TRUE(Read(file));
+  EXPECT_EQ(Difference(Document(), file), "");
+  EXPECT_EQ(gColumnCount[1][2], 0);
+  EXPECT_EQ(gColumnCount[kUndoSlotBase][0], 3) << "undo snapshots are never stored";
+}
+
+TEST_F(ProjectFileTest, ARevisionBFileLacksOnlyTheDesignerName) {
+  FillDistinct(1);
+  gOperatingMode = OperatingModeNational;
+  const std::string fileB = BuildProjectFile(Revision::B);
+  EXPECT_EQ(fileB.size(), Document().size() - 162);
+  EXPECT_EQ(fileB.substr(0, 4), "ytb\0"sv);
+  FillDistinct(5001);
+  const std::u16string designer = gDesignerName;
+  ASSERT_TRUE(Read(fileB));
+  EXPECT_EQ(Difference(BuildProjectFile(Revision::B), fileB), "");
+  EXPECT_EQ(gDesignerName, designer);
+}
+
+// From the second save on, saving what was opened gives the same bytes, whatever the first
+// reading repaired.
+TEST_F(ProjectFileTest, SavingWhatWasOpenedIsStable) {
+  FillDistinct(1);
+  gOperatingMode = OperatingMode2004;
+  gRoofFloorRects[0][0][0].type = 4;
+  gGridX[7] = -0.910;
+  gGridY[8] = -0.0005;
+  gWalls[0][0][0].unitWeight = 1234.5678;
+  gColumns[0][0][0].reserved = 123456;
+  SetText(gTexts[0][0][0].text, u"LDK 12");
+  const std::string first = ProjectFileBytes();
+  ASSERT_TRUE(Read(first));
+  const std::string second = ProjectFileBytes();
+  ASSERT_TRUE(Read(second));
+  EXPECT_EQ(Difference(ProjectFileBytes(), second), "");
+  EXPECT_EQ(gGridX[7], -0.91) << "no drift of negative positions";
+  EXPECT_EQ(gGridY[8], -0.001) << "halves round away from zero";
+  EXPECT_EQ(gColumns[0][0][0].reserved, 99999) << "a value wider than its field is bounded";
+  EXPECT_EQ(gWalls[0][0][0].unitWeight, 1234.57);
+  EXPECT_EQ(std::u16string(gTexts[0][0][0].text), u"LDK 12");
+}
+
+struct RepairCase {
+  const char* what;
+  std::function<void()> set;    // the document before it is saved
+  std::function<void()> check;  // after it has been opened again
+};
+
+TEST_F(ProjectFileTest, ReadingKeepsOrRepairsWhatFilesCarry) {
+  const RepairCase cases[] = {
+      {"a file of another operating mode opens in the national one",
+       [] { gOperatingMode = OperatingModeCity; },
+       [] { EXPECT_EQ(gOperatingMode, OperatingModeNational); }},
+      {"more storeys than three in the first plan give three everywhere",
+       [] { gTopFloor[0] = 3, gTopFloor[1] = 1, gTopFloor[2] = 1; },
+       [] {
+         EXPECT_EQ(std::vector(gTopFloor, gTopFloor + 3), (std::vector{2, 2, 2}));
+       }},
+      {"more storeys than three in another plan are bounded there",
+       [] { gTopFloor[0] = 1, gTopFloor[1] = 3, gTopFloor[2] = 0; },
+       [] {
+         EXPECT_EQ(std::vector(gTopFloor, gTopFloor + 3), (std::vector{1, 2, 0}));
+       }},
+      {"the ground field splits into very soft ground and the ground class",
+       [] { gVerySoftGround = 1, gGroundClass = GroundNormal; },
+       [] {
+         EXPECT_EQ(gVerySoftGround, 1);
+         EXPECT_EQ(gGroundClass, GroundNormal);
+       }},
+      {"a column's two sections share one field",
+       [] { gColumns[0][0][0].sectionX = 3, gColumns[0][0][0].sectionY = 2; },
+       [] {
+         EXPECT_EQ(gColumns[0][0][0].sectionX, 3);
+         EXPECT_EQ(gColumns[0][0][0].sectionY, 2);
+       }},
+      {"padding blanks end a symbol",
+       [] { SetText(gBraceElements[2].symbol, u"T1  "), SetText(gBraceElements[0].symbol, u"  "); },
+       [] {
+         EXPECT_EQ(std::u16string(gBraceElements[2].symbol), u"T1");
+         EXPECT_EQ(std::u16string(gBraceElements[0].symbol), u"  ");
+       }},
+      {"symbols and names longer than the file keeps come back cut",
+       [] {
+         SetText(gBoardElements[3].symbol, u"ABCDEFG");
+         SetText(gBoardElements[3].name, std::u16string(40, u'名'));
+       },
+       [] {
+         EXPECT_EQ(std::u16string(gBoardElements[3].symbol), u"ABCD");
+         EXPECT_EQ(std::u16string(gBoardElements[3].name), std::u16string(32, u'名'));
+       }},
+      {"a text comes back whole, blanks and all, up to 40 characters",
+       [] {
+         SetText(gTexts[0][0][0].text, u"1 字");
+         SetText(gTexts[2][1][0].text, u"1　字 " + std::u16string(37, u'x'));
+       },
+       [] {
+         EXPECT_EQ(std::u16string(gTexts[0][0][0].text), u"1 字");
+         EXPECT_EQ(std::u16string(gTexts[2][1][0].text), u"1　字 " + std::u16string(36, u'x'));
+       }},
+      {"a unit load of 0 in the file keeps the table's", [] { gUnitLoads[4][2] = 0; },
+       [] { EXPECT_EQ(gUnitLoads[4][2], 5.0); }},
+      {"an area of roof type 4 is heavy",
+       [] { gRoofFloorRects[0][0][0].type = 4, gRoofFloorRects[0][0][0].weightClass = 0; },
+       [] { EXPECT_EQ(gRoofFloorRects[0][0][0].weightClass, RoofFloorHeavy); }},
+      {"odd values are kept as read",
+       [] {
+         gGridKindX[3] = 7, gWalls[0][0][0].brace = 1030, gRoofFloorTris[0][0][0].weightClass = 4;
+       },
+       [] {
+         EXPECT_EQ(gGridKindX[3], 7);
+         EXPECT_EQ(gWalls[0][0][0].brace, 1030);
+         EXPECT_EQ(gRoofFloorTris[0][0][0].weightClass, 4);
+       }},
+      {"an individual dead load of 1000 N/m2 or more keeps the slope after it",
+       [] { gRoofFloorRects[0][0][0].unitWeight = 1000.5, gRoofFloorRects[0][0][0].slope = 0.25; },
+       [] {
+         EXPECT_EQ(gRoofFloorRects[0][0][0].unitWeight, 1000.5);
+         EXPECT_EQ(gRoofFloorRects[0][0][0].slope, 0.25);
+       }},
+      {"an additional load keeps its decimals", [] { gRoofFloorTris[2][1][0].extraLoad = 150.5; },
+       [] { EXPECT_EQ(gRoofFloorTris[2][1][0].extraLoad, 150.5); }},
+  };
+  for (const RepairCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillDistinct(1);
+    c.set();
+    const std::string file = ProjectFileBytes();
+    FillDistinct(5001);
+    gUnitLoads[4][2] = 5;
+    ASSERT_TRUE(Read(file));
+    c.check();
+  }
+}
+
+struct Damage {
+  const char* what;
+  std::function<void(std::string&)> apply;
+};
+
+void Put(std::string& file, std::size_t offset, std::string_view field) {
+  file.replace(offset, field.size(), field);
+}
+
+TEST_F(ProjectFileTest, ADamagedFileIsRefusedAndChangesNothing) {
+  FillDistinct(1);
+  const std::string good = ProjectFileBytes();
+  const std::size_t tag = good.find("[kihon]");
+  const std::size_t counts = 11462;
+  const Damage damages[] = {
+      {"bad tag", [&](std::string& f) { Put(f, tag, "[kihon!"); }},
+      {"count 301", [&](std::string& f) { Put(f, counts, "  301"); }},
+      {"count -5", [&](std::string& f) { Put(f, counts + 5, "   -5"); }},
+      {"count 51 of areas", [&](std::string& f) { Put(f, counts + 20, "   51"); }},
+      {"count not a number", [&](std::string& f) { Put(f, counts + 55, "    x"); }},
+      {"coordinate 250", [&](std::string& f) { Put(f, kRecordsOffset + 5, "  250"); }},
+      {"coordinate -1", [&](std::string& f) { Put(f, kRecordsOffset + 45 + 45 + 10, "   -1"); }},
+      {"plan 3", [&](std::string& f) { Put(f, tag + 8, "    3"); }},
+      {"a byte missing in the records", [&](std::string& f) { f.erase(kRecordsOffset + 100, 1); }},
+      {"nothing after the magic", [&](std::string& f) { f.resize(4); }},
+  };
+  FillDistinct(5001);
+  const std::string before = Document();
+  auto refused = [&](const std::string& file) {
+    dialogs.Message(plat::kIdOk, std::u16string(kDamaged));
+    EXPECT_FALSE(Read(file));
+    EXPECT_EQ(dialogs.Messages().back().caption, u"読込ファイルエラー");
+    EXPECT_EQ(dialogs.Messages().back().flags, 32);
+    EXPECT_EQ(Difference(Document(), before), "");
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    std::string file = good;
+    d.apply(file);
+    refused(file);
+  }
+  for (std::size_t end = 4; end < good.size(); end += end < kRecordsOffset ? 389 : 23) {
+    SCOPED_TRACE("cut at " + std::to_string(end));
+    refused(good.substr(0, end));
+  }
+  refused(good.substr(0, good.size() - 1));
+  ASSERT_TRUE(Read(good + "trailing bytes")) << "nothing beyond the last field is read";
+}
+
+TEST_F(ProjectFileTest, FilesAreWrittenAndReadThroughTheFileApi) {
+  FillDistinct(1);
+  gOperatingMode = OperatingModeNational;
+  const std::string expected = Document();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("moku-projectfile-" + std::to_string(::getpid()) + ".tyc"))
+                               .string();
+  plat::File out;
+  ASSERT_TRUE(out.Create(path));
+  ASSERT_TRUE(WriteProjectFile(out));
+  ASSERT_TRUE(out.Close());
+  FillDistinct(5001);
+  plat::File in;
+  char magic[4];
+  ASSERT_TRUE(in.OpenForRead(path));
+  ASSERT_EQ(in.Read(magic, 4), 4u);
+  EXPECT_TRUE(ReadProjectFileC(in));
+  EXPECT_EQ(Difference(Document(), expected), "");
+  std::filesystem::remove(path);
+}
+
+}  // namespace
