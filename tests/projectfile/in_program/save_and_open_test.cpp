@@ -55,7 +55,8 @@ TEST_F(MainWindowTest, AProjectSavedAndOpenedAgainShowsTheSamePlanAndSettings) {
   testfile::FillDistinct(5001);  // nothing of the saved document is left in the tables
   // but the unit loads that a file holds as 0 keep the table's own, here the start values.
   gUnitLoads[4][2] = gUnitLoads[5][2] = 0;
-  dialogs.Open(path).Modal("gaiyouDlg", Cancel);
+  // The house lies off the grid's centre: keep it where it is, so the positions compare.
+  dialogs.Open(path).Message(plat::kIdNo, u"データ位置が偏っています").Modal("gaiyouDlg", Cancel);
   mokuzaikiForm->FileOpenItem.Click();
   EXPECT_EQ(testfile::Difference(testfile::BuildProjectFile(testfile::Revision::C), document), "");
   EXPECT_EQ(gFileName, path);
