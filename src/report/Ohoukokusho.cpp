@@ -140,10 +140,14 @@ void TOhoukokushoDlg::SizePreviewImages(double width, double height) {
 // A hidden sheet keeps its place: the section of a sheet is its fixed position.
 void TOhoukokushoDlg::FormShow() {
   const int section = SelectedSection();
-  TabSheets[kSectionWallQuantity]->SetTabVisible(gWallQuantityEnabled == 1);
-  TabSheets[kSectionVerificationCover]->SetTabVisible(gVerificationEnabled == 1);
+  ShowTabsBySwitches();
   SelectSection(section >= 0 && TabSheets[section]->TabVisible() ? section : 0);
   FormPaint();
+}
+
+void TOhoukokushoDlg::ShowTabsBySwitches() {
+  TabSheets[kSectionWallQuantity]->SetTabVisible(gWallQuantityEnabled == 1);
+  TabSheets[kSectionVerificationCover]->SetTabVisible(gVerificationEnabled == 1);
 }
 
 int TOhoukokushoDlg::SelectedSection() const {
@@ -155,7 +159,9 @@ int TOhoukokushoDlg::SelectedSection() const {
   return -1;
 }
 
+// The switches may have changed since the last show: the tabs follow them first.
 void TOhoukokushoDlg::SelectSection(int section) {
+  ShowTabsBySwitches();
   if (section < 0 || section >= kReportSections || !TabSheets[section]->TabVisible()) return;
   int shown = 0;
   for (int i = 0; i < section; ++i) shown += TabSheets[i]->TabVisible() ? 1 : 0;

@@ -74,6 +74,8 @@ class TOhoukokushoDlg : public plat::Form {
  private:
   // The page control fills the client area left of the right-hand panel.
   void LayOut();
+  // 壁量計算 and 検証法表紙 only when the about box's switches are on.
+  void ShowTabsBySwitches();
   void SetZoom(double zoom);
 
   bool settingZoomText_ = false;
