@@ -5,6 +5,7 @@
 
 #include "model/plan_tables.h"
 #include "model/settings.h"
+#include "platform/core/form_layout.h"
 #include "report/Ohoukokusho.h"
 #include "report/print_job.h"
 
@@ -18,12 +19,6 @@ namespace {
 constexpr int kClientWidth = 428;
 constexpr int kClientHeight = 215;
 constexpr int kBoxColumns = 3;
-
-void Put(plat::Control& control, int left, int top, int width, int height,
-         std::u16string_view caption = {}) {
-  control.SetBounds(left, top, width, height);
-  control.SetCaption(caption);
-}
 
 bool RunPrinterSetup() {
   gPrinterSetupDone = OhoukokushoDlg->PrinterSetupDialog1.Execute() ? 1 : 0;

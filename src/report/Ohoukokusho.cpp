@@ -5,6 +5,7 @@
 
 #include "model/settings.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/form_layout.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
 #include "report/Dprint.h"
@@ -31,12 +32,6 @@ constexpr double kZoomPercentFactor = 290;
 constexpr int kZoomMarginX = 30;
 constexpr int kZoomMarginY = 32;
 constexpr int kWheelScroll = 30;
-
-void Put(plat::Control& control, int left, int top, int width, int height,
-         std::u16string_view caption = {}) {
-  control.SetBounds(left, top, width, height);
-  control.SetCaption(caption);
-}
 
 }  // namespace
 

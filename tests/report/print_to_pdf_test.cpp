@@ -4,30 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "model/settings.h"
+#include "platform/qt/canvas_probes.h"
 #include "platform/qt/replay.h"
 #include "report_forms_fixture.h"
 
 namespace {
 
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
+using canvastest::CommandOutput;
 
 class PrintToPdfTest : public ReportFormsTest {
  protected:
