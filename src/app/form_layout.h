@@ -1,4 +1,4 @@
-// Placing a control of a form at design time: the platform's helper, which forms below the main
+// Placing a control of a form at design time: the platform's helpers, which forms below the main
 // window use too.
 #pragma once
 

@@ -12,6 +12,11 @@ enum GridEditMode : int {
 };
 
 // p and q are the cell (or, when deleting, line) indices of the click in X and Y; 200 and 201
-// name no line or cell.
+// name no line or cell. Inserts a line into the cell or changes its width through the axis
+// dialog, or deletes the lines clicked; 1 when the grid changed or nothing was asked for, 0 when
+// the edit was refused or cancelled.
 int EditGridLine(int p, int q);
+
+// Centres the plan view and, when the drawing's centre lies 2 m or more off the grid's, asks to
+// renumber grid and elements so that it lies near the middle of the lines.
 void OfferRecentreData();

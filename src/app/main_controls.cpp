@@ -116,6 +116,8 @@ void TmokuzaikiForm::ChoosePlan(int plan) {
   ShowPlanPanel(plan);
   gCurrentPlan = plan;
   gClickCount = 0;
+  // The snapshots hold the plan given up; they must not be restored into this one.
+  ClearUndoRing();
   // A plan with fewer storeys shows its top one.
   const int topFloor = std::clamp(gTopFloor[plan], 0, kFloors - 1);
   if (topFloor < gCurrentFloor) {

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/editor/plan_coords.h"
 #include "app/form_layout.h"
+#include "app/undo_view.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
 #include "platform/core/cp932.h"
@@ -39,6 +40,7 @@ TmokuzaikiForm::TmokuzaikiForm() : Form("mokuzaikiForm") {
   LayOutPanel();
   FormResize();
   ConnectEvents();
+  ConnectUndoRingView();
 }
 
 void TmokuzaikiForm::LayOutMenus() {

@@ -28,10 +28,7 @@ bool RunPrinterSetup() {
 }  // namespace
 
 TDprintDlg::TDprintDlg() : Form("DprintDlg") {
-  SetCaption(u"印刷");
-  SetClientSize(kClientWidth, kClientHeight);
-  borderStyle = plat::BorderStyle::Dialog;
-  centred = true;
+  FrameDialog(*this, u"印刷", kClientWidth, kClientHeight);
   Put(GroupBox2, 8, 4, 300, 205, u"計算書");
   for (int p = 0; p < kPrintSections; ++p) {
     const ReportSectionEntry& entry = kReportSectionTable[SectionAtPrintPosition(p)];
@@ -46,12 +43,8 @@ TDprintDlg::TDprintDlg() : Form("DprintDlg") {
   for (plat::RadioButton* radio : {&R1, &R2, &R3}) radio->SetEnabled(false);
   Put(Button1, 8, 164, 68, 28, u"全て選択");
   Put(Button2, 80, 164, 68, 28, u"全て解除");
-  Put(CancelBtn, 152, 164, 68, 28, u"キャンセル");
-  CancelBtn.isCancel = true;
-  CancelBtn.modalResult = plat::kMrCancel;
-  Put(OKBtn, 224, 164, 68, 28, u"印刷");
-  OKBtn.isDefault = true;
-  OKBtn.modalResult = plat::kMrOk;
+  PutCancelButton(CancelBtn, 152, 164, 68, 28);
+  PutDefaultButton(OKBtn, 224, 164, 68, 28, u"印刷");
   Put(GroupBox1, 316, 4, 104, 56, u"壁量計算");
   Put(Bkaberyou, 16, 20, 72, 26, u"印刷");
   Bkaberyou.modalResult = plat::kMrOk;

@@ -59,9 +59,7 @@ TOhoukokushoDlg::TOhoukokushoDlg() : Form("OhoukokushoDlg") {
   Put(Bpageall, 8, 92, 74, 26, u"ページ全体");
   Put(Bprinter, 4, 140, 82, 26, u"プリンタの設定");
   Put(Bprint, 8, 170, 74, 26, u"印刷");
-  Put(OKBtn, 8, 200, 74, 26, u"閉じる");
-  OKBtn.isDefault = true;
-  OKBtn.modalResult = plat::kMrOk;
+  PutDefaultButton(OKBtn, 8, 200, 74, 26, u"閉じる");
   Put(Lpage, 8, 248, 74, 16);
   Put(Bprevi, 8, 268, 74, 26, u"↑");
   Put(Bnext, 8, 298, 74, 26, u"↓");

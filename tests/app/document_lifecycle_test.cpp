@@ -149,6 +149,8 @@ bool RecordingReader(plat::File& file) {
   unsigned char next = 0;
   gByteAfterMagic = file.Read(&next, 1) == 1 ? next : -1;
   gColumnCount[0][0] = 3;  // something read before an error, or the whole file
+  // In the middle of the grid, so that no move to the middle is offered.
+  for (int i = 0; i < 3; ++i) gColumns[0][0][i] = ColumnRecord{.x = 99 + i, .y = 100};
   return gReaderSucceeds;
 }
 
