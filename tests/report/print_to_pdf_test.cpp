@@ -88,19 +88,28 @@ TEST_F(PrintToPdfTest, TwoSectionsMakeOneDocumentWithTheRunningHeaderOnEveryPage
   ASSERT_EQ(pages.size(), 3u) << "the cover and two plan pages";
   const char* const titles[] = {"表", "平", "平"};
   for (size_t p = 0; p < pages.size(); ++p) {
-    const std::vector<Word>& words = pages[p];
-    ASSERT_GE(words.size(), 12u) << p;
-    EXPECT_EQ(words[0].text, "つみき判定丸2012");
-    EXPECT_EQ(words[3].text, "山田邸");
-    EXPECT_EQ(words[4].text, "P.");
-    EXPECT_EQ(words[5].text, std::to_string(p + 1)) << "page numbers run on over the sections";
-    EXPECT_TRUE(std::regex_match(words[8].text, std::regex(R"(\d+:\d+:\d+)"))) << words[8].text;
-    EXPECT_NEAR(words[0].yMin, top, 1.0);
-    EXPECT_NEAR(words[8].xMax, headerEnd, 1.0) << "500 printer pixels from the right edge";
-    EXPECT_EQ(words[9].text, "現");
-    EXPECT_EQ(words[11].text, titles[p]);
-    EXPECT_NEAR(words[9].xMin, left + 20 * fit, 1.0) << "the title at (20, 10) mm of the layout";
-    EXPECT_NEAR(words[9].yMin, top + 10 * fit, 1.0);
+    // The header's line, then the title's 10 mm further down. A blank-padded field of the time
+    // may split it into one word more.
+    std::vector<Word> header, title;
+    for (const Word& word : pages[p]) {
+      (std::abs(word.yMin - pages[p][0].yMin) < 1 ? header : title).push_back(word);
+    }
+    ASSERT_GE(header.size(), 9u) << p;
+    ASSERT_GE(title.size(), 3u) << p;
+    EXPECT_EQ(header[0].text, "つみき判定丸2012");
+    EXPECT_EQ(header[3].text, "山田邸");
+    EXPECT_EQ(header[4].text, "P.");
+    EXPECT_EQ(header[5].text, std::to_string(p + 1)) << "page numbers run on over the sections";
+    std::string when;
+    for (size_t w = 7; w < header.size(); ++w) when += header[w].text + " ";
+    EXPECT_TRUE(std::regex_match(when, std::regex(R"(\d{4}/ ?\d+/ ?\d+ +\d+: ?\d+: ?\d+ )")))
+        << when;
+    EXPECT_NEAR(header[0].yMin, top, 1.0);
+    EXPECT_NEAR(header.back().xMax, headerEnd, 1.0) << "500 printer pixels from the right edge";
+    EXPECT_EQ(title[0].text, "現");
+    EXPECT_EQ(title[2].text, titles[p]);
+    EXPECT_NEAR(title[0].xMin, left + 20 * fit, 1.0) << "the title at (20, 10) mm of the layout";
+    EXPECT_NEAR(title[0].yMin, top + 10 * fit, 1.0);
   }
 }
 
