@@ -216,7 +216,7 @@ void TmokuzaikiForm::H2Click() {
 }
 
 void TmokuzaikiForm::ShowReport(int tab) {
-  OhoukokushoDlg->PageControl1.SetTabIndex(tab);
+  OhoukokushoDlg->SelectSection(tab);
   gPreviewPage = gPreviewTabPage[tab];
   gPreviewPageCount = gPreviewTabPageCount[tab];
   OhoukokushoDlg->ShowModal();

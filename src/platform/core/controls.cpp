@@ -276,6 +276,11 @@ void Form::SetClientSize(int w, int h) {
   Fire(OnResize);
 }
 
+void Form::MouseWheel(bool down) {
+  if (!Enabled()) return;
+  Fire(down ? OnMouseWheelDown : OnMouseWheelUp);
+}
+
 void Form::SetVisible(bool v) {
   if (v) {
     Show();

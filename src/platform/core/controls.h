@@ -377,6 +377,13 @@ class Form : public Control {
   std::function<void()> OnCreate;
   // The client size changed (the user resized or maximised the window).
   Event OnResize;
+  // One step of the mouse wheel anywhere over the form, towards the user (down) or away from
+  // the user (up). A form with either handler takes every wheel step over it: its scroll boxes
+  // then do not scroll by themselves.
+  Event OnMouseWheelDown;
+  Event OnMouseWheelUp;
+  bool HandlesMouseWheel() const { return OnMouseWheelDown || OnMouseWheelUp; }
+  void MouseWheel(bool down);
   Event OnShow;
   Event OnActivate;
   std::function<void(CloseAction&)> OnClose;

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/qt/raster_canvas.h"
@@ -716,6 +717,7 @@ class FormPeer : public Peer<QWidget, Form> {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(client_);
+    if (form.HandlesMouseWheel()) QCoreApplication::instance()->installEventFilter(this);
   }
   QWidget* ClientArea() const { return client_; }
   void SetMenuBar(QMenuBar* bar) { layout()->setMenuBar(bar); }
@@ -761,6 +763,18 @@ class FormPeer : public Peer<QWidget, Form> {
     QWidget::moveEvent(e);
     if (FromUser()) control_.SetBounds(x(), y(), control_.Width(), control_.Height());
   }
+  // The wheel over any of the form's widgets goes to the form, in whole steps, before a scroll
+  // area beneath the pointer can take it.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (e->type() != QEvent::Wheel || !widget || widget->window() != this || !FromUser()) {
+      return false;
+    }
+    wheel_ += static_cast<QWheelEvent*>(e)->angleDelta().y();
+    for (; wheel_ <= -kWheelStep; wheel_ += kWheelStep) control_.MouseWheel(true);
+    for (; wheel_ >= kWheelStep; wheel_ -= kWheelStep) control_.MouseWheel(false);
+    return true;
+  }
   // Enter presses the default button, Escape the cancel button, as in a dialog.
   void keyPressEvent(QKeyEvent* e) override {
     bool Button::*flag = nullptr;
@@ -799,8 +813,11 @@ class FormPeer : public Peer<QWidget, Form> {
     }
   }
 
+  static constexpr int kWheelStep = 120;  // one notch, in eighths of a degree
+
   QWidget* client_;
   QEventLoop* modalLoop_ = nullptr;
+  int wheel_ = 0;  // the part of a step the wheel has turned so far
 };
 
 // Makes the peer of a child control and returns the widget its own children go on.

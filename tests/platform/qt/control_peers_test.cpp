@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -266,6 +267,40 @@ TEST_F(ControlPeers, ScrollingGoesBothWays) {
   EXPECT_EQ(form.view.HorzPosition(), 700);
   EXPECT_EQ(area->horizontalScrollBar()->value(), 700);
   EXPECT_EQ(form.log, "scroll;");
+}
+
+// A form that takes the wheel: the steps over its scroll box reach the form, not the box.
+TEST(WheelForm, WheelStepsOverAnyChildGoToTheForm) {
+  StandInMainForm();
+  struct : Form {
+    using Form::Form;
+    ScrollBox view{this, "view"};
+    PaintBox sheet{&view, "sheet"};
+  } form("WheelForm");
+  std::string log;
+  form.SetClientSize(300, 300);
+  form.view.SetBounds(0, 0, 200, 200);
+  form.sheet.SetBounds(0, 0, 2000, 2000);
+  form.view.SetRange(2000, 2000);
+  form.OnMouseWheelDown = [&] { log += "down;"; };
+  form.OnMouseWheelUp = [&] { log += "up;"; };
+  BuildPeers(form);
+  form.Show();
+  QApplication::processEvents();
+  QWidget* sheet = WidgetOf(form.sheet);
+  auto wheel = [sheet](int delta) {
+    QWheelEvent e(QPointF(50, 50), sheet->mapToGlobal(QPointF(50, 50)), QPoint(),
+                  QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sheet, &e);
+  };
+  wheel(-60);
+  EXPECT_EQ(log, "") << "half a step";
+  wheel(-60);
+  wheel(-240);
+  wheel(120);
+  EXPECT_EQ(log, "down;down;down;up;");
+  EXPECT_EQ(form.view.VertPosition(), 0) << "the box does not scroll by itself";
+  ReleasePeers(form);
 }
 
 TEST_F(ControlPeers, ThePaintBoxPaintsItsVisiblePartFromTheEventLoop) {

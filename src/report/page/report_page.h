@@ -1,0 +1,115 @@
+// The page contract of the report: every section's page function records its pages in
+// millimetres times the scale it is given, and hands each finished page to the preview image of
+// its section or plays it on the printer of the running print job.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "model/plan_tables.h"
+#include "platform/core/canvas.h"
+#include "platform/core/display_list.h"
+#include "platform/core/printer.h"
+
+namespace plat {
+class Image;
+}
+
+// The kReportSections sections of the report, by their position among the preview's tabs.
+enum ReportSection : int {
+  kSectionCover,
+  kSectionPlan,
+  kSectionFoundation,
+  kSectionRequiredStrength,
+  kSectionWallStrength,
+  kSectionGravity,
+  kSectionRigidity,
+  kSectionNValue,
+  kSectionColumnFrame,
+  kSectionFloorRating,
+  kSectionFloorCheck,
+  kSectionScore,
+  kSectionWallQuantity,
+  kSectionVerificationCover,
+};
+
+// Output units per millimetre of the preview's pages.
+constexpr double kPreviewScale = 10.2;
+// The nominal frame of a recorded page.
+constexpr int kReportMetafileWidth = plat::kDisplayListWidth;
+constexpr int kReportMetafileHeight = plat::kDisplayListHeight;
+
+// scale: output units per millimetre. pageNumber 0 prints every page of the section on the
+// report printer; n >= 1 puts page n into the section's preview image. Returns 1 when page n was
+// produced and further pages follow it, else 0 (always 0 when printing).
+using ReportPageFunction = int (*)(double scale, int pageNumber);
+
+// A millimetre value in output units, truncated toward zero.
+int Mm(double mm, double scale);
+
+// Text with its cell's top-left corner at (x, y) mm, in the canvas's font, colour and brush.
+void DrawTextAtMm(plat::Canvas& canvas, double scale, double x, double y, std::u16string_view text);
+int DrawRectAtMm(plat::Canvas& canvas, double scale, double x1, double y1, double x2, double y2);
+int DrawLineAtMm(plat::Canvas& canvas, double scale, double x1, double y1, double x2, double y2);
+
+// The first argument of every section title: "現況 ", "補強計画 " or "補強計画案２ " by the
+// current plan.
+std::u16string_view PlanTitlePrefix();
+
+// Where the pages of a section go: the preview image of each section (set by the preview), and
+// the printer while a print job runs (nullptr otherwise).
+void SetPreviewImage(int section, plat::Image* image);
+plat::Image* PreviewImage(int section);
+void SetReportPrinter(plat::Printer* printer);
+plat::Printer* ReportPrinter();
+
+// One call of a page function. Each page is recorded afresh between Begin and End; the last
+// recording is dropped with the object on every return path.
+//
+//   ReportPages pages(kSectionFoundation, scale, pageNumber);
+//   for (int storey = 0; storey <= top; ++storey) {
+//     plat::Canvas& canvas = pages.Begin();
+//     ...
+//     if (pages.End(storey < top)) return 1;
+//   }
+//   return 0;
+class ReportPages {
+ public:
+  ReportPages(int section, double scale, int pageNumber);
+  ReportPages(const ReportPages&) = delete;
+  ReportPages& operator=(const ReportPages&) = delete;
+
+  double Scale() const { return scale_; }
+  bool Printing() const { return pageNumber_ == 0; }
+
+  // Starts a page: a fresh recording, a fresh font record, black text, a solid white brush over
+  // the white ground of the whole page, and the running header when printing.
+  plat::Canvas& Begin();
+  plat::Canvas& Canvas() { return *canvas_; }
+
+  // The page's font record: every font change edits it and the canvas takes a font made from it.
+  plat::LogFont& FontRecord() { return font_; }
+  void ApplyFont();
+  // Face, cell height and average width in millimetres, weight and italic into the record, then
+  // ApplyFont.
+  void SelectFont(std::u16string_view face, double heightMm, double widthMm, int weight,
+                  bool italic = false);
+
+  // Finishes the page: the preview image takes it, or the printer plays it and, when
+  // `morePages`, starts a new printer page. True when the function must return 1 now: the
+  // preview has reached the page it asked for and further pages follow.
+  bool End(bool morePages);
+
+ private:
+  int section_;
+  double scale_;
+  int pageNumber_;
+  int countdown_;
+  std::unique_ptr<plat::RecordingCanvas> canvas_;
+  plat::LogFont font_;
+};
+
+// The title line of a section: "ＭＳ ゴシック" weight 800, not italic, cell heightMm × widthMm,
+// at (x, y) mm.
+void DrawPageTitle(ReportPages& pages, std::u16string_view title, double heightMm, double widthMm,
+                   double x = 20, double y = 10);

@@ -1,0 +1,39 @@
+// The fourteen report sections: preview tab, image and page function, and the order in which the
+// print dialog prints twelve of them.
+#pragma once
+
+#include "report/page/report_page.h"
+
+// The page functions of the sections.
+int DrawCoverPage(double scale, int pageNumber);
+int DrawPlanPage(double scale, int pageNumber);
+int DrawFoundationPage(double scale, int pageNumber);
+int DrawRequiredStrengthPage(double scale, int pageNumber);
+int DrawWallStrengthPage(double scale, int pageNumber);
+int DrawGravityPage(double scale, int pageNumber);
+int DrawRigidityPage(double scale, int pageNumber);
+int DrawNValuePage(double scale, int pageNumber);
+int DrawColumnFramePage(double scale, int pageNumber);
+int DrawFloorRatingPage(double scale, int pageNumber);
+int DrawFloorCheckPage(double scale, int pageNumber);
+int DrawScorePage(double scale, int pageNumber);
+int DrawWallQuantityPage(double scale, int pageNumber);
+int DrawVerificationCoverPage(double scale, int pageNumber);
+
+// The sections the print dialog's 計算書 group prints, in their print order.
+constexpr int kPrintSections = 12;
+
+struct ReportSectionEntry {
+  const char16_t* caption;  // of the preview's tab and of the print dialog's check box
+  const char* scrollBox;    // the preview's controls of the section
+  const char* image;
+  const char* checkBox;     // the print dialog's, or nullptr: printed by its own button
+  ReportPageFunction draw;
+  int printPosition;  // in gPrintPages, or -1
+};
+
+// By section (the preview's tab position).
+extern const ReportSectionEntry kReportSectionTable[kReportSections];
+
+// The section printed at a position of the print order.
+int SectionAtPrintPosition(int position);

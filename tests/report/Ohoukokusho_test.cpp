@@ -1,0 +1,163 @@
+#include "report/Ohoukokusho.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/display_list.h"
+#include "report/report_sections.h"
+#include "report_forms_fixture.h"
+
+namespace {
+
+using PreviewTest = ReportFormsTest;
+
+// What the preview shows of section k: the page label, the page buttons, the image's title.
+struct Shown {
+  std::u16string label;
+  bool previous;
+  bool next;
+  std::u16string title;
+};
+
+Shown ShownOf(TOhoukokushoDlg& preview, int k) {
+  std::u16string title;
+  if (const auto& page = preview.Images[k]->Picture()) {
+    for (const plat::DisplayOp& op : page->ops) {
+      if (op.kind == plat::DisplayOpKind::Text) title = op.text;
+    }
+  }
+  return {preview.Lpage.Caption(), preview.Bprevi.Enabled(), preview.Bnext.Enabled(), title};
+}
+
+void ExpectShown(TOhoukokushoDlg& preview, int k, const Shown& expected) {
+  const Shown shown = ShownOf(preview, k);
+  EXPECT_EQ(shown.label, expected.label);
+  EXPECT_EQ(shown.previous, expected.previous) << testsupport::ToUtf8(expected.label);
+  EXPECT_EQ(shown.next, expected.next) << testsupport::ToUtf8(expected.label);
+  EXPECT_EQ(shown.title, expected.title);
+}
+
+TEST_F(PreviewTest, TheFormHasItsLayout) {
+  EXPECT_EQ(Preview().Caption(), u"報告書");
+  EXPECT_EQ(Preview().ClientWidth(), 984);
+  EXPECT_EQ(Preview().ClientHeight(), 762);
+  EXPECT_EQ(Preview().Panel1.Left(), 894);
+  EXPECT_EQ(Preview().Panel1.Width(), 90);
+  EXPECT_EQ(Preview().PageControl1.Width(), 894);
+  EXPECT_EQ(Preview().Images[kSectionWallQuantity]->Name(), "Ikaberyou");
+  EXPECT_EQ(Preview().ScrollBoxes[kSectionNValue]->Name(), "Shikinuki");
+  EXPECT_EQ(Preview().Cbairitsu.Items().size(), 5u);
+  EXPECT_TRUE(Preview().OKBtn.isDefault);
+  Preview().SetClientSize(1200, 800);
+  EXPECT_EQ(Preview().PageControl1.Width(), 1110) << "the page control fills what is left";
+  EXPECT_EQ(Preview().Panel1.Left(), 1110);
+}
+
+TEST_F(PreviewTest, PagesAreCountedLazilyAsTheUserPagesForward) {
+  gTopFloor[0] = 2;
+  Preview().SelectSection(kSectionPlan);
+  Preview().FormShow();
+  ExpectShown(Preview(), kSectionPlan, {u"[1/2]", false, true, u"現況 平面図（ 1階）"});
+  Preview().Bnext.Click();
+  ExpectShown(Preview(), kSectionPlan, {u"[2/3]", true, true, u"現況 平面図（ 2階）"});
+  Preview().Bnext.Click();
+  ExpectShown(Preview(), kSectionPlan, {u"[3/3]", true, false, u"現況 平面図（ 3階）"});
+
+  // The plan loses a storey: the last page stays shown and the count does not shrink.
+  gTopFloor[0] = 1;
+  Preview().FormPaint();
+  ExpectShown(Preview(), kSectionPlan, {u"[3/3]", true, false, u"現況 平面図（ 2階）"});
+  Preview().Bprevi.Click();
+  ExpectShown(Preview(), kSectionPlan, {u"[2/3]", true, true, u"現況 平面図（ 2階）"});
+
+  // Another tab shows its own section at its own page.
+  Preview().SelectSection(kSectionScore);
+  Preview().PageControl1Change();
+  ExpectShown(Preview(), kSectionScore, {u"[1/1]", false, false, u"現況 上部構造評点"});
+  EXPECT_EQ(gPreviewTab, kSectionScore);
+  EXPECT_EQ(gPreviewTabPage[kSectionPlan], 2);
+}
+
+TEST_F(PreviewTest, HiddenTabsShiftNoSection) {
+  const struct {
+    int wallQuantity, verification, visible;
+  } cases[] = {{0, 1, 13}, {0, 0, 12}, {1, 0, 13}};
+  for (const auto& c : cases) {
+    gWallQuantityEnabled = c.wallQuantity;
+    gVerificationEnabled = c.verification;
+    Preview().SelectSection(kSectionCover);
+    Preview().FormShow();
+    int visible = 0;
+    for (const auto& sheet : Preview().TabSheets) visible += sheet->TabVisible() ? 1 : 0;
+    EXPECT_EQ(visible, c.visible);
+    EXPECT_EQ(Preview().TabSheets[kSectionWallQuantity]->TabVisible(), c.wallQuantity == 1);
+    // Every visible tab, chosen by its index among the visible ones, shows its own section.
+    for (int k = 0; k < kReportSections; ++k) {
+      if (!Preview().TabSheets[k]->TabVisible()) continue;
+      Preview().SelectSection(k);
+      EXPECT_EQ(Preview().SelectedSection(), k);
+      Preview().PageControl1Change();
+      EXPECT_EQ(gPreviewTab, k);
+      EXPECT_NE(ShownOf(Preview(), k).title.find(kReportSectionTable[k].caption),
+                std::u16string::npos);
+    }
+  }
+  // The menu chose 検証法表紙 while 壁量計算 is hidden: the show keeps that sheet.
+  gWallQuantityEnabled = 0;
+  gVerificationEnabled = 1;
+  Preview().SelectSection(kSectionVerificationCover);
+  Preview().FormShow();
+  EXPECT_EQ(Preview().PageControl1.TabIndex(), 12);
+  EXPECT_EQ(gPreviewTab, kSectionVerificationCover);
+}
+
+TEST_F(PreviewTest, ZoomSizesEveryImage) {
+  auto size = [this](int k) {
+    return std::pair(Preview().Images[k]->Width(), Preview().Images[k]->Height());
+  };
+  EXPECT_EQ(size(0), std::pair(864, 1221)) << "page width at creation: (894 - 30) / 2100";
+  EXPECT_EQ(Preview().Cbairitsu.Text(), u"119%");
+  Preview().Cbairitsu.Choose(2);
+  EXPECT_DOUBLE_EQ(gPreviewZoom, 100.0 / 290);
+  for (int k = 0; k < kReportSections; ++k) EXPECT_EQ(size(k), std::pair(724, 1024));
+  Preview().Cbairitsu.SetText(u"200%ほど");
+  EXPECT_EQ(size(5), std::pair(1448, 2048));
+  Preview().Bpageall.Click();
+  EXPECT_EQ(size(13), std::pair(2100 * 730 / 2970, 730)) << "bound by the height: 762 - 32";
+  EXPECT_EQ(Preview().Cbairitsu.Text(), u" 71%");
+  Preview().Cbairitsu.SetText(u"倍");
+  EXPECT_EQ(size(3), std::pair(0, 0)) << "no leading number: zoom 0";
+}
+
+TEST_F(PreviewTest, TheWheelScrollsEveryPageAndStopsAtTheEnds) {
+  Preview().SelectSection(kSectionCover);
+  Preview().FormShow();
+  plat::ScrollBox& box = *Preview().ScrollBoxes[kSectionFoundation];
+  Preview().FormMouseWheelUp();
+  EXPECT_EQ(box.VertPosition(), 0);
+  Preview().MouseWheel(true);
+  Preview().MouseWheel(true);
+  EXPECT_EQ(box.VertPosition(), 60);
+  EXPECT_EQ(Preview().ScrollBoxes[kSectionCover]->VertPosition(), 60);
+  for (int i = 0; i < 100; ++i) Preview().MouseWheel(true);
+  EXPECT_EQ(box.VertPosition(), box.VertRange() - box.Height());
+  Preview().Bpagewidth.Click();
+  EXPECT_EQ(box.VertPosition(), 0) << "a new zoom starts at the top";
+}
+
+TEST_F(PreviewTest, ThePrinterButtonKeepsTheSetUpsAnswer) {
+  dialogs.PrinterSetup(plat::PrinterSetupState{.printerName = "PDF:/tmp/x.pdf"})
+      .PrinterSetup(std::nullopt);
+  Preview().Bprinter.Click();
+  EXPECT_EQ(gPrinterSetupDone, 1);
+  EXPECT_EQ(Preview().PrinterSetupDialog1.setup.printerName, "PDF:/tmp/x.pdf");
+  Preview().Bprinter.Click();
+  EXPECT_EQ(gPrinterSetupDone, 0);
+}
+
+TEST_F(PreviewTest, ThePrintButtonOpensThePrintDialog) {
+  dialogs.Modal("DprintDlg", [](plat::Form& form) { form.Close(); });
+  Preview().Bprint.Click();
+  EXPECT_TRUE(dialogs.Done());
+}
+
+}  // namespace
