@@ -15,9 +15,6 @@
 
 namespace testhouse {
 
-// Floor-use roof/floor types: a column inside one stands under an upper floor.
-inline bool IsFloorUse(int type) { return type == 0 || type == 14 || type == 15 || type == 16; }
-
 class HouseBuilder {
  public:
   // A house of `storeys` storeys in plan 0 (the current plan), origin at X line 0 and Y line 10,
@@ -57,7 +54,7 @@ class HouseBuilder {
     gUniformFoundation = 1, gFoundationClass = FoundationI;
   }
 
-  // A column of a storey; its node code is made as the corner-column step makes it.
+  // A column of a storey.
   HouseBuilder& Column(int floor, int x, int y, int kind = ColumnPost, int hardware = HardwareNotice) {
     AppendRecord(gColumns[0][floor], gColumnCount[0][floor],
                  ColumnRecord{.x = x, .y = y, .kind = kind, .hardware = hardware,
@@ -111,30 +108,11 @@ class HouseBuilder {
     return *this;
   }
 
-  // The calculation of a repaint: the grid's extents, then the calculation part.
+  // The calculation of a repaint: the grid's extents, then the calculation part (which makes
+  // the grid-node codes and corner columns itself).
   void Recompute() {
-    MakeNodeCodes();
     CheckGridAndExtents();
     RecomputeCurrentPlan();
-  }
-
- private:
-  // kind + 4 × hardware, + 16 inside a floor-use area of the storey.
-  static void MakeNodeCodes() {
-    for (int f = 0; f < kFloors; ++f) {
-      for (int i = 0; i < gColumnCount[0][f]; ++i) {
-        const ColumnRecord& c = gColumns[0][f][i];
-        int code = c.kind + 4 * c.hardware;
-        for (int r = 0; r < gRoofFloorRectCount[0][f]; ++r) {
-          const RoofFloorRectRecord& a = gRoofFloorRects[0][f][r];
-          if (IsFloorUse(a.type) && (c.x - a.x1) * (c.x - a.x2) <= 0 &&
-              (c.y - a.y1) * (c.y - a.y2) <= 0)
-            code += 16;
-          if (code >= 16) break;
-        }
-        gGridNodeCodes[0][f][c.x][c.y] = code;
-      }
-    }
   }
 };
 
