@@ -63,10 +63,9 @@ class HouseBuilder {
   }
 
   // Columns at every grid point of the rectangle (x1, y1)-(x2, y2) on a storey.
-  HouseBuilder& ColumnsOnGrid(int floor, int x1, int y1, int x2, int y2, int step = 1,
-                              int kind = ColumnPost, int hardware = HardwareNotice) {
-    for (int x = x1; x <= x2; x += step)
-      for (int y = y1; y <= y2; y += step) Column(floor, x, y, kind, hardware);
+  HouseBuilder& ColumnsOnGrid(int floor, int x1, int y1, int x2, int y2) {
+    for (int x = x1; x <= x2; ++x)
+      for (int y = y1; y <= y2; ++y) Column(floor, x, y);
     return *this;
   }
 
