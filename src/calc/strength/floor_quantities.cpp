@@ -220,7 +220,12 @@ struct CentreSums {
   }
 };
 
+// Plans whose per-line strips may hold values since they were last cleared.
+bool gStripsWritten[kPlans] = {true, true, true};
+
 }  // namespace
+
+void MarkStripsWritten() { gStripsWritten[CurrentPlan()] = true; }
 
 bool InTypeSet(int type, unsigned set) {
   return type >= 0 && type < 20 && (set >> type & 1u) != 0;
@@ -248,13 +253,21 @@ double GetFloorElementUnitWeight(int type, double individual) {
 }
 
 void ClearFloorQuantities() {
-  for (LineValues* t : {&gFloorStrip25, &gFloorStrip26, &gFloorStrip27, &gFloorStrip28,
-                        &gFloorStrip29, &gFloorStrip30})
-    Zero(*t);
-  for (LineStateValues* t : {&gFloorStrip01, &gFloorStrip02, &gFloorStrip03, &gFloorStrip04,
-                             &gFloorStrip05, &gFloorStrip06, &gFloorStrip07, &gFloorStrip08,
-                             &gFloorStrip31, &gFloorStrip32, &gFloorStrip35, &gFloorStrip36})
-    Zero(*t);
+  Zero(gFloorStrip25);
+  Zero(gFloorStrip26);
+  // Between two clearings only the current plan's strips are written, so only the plans that
+  // were current since the last clearing can hold values.
+  for (int p = 0; p < kPlans; ++p) {
+    if (!gStripsWritten[p]) continue;
+    for (LineValues* t : {&gFloorStrip27, &gFloorStrip28, &gFloorStrip29, &gFloorStrip30})
+      Zero((*t)[p]);
+    for (LineStateValues* t : {&gFloorStrip01, &gFloorStrip02, &gFloorStrip03, &gFloorStrip04,
+                               &gFloorStrip05, &gFloorStrip06, &gFloorStrip07, &gFloorStrip08,
+                               &gFloorStrip31, &gFloorStrip32, &gFloorStrip35, &gFloorStrip36})
+      Zero((*t)[p]);
+    gStripsWritten[p] = false;
+  }
+  MarkStripsWritten();
   for (StoreyValues* t :
        {&gStoreyLoad48, &gFloorAreas01, &gStoreyLoad49, &gStoreyLoad80, &gStoreyLoad51b,
         &gStoreyLoad87, &gStoreyLoad50, &gStoreyLoad52, &gStoreyLoad79, &gStoreyLoad86c,

@@ -8,6 +8,10 @@ double GetFloorElementUnitWeight(int type, double individual);
 
 // Clears the per-storey sums and the strip tables of every plan.
 void ClearFloorQuantities();
+// Notes that the current plan's per-line strips are being written (by the calculation and the
+// evaluation of a repaint, or a wall strength step outside one), so that the next clearing
+// clears them.
+void MarkStripsWritten();
 // The quantities of every roof/floor area of every plan and storey, with their sums and strips.
 void ComputeFloorQuantities();
 // The centres of gravity of every plan and storey from the area sums.

@@ -90,6 +90,9 @@ int NextInRun(int floor, int side, const WallLine& from, double slope, int walk,
   return -1;
 }
 
+// Plans whose outline edges may hold values since they were last cleared.
+bool gMarkersWritten[kPlans] = {true, true, true};
+
 int NodeCode(int floor, int x, int y) {
   return gGridNodeCodes[CurrentPlan()][floor][ClampGridIndex(x)][ClampGridIndex(y)];
 }
@@ -282,11 +285,16 @@ void PrepareWallLines() {
 
 void AddAreaOutlineEdge(int storey, int x1, int y1, int x2, int y2) {
   if (storey < 0) {
-    std::memset(gMarkers, 0, sizeof gMarkers);
+    // Only the plans that were current since the last clearing can hold edges.
+    for (int p = 0; p < kPlans; ++p) {
+      if (gMarkersWritten[p]) std::memset(gMarkers[p], 0, sizeof gMarkers[p]);
+      gMarkersWritten[p] = false;
+    }
     std::fill(std::begin(gMarkerCount), std::end(gMarkerCount), 0);
     return;
   }
   if (storey >= kFloors || gMarkerCount[storey] >= kMaxMarkers) return;
+  gMarkersWritten[CurrentPlan()] = true;
   gMarkers[CurrentPlan()][storey][gMarkerCount[storey]++] = {x1, y1, x2, y2};
 }
 

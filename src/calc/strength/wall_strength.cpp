@@ -7,6 +7,7 @@
 
 #include "calc/strength/calc_support.h"
 #include "calc/strength/column_sums.h"
+#include "calc/strength/floor_quantities.h"
 #include "calc/strength/joint_reduction.h"
 #include "calc/strength/outline.h"
 #include "calc/strength/storey_totals.h"
@@ -203,6 +204,7 @@ void ClearColumnWallEnds(int p, int top) {
 
 void ComputeWallStrength() {
   const int p = CurrentPlan(), top = TopFloorOf(p);
+  MarkStripsWritten();
   PrepareWallLines();
   RecordBraceJointDemand();
   AddAreaOutlineEdge(-1, 0, 0, 0, 0);
