@@ -68,8 +68,9 @@ void AddElement(int plan, int floor, int index, const AreaElement& e, const Elem
   out.plainArea[p][f][i] = plain;
   out.floorArea[p][f][i] = floorArea;
   out.fullArea[p][f][i] = e.area;
-  if (gGravityCentreRule == 1 || gGravityCentreRule == 2)
-    out.gravityArea[p][f][i] = e.area * TypeFactor(kGravityFactorByType, t);
+  // Written under every rule (the centres use it under rules 1 and 2 only), so that it is never
+  // a value left from another area.
+  out.gravityArea[p][f][i] = e.area * TypeFactor(kGravityFactorByType, t);
   out.requiredArea[p][f][i] = required;
   out.centreX[p][f][i] = e.centreX;
   out.centreY[p][f][i] = e.centreY;

@@ -194,6 +194,8 @@ void ReduceWallCase(int storey, int wall, int k) {
   }
   if (v < 1.0) jointFactor = 1.0;
   r.jointFactor[k] = jointFactor;
+  // The city edition and the 2004 revision have no snow tables: snow takes their plain factor.
+  if (gOperatingMode != OperatingModeNational && gSnowFactor != 0) e.snowJointFactor[k] = jointFactor;
 
   const bool generalMethods =
       gDiagnosisMethod == MethodGeneral || gDiagnosisMethod == MethodNewVerification;

@@ -64,6 +64,7 @@ void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, 
     }
     s.momentY1[cx] = ky * offset[0];
     s.momentX1[cy] = kx * offset[1];
+    s.momentY2[cx] = s.momentX2[cy] = 0;  // no second end of its own
     T.momentY[p][f][t] += s.momentY1[cx];
     T.momentX[p][f][t] += s.momentX1[cy];
     return;
@@ -92,6 +93,7 @@ void AddWallTorsion(const Totals& T, const WallStiffness& s, const WallRecord& w
   if (offset[0] == offset[2] || offset[1] == offset[3]) {
     s.torsionY1[t] = s.stiffY[t] * s.armX1[t] * s.armX1[t];
     s.torsionX1[t] = s.stiffX[t] * s.armY1[t] * s.armY1[t];
+    s.torsionY2[t] = s.torsionX2[t] = 0;
     T.torsionY[p][f][t] += s.torsionY1[t];
     T.torsionX[p][f][t] += s.torsionX1[t];
     return;

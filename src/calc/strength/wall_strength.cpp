@@ -66,6 +66,8 @@ void MeasureWall(int p, int f, int i) {
   const int c1 = EndCode(p, f, line.x1, line.y1), c2 = EndCode(p, f, line.x2, line.y2);
   if (c1 % 16 == 0 || c2 % 16 == 0) r.lengthX = r.lengthY = r.effectiveLength = 0;
   r.underFloorBothEnds = std::abs(c1) < 16 || std::abs(c2) < 16 ? 0 : 1;
+  // A wall outside a run has no run length (not a value left from another wall).
+  r.runLength = 0;
   if (r.openingCode != 0 && r.openingCode != 8) ApplyOpeningRun(f, i);
 }
 

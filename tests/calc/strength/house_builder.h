@@ -18,7 +18,8 @@ namespace testhouse {
 class HouseBuilder {
  public:
   // A house of `storeys` storeys in plan 0 (the current plan), origin at X line 0 and Y line 10,
-  // so that a point (x, y) lies x m right of and 10 − y m above the origin.
+  // so that a point (x, y) lies x m right of and 10 − y m above the origin. The wall results of
+  // earlier houses stay: the calculation must not depend on them.
   explicit HouseBuilder(int storeys) {
     testsupport::StartProgramOnce();
     ClearElementCounts();
@@ -26,8 +27,6 @@ class HouseBuilder {
     for (int i = 0; i < kGridLines; ++i) gGridX[i] = gGridY[i] = i;
     gOriginLineX = 0, gOriginLineY = 10;
     gCurrentPlan = 0, gCurrentFloor = 0;
-    std::memset(gWallResults, 0, sizeof gWallResults);
-    std::memset(gWallResultsExtra, 0, sizeof gWallResultsExtra);
     std::memset(gGridNodeCodes, 0, sizeof gGridNodeCodes);
     std::memset(gNodeJointDemand, 0, sizeof gNodeJointDemand);
     std::memset(gStoreyLoad31, 0, sizeof gStoreyLoad31);

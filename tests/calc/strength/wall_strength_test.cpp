@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "house_builder.h"
 #include "support/scripted_dialogs.h"
@@ -190,6 +192,33 @@ TEST(WallStrength, ResultsAreAFunctionOfTheDocument) {
   h.Recompute();
   EXPECT_EQ(snapshot(), once);
   EXPECT_EQ(gFloorStrip32[0][0][8][0], shareOnce);
+}
+
+TEST(WallStrength, ResultsDoNotDependOnEarlierDocuments) {
+  testsupport::ScriptedDialogs dialogs;
+  // The results of the walls there are (records beyond the count mean nothing).
+  const auto snapshot = [] {
+    const char* first = reinterpret_cast<const char*>(gWallResults[0][0]);
+    return std::vector<char>(first, first + gWallCount[0][0] * sizeof(WallResult));
+  };
+  // A city-edition house with snow and opening runs first, then the one-storey house.
+  HouseBuilder before(1);
+  gOperatingMode = OperatingModeCity;
+  gDiagnosisMethod = MethodPrecise1;
+  gSnowFactor = 0.52;
+  before.Rect(0, 0, 0, 8, 6, 3).ColumnsOnGrid(0, 0, 0, 8, 0);
+  for (int x = 0; x < 8; ++x) before.Wall(0, x, 0, x + 1, 0, [x](WallRecord& w) {
+    w.opening = x % 2 ? WallWindow : WallSolid;
+    w.boardLeft = x % 2 ? 0 : kP1;
+  });
+  before.Recompute();
+  // The city edition has no snow tables: snow takes the plain joint factor.
+  EXPECT_EQ(gWallResultsExtra[0][0][0].snowJointFactor[0], gWallResults[0][0][0].jointFactor[0]);
+  OneStoreyWalls().Recompute();
+  const std::vector<char> after = snapshot();
+  std::memset(gWallResults, 0, sizeof gWallResults);  // as in a fresh program
+  OneStoreyWalls().Recompute();
+  EXPECT_EQ(snapshot(), after);
 }
 
 }  // namespace
