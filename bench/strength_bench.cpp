@@ -119,6 +119,21 @@ void BM_RecomputeFullCapacity(benchmark::State& state) {
 }
 BENCHMARK(BM_RecomputeFullCapacity)->Unit(benchmark::kMillisecond);
 
+// Every iteration changes a wall's height, so that the building law's required strength changes
+// and the strength steps run twice.
+void BM_RecomputeFullCapacityAfterEdit(benchmark::State& state) {
+  FillToCapacity();
+  CheckGridAndExtents();
+  for (auto _ : state) {
+    double& height = gWalls[0][2][0].wallHeight;
+    height = height == 0 ? 2.0 : 0.0;
+    RecomputeCurrentPlan();
+    benchmark::ClobberMemory();
+  }
+  ClearElementCounts();
+}
+BENCHMARK(BM_RecomputeFullCapacityAfterEdit)->Unit(benchmark::kMillisecond);
+
 void BM_RecomputeTypicalHouse(benchmark::State& state) {
   TypicalHouse();
   Recompute(state);
