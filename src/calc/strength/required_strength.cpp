@@ -86,11 +86,11 @@ StoreyValues* const kRegionRequiredSnow[4] = {&gStoreyLoad42, &gStoreyLoad43, &g
 StoreyValues* const kRegionWallLength[4] = {&gStoreyLoad37, &gStoreyLoad38, &gStoreyLoad39,
                                             &gStoreyLoad40};
 
-// Regions of storey j not reached from storey `upper` take the rows of a building with
-// `storeys` storeys, at its storey `row`.
-void SubstituteRegions(int p, int j, int upper, int storeys, int row, int c) {
+// The regions of storey j whose part of storey `lower` the outline of storey `upper` does not
+// reach take the rows of a building with `storeys` storeys, at its storey `row`.
+void SubstituteRegions(int p, int j, int upper, int lower, int storeys, int row, int c) {
   bool unreached[4];
-  UnreachedRegions(p, upper, j, unreached);
+  UnreachedRegions(p, upper, lower, unreached);
   for (int r = 0; r < 4; ++r) {
     if (!unreached[r]) continue;
     (*kRegionStrength[r])[p][j] = (*kRegionStrengthSnow[r])[p][j] =
@@ -140,11 +140,11 @@ void ComputeTableRequiredStrength() {
       (*kRegionStrengthSnow[r])[p][j] = gStoreyLoad10[p][j];
       (*kRegionWallQuantity[r])[p][j] = gStoreyLoad12[p][j];
     }
-    if (top == 1 && j == 0) SubstituteRegions(p, 0, 1, 1, 0, c);
-    if (top == 2 && j == 1) SubstituteRegions(p, 1, 2, 2, 1, c);
+    if (top == 1 && j == 0) SubstituteRegions(p, 0, 1, 0, 1, 0, c);
+    if (top == 2 && j == 1) SubstituteRegions(p, 1, 2, 1, 2, 1, c);
     if (top == 2 && j == 0) {
-      SubstituteRegions(p, 1, 2, 2, 0, c);
-      SubstituteRegions(p, 0, 1, 1, 0, c);
+      SubstituteRegions(p, 0, 2, 1, 2, 0, c);
+      SubstituteRegions(p, 0, 1, 0, 1, 0, c);
     }
 
     const double factor = gZoneFactor * soft * gShapeFactor[p][j] *

@@ -1,5 +1,6 @@
 #include "calc/strength/storey_totals.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/strength/calc_support.h"

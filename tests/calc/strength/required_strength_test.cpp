@@ -89,6 +89,40 @@ TEST(RequiredStrength, TwoStoreysByTheTableWithAreaRatioShapeAndUnreachedRegion)
   EXPECT_NEAR(gStoreyLoad38[0][0], 0.11 * 25, kTol);
 }
 
+TEST(RequiredStrength, ThreeStoreysByTheTable) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(3);
+  h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 10, 0).Rect(2, 0, 0, 10, 5, 3).Recompute();
+  // Rf1 = 1, Rf2 = 0.5: K3 = (0.25 + 0.75)(0.65 + 0.175) = 0.825, K4 = 0.4 + 0.3 = 0.7,
+  // K5 = 1.03 + 0.1 + 0.16 = 1.29, K6 = 1.23 + 0.1 + 0.46 = 1.79.
+  EXPECT_NEAR(gFactorK3, 0.825, kTol);
+  EXPECT_NEAR(gFactorK6, 1.79, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 1.16 * 0.825, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][1], 0.72 * 0.7 * 1.29, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][2], 0.28 * 1.79, kTol);
+  // The top storey's 1.15 (5 m deep) moves to storeys 1 and 2; the top keeps 1.0.
+  EXPECT_NEAR(gShapeFactor[0][0], 1.15, kTol);
+  EXPECT_NEAR(gShapeFactor[0][1], 1.15, kTol);
+  EXPECT_NEAR(gShapeFactor[0][2], 1.0, kTol);
+  EXPECT_NEAR(gStoreyLoad31[0][2], 0.28 * 1.79 * 50, kTol);
+  // Storey 3 ends at y 5, short of the high-Y quarter line 7.5 of storeys 1 and 2: region ｂ of
+  // storey 2 takes the two-storey upper row (0.37), of storey 1 the two-storey lower row (0.83).
+  EXPECT_NEAR(gStoreyLoad07[0][1], 0.37, kTol);
+  EXPECT_NEAR(gStoreyLoad07[0][0], 0.83, kTol);
+  EXPECT_NEAR(gStoreyLoad06[0][0], 1.16 * 0.825, kTol);
+}
+
+TEST(RequiredStrength, CityEditionRows) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = OneStorey();
+  gOperatingMode = OperatingModeCity;
+  gDiagnosisMethod = MethodPrecise1;
+  gRoofWallSpec[0] = 3;  // heavy roof, heavy walls
+  h.Recompute();
+  EXPECT_NEAR(gStoreyLoad05[0][0], 0.40, kTol);
+  EXPECT_NEAR(gStoreyLoad12[0][0], 0.15, kTol) << "wall class capped at 2";
+}
+
 TEST(RequiredStrength, TwoStoreysWithoutAFirstFloorRequireNothing) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h(2);
@@ -216,6 +250,27 @@ TEST(FloorQuantities, TrianglesWithLiveAndAdditionalLoads) {
   EXPECT_NEAR(gFloorStrip26[0][0][0], 0.875, 1e-12);
   EXPECT_NEAR(gFloorStrip26[0][0][3], 0.125, 1e-12);
   EXPECT_NEAR(gFloorStrip25[0][0][0], 2.0, 1e-12);
+}
+
+TEST(PlanRegions, QuarterLinesShortSideAndTriangles) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(2);
+  gRequiredStrengthMethod = ReqSimpleWeightTable;  // every storey keeps its own factor
+  // Storey 1: 8 × 4 m with a largest rectangle of 3 × 10 drawn over it: the short side is 3 m
+  // (1.3) while the extents stay those of the floor. A triangle (0,0), (4,0), (0,4) on the
+  // low-X side: quarter line x = 2; the part left of it is 4 × 4 / 2 − 2 × 2 / 2 = 6 m².
+  h.Rect(0, 0, 0, 8, 4, 0).Rect(0, 20, 0, 23, 10, 6).Tri(0, 0, 0, 4, 0, 0, 4, 0);
+  // Storey 2 has nothing that widens its extents: inverted, negative short side, 1.3.
+  h.Recompute();
+  EXPECT_NEAR(gShortSideLength[0][0], 3.0, kTol);
+  EXPECT_NEAR(gShapeFactor[0][0], 1.3, kTol);
+  EXPECT_EQ(gStoreyLoad02c[0][0], 8);
+  EXPECT_NEAR(gStoreyLoad75[0][0], 2.0, kTol);
+  // Region イ: the rectangle's 2 × 4 plus the triangle's 6.
+  EXPECT_NEAR(gStoreyLoad55[0][0], 8 + 6, kTol);
+  EXPECT_LT(gShortSideLength[0][1], 0.0);
+  EXPECT_NEAR(gShapeFactor[0][1], 1.3, kTol);
+  EXPECT_EQ(gStoreyLoad55[0][1], 0.0);
 }
 
 TEST(FloorQuantities, UnitWeightsByType) {
