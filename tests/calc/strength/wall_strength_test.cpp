@@ -2,6 +2,7 @@
 // catalogue rows they use (P1: 5.2 kN/m, stiffness 860, multiplier 2.5; G1: 2.6; P4: 4.0).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -96,6 +97,56 @@ TEST(WallStrength, OneStoreyGeneralMethod) {
   EXPECT_NEAR(gWallTotals46[0][0], 5.12, 1e-12);
   EXPECT_NEAR(gWallTotals47[0][0], 10.4 + 7.8, 1e-12);
   EXPECT_NEAR(gWallTotals48[0][0], 4.4, 1e-12);
+}
+
+TEST(WallStrength, ShearShareLimitsAndTorsionCorrection) {
+  testsupport::ScriptedDialogs dialogs;
+  // X line 8 holds W1 only: 4.4 of ΣKy 23.2. Qr = 0.28 × 48.
+  const double qr = 0.28 * 48, share = 4.4 / 23.2;
+  struct Case {
+    int options;
+    double (*factor)(double ce, double torsion);
+  } cases[] = {
+      {0, [](double ce, double) { return std::clamp(ce, 1.0, 1.5); }},
+      {16, [](double ce, double) { return std::max(ce, 1.0); }},
+      {32, [](double ce, double) { return std::min(ce, 1.5); }},
+      {48, [](double ce, double) { return ce; }},
+      {4, [](double, double torsion) { return std::max(torsion, 1.0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    HouseBuilder h = OneStoreyWalls();
+    gEccentricityOptions = c.options;
+    h.Recompute();
+    const double rey = gWallTotals22[0][0][0], cx = gWallTotals01[0][0][0];
+    // Torsion: αy = (gravity x − rigidity x) × ΣKy / KR; line factor (8 − cx) αy + 1.
+    const double alpha = (4 - cx) * 23.2 / gWallTotals15[0][0][0];
+    const double expected = share * c.factor(rey * 10 / 3 + 0.5, (8 - cx) * alpha + 1) * qr;
+    EXPECT_NEAR(gFloorStrip32[0][0][8][0], expected, 1e-12);
+  }
+}
+
+TEST(WallStrength, OpeningWallsOfTheGeneralMethod) {
+  testsupport::ScriptedDialogs dialogs;
+  // W3, the 1 m window without strength elements, under the settings that decide its strength.
+  struct Case {
+    const char* what;
+    void (*set)();
+    double strength;
+  } cases[] = {
+      {"counted at 0.6 kN/m", [] {}, 0.6},
+      {"opening walls without elements have none", [] { gOpeningWallStrengthRule = 1; }, 0.0},
+      {"other elements by the solid-wall ratio", [] { gOtherElementsBasis = 1; }, 0.0},
+      {"evaluation method 2", [] { gEvaluationMethod = 1; }, 0.0},
+      {"city edition: no length", [] { gOperatingMode = OperatingModeCity; }, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h = OneStoreyWalls();
+    c.set();
+    h.Recompute();
+    EXPECT_NEAR(gWallResults[0][0][3].strengthY[0], c.strength, 1e-12);
+  }
 }
 
 TEST(WallStrength, SteepSlantedWallLosesItsXPartUnlessCounted) {
