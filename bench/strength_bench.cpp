@@ -17,8 +17,8 @@ WallRecord MakeWall(int x1, int y1, int x2, int y2, int i) {
   WallRecord w{};
   w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2;
   // Runs of openings between braced walls: braced, window, window, door, window, …
-  static constexpr int kOpenings[6] = {WallSolid, WallWindow, WallWindow, WallDoor, WallWindow,
-                                       WallSolid};
+  static constexpr int kOpenings[6] = {WallSolid, WallWindow, WallWindow,
+                                       WallDoor,  WallWindow, WallSolid};
   w.opening = kOpenings[i % 6];
   if (w.opening == WallSolid) {
     w.boardLeft = i % 2 ? kBoard : 0;
@@ -52,23 +52,33 @@ void FillToCapacity() {
                    ColumnRecord{.x = i % 20, .y = i / 20, .kind = 1 + i % 3, .hardware = i % 3});
     int n = 0;
     for (int y = 0; y <= 14 && n < 152; y += 2)
-      for (int x = 0; x < 19; ++x, ++n) AppendRecord(gWalls[0][f], gWallCount[0][f], MakeWall(x, y, x + 1, y, n));
+      for (int x = 0; x < 19; ++x, ++n)
+        AppendRecord(gWalls[0][f], gWallCount[0][f], MakeWall(x, y, x + 1, y, n));
     for (int x = 0; x <= 18 && n < 250; x += 3)
       for (int y = 0; y < 14 && n < 250; ++y, ++n)
         AppendRecord(gWalls[0][f], gWallCount[0][f], MakeWall(x, y, x, y + 1, n));
     for (int i = 0; n < kMaxWalls; ++i, ++n)
-      AppendRecord(gWalls[0][f], gWallCount[0][f], MakeWall(i % 19, i / 19, i % 19 + 1, i / 19 + 1, n));
+      AppendRecord(gWalls[0][f], gWallCount[0][f],
+                   MakeWall(i % 19, i / 19, i % 19 + 1, i / 19 + 1, n));
     const int type = f == 2 ? 3 : 0;
     for (int i = 0; i < kMaxRoofFloorRects; ++i)
       AppendRecord(gRoofFloorRects[0][f], gRoofFloorRectCount[0][f],
-                   RoofFloorRectRecord{.x1 = i % 10 * 2, .y1 = i / 10 * 3, .x2 = i % 10 * 2 + 2,
-                                       .y2 = i / 10 * 3 + 3, .type = i ? 14 + i % 3 : type,
+                   RoofFloorRectRecord{.x1 = i % 10 * 2,
+                                       .y1 = i / 10 * 3,
+                                       .x2 = i % 10 * 2 + 2,
+                                       .y2 = i / 10 * 3 + 3,
+                                       .type = i ? 14 + i % 3 : type,
                                        .liveLoad = 600});
     for (int i = 0; i < kMaxRoofFloorTris; ++i)
       AppendRecord(gRoofFloorTris[0][f], gRoofFloorTriCount[0][f],
-                   RoofFloorTriRecord{.x1 = i % 10 * 2, .y1 = i / 10 * 3, .x2 = i % 10 * 2 + 2,
-                                      .y2 = i / 10 * 3, .x3 = i % 10 * 2, .y3 = i / 10 * 3 + 3,
-                                      .type = 2, .extraLoad = 100});
+                   RoofFloorTriRecord{.x1 = i % 10 * 2,
+                                      .y1 = i / 10 * 3,
+                                      .x2 = i % 10 * 2 + 2,
+                                      .y2 = i / 10 * 3,
+                                      .x3 = i % 10 * 2,
+                                      .y3 = i / 10 * 3 + 3,
+                                      .type = 2,
+                                      .extraLoad = 100});
   }
 }
 
@@ -83,8 +93,8 @@ void TypicalHouse() {
           AppendRecord(gColumns[0][f], gColumnCount[0][f],
                        ColumnRecord{.x = x, .y = y, .kind = 1, .hardware = 1});
     AppendRecord(gRoofFloorRects[0][f], gRoofFloorRectCount[0][f],
-                 RoofFloorRectRecord{.x1 = 0, .y1 = 0, .x2 = 10, .y2 = 8, .type = f ? 3 : 0,
-                                     .liveLoad = 600});
+                 RoofFloorRectRecord{
+                     .x1 = 0, .y1 = 0, .x2 = 10, .y2 = 8, .type = f ? 3 : 0, .liveLoad = 600});
     const int walls = f == 0 ? 36 : 24;
     int n = 0;
     for (int x = 0; x < 10 && n < walls; ++x, n += 2) {

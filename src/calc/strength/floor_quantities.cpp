@@ -12,6 +12,19 @@ namespace {
 
 enum UnitLoadRow { kFloorRow = 0, kBalconyRow = 1, kRoofRow = 2, kEavesRow = 3 };
 
+// The cell of gUnitLoads that gives a type's dead load, or the record's individual load, or none.
+constexpr int kIndividualLoad = -1, kNoLoad = -2;
+struct UnitLoadCell {
+  int row, column;
+};
+constexpr UnitLoadCell kUnitLoadCells[kRoofFloorTypes] = {
+    {kFloorRow, 0},       {kNoLoad, 0},         {kBalconyRow, 0}, {kRoofRow, 0},
+    {kRoofRow, 1},        {kNoLoad, 0},         {kNoLoad, 0},     {kNoLoad, 0},
+    {kRoofRow, 2},        {kIndividualLoad, 0}, {kEavesRow, 0},   {kEavesRow, 1},
+    {kEavesRow, 2},       {kIndividualLoad, 0}, {kFloorRow, 1},   {kFloorRow, 2},
+    {kIndividualLoad, 0}, {kBalconyRow, 1},     {kBalconyRow, 2}, {kIndividualLoad, 0},
+};
+
 // The per-element results of one kind of area (rectangles or triangles).
 struct ElementTables {
   AreaValues& plainArea;
@@ -51,17 +64,18 @@ void AddElement(int plan, int floor, int index, const AreaElement& e, const Elem
   const double plain = InTypeSet(t, kPlainAreaTypes) ? e.area : 0.0;
   const double floorArea =
       InTypeSet(t, kFloorAreaTypes) ? e.area * TypeFactor(kFloorAreaFactorByType, t) : 0.0;
-  const double(&requiredFactors)[kAreaTypes] =
-      gRequiredStrengthMethod == ReqSimpleStrengthTable ? kAreaFactorByTypeSimple
-                                                        : kAreaFactorByType;
-  double required = InTypeSet(t, kRequiredAreaTypes) ? e.area * TypeFactor(requiredFactors, t) : 0.0;
+  const double(&requiredFactors)[kAreaTypes] = gRequiredStrengthMethod == ReqSimpleStrengthTable
+                                                   ? kAreaFactorByTypeSimple
+                                                   : kAreaFactorByType;
+  double required =
+      InTypeSet(t, kRequiredAreaTypes) ? e.area * TypeFactor(requiredFactors, t) : 0.0;
   double weight = (GetFloorElementUnitWeight(t, e.unitWeight) + e.liveLoad) * e.area;
   double snowWeight = weight;
   if (InTypeSet(t, kSnowBearingTypes)) snowWeight += e.area * gSnowFactor * 5.0 * 1000;
   if (e.extraCounts) {
     // The divisor is the current plan's weight class, whichever plan the area belongs to.
-    required += e.area * e.extraLoad / 1000 /
-                kExtraLoadDivisor[TableIndex(gWeightClass[CurrentPlan()], 3)];
+    required +=
+        e.area * e.extraLoad / 1000 / kExtraLoadDivisor[TableIndex(gWeightClass[CurrentPlan()], 3)];
     weight += e.area * e.extraLoad;
     snowWeight += e.area * e.extraLoad;
   }
@@ -121,9 +135,11 @@ void AddRectStrips(int plan, int floor, const RoofFloorRectRecord& r) {
   const int y1 = ClampGridIndex(std::min(r.y1, r.y2)), y2 = ClampGridIndex(std::max(r.y1, r.y2));
   const double factor = TypeFactor(kAreaFactorByType, r.type);
   for (int k = y1; k < y2; ++k)
-    gFloorStrip25[plan][floor][k] += (gGridX[x2] - gGridX[x1]) * (gGridY[k + 1] - gGridY[k]) * factor;
+    gFloorStrip25[plan][floor][k] +=
+        (gGridX[x2] - gGridX[x1]) * (gGridY[k + 1] - gGridY[k]) * factor;
   for (int k = x1; k < x2; ++k)
-    gFloorStrip26[plan][floor][k] += (gGridY[y2] - gGridY[y1]) * (gGridX[k + 1] - gGridX[k]) * factor;
+    gFloorStrip26[plan][floor][k] +=
+        (gGridY[y2] - gGridY[y1]) * (gGridX[k + 1] - gGridX[k]) * factor;
 }
 
 struct Point {
@@ -185,9 +201,14 @@ void AddRects(int p, int f) {
     const RoofFloorRectRecord& r = gRoofFloorRects[p][f][i];
     const double x1 = GridXAt(std::min(r.x1, r.x2)), x2 = GridXAt(std::max(r.x1, r.x2));
     const double y1 = GridYAt(std::min(r.y1, r.y2)), y2 = GridYAt(std::max(r.y1, r.y2));
-    const AreaElement e = {r.type, r.liveLoad, r.unitWeight, r.extraLoad,
-                           (y2 - y1) * (x2 - x1), OffsetX((x1 + x2) / 2), OffsetY((y1 + y2) / 2),
-                           r.extraLoad != 0};
+    const AreaElement e = {.type = r.type,
+                           .liveLoad = r.liveLoad,
+                           .unitWeight = r.unitWeight,
+                           .extraLoad = r.extraLoad,
+                           .area = (y2 - y1) * (x2 - x1),
+                           .centreX = OffsetX((x1 + x2) / 2),
+                           .centreY = OffsetY((y1 + y2) / 2),
+                           .extraCounts = r.extraLoad != 0};
     AddElement(p, f, i, e, kRectTables);
     AddRectStrips(p, f, r);
   }
@@ -199,9 +220,14 @@ void AddTris(int p, int f) {
     const double xa = GridXAt(r.x1), xb = GridXAt(r.x2), xc = GridXAt(r.x3);
     const double ya = GridYAt(r.y1), yb = GridYAt(r.y2), yc = GridYAt(r.y3);
     const double area = std::fabs((ya - yc) * (xb - xc) - (yb - yc) * (xa - xc)) / 2;
-    const AreaElement e = {r.type, r.liveLoad, r.unitWeight, r.extraLoad, area,
-                           OffsetX((xa + xb + xc) / 3), OffsetY((ya + yb + yc) / 3),
-                           r.extraLoad > 0};
+    const AreaElement e = {.type = r.type,
+                           .liveLoad = r.liveLoad,
+                           .unitWeight = r.unitWeight,
+                           .extraLoad = r.extraLoad,
+                           .area = area,
+                           .centreX = OffsetX((xa + xb + xc) / 3),
+                           .centreY = OffsetY((ya + yb + yc) / 3),
+                           .extraCounts = r.extraLoad > 0};
     AddElement(p, f, i, e, kTriTables);
     AddTriStrips(p, f, r);
   }
@@ -228,29 +254,13 @@ bool gStripsWritten[kPlans] = {true, true, true};
 
 void MarkStripsWritten() { gStripsWritten[CurrentPlan()] = true; }
 
-bool InTypeSet(int type, unsigned set) {
-  return type >= 0 && type < 20 && (set >> type & 1u) != 0;
-}
+bool InTypeSet(int type, unsigned set) { return type >= 0 && type < 20 && (set >> type & 1u) != 0; }
 
 double GetFloorElementUnitWeight(int type, double individual) {
-  const auto load = [](int row, int column) { return gUnitLoads[row][column]; };
-  switch (static_cast<unsigned>(type)) {
-    case 0: return load(kFloorRow, 0);
-    case 14: return load(kFloorRow, 1);
-    case 15: return load(kFloorRow, 2);
-    case 2: return load(kBalconyRow, 0);
-    case 17: return load(kBalconyRow, 1);
-    case 18: return load(kBalconyRow, 2);
-    case 3: return load(kRoofRow, 0);
-    case 4: return load(kRoofRow, 1);
-    case 8: return load(kRoofRow, 2);
-    case 10: return load(kEavesRow, 0);
-    case 11: return load(kEavesRow, 1);
-    case 12: return load(kEavesRow, 2);
-    case 9: case 13: case 16: case 19: return individual;
-    case 1: case 5: case 6: case 7: return 0.0;
-    default: return 1.0;
-  }
+  if (type < 0 || type >= kRoofFloorTypes) return 1.0;
+  const UnitLoadCell cell = kUnitLoadCells[type];
+  if (cell.row == kIndividualLoad) return individual;
+  return cell.row == kNoLoad ? 0.0 : gUnitLoads[cell.row][cell.column];
 }
 
 void ClearFloorQuantities() {
@@ -270,10 +280,10 @@ void ClearFloorQuantities() {
   }
   MarkStripsWritten();
   for (StoreyValues* t :
-       {&gStoreyLoad48, &gFloorAreas01, &gStoreyLoad49, &gStoreyLoad80, &gStoreyLoad51b,
-        &gStoreyLoad87, &gStoreyLoad50, &gStoreyLoad52, &gStoreyLoad79, &gStoreyLoad86c,
-        &gStoreyLoad82, &gStoreyLoad83, &gStoreyLoad88b, &gStoreyLoad88c, &gStoreyLoad84,
-        &gStoreyLoad85, &gStoreyLoad88d, &gStoreyLoad88e, &gStoreyLoad86, &gStoreyLoad86b,
+       {&gStoreyLoad48,  &gFloorAreas01,  &gStoreyLoad49,  &gStoreyLoad80,  &gStoreyLoad51b,
+        &gStoreyLoad87,  &gStoreyLoad50,  &gStoreyLoad52,  &gStoreyLoad79,  &gStoreyLoad86c,
+        &gStoreyLoad82,  &gStoreyLoad83,  &gStoreyLoad88b, &gStoreyLoad88c, &gStoreyLoad84,
+        &gStoreyLoad85,  &gStoreyLoad88d, &gStoreyLoad88e, &gStoreyLoad86,  &gStoreyLoad86b,
         &gStoreyLoad88f, &gStoreyLoad88g, &gElementLoad04, &gElementLoad05, &gElementLoad06,
         &gElementLoad07, &gElementLoad08, &gElementLoad09})
     Zero(*t);

@@ -24,7 +24,7 @@ enum AreaTypeSet : unsigned {
   kRequiredAreaTypes = 0xFC33Fu,  // all but largest rectangle, point load, eaves
   kSnowBearingTypes = 0xE3F1Cu,   // balconies, roofs, eaves
   kRoofTypes = 0x318u,
-  kWallBearingTypes = 0x1C33Bu,   // floors, void, roofs, attic storage
-  kFloorWeightTypes = 0x1C025u,   // floors, light balcony, attic storage
+  kWallBearingTypes = 0x1C33Bu,  // floors, void, roofs, attic storage
+  kFloorWeightTypes = 0x1C025u,  // floors, light balcony, attic storage
 };
 bool InTypeSet(int type, unsigned set);

@@ -40,7 +40,8 @@ bool ScanSatisfied(int floor, bool alongX, int line, int from, int to, int step,
     examined = i;
   }
   if (gJointClassRule == 0) return found;
-  return IsThroughColumn(alongX ? NodeCode(floor, examined, line) : NodeCode(floor, line, examined));
+  return IsThroughColumn(alongX ? NodeCode(floor, examined, line)
+                                : NodeCode(floor, line, examined));
 }
 
 bool StraightWallHasThroughColumns(int floor, const WallLine& w) {
@@ -78,8 +79,10 @@ int JointTableOf(int floor, int wall, int depth) {
   if (gOperatingMode != OperatingModeNational) return floor == top || endNotUnderFloor ? 0 : 1;
   const bool eaves = floor < top && gEavesColumnRule == 1 && endNotUnderFloor;
   int base = 3;
-  if (top == 0 || (eaves && floor == 0)) base = 4;
-  else if (floor == top || eaves) base = 2;
+  if (top == 0 || (eaves && floor == 0))
+    base = 4;
+  else if (floor == top || eaves)
+    base = 2;
   return base + 3 * depth;
 }
 
@@ -87,10 +90,14 @@ int JointTableOf(int floor, int wall, int depth) {
 double InterpolatedFactor(int t, double v, int joint, int foundation) {
   static const double kBounds[4] = {2.0, 3.0, 5.0, 7.0};
   int lo = 3, hi = 3;
-  if (v < 2.0) lo = hi = 0;
-  else if (v < 3.0) lo = 0, hi = 1;
-  else if (v < 5.0) lo = 1, hi = 2;
-  else if (v < 7.0) lo = 2, hi = 3;
+  if (v < 2.0)
+    lo = hi = 0;
+  else if (v < 3.0)
+    lo = 0, hi = 1;
+  else if (v < 5.0)
+    lo = 1, hi = 2;
+  else if (v < 7.0)
+    lo = 2, hi = 3;
   const JointTable& table = gJointReductionTables[t];
   const double a = table[lo][joint][foundation], b = table[hi][joint][foundation];
   if (lo == hi) return a;
@@ -136,15 +143,15 @@ void RecordBraceJointDemand() {
 
 int JointClassOf(int storey, int wall) {
   const WallRecord& r = gWalls[CurrentPlan()][storey][wall];
-  const int h = MinInt(HardwareOf(NodeCode(storey, r.x1, r.y1)), HardwareOf(NodeCode(storey, r.x2, r.y2)));
+  const int h =
+      MinInt(HardwareOf(NodeCode(storey, r.x1, r.y1)), HardwareOf(NodeCode(storey, r.x2, r.y2)));
   const int joint = std::max(0, 2 - h);
   if (joint != 2) return joint;
   const WallLine& w = WallLineOf(storey, wall);
-  const bool satisfied =
-      w.x1 == w.x2 || w.y1 == w.y2
-          ? StraightWallHasThroughColumns(storey, w)
-          : SlantedSideHasThroughColumn(storey, wall, w, 1) &&
-                SlantedSideHasThroughColumn(storey, wall, w, 2);
+  const bool satisfied = w.x1 == w.x2 || w.y1 == w.y2
+                             ? StraightWallHasThroughColumns(storey, w)
+                             : SlantedSideHasThroughColumn(storey, wall, w, 1) &&
+                                   SlantedSideHasThroughColumn(storey, wall, w, 2);
   return satisfied ? 2 : 3;
 }
 
@@ -153,7 +160,8 @@ int FoundationClassOf(int storey, int wall) {
   const int p = CurrentPlan();
   const bool generalMethods =
       gDiagnosisMethod == MethodGeneral || gDiagnosisMethod == MethodNewVerification;
-  if (p == 0 && generalMethods && gUniformFoundation == 1) return gFoundationClass;
+  const int uniform = TableIndex(gFoundationClass, 3);
+  if (p == 0 && generalMethods && gUniformFoundation == 1) return uniform;
   const WallRecord& w = gWalls[p][0][wall];
   for (int i = 0; i < CountOf(gFoundationCount[p][0], kMaxFoundations); ++i) {
     const FoundationRecord& fd = gFoundations[p][0][i];
@@ -164,9 +172,9 @@ int FoundationClassOf(int storey, int wall) {
              std::min(fd.x1, fd.x2) <= x && x <= std::max(fd.x1, fd.x2) &&
              std::min(fd.y1, fd.y2) <= y && y <= std::max(fd.y1, fd.y2);
     };
-    if (onLine(w.x1, w.y1) && onLine(w.x2, w.y2)) return fd.type;
+    if (onLine(w.x1, w.y1) && onLine(w.x2, w.y2)) return TableIndex(fd.type, 3);
   }
-  return gFoundationClass;
+  return uniform;
 }
 
 void ReduceWallCase(int storey, int wall, int k) {
@@ -180,7 +188,8 @@ void ReduceWallCase(int storey, int wall, int k) {
 
   double jointFactor;
   if (gOperatingMode != OperatingModeNational) {
-    jointFactor = gJointReductionTables[JointTableOf(storey, wall, 0)][strengthClass][joint][foundation];
+    jointFactor =
+        gJointReductionTables[JointTableOf(storey, wall, 0)][strengthClass][joint][foundation];
   } else {
     const int t = JointTableOf(storey, wall, 0);
     jointFactor = InterpolatedFactor(t, v, joint, foundation);
@@ -195,15 +204,17 @@ void ReduceWallCase(int storey, int wall, int k) {
   if (v < 1.0) jointFactor = 1.0;
   r.jointFactor[k] = jointFactor;
   // The city edition and the 2004 revision have no snow tables: snow takes their plain factor.
-  if (gOperatingMode != OperatingModeNational && gSnowFactor != 0) e.snowJointFactor[k] = jointFactor;
+  if (gOperatingMode != OperatingModeNational && gSnowFactor != 0)
+    e.snowJointFactor[k] = jointFactor;
 
   const bool generalMethods =
       gDiagnosisMethod == MethodGeneral || gDiagnosisMethod == MethodNewVerification;
   r.deteriorationFactor[k] =
       v < 1.0 || generalMethods
           ? 1.0
-          : gDeteriorationTable[TableIndex(r.underFloorBothEnds, 2)]
-                               [TableIndex(w.deterioration, 3)][strengthClass];
+          : gDeteriorationTable[TableIndex(r.underFloorBothEnds, 2)][TableIndex(w.deterioration, 3)]
+                               [strengthClass];
   r.minReduction[k] = std::min(r.jointFactor[k], r.deteriorationFactor[k]);
-  if (gSnowFactor != 0) e.snowMinReduction[k] = std::min(e.snowJointFactor[k], r.deteriorationFactor[k]);
+  if (gSnowFactor != 0)
+    e.snowMinReduction[k] = std::min(e.snowJointFactor[k], r.deteriorationFactor[k]);
 }

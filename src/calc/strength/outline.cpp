@@ -275,8 +275,8 @@ void PrepareWallLines() {
       int x2 = ClampGridIndex(w.x2), y2 = ClampGridIndex(w.y2);
       if (x1 > x2 || (x1 == x2 && y1 > y2)) std::swap(x1, x2), std::swap(y1, y2);
       const double dx = gGridX[x2] - gGridX[x1], dy = gGridY[y2] - gGridY[y1];
-      gLines[f][i] = {x1, y1, x2, y2, dx == 0 ? kVerticalSlope : dy / dx,
-                      std::sqrt(dx * dx + dy * dy)};
+      gLines[f][i] = {
+          x1, y1, x2, y2, dx == 0 ? kVerticalSlope : dy / dx, std::sqrt(dx * dx + dy * dy)};
     }
     BuildEndIndex(gByFirst[f], f, true);
     BuildEndIndex(gBySecond[f], f, false);
@@ -313,8 +313,8 @@ int WalkCollinearWalls(int storey, int skipWall, int side, int x1, int y1, int x
   }
 }
 
-int SumCollinearWallLength(int storey, int skipWall, double* sum, int side, int x1, int y1,
-                           int x2, int y2, double slope, int code, int wall) {
+int SumCollinearWallLength(int storey, int skipWall, double* sum, int side, int x1, int y1, int x2,
+                           int y2, double slope, int code, int wall) {
   const int walk = StartWalk();
   if (skipWall >= 0 && skipWall < kMaxWalls) gVisitStamp[skipWall] = walk;
   WallLine at = {x1, y1, x2, y2, slope, 0};
@@ -443,7 +443,8 @@ void ApplyOpeningRun(int storey, int wall) {
       if (gSolidWallNoStrengthRule == 0) sum += line.length;
     } else {
       sum += line.length;
-      if ((start & 7) < (other.openingCode & 7)) r.openingCode = (r.openingCode & ~7) | (other.openingCode & 7);
+      if ((start & 7) < (other.openingCode & 7))
+        r.openingCode = (r.openingCode & ~7) | (other.openingCode & 7);
     }
     closed |= SumCollinearWallLength(storey, j, &sum, side, line.x1, line.y1, line.x2, line.y2,
                                      line.slope, start, wall);
@@ -451,8 +452,10 @@ void ApplyOpeningRun(int storey, int wall) {
 
   int code = r.openingCode;
   code = code >= 15 ? 15 : code >= 12 ? 12 : code >= 9 ? 9 : code >= 7 ? code : code >= 4 ? 4 : 1;
-  if (sum > 2.0) code += 2;
-  else if (sum > 1.0) code += 1;
+  if (sum > 2.0)
+    code += 2;
+  else if (sum > 1.0)
+    code += 1;
   r.openingCode = code;
   if (sum <= 3.0) {
     r.runLength = sum;

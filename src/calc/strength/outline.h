@@ -19,8 +19,8 @@ int WalkCollinearWalls(int storey, int skipWall, int side, int x1, int y1, int x
                        double slope);
 // Follows the run of collinear walls from the given wall's end, adding lengths to *sum and raising
 // the opening code of `wall`; 1 when a solid wall with a strength element closes the run.
-int SumCollinearWallLength(int storey, int skipWall, double* sum, int side, int x1, int y1,
-                           int x2, int y2, double slope, int code, int wall);
+int SumCollinearWallLength(int storey, int skipWall, double* sum, int side, int x1, int y1, int x2,
+                           int y2, double slope, int code, int wall);
 
 // The outline edges of a storey and the opening code of each of its walls.
 void BuildStoreyOutline(int storey);

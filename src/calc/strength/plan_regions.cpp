@@ -49,7 +49,8 @@ double AreaBeyond(const Point* polygon, int n, bool alongX, double q, double sig
     }
   }
   double twice = 0;
-  for (int i = 0; i < m; ++i) twice += out[i].x * out[(i + 1) % m].y - out[(i + 1) % m].x * out[i].y;
+  for (int i = 0; i < m; ++i)
+    twice += out[i].x * out[(i + 1) % m].y - out[(i + 1) % m].x * out[i].y;
   return std::fabs(twice) / 2;
 }
 
@@ -137,10 +138,9 @@ void ComputePlanExtents() {
         const RoofFloorRectRecord& r = gRoofFloorRects[p][f][i];
         if (TypeIn(r.type, kNotOutlineRect)) continue;
         if (r.type == 6) {
-          gLargestRect[p][f] = {MaxDouble(GridXAt(r.x1), GridXAt(r.x2)) -
-                                    MinDouble(GridXAt(r.x1), GridXAt(r.x2)),
-                                MaxDouble(GridYAt(r.y1), GridYAt(r.y2)) -
-                                    MinDouble(GridYAt(r.y1), GridYAt(r.y2))};
+          gLargestRect[p][f] = {
+              MaxDouble(GridXAt(r.x1), GridXAt(r.x2)) - MinDouble(GridXAt(r.x1), GridXAt(r.x2)),
+              MaxDouble(GridYAt(r.y1), GridYAt(r.y2)) - MinDouble(GridYAt(r.y1), GridYAt(r.y2))};
           gStoreyLoad46[p][f] = 1;
         } else {
           widen(r.x1, r.y1);

@@ -127,8 +127,8 @@ void ComputeTableRequiredStrength() {
     } else if (simple) {
       gStoreyLoad05[p][j] = gStoreyLoad10[p][j] = kSimpleStrengthRows[top][j][c];
     } else if (top == 1) {
-      const double row = cityRows ? kCityStrengthRows[1][j][cityColumn]
-                                  : kBaseStrengthRows[1][j][weightClass];
+      const double row =
+          cityRows ? kCityStrengthRows[1][j][cityColumn] : kBaseStrengthRows[1][j][weightClass];
       gStoreyLoad05[p][j] = row * StoreyFactor(plain, top, j);
       gStoreyLoad10[p][j] = row * StoreyFactor(snow, top, j);
     } else {
@@ -157,7 +157,8 @@ void ComputeTableRequiredStrength() {
     for (int r = 0; r < 4; ++r) {
       const double area = (*kRegionArea[r])[p][j];
       (*kRegionRequired[r])[p][j] = (*kRegionStrength[r])[p][j] * factor * area;
-      (*kRegionRequiredSnow[r])[p][j] = ((*kRegionStrengthSnow[r])[p][j] + gSnowFactor) * factor * area;
+      (*kRegionRequiredSnow[r])[p][j] =
+          ((*kRegionStrengthSnow[r])[p][j] + gSnowFactor) * factor * area;
       (*kRegionWallLength[r])[p][j] =
           (*kRegionWallQuantity[r])[p][j] * soft *
           (manual ? gManualRegionAreas[r][p][j] : gComputedRegionAreas[r][p][j]);

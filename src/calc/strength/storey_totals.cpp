@@ -16,16 +16,16 @@ struct Totals {
   StoreyStateValues &radiusX, &radiusY, &ratioX, &ratioY, &factorX, &factorY;
   StoreyValues &gravityX, &gravityY;
 };
-const Totals kPlain = {gWallTotals37, gWallTotals38, gWallTotals03, gWallTotals04, gWallTotals05,
-                       gWallTotals06, gWallTotals01, gWallTotals02, gWallTotals23, gWallTotals24,
-                       gWallTotals13, gWallTotals14, gWallTotals15, gWallTotals19, gWallTotals20,
-                       gWallTotals21, gWallTotals22, gWallTotals33, gWallTotals34,
-                       gGravityCentreX, gGravityCentreY};
+const Totals kPlain = {gWallTotals37,  gWallTotals38, gWallTotals03, gWallTotals04, gWallTotals05,
+                       gWallTotals06,  gWallTotals01, gWallTotals02, gWallTotals23, gWallTotals24,
+                       gWallTotals13,  gWallTotals14, gWallTotals15, gWallTotals19, gWallTotals20,
+                       gWallTotals21,  gWallTotals22, gWallTotals33, gWallTotals34, gGravityCentreX,
+                       gGravityCentreY};
 const Totals kSnow = {gWallTotals39, gWallTotals40, gWallTotals09, gWallTotals10, gWallTotals11,
                       gWallTotals12, gWallTotals07, gWallTotals08, gWallTotals29, gWallTotals30,
                       gWallTotals16, gWallTotals17, gWallTotals18, gWallTotals25, gWallTotals26,
-                      gWallTotals27, gWallTotals28, gWallTotals35, gWallTotals36,
-                      gElementLoad13, gElementLoad14};
+                      gWallTotals27, gWallTotals28, gWallTotals35, gWallTotals36, gElementLoad13,
+                      gElementLoad14};
 
 bool HasSnow() { return gSnowFactor != 0; }
 double Quotient(double a, double b) { return b != 0 ? a / b : 0.0; }
@@ -37,21 +37,21 @@ struct WallStiffness {
   double *armX1, *armY1, *armX2, *armY2, *torsionY1, *torsionX1, *torsionY2, *torsionX2;
 };
 WallStiffness PlainOf(WallResult& r) {
-  return {r.strengthX, r.strengthY, r.stiffnessX, r.stiffnessY, r.momentY1, r.momentX1,
-          r.momentY2, r.momentX2, r.torsionArmX1, r.torsionArmY1, r.torsionArmX2,
-          r.torsionArmY2, r.torsionY1, r.torsionX1, r.torsionY2, r.torsionX2};
+  return {r.strengthX, r.strengthY, r.stiffnessX,   r.stiffnessY,   r.momentY1,     r.momentX1,
+          r.momentY2,  r.momentX2,  r.torsionArmX1, r.torsionArmY1, r.torsionArmX2, r.torsionArmY2,
+          r.torsionY1, r.torsionX1, r.torsionY2,    r.torsionX2};
 }
 WallStiffness SnowOf(WallResultExtra& e) {
-  return {e.snowStrengthX, e.snowStrengthY, e.snowStiffnessX, e.snowStiffnessY, e.snowMomentY1,
-          e.snowMomentX1, e.snowMomentY2, e.snowMomentX2, e.snowTorsionArmX1, e.snowTorsionArmY1,
-          e.snowTorsionArmX2, e.snowTorsionArmY2, e.snowTorsionY1, e.snowTorsionX1,
-          e.snowTorsionY2, e.snowTorsionX2};
+  return {e.snowStrengthX,    e.snowStrengthY,    e.snowStiffnessX,   e.snowStiffnessY,
+          e.snowMomentY1,     e.snowMomentX1,     e.snowMomentY2,     e.snowMomentX2,
+          e.snowTorsionArmX1, e.snowTorsionArmY1, e.snowTorsionArmX2, e.snowTorsionArmY2,
+          e.snowTorsionY1,    e.snowTorsionX1,    e.snowTorsionY2,    e.snowTorsionX2};
 }
 
 bool IsStraight(const WallRecord& w) { return w.x1 == w.x2 || w.y1 == w.y2; }
 
-void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, int p, int f,
-                  int t, const double (&offset)[4], bool lines) {
+void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, int p, int f, int t,
+                  const double (&offset)[4], bool lines) {
   const int cx = gLoadingStateXCase[t], cy = gLoadingStateYCase[t];
   T.strengthX[p][f][t] += s.strengthX[cx];
   T.strengthY[p][f][t] += s.strengthY[cy];
@@ -149,8 +149,10 @@ void ShareRequiredStrength(int p, int f, int t) {
   const bool torsion = (gEccentricityOptions & 4) != 0;
   if (!torsion) {
     factorX = rex * 10 / 3 + 0.5, factorY = rey * 10 / 3 + 0.5;
-    if (limits == 0 || limits == 1) factorX = std::max(factorX, 1.0), factorY = std::max(factorY, 1.0);
-    if (limits == 0 || limits == 2) factorX = std::min(factorX, 1.5), factorY = std::min(factorY, 1.5);
+    if (limits == 0 || limits == 1)
+      factorX = std::max(factorX, 1.0), factorY = std::max(factorY, 1.0);
+    if (limits == 0 || limits == 2)
+      factorX = std::min(factorX, 1.5), factorY = std::min(factorY, 1.5);
   } else {
     // A storey without torsional stiffness gets no torsion correction.
     const double kr = gWallTotals15[p][f][t];
@@ -211,7 +213,7 @@ void SumQuarterList(int p, int f, bool alongX) {
   }
 }
 
-double SizeFactor(double ratio) { return ratio < 0.6 ? 1.0 / (2.0 - ratio / 0.6) : 1.0; }
+double StiffnessRatioFactor(double ratio) { return ratio < 0.6 ? 1.0 / (2.0 - ratio / 0.6) : 1.0; }
 
 // The stiffness ratios of one load state.
 void StiffnessRatios(int p, int top, const StoreyStateValues& stiffX,
@@ -237,8 +239,8 @@ void StiffnessRatios(int p, int top, const StoreyStateValues& stiffX,
     for (int f = 0; f <= top; ++f) {
       if (meanX[p][k] != 0) ratioX[p][f][k] = perX[p][f][first] / meanX[p][k];
       if (meanY[p][k] != 0) ratioY[p][f][k] = perY[p][f][first] / meanY[p][k];
-      factorX[p][f][k] = SizeFactor(ratioX[p][f][k]);
-      factorY[p][f][k] = SizeFactor(ratioY[p][f][k]);
+      factorX[p][f][k] = StiffnessRatioFactor(ratioX[p][f][k]);
+      factorY[p][f][k] = StiffnessRatioFactor(ratioY[p][f][k]);
     }
   }
 }
@@ -253,9 +255,8 @@ void ClearStoreyTotals() {
   for (const Totals* T : {&kPlain, &kSnow}) {
     for (StoreyStateValues* v :
          {&T->strengthX, &T->strengthY, &T->stiffX, &T->stiffY, &T->momentY, &T->momentX,
-          &T->centreX, &T->centreY, &T->eccX, &T->eccY, &T->torsionY, &T->torsionX,
-          &T->torsionSum, &T->radiusX, &T->radiusY, &T->ratioX, &T->ratioY, &T->factorX,
-          &T->factorY}) {
+          &T->centreX, &T->centreY, &T->eccX, &T->eccY, &T->torsionY, &T->torsionX, &T->torsionSum,
+          &T->radiusX, &T->radiusY, &T->ratioX, &T->ratioY, &T->factorX, &T->factorY}) {
       for (int f = 0; f < kFloors; ++f)
         for (int t = 0; t < kLoadingStates; ++t) (*v)[p][f][t] = 0;
     }
@@ -302,9 +303,9 @@ void FinishStoreyTotals(int storey) {
 
 void ComputeStiffnessRatios() {
   const int p = CurrentPlan(), top = TopFloorOf(p);
-  StiffnessRatios(p, top, gWallTotals03, gWallTotals04, gStoreyLoad31, gScoreTable01,
-                  gScoreTable02, gScoreTable13, gScoreTable14, gScoreTable03, gScoreTable04,
-                  gScoreTable05, gScoreTable06);
+  StiffnessRatios(p, top, gWallTotals03, gWallTotals04, gStoreyLoad31, gScoreTable01, gScoreTable02,
+                  gScoreTable13, gScoreTable14, gScoreTable03, gScoreTable04, gScoreTable05,
+                  gScoreTable06);
   if (HasSnow())
     StiffnessRatios(p, top, gWallTotals09, gWallTotals10, gStoreyLoad41, gScoreTable07,
                     gScoreTable08, gScoreTable15, gScoreTable16, gScoreTable09, gScoreTable10,

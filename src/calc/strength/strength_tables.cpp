@@ -2,8 +2,10 @@
 
 namespace {
 // One joint class with the same factor on every foundation.
-#define U(v) {v, v, v}
-#define ALL1 {U(1), U(1), U(1), U(1)}
+#define U(v) \
+  { v, v, v }
+#define ALL1 \
+  { U(1), U(1), U(1), U(1) }
 }  // namespace
 
 const JointTable gJointReductionTables[kJointTables] = {
@@ -88,8 +90,8 @@ const double kAreaFactorByTypeSimple[kAreaTypes] = {1.0, 1.0, 0.4, 1.0, 1.0, 0.0
                                                     1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0,
                                                     1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 const double kFloorAreaFactorByType[kAreaTypes] = {1.0, 0.0, 0.0, 1.0, 1.0, 0.67, 0.0,
-                                                   1.0, 1.0, 1.0, 0.0, 0.0,  0.0, 0.0,
-                                                   1.0, 1.0, 1.0, 0.4, 0.4,  0.4};
+                                                   1.0, 1.0, 1.0, 0.0, 0.0, 0.0,  0.0,
+                                                   1.0, 1.0, 1.0, 0.4, 0.4, 0.4};
 const double kGravityFactorByType[kAreaTypes] = {2.15, 1.0,  0.86, 1.43, 2.0,  1.44, 0.0,
                                                  1.0,  3.23, 3.23, 1.43, 2.0,  3.23, 3.23,
                                                  2.6,  2.85, 2.85, 1.04, 1.14, 1.14};

@@ -22,13 +22,13 @@ extern const double kAreaFactorByTypeSimple[kAreaTypes];
 extern const double kFloorAreaFactorByType[kAreaTypes];
 extern const double kGravityFactorByType[kAreaTypes];
 
-extern const double kExtraLoadDivisor[3];             // by WeightClass
-extern const double kStoreyWeightPerArea[3][3][3];    // [weight class][top floor][floor]
+extern const double kExtraLoadDivisor[3];           // by WeightClass
+extern const double kStoreyWeightPerArea[3][3][3];  // [weight class][top floor][floor]
 
 // Required strength per area, kN/m², and wall quantity, m/m²: [storeys − 1][storey][class].
 extern const double kSimpleStrengthRows[3][3][3];
 extern const double kBaseStrengthRows[3][3][3];
-extern const double kCityStrengthRows[2][2][4];   // [storeys − 1][storey][city column]
+extern const double kCityStrengthRows[2][2][4];  // [storeys − 1][storey][city column]
 extern const double kWallQuantityRows[3][3][3];
 extern const double kSoftGroundFactors[2];
 extern const double kMixedStructureFactors[3];

@@ -75,11 +75,16 @@ void MeasureWall(int p, int f, int i) {
 int BraceSideOf(const WallRecord& w, int k) {
   const double dx = GridXAt(w.x2) - GridXAt(w.x1), dy = GridYAt(w.y2) - GridYAt(w.y1);
   switch (k) {
-    case CaseXForward: return dx >= 0 ? 1 : 2;
-    case CaseXBackward: return dx < 0 ? 1 : 2;
-    case CaseYForward: return dy >= 0 ? 1 : 2;
-    case CaseYBackward: return dy < 0 ? 1 : 2;
-    default: return 0;
+    case CaseXForward:
+      return dx >= 0 ? 1 : 2;
+    case CaseXBackward:
+      return dx < 0 ? 1 : 2;
+    case CaseYForward:
+      return dy >= 0 ? 1 : 2;
+    case CaseYBackward:
+      return dy < 0 ? 1 : 2;
+    default:
+      return 0;
   }
 }
 
@@ -122,13 +127,12 @@ void SetCaseValues(int p, int f, int i) {
     r.multiplier[k] = bySide[side].multiplier;
     r.baseStiffness[k] = GeneralMethods() ? s : bySide[side].stiffness;
     r.openingFactor = kOpeningFactorA[code];
-    const bool reducedOpening = r.openingCode != 0 && r.openingCode != 7 && r.openingCode != 8 &&
-                                r.openingCode != 15;
+    const bool reducedOpening =
+        r.openingCode != 0 && r.openingCode != 7 && r.openingCode != 8 && r.openingCode != 15;
     if (gOperatingMode == OperatingModeNational && reducedOpening) {
       if (GeneralMethods()) {
         if (gEvaluationMethod == 0 && gOtherElementsBasis == 0) {
-          r.openingFactor =
-              r.hasStrengthElement == 1 || gOpeningWallStrengthRule == 0 ? 1.0 : 0.0;
+          r.openingFactor = r.hasStrengthElement == 1 || gOpeningWallStrengthRule == 0 ? 1.0 : 0.0;
           r.baseStrength[k] = r.baseStiffness[k] = kOpeningWallStrength[code];
         } else {
           r.openingFactor = 0;

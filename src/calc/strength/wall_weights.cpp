@@ -44,10 +44,14 @@ double GableWeight(const GableRecord& g) {
   if (g.weightClass == GableLight) unit = gUnitLoads[kOuterWallRow][0];
   if (g.weightClass == GableHeavy) unit = gUnitLoads[kOuterWallRow][1];
   switch (g.shape) {
-    case GableMonopitch: return (d * g.slope / 2 + g.height) * unit * d;
-    case GableDualPitch: return (d * g.slope / 4 + g.height) * unit * d;
-    case GableParapet: return unit * d * g.height;
-    default: return 0.0;
+    case GableMonopitch:
+      return (d * g.slope / 2 + g.height) * unit * d;
+    case GableDualPitch:
+      return (d * g.slope / 4 + g.height) * unit * d;
+    case GableParapet:
+      return unit * d * g.height;
+    default:
+      return 0.0;
   }
 }
 

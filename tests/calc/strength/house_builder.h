@@ -38,8 +38,8 @@ class HouseBuilder {
       for (int part = 0; part < kWeightParts; ++part) gPartWeights[p][part] = 0;
       gStoreyHeights[p][0] = 3.0, gStoreyHeights[p][1] = 2.8, gStoreyHeights[p][2] = 2.8;
     }
-    const double unitLoads[6][3] = {{600, 600, 600}, {600, 600, 600}, {700, 950, 1500},
-                                    {700, 950, 1500}, {600, 1000, 0}, {350, 950, 0}};
+    const double unitLoads[6][3] = {{600, 600, 600},  {600, 600, 600}, {700, 950, 1500},
+                                    {700, 950, 1500}, {600, 1000, 0},  {350, 950, 0}};
     std::memcpy(gUnitLoads, unitLoads, sizeof unitLoads);
     gOperatingMode = OperatingModeNational;
     gDiagnosisMethod = MethodGeneral;
@@ -54,9 +54,13 @@ class HouseBuilder {
   }
 
   // A column of a storey.
-  HouseBuilder& Column(int floor, int x, int y, int kind = ColumnPost, int hardware = HardwareNotice) {
+  HouseBuilder& Column(int floor, int x, int y, int kind = ColumnPost,
+                       int hardware = HardwareNotice) {
     AppendRecord(gColumns[0][floor], gColumnCount[0][floor],
-                 ColumnRecord{.x = x, .y = y, .kind = kind, .hardware = hardware,
+                 ColumnRecord{.x = x,
+                              .y = y,
+                              .kind = kind,
+                              .hardware = hardware,
                               .deterioration = DeteriorationNone});
     return *this;
   }
@@ -85,24 +89,42 @@ class HouseBuilder {
   HouseBuilder& Rect(int floor, int x1, int y1, int x2, int y2, int type, double liveLoad = 0,
                      double extraLoad = 0) {
     AppendRecord(gRoofFloorRects[0][floor], gRoofFloorRectCount[0][floor],
-                 RoofFloorRectRecord{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .type = type,
-                                     .liveLoad = liveLoad, .extraLoad = extraLoad});
+                 RoofFloorRectRecord{.x1 = x1,
+                                     .y1 = y1,
+                                     .x2 = x2,
+                                     .y2 = y2,
+                                     .type = type,
+                                     .liveLoad = liveLoad,
+                                     .extraLoad = extraLoad});
     return *this;
   }
 
   HouseBuilder& Tri(int floor, int x1, int y1, int x2, int y2, int x3, int y3, int type,
                     double liveLoad = 0, double extraLoad = 0) {
     AppendRecord(gRoofFloorTris[0][floor], gRoofFloorTriCount[0][floor],
-                 RoofFloorTriRecord{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .x3 = x3, .y3 = y3,
-                                    .type = type, .liveLoad = liveLoad, .extraLoad = extraLoad});
+                 RoofFloorTriRecord{.x1 = x1,
+                                    .y1 = y1,
+                                    .x2 = x2,
+                                    .y2 = y2,
+                                    .x3 = x3,
+                                    .y3 = y3,
+                                    .type = type,
+                                    .liveLoad = liveLoad,
+                                    .extraLoad = extraLoad});
     return *this;
   }
 
   HouseBuilder& Gable(int floor, int x1, int y1, int x2, int y2, int weightClass, int shape,
                       double slope, double height) {
     AppendRecord(gGables[0][floor], gGableCount[0][floor],
-                 GableRecord{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .weightClass = weightClass,
-                             .shape = shape, .slope = slope, .height = height});
+                 GableRecord{.x1 = x1,
+                             .y1 = y1,
+                             .x2 = x2,
+                             .y2 = y2,
+                             .weightClass = weightClass,
+                             .shape = shape,
+                             .slope = slope,
+                             .height = height});
     return *this;
   }
 

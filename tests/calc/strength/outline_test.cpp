@@ -1,11 +1,12 @@
 // The building outline, inner and outer walls, runs of opening walls, and what the outline and
 // runs do with unusual input: walls on grid line 0, more edges than areas and walls usually make,
 // walls of no length, a storey without torsional stiffness, values from a file out of range.
+#include "calc/strength/outline.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "calc/strength/outline.h"
 #include "house_builder.h"
 #include "support/scripted_dialogs.h"
 
@@ -25,10 +26,10 @@ TEST(Outline, SharedSidesCancelAndWallsOnThemAreInner) {
   HouseBuilder h(1);
   // Two floors sharing the side x = 4; a balcony (type 2) beyond x = 8 adds no edge.
   h.Rect(0, 0, 0, 4, 6, 3).Rect(0, 4, 0, 8, 6, 3).Rect(0, 8, 0, 10, 6, 2);
-  h.Wall(0, 4, 0, 4, 6)      // 0: on the shared side: inner
-      .Wall(0, 0, 0, 0, 6)   // 1: on the outline at grid line 0: outer
-      .Wall(0, 0, 6, 8, 6)   // 2: along the joined outer sides: outer
-      .Wall(0, 9, 1, 9, 5)   // 3: inside the balcony: covered, not on the outline: inner
+  h.Wall(0, 4, 0, 4, 6)        // 0: on the shared side: inner
+      .Wall(0, 0, 0, 0, 6)     // 1: on the outline at grid line 0: outer
+      .Wall(0, 0, 6, 8, 6)     // 2: along the joined outer sides: outer
+      .Wall(0, 9, 1, 9, 5)     // 3: inside the balcony: covered, not on the outline: inner
       .Wall(0, 12, 0, 12, 6);  // 4: outside every area: its own edge, outer
   h.Recompute();
   EXPECT_EQ(Code(0), 8);
@@ -42,7 +43,8 @@ TEST(Outline, EveryEdgeIsKeptBeyondFourHundred) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h(1);
   for (int i = 0; i < kMaxRoofFloorRects; ++i) h.Rect(0, 2 * i, 0, 2 * i + 1, 1, 3);
-  for (int i = 0; i < kMaxWalls; ++i) h.Wall(0, i % 150, 10 + 2 * (i / 150), i % 150, 11 + 2 * (i / 150));
+  for (int i = 0; i < kMaxWalls; ++i)
+    h.Wall(0, i % 150, 10 + 2 * (i / 150), i % 150, 11 + 2 * (i / 150));
   h.Recompute();
   EXPECT_EQ(gMarkerCount[0], 4 * kMaxRoofFloorRects + kMaxWalls);
   EXPECT_EQ(Code(kMaxWalls - 1), 0) << "the last wall is on its own edge";
@@ -66,19 +68,19 @@ HouseBuilder RunHouse() {
 TEST(OpeningRuns, LengthClassesAndClosingWalls) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h = RunHouse();
-  h.Wall(0, 0, 0, 1, 0, braced)                          // 0
-      .Wall(0, 1, 0, 2, 0, window)                       // 1: 1 m window: code 1
-      .Wall(0, 2, 0, 3, 0, braced)                       // 2
-      .Wall(0, 3, 0, 4, 0, window)                       // 3, 4: 2 m run: code 2
+  h.Wall(0, 0, 0, 1, 0, braced)     // 0
+      .Wall(0, 1, 0, 2, 0, window)  // 1: 1 m window: code 1
+      .Wall(0, 2, 0, 3, 0, braced)  // 2
+      .Wall(0, 3, 0, 4, 0, window)  // 3, 4: 2 m run: code 2
       .Wall(0, 4, 0, 5, 0, window)
-      .Wall(0, 5, 0, 6, 0, braced)                       // 5
-      .Wall(0, 6, 0, 7, 0, window)                       // 6..9: 4 m run: code 3, cut to 3 m
+      .Wall(0, 5, 0, 6, 0, braced)  // 5
+      .Wall(0, 6, 0, 7, 0, window)  // 6..9: 4 m run: code 3, cut to 3 m
       .Wall(0, 7, 0, 8, 0, window)
-      .Wall(0, 8, 0, 9, 0, door)                         // 8: a door raises the run to 4..6
+      .Wall(0, 8, 0, 9, 0, door)  // 8: a door raises the run to 4..6
       .Wall(0, 9, 0, 10, 0, window)
-      .Wall(0, 10, 0, 11, 0, braced)                     // 10
-      .Wall(0, 0, 6, 1, 6)                               // 11: solid without elements
-      .Wall(0, 1, 6, 2, 6, window);                      // 12: run never closed: no length
+      .Wall(0, 10, 0, 11, 0, braced)  // 10
+      .Wall(0, 0, 6, 1, 6)            // 11: solid without elements
+      .Wall(0, 1, 6, 2, 6, window);   // 12: run never closed: no length
   h.Recompute();
   const WallResult* r = gWallResults[0][0];
   EXPECT_EQ(Code(1), 1);
@@ -149,7 +151,8 @@ TEST(StoreyTotals, ValuesFromAFileOutsideTheirTablesStayInBounds) {
   });
   h.Wall(0, -5, 400, 2, 0);
   h.Gable(0, 0, 0, 7, 0, 9, 9, 0.5, 0.3);
-  for (int method : {ReqBuildingLaw, ReqSimpleWeightTable, ReqStrengthTable, ReqSimpleStrengthTable}) {
+  for (int method :
+       {ReqBuildingLaw, ReqSimpleWeightTable, ReqStrengthTable, ReqSimpleStrengthTable}) {
     gRequiredStrengthMethod = method;
     h.Recompute();
     EXPECT_TRUE(std::isfinite(gStoreyLoad31[0][0])) << method;

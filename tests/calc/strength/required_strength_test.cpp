@@ -191,7 +191,7 @@ TEST(RequiredStrength, BuildingLawTwoStoreysFromWallWeights) {
   const double alpha = 108.5 / 243.0, t = 0.174;
   const double ai = 1 + (1 / std::sqrt(alpha) - alpha) * 2 * t / (1 + 3 * t);
   EXPECT_NEAR(gStoreyLoad18[0][1], alpha, 1e-12);
-  EXPECT_NEAR(gStoreyLoad19[0][1], ai, 1e-12);  // 1.2401
+  EXPECT_NEAR(gStoreyLoad19[0][1], ai, 1e-12);               // 1.2401
   EXPECT_NEAR(gStoreyLoad31[0][1], 0.2 * ai * 108.5, 1e-9);  // 26.91 kN
   EXPECT_NEAR(gStoreyLoad31[0][0], 0.2 * 243.0, 1e-9);       // 48.6 kN
   // The centre of gravity of storey 2 lies at x 5 m by symmetry.

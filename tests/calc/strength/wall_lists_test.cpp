@@ -26,13 +26,13 @@ std::vector<int> KeysY(int floor = 0) {
 TEST(WallLists, LinesInOrderAndWallsAlongThem) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h(1);
-  h.Wall(0, 5, 4, 7, 4)          // 0: X line 4, right
-      .Wall(0, 1, 4, 3, 4)       // 1: X line 4, left
-      .Wall(0, 2, 9, 4, 9)       // 2: X line 9
-      .Wall(0, 2, 0, 2, 3)       // 3: Y line 2, low y
-      .Wall(0, 2, 3, 2, 6)       // 4: Y line 2, high y
-      .Wall(0, 3, 5, 3, 5)       // 5: no length: in neither list
-      .Wall(0, 1, 1, 4, 6);      // 6: slanted: in both lists twice
+  h.Wall(0, 5, 4, 7, 4)      // 0: X line 4, right
+      .Wall(0, 1, 4, 3, 4)   // 1: X line 4, left
+      .Wall(0, 2, 9, 4, 9)   // 2: X line 9
+      .Wall(0, 2, 0, 2, 3)   // 3: Y line 2, low y
+      .Wall(0, 2, 3, 2, 6)   // 4: Y line 2, high y
+      .Wall(0, 3, 5, 3, 5)   // 5: no length: in neither list
+      .Wall(0, 1, 1, 4, 6);  // 6: slanted: in both lists twice
   h.Recompute();
   // X: descending lines 9, 6, 4, 1; along line 4 from low to high x.
   EXPECT_EQ(ListX(), (std::vector<int>{2, 6, 1, 0, 6}));

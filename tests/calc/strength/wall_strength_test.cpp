@@ -15,7 +15,7 @@ namespace {
 using testhouse::HouseBuilder;
 constexpr double kTol = 1e-9;
 constexpr int kP1 = 3, kP4 = 30, kG1 = 21;  // board rows
-constexpr int kB3 = 5;                       // brace item 90x45
+constexpr int kB3 = 5;                      // brace item 90x45
 
 const auto board = [](int row) { return [row](WallRecord& w) { w.boardLeft = row; }; };
 
@@ -33,7 +33,9 @@ HouseBuilder OneStoreyWalls() {
   h.Column(0, 2, 0).Column(0, 0, 2).Column(0, 0, 3).Column(0, 4, 6).Column(0, 6, 6);
   h.Column(0, 8, 2, ColumnPost, HardwareUnder3kN).Column(0, 8, 4, ColumnPost, HardwareUnder3kN);
   h.Wall(0, 0, 0, 2, 0, board(kP1)).Wall(0, 8, 2, 8, 4, board(kP4));
-  h.Wall(0, 0, 0, 0, 2, board(kP1)).Wall(0, 0, 2, 0, 3, [](WallRecord& w) { w.opening = WallWindow; });
+  h.Wall(0, 0, 0, 0, 2, board(kP1)).Wall(0, 0, 2, 0, 3, [](WallRecord& w) {
+    w.opening = WallWindow;
+  });
   h.Wall(0, 0, 3, 0, 6, board(kG1));
   h.Wall(0, 4, 6, 6, 6, [](WallRecord& w) {
     w.brace = kB3, w.braceEnd = BraceEnd15, w.braceDirection = BraceOneWay;
@@ -194,8 +196,8 @@ TEST(WallStrength, TwoStoreysPreciseMethodWithSnow) {
   EXPECT_EQ(low.underFloorBothEnds, 1);
   EXPECT_NEAR(low.jointFactor[0], 0.8, kTol);
   EXPECT_NEAR(lowSnow.snowJointFactor[0], 0.95, kTol);
-  EXPECT_NEAR(low.strengthX[0], 4 * 10.4 * 0.8, 1e-12);       // 33.28 kN
-  EXPECT_NEAR(low.stiffnessX[0], 4 * 1720 * 0.8, 1e-9);       // 5504
+  EXPECT_NEAR(low.strengthX[0], 4 * 10.4 * 0.8, 1e-12);  // 33.28 kN
+  EXPECT_NEAR(low.stiffnessX[0], 4 * 1720 * 0.8, 1e-9);  // 5504
   EXPECT_NEAR(lowSnow.snowStrengthX[0], 4 * 10.4 * 0.95, 1e-12);
   EXPECT_NEAR(low.multiplierLengthX[0], 4 * 5.0, 1e-12);
   // Storey 2: 5.2 kN/m on joint Ⅳ, top storey T2 rows 2 and 3: 0.25 + 0.2 × (0.2 − 0.25) / 2;
@@ -203,7 +205,7 @@ TEST(WallStrength, TwoStoreysPreciseMethodWithSnow) {
   const WallResult& top = gWallResults[0][1][0];
   const double factor = 0.25 + 0.2 * (0.2 - 0.25) / 2, snowFactor = 0.6 + 0.2 * (0.5 - 0.6) / 2;
   EXPECT_EQ(top.jointClass, 3);
-  EXPECT_NEAR(top.jointFactor[0], factor, 1e-12);  // 0.245
+  EXPECT_NEAR(top.jointFactor[0], factor, 1e-12);                                 // 0.245
   EXPECT_NEAR(gWallResultsExtra[0][1][0].snowJointFactor[0], snowFactor, 1e-12);  // 0.59
   EXPECT_NEAR(top.strengthX[0], 4 * 5.2 * factor, 1e-12);
 
@@ -258,10 +260,11 @@ TEST(WallStrength, ResultsDoNotDependOnEarlierDocuments) {
   gDiagnosisMethod = MethodPrecise1;
   gSnowFactor = 0.52;
   before.Rect(0, 0, 0, 8, 6, 3).ColumnsOnGrid(0, 0, 0, 8, 0);
-  for (int x = 0; x < 8; ++x) before.Wall(0, x, 0, x + 1, 0, [x](WallRecord& w) {
-    w.opening = x % 2 ? WallWindow : WallSolid;
-    w.boardLeft = x % 2 ? 0 : kP1;
-  });
+  for (int x = 0; x < 8; ++x)
+    before.Wall(0, x, 0, x + 1, 0, [x](WallRecord& w) {
+      w.opening = x % 2 ? WallWindow : WallSolid;
+      w.boardLeft = x % 2 ? 0 : kP1;
+    });
   before.Recompute();
   // The city edition has no snow tables: snow takes the plain joint factor.
   EXPECT_EQ(gWallResultsExtra[0][0][0].snowJointFactor[0], gWallResults[0][0][0].jointFactor[0]);
