@@ -106,8 +106,11 @@ struct Edge {
 Edge gEdges[kMaxMarkers];
 int gEdgeCount;
 
+// Edges hold grid indices within the grid, whatever a record read from a file gave.
 void AddEdge(int x1, int y1, int x2, int y2) {
-  if (gEdgeCount < kMaxMarkers) gEdges[gEdgeCount++] = {x1, y1, x2, y2, true};
+  if (gEdgeCount >= kMaxMarkers) return;
+  gEdges[gEdgeCount++] = {ClampGridIndex(x1), ClampGridIndex(y1), ClampGridIndex(x2),
+                          ClampGridIndex(y2), true};
 }
 
 // Types whose areas make no outline: balconies, attic storage, largest rectangle, point loads,
