@@ -171,6 +171,8 @@ bool OnEdge(const Edge& e, int x1, int y1, int x2, int y2) {
 }
 
 bool OnAnyEdge(int x1, int y1, int x2, int y2) {
+  x1 = ClampGridIndex(x1), y1 = ClampGridIndex(y1);
+  x2 = ClampGridIndex(x2), y2 = ClampGridIndex(y2);
   for (int i = 0; i < gEdgeCount; ++i) {
     if (gEdges[i].live && OnEdge(gEdges[i], x1, y1, x2, y2)) return true;
   }
