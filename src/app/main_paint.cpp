@@ -18,8 +18,10 @@
 #include "model/grid.h"
 #include "model/palette.h"
 #include "model/plan_tables.h"
+#include "model/result_tables.h"
 #include "model/settings.h"
 #include "platform/core/cp932.h"
+#include "platform/core/dialogs.h"
 #include "platform/core/number.h"
 #include "settings/gaiyou.h"
 
@@ -60,7 +62,48 @@ bool BeginsScale(std::u16string_view text) {
   return false;
 }
 
+// The required strengths of the current plan, without and with snow.
+struct RequiredStrengths {
+  double plain[kFloors], snow[kFloors];
+  bool operator==(const RequiredStrengths&) const = default;
+};
+RequiredStrengths CurrentRequiredStrengths() {
+  RequiredStrengths r;
+  for (int f = 0; f < kFloors; ++f) {
+    r.plain[f] = gStoreyLoad31[gCurrentPlan][f];
+    r.snow[f] = gStoreyLoad41[gCurrentPlan][f];
+  }
+  return r;
+}
+
+// From the required strength to the wall weights. Under the building law the wall weights give
+// the required strength only after the wall strength step has read it; when they give another
+// one than the pass before, the steps run once more, so that the results of one repaint agree.
+void RunStrengthSteps(const SheetPaintSteps& step) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const RequiredStrengths before = CurrentRequiredStrengths();
+    step.computeRequiredStrength();
+    step.buildWallDirectionLists();
+    step.computeWallStrength();
+    step.checkColumnAxialForce();
+    step.computeFloorRigidity();
+    step.computeWallWeights();
+    if (gRequiredStrengthMethod != ReqBuildingLaw || CurrentRequiredStrengths() == before) break;
+  }
+}
+
 }  // namespace
+
+void RecomputeCurrentPlan() {
+  const SheetPaintSteps& step = gSheetPaintSteps;
+  step.sortColumnOrder();
+  step.determineCornerColumns();
+  RunStrengthSteps(step);
+  step.evaluateResults();
+  step.markRetrofitChanges();
+  step.collectUsedGridLines();
+  if (gBuildingHeightMissing == 1) RaiseNotice(u"建物階高を入力して下さい。", u"建物階高", plat::kMbOk | plat::kMbIconInformation);
+}
 
 SheetPaintSteps gSheetPaintSteps = {
     CheckGridAndExtents,
@@ -102,17 +145,7 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
   step.drawDottedGridLines(canvas);
   step.drawGridLines(canvas);
 
-  step.sortColumnOrder();
-  step.determineCornerColumns();
-  step.computeRequiredStrength();
-  step.buildWallDirectionLists();
-  step.computeWallStrength();
-  step.checkColumnAxialForce();
-  step.computeFloorRigidity();
-  step.computeWallWeights();
-  step.evaluateResults();
-  step.markRetrofitChanges();
-  step.collectUsedGridLines();
+  RecomputeCurrentPlan();
 
   // The individually entered foundations show in place of the other storeys' walls.
   if (gUniformFoundation == 0 && gShowOtherFloorWalls == 0) step.drawFoundations(canvas);

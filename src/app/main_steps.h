@@ -38,6 +38,11 @@ struct SheetPaintSteps {
 };
 extern SheetPaintSteps gSheetPaintSteps;
 
+// The calculation part of a repaint, for the current plan, through gSheetPaintSteps: from the
+// column order to the used grid lines. It needs the grid part (the extents and origin lines)
+// and no canvas or window; a notice it raises waits for the end of the paint.
+void RecomputeCurrentPlan();
+
 // The plan view's clicks end in these, with grid indices.
 struct EditFunctions {
   int (*editGridLine)(int p, int q);

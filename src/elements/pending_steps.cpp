@@ -1,9 +1,6 @@
 // Element functions whose kinds are not written yet: each does nothing until its kind lands.
-#include "elements/corner_columns.h"
 #include "elements/element_drawing.h"
 #include "elements/element_edits.h"
-
-void DetermineCornerColumns() {}
 
 void DrawFoundations(plat::Canvas&) {}
 void DrawRoofFloors(plat::Canvas&) {}

@@ -185,16 +185,19 @@ extern ColumnResult gColumnResults[kPlans][kFloors][kResultElements];
 extern ColumnAxialResult gColumnAxialResults[kPlans][kFloors][kResultElements];
 extern NodeJointDemand gNodeJointDemand[kPlans][kFloors][kResultLines][kResultLines];
 extern int gGridNodeCodes[kPlans][kFloors][kResultLines][kResultLines];  // [X index][Y index]
-constexpr int kMaxMarkers = 400;
+// Every roof/floor rectangle and triangle edge and every wall can be an outline edge.
+constexpr int kMaxMarkers = 4 * kMaxRoofFloorRects + 3 * kMaxRoofFloorTris + kMaxWalls;
 extern MarkerEntry gMarkers[kPlans][kFloors][kMaxMarkers];
 extern int gMarkerCount[kFloors];  // entries of each storey of the current plan
 
-// Lists, orders and strips.
-extern int gWallListX[kPlans][kFloors][kResultElements];
-extern int gWallListKeyX[kPlans][kFloors][kResultElements];
+// Lists, orders and strips. A slanted wall lies on two lines of each direction, so a wall list
+// holds up to two entries per wall.
+constexpr int kWallListEntries = 2 * kMaxWalls;
+extern int gWallListX[kPlans][kFloors][kWallListEntries];
+extern int gWallListKeyX[kPlans][kFloors][kWallListEntries];
 extern int gWallListCountX[kPlans][kFloors];
-extern int gWallListY[kPlans][kFloors][kResultElements];
-extern int gWallListKeyY[kPlans][kFloors][kResultElements];
+extern int gWallListY[kPlans][kFloors][kWallListEntries];
+extern int gWallListKeyY[kPlans][kFloors][kWallListEntries];
 extern int gWallListCountY[kPlans][kFloors];
 extern int gColumnAxialCodes[kPlans][kFloors][kResultElements];
 extern RecordedGridPoint gStoreyLoad47[kPlans][kFloors];  // last column found without support

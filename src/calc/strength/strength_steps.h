@@ -9,3 +9,7 @@ void BuildWallDirectionLists();
 void ComputeWallStrength();
 void ComputeWallWeights();
 void DrawCentreMarkers(plat::Canvas& canvas);
+
+// 1 when the last storey-shear calculation found no storey heights (the building height is 0);
+// the main window then asks for them once the paint is over.
+extern int gBuildingHeightMissing;

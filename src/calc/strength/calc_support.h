@@ -1,0 +1,29 @@
+// Small helpers the strength calculation shares: grid positions of record indices, positions from
+// the origin lines, and bounded indices into constant tables. Records and settings come from files
+// as they were stored, so every index they give is kept inside the table it selects.
+#pragma once
+
+#include <algorithm>
+
+#include "model/grid.h"
+#include "model/settings.h"
+
+// Metres of a grid index as a record holds it.
+inline double GridXAt(int index) { return gGridX[ClampGridIndex(index)]; }
+inline double GridYAt(int index) { return gGridY[ClampGridIndex(index)]; }
+
+// Positions from the origin lines: x to the right, y upwards.
+inline double OffsetX(double metresX) { return metresX - GridXAt(gOriginLineX); }
+inline double OffsetY(double metresY) { return GridYAt(gOriginLineY) - metresY; }
+
+// A value used as an index into a table of `size` entries, kept inside it.
+inline int TableIndex(int value, int size) { return std::clamp(value, 0, size - 1); }
+
+// The top storey of a plan, kept within the three storeys.
+inline int TopFloorOf(int plan) { return TableIndex(gTopFloor[plan], kFloors); }
+
+// The current plan, kept within the three plans.
+inline int CurrentPlan() { return TableIndex(gCurrentPlan, kPlans); }
+
+// The records of a table that a count read from a file can name.
+inline int CountOf(int count, int capacity) { return std::clamp(count, 0, capacity); }

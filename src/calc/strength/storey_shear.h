@@ -1,0 +1,10 @@
+// The seismic storey shear of the building law for the current plan: from the weight each storey
+// supports, the weight ratio, height, natural period, vibration characteristic, shear distribution,
+// shear coefficient and the required strength, with and without snow.
+#pragma once
+
+// From the supported weights gStoreyLoad17 (snow gStoreyLoad24) of the current plan's storeys.
+void ComputeStoreyShear();
+
+// The supported weights of the simple weight table, then the storey shear.
+void ComputeSimpleWeightShear();

@@ -1,0 +1,15 @@
+// The storey totals of the current plan: wall strength and stiffness per loading state, centres
+// of rigidity, eccentricities, elastic radii, eccentricity ratios and factors, the share of the
+// required strength on each grid line, the four-division sums, and the stiffness ratios over the
+// storeys, each also for the snow state.
+#pragma once
+
+// Clears the totals of every storey of the current plan.
+void ClearStoreyTotals();
+// Adds one wall's values of every loading state into the totals of its storey.
+void AddWallToTotals(int storey, int wall);
+// Centres, torsion, eccentricity, shear shares and four-division sums of a storey whose walls
+// have been added.
+void FinishStoreyTotals(int storey);
+// The stiffness ratios and their factors over the storeys.
+void ComputeStiffnessRatios();

@@ -1,0 +1,102 @@
+// The building law's share of the required strength: the weights of the walls and gables of every
+// plan added to the level weights, the centres of gravity with them, and the current plan's storey
+// shear from the weights each storey supports.
+#include <cmath>
+
+#include "calc/strength/calc_support.h"
+#include "calc/strength/storey_shear.h"
+#include "calc/strength/strength_steps.h"
+#include "model/result_tables.h"
+
+namespace {
+
+enum UnitLoadRow { kOuterWallRow = 4, kPartitionRow = 5 };
+
+// Adds a weight (N) at a centre (m from the origin lines) to the sums of one level.
+void AddLevelWeight(int p, int level, double weight, double cx, double cy) {
+  gStoreyLoad50[p][level] += weight;
+  gStoreyLoad52[p][level] += weight;
+  gStoreyLoad86[p][level] += weight * cx;
+  gStoreyLoad88f[p][level] += weight * cx;
+  gStoreyLoad86b[p][level] += weight * cy;
+  gStoreyLoad88g[p][level] += weight * cy;
+}
+
+double CentreX(int x1, int x2) { return OffsetX((GridXAt(x1) + GridXAt(x2)) / 2); }
+double CentreY(int y1, int y2) { return OffsetY((GridYAt(y1) + GridYAt(y2)) / 2); }
+
+double WallWeight(int p, int f, int i) {
+  const WallRecord& w = gWalls[p][f][i];
+  const WallResult& r = gWallResults[p][f][i];
+  const double height = w.wallHeight != 0 ? w.wallHeight : gStoreyHeights[p][f];
+  double unit = w.unitWeight;
+  if (w.weightClass != WallIndividual) {
+    const int row = r.openingCode < 8 ? kOuterWallRow : kPartitionRow;
+    unit = gUnitLoads[row][TableIndex(w.weightClass, 2)];
+  }
+  return unit * r.wallLength * height;
+}
+
+double GableWeight(const GableRecord& g) {
+  const double dx = GridXAt(g.x2) - GridXAt(g.x1), dy = GridYAt(g.y2) - GridYAt(g.y1);
+  const double d = std::sqrt(dx * dx + dy * dy);
+  double unit = g.unitWeight;
+  if (g.weightClass == GableLight) unit = gUnitLoads[kOuterWallRow][0];
+  if (g.weightClass == GableHeavy) unit = gUnitLoads[kOuterWallRow][1];
+  switch (g.shape) {
+    case GableMonopitch:
+      return (d * g.slope / 2 + g.height) * unit * d;
+    case GableDualPitch:
+      return (d * g.slope / 4 + g.height) * unit * d;
+    case GableParapet:
+      return unit * d * g.height;
+    default:
+      return 0.0;
+  }
+}
+
+void AddWallAndGableWeights(int p, int f) {
+  const int walls = CountOf(gWallCount[p][f], kMaxWalls);
+  if (walls == 0) return;
+  for (int i = 0; i < walls; ++i) {
+    const WallRecord& w = gWalls[p][f][i];
+    const double half = WallWeight(p, f, i) / 2;
+    const double cx = CentreX(w.x1, w.x2), cy = CentreY(w.y1, w.y2);
+    AddLevelWeight(p, f, half, cx, cy);
+    if (f > 0) AddLevelWeight(p, f - 1, half, cx, cy);
+  }
+  for (int i = 0; i < CountOf(gGableCount[p][f], kMaxGables); ++i) {
+    const GableRecord& g = gGables[p][f][i];
+    AddLevelWeight(p, f, GableWeight(g), CentreX(g.x1, g.x2), CentreY(g.y1, g.y2));
+  }
+}
+
+void ComputeWeightGravityCentres(int p) {
+  for (int f = 0; f < kFloors; ++f) {
+    double w = 0, mx = 0, my = 0, ws = 0, msx = 0, msy = 0;
+    for (int j = f; j < kFloors; ++j) {
+      w += gStoreyLoad50[p][j], mx += gStoreyLoad86[p][j], my += gStoreyLoad86b[p][j];
+      ws += gStoreyLoad52[p][j], msx += gStoreyLoad88f[p][j], msy += gStoreyLoad88g[p][j];
+    }
+    gGravityCentreX[p][f] = w != 0 ? mx / w : 0.0;
+    gGravityCentreY[p][f] = w != 0 ? my / w : 0.0;
+    gElementLoad13[p][f] = ws != 0 ? msx / ws : 0.0;
+    gElementLoad14[p][f] = ws != 0 ? msy / ws : 0.0;
+  }
+}
+
+}  // namespace
+
+void ComputeWallWeights() {
+  if (gRequiredStrengthMethod != ReqBuildingLaw) return;
+  for (int p = 0; p < kPlans; ++p) {
+    for (int f = 0; f < kFloors; ++f) AddWallAndGableWeights(p, f);
+    ComputeWeightGravityCentres(p);
+  }
+  const int c = CurrentPlan(), top = TopFloorOf(c);
+  for (int f = top; f >= 0; --f) {
+    gStoreyLoad17[c][f] = gStoreyLoad50[c][f] / 1000 + (f < top ? gStoreyLoad17[c][f + 1] : 0.0);
+    gStoreyLoad24[c][f] = gStoreyLoad52[c][f] / 1000 + (f < top ? gStoreyLoad24[c][f + 1] : 0.0);
+  }
+  ComputeStoreyShear();
+}

@@ -1,0 +1,139 @@
+// Small houses for the calculation tests, built straight into the document tables of plan 0 on
+// a grid of lines 1 m apart, with every setting the calculation reads set to a known value. The
+// expected values of the tests are worked out by hand from these inputs.
+#pragma once
+
+#include <cstring>
+
+#include "app/editor/grid_lines.h"
+#include "app/main_steps.h"
+#include "model/grid.h"
+#include "model/plan_tables.h"
+#include "model/result_tables.h"
+#include "model/settings.h"
+#include "support/headless_program.h"
+
+namespace testhouse {
+
+class HouseBuilder {
+ public:
+  // A house of `storeys` storeys in plan 0 (the current plan), origin at X line 0 and Y line 10,
+  // so that a point (x, y) lies x m right of and 10 − y m above the origin. The wall results of
+  // earlier houses stay: the calculation must not depend on them.
+  explicit HouseBuilder(int storeys) {
+    testsupport::StartProgramOnce();
+    ClearElementCounts();
+    ResetGrid();
+    for (int i = 0; i < kGridLines; ++i) gGridX[i] = gGridY[i] = i;
+    gOriginLineX = 0, gOriginLineY = 10;
+    gCurrentPlan = 0, gCurrentFloor = 0;
+    std::memset(gGridNodeCodes, 0, sizeof gGridNodeCodes);
+    std::memset(gNodeJointDemand, 0, sizeof gNodeJointDemand);
+    std::memset(gStoreyLoad31, 0, sizeof gStoreyLoad31);
+    std::memset(gStoreyLoad41, 0, sizeof gStoreyLoad41);
+    for (int p = 0; p < kPlans; ++p) {
+      gTopFloor[p] = storeys - 1;
+      gWeightClass[p] = WeightLight;
+      gAtticStorage[p] = 0, gRoofWallSpec[p] = 0;
+      for (int part = 0; part < kWeightParts; ++part) gPartWeights[p][part] = 0;
+      gStoreyHeights[p][0] = 3.0, gStoreyHeights[p][1] = 2.8, gStoreyHeights[p][2] = 2.8;
+    }
+    const double unitLoads[6][3] = {{600, 600, 600},  {600, 600, 600}, {700, 950, 1500},
+                                    {700, 950, 1500}, {600, 1000, 0},  {350, 950, 0}};
+    std::memcpy(gUnitLoads, unitLoads, sizeof unitLoads);
+    gOperatingMode = OperatingModeNational;
+    gDiagnosisMethod = MethodGeneral;
+    gRequiredStrengthMethod = ReqStrengthTable;
+    gEvaluationMethod = 0, gOtherElementsBasis = 0;
+    gZoneFactor = 1.0, gVerySoftGround = 0, gMixedStructure = 0, gGroundClass = GroundNormal;
+    gSnowFactor = 0, gSnowCase = 0;
+    gGravityCentreRule = 1, gManualFloorAreaFlag = 0;
+    gEccentricityOptions = 0, gSlantedWallRule = 0, gJointClassRule = 0, gEavesColumnRule = 0;
+    gWeakWallReductionRule = 0, gOpeningWallStrengthRule = 0, gSolidWallNoStrengthRule = 0;
+    gUniformFoundation = 1, gFoundationClass = FoundationI;
+  }
+
+  // A column of a storey.
+  HouseBuilder& Column(int floor, int x, int y, int kind = ColumnPost,
+                       int hardware = HardwareNotice) {
+    AppendRecord(gColumns[0][floor], gColumnCount[0][floor],
+                 ColumnRecord{.x = x,
+                              .y = y,
+                              .kind = kind,
+                              .hardware = hardware,
+                              .deterioration = DeteriorationNone});
+    return *this;
+  }
+
+  // Columns at every grid point of the rectangle (x1, y1)-(x2, y2) on a storey.
+  HouseBuilder& ColumnsOnGrid(int floor, int x1, int y1, int x2, int y2) {
+    for (int x = x1; x <= x2; ++x)
+      for (int y = y1; y <= y2; ++y) Column(floor, x, y);
+    return *this;
+  }
+
+  // A wall without strength elements; `set` adjusts the record.
+  template <typename Set>
+  HouseBuilder& Wall(int floor, int x1, int y1, int x2, int y2, Set set) {
+    WallRecord w{};
+    w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2;
+    w.deterioration = DeteriorationNone;
+    set(w);
+    AppendRecord(gWalls[0][floor], gWallCount[0][floor], w);
+    return *this;
+  }
+  HouseBuilder& Wall(int floor, int x1, int y1, int x2, int y2) {
+    return Wall(floor, x1, y1, x2, y2, [](WallRecord&) {});
+  }
+
+  HouseBuilder& Rect(int floor, int x1, int y1, int x2, int y2, int type, double liveLoad = 0,
+                     double extraLoad = 0) {
+    AppendRecord(gRoofFloorRects[0][floor], gRoofFloorRectCount[0][floor],
+                 RoofFloorRectRecord{.x1 = x1,
+                                     .y1 = y1,
+                                     .x2 = x2,
+                                     .y2 = y2,
+                                     .type = type,
+                                     .liveLoad = liveLoad,
+                                     .extraLoad = extraLoad});
+    return *this;
+  }
+
+  HouseBuilder& Tri(int floor, int x1, int y1, int x2, int y2, int x3, int y3, int type,
+                    double liveLoad = 0, double extraLoad = 0) {
+    AppendRecord(gRoofFloorTris[0][floor], gRoofFloorTriCount[0][floor],
+                 RoofFloorTriRecord{.x1 = x1,
+                                    .y1 = y1,
+                                    .x2 = x2,
+                                    .y2 = y2,
+                                    .x3 = x3,
+                                    .y3 = y3,
+                                    .type = type,
+                                    .liveLoad = liveLoad,
+                                    .extraLoad = extraLoad});
+    return *this;
+  }
+
+  HouseBuilder& Gable(int floor, int x1, int y1, int x2, int y2, int weightClass, int shape,
+                      double slope, double height) {
+    AppendRecord(gGables[0][floor], gGableCount[0][floor],
+                 GableRecord{.x1 = x1,
+                             .y1 = y1,
+                             .x2 = x2,
+                             .y2 = y2,
+                             .weightClass = weightClass,
+                             .shape = shape,
+                             .slope = slope,
+                             .height = height});
+    return *this;
+  }
+
+  // The calculation of a repaint: the grid's extents, then the calculation part (which makes
+  // the grid-node codes and corner columns itself).
+  void Recompute() {
+    CheckGridAndExtents();
+    RecomputeCurrentPlan();
+  }
+};
+
+}  // namespace testhouse

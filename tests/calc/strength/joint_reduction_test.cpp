@@ -1,0 +1,114 @@
+// Joint classes, foundation classes, brace joint demand and the joint factor's special rules.
+#include <gtest/gtest.h>
+
+#include "house_builder.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+using testhouse::HouseBuilder;
+constexpr int kP1 = 3, kGa = 22;
+
+const auto board = [](int row) { return [row](WallRecord& w) { w.boardLeft = row; }; };
+
+TEST(JointClass, ThroughColumnsBeyondTheEndsUnderBothRules) {
+  testsupport::ScriptedDialogs dialogs;
+  // A wall between ＜3kN posts at (3,0) and (5,0); through columns at the ends of its line.
+  const auto build = [](bool postBeyond) {
+    HouseBuilder h(1);
+    h.Rect(0, 0, 0, 8, 6, 3).Column(0, 0, 0, ColumnThrough12).Column(0, 8, 0, ColumnThrough12);
+    h.Column(0, 3, 0, ColumnPost, HardwareUnder3kN).Column(0, 5, 0, ColumnPost, HardwareUnder3kN);
+    h.Wall(0, 3, 0, 5, 0, board(kP1));
+    if (postBeyond) h.Column(0, 9, 0);  // the outermost node of the line: a post
+    return h;
+  };
+  struct Case {
+    int rule;
+    bool postBeyond;
+    int jointClass;
+  } cases[] = {{0, false, 2}, {1, false, 2}, {0, true, 2}, {1, true, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rule " << c.rule << " post beyond " << c.postBeyond);
+    HouseBuilder h = build(c.postBeyond);
+    gJointClassRule = c.rule;
+    h.Recompute();
+    EXPECT_EQ(gWallResults[0][0][0].jointClass, c.jointClass);
+  }
+}
+
+TEST(JointClass, BraceJointDemandAtBothEnds) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  // B2 (demand row 2) one-way, drawn from right to left: b = 2, first end 2b + 1 = 5 towards
+  // smaller X, second end 2 × (b / 2 + 1) + b = 6 towards larger X. Cross: b = 3, 7 and 7.
+  h.Wall(0, 5, 2, 3, 2, [](WallRecord& w) { w.brace = 4; });
+  h.Wall(0, 3, 4, 3, 6, [](WallRecord& w) { w.brace = 4, w.braceDirection = BraceCross; });
+  h.Recompute();
+  EXPECT_EQ(gNodeJointDemand[0][0][5][2].demand[0], 5);
+  EXPECT_EQ(gNodeJointDemand[0][0][3][2].demand[1], 6);
+  EXPECT_EQ(gNodeJointDemand[0][0][3][4].demand[3], 7);
+  EXPECT_EQ(gNodeJointDemand[0][0][3][6].demand[2], 7);
+  EXPECT_EQ(gNodeJointDemand[0][0][5][2].demand[1], 0);
+}
+
+TEST(JointFactor, FoundationUnderTheWall) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  gDiagnosisMethod = MethodPrecise1;
+  gUniformFoundation = 0;
+  h.Rect(0, 0, 0, 8, 6, 3).Column(0, 0, 0).Column(0, 4, 0).Column(0, 4, 6).Column(0, 8, 6);
+  h.Wall(0, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = w.boardRight = kP1; });
+  h.Wall(0, 4, 6, 8, 6, [](WallRecord& w) { w.boardLeft = w.boardRight = kP1; });
+  AppendRecord(gFoundations[0][0], gFoundationCount[0][0],
+               FoundationRecord{.x1 = 0, .y1 = 0, .x2 = 8, .y2 = 0, .type = FoundationII});
+  h.Recompute();
+  // 10.4 kN/m between 告示 columns: joint Ⅰ; T4 row 3 gives 1 on 基礎Ⅰ, 0.8 on 基礎Ⅱ.
+  EXPECT_EQ(gWallResults[0][0][0].foundationClass, FoundationII);
+  EXPECT_NEAR(gWallResults[0][0][0].jointFactor[0], 0.8, 1e-12);
+  EXPECT_EQ(gWallResults[0][0][1].foundationClass, FoundationI);
+  EXPECT_NEAR(gWallResults[0][0][1].jointFactor[0], 1.0, 1e-12);
+}
+
+// Two storeys; on storey 2 one wall between ＜3kN posts without through columns (joint Ⅳ).
+HouseBuilder TopStoreyWall(int boardRow) {
+  HouseBuilder h(2);
+  h.Rect(0, 0, 0, 4, 4, 0).Rect(1, 0, 0, 4, 4, 3);
+  h.Column(1, 0, 0, ColumnPost, HardwareUnder3kN).Column(1, 4, 0, ColumnPost, HardwareUnder3kN);
+  h.Wall(1, 0, 0, 4, 0, board(boardRow));
+  return h;
+}
+
+TEST(JointFactor, WeakWallsUnderTheVerificationMethodOrTheRule) {
+  testsupport::ScriptedDialogs dialogs;
+  // Ga: 1.6 kN/m. Top storey T2, row 0 at joint Ⅳ: 0.7; the weak-wall rule gives
+  // (2.0 − 1.6) × (1 − 0.7) + 0.7 = 0.82.
+  struct Case {
+    int method, rule;
+    double factor;
+  } cases[] = {{MethodNewVerification, 0, 0.4 * 0.3 + 0.7},
+               {MethodGeneral, 1, 0.4 * 0.3 + 0.7},
+               {MethodGeneral, 0, 0.7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " rule " << c.rule);
+    HouseBuilder h = TopStoreyWall(kGa);
+    gDiagnosisMethod = c.method;
+    gWeakWallReductionRule = c.rule;
+    h.Recompute();
+    EXPECT_EQ(gWallResults[0][1][0].jointClass, 3);
+    EXPECT_NEAR(gWallResults[0][1][0].jointFactor[0], c.factor, 1e-12);
+  }
+}
+
+TEST(JointFactor, SnowDepthBetweenTwoAndTwoAndAHalfMetres) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = TopStoreyWall(kP1);
+  gDiagnosisMethod = MethodPrecise1;
+  gSnowFactor = 0.26 * 2.2;
+  h.Recompute();
+  // 5.2 kN/m at joint Ⅳ: 2 m (T8) 0.75 + 0.2 × (0.7 − 0.75) / 2 = 0.745; 2.5 m (T11)
+  // 0.8 + 0.2 × (0.75 − 0.8) / 2 = 0.795; 2.2 m lies 40 % of the way.
+  const double f2 = 0.745, f25 = 0.795;
+  EXPECT_NEAR(gWallResultsExtra[0][1][0].snowJointFactor[0], f2 + 0.4 * (f25 - f2), 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+// The required strength of small houses by the diagnosis tables, the simple weight table and the
+// building law, with and without snow, worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/editor/notices.h"
+#include "calc/strength/floor_quantities.h"
+#include "house_builder.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+using testhouse::HouseBuilder;
+constexpr double kTol = 1e-9;
+
+// A one-storey house of 8 m × 6 m under a light roof (type 3) from (0, 0) to (8, 6).
+HouseBuilder OneStorey() {
+  HouseBuilder h(1);
+  h.Rect(0, 0, 0, 8, 6, 3);
+  return h;
+}
+
+TEST(RequiredStrength, OneStoreyByTheTable) {
+  testsupport::ScriptedDialogs dialogs;
+  OneStorey().Recompute();
+  // Required-strength area 48 m², short side 6 m: no shape factor. Light, one storey: 0.28 kN/m².
+  EXPECT_NEAR(gStoreyLoad80[0][0], 48.0, kTol);
+  EXPECT_NEAR(gShapeFactor[0][0], 1.0, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 0.28, kTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.28 * 48, kTol);  // 13.44 kN
+  // Quarter lines 1.5 m from the Y edges, 2 m from the X edges: every side region 12 m².
+  EXPECT_NEAR(gStoreyLoad71[0][0], 1.5, kTol);
+  EXPECT_NEAR(gStoreyLoad76[0][0], 6.0, kTol);
+  for (StoreyValues* region : {&gStoreyLoad53, &gStoreyLoad54, &gStoreyLoad55, &gStoreyLoad56})
+    EXPECT_NEAR((*region)[0][0], 12.0, kTol);
+  EXPECT_NEAR(gStoreyLoad32[0][0], 0.28 * 12, kTol);  // 3.36 kN
+  // Wall quantity 0.11 m/m² of the floor area 48 m²: 5.28 m.
+  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 48, kTol);
+  // Centre of the roof: x 4 m, y 10 − 3 = 7 m.
+  EXPECT_NEAR(gGravityCentreX[0][0], 4.0, kTol);
+  EXPECT_NEAR(gGravityCentreY[0][0], 7.0, kTol);
+}
+
+TEST(RequiredStrength, SnowAddsToTheCoefficientAndZoneAndGroundMultiply) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = OneStorey();
+  gSnowFactor = 0.26;  // 1 m of snow
+  gZoneFactor = 0.9;
+  gVerySoftGround = 1;
+  h.Recompute();
+  // F = 0.9 × 1.5 = 1.35; plain 0.28 × 1.35 × 48 = 18.144; snow (0.28 + 0.26) × 1.35 × 48.
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.28 * 1.35 * 48, kTol);
+  EXPECT_NEAR(gStoreyLoad41[0][0], 0.54 * 1.35 * 48, kTol);
+  // The wall quantity takes the soft ground only: 0.11 × 1.5 × 48.
+  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 1.5 * 48, kTol);
+}
+
+// Two storeys: a light floor of 10 m × 10 m on storey 1 and a light roof of 10 m × 5 m (y 0..5)
+// on storey 2.
+HouseBuilder TwoStorey() {
+  HouseBuilder h(2);
+  h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 5, 3);
+  return h;
+}
+
+TEST(RequiredStrength, TwoStoreysByTheTableWithAreaRatioShapeAndUnreachedRegion) {
+  testsupport::ScriptedDialogs dialogs;
+  TwoStorey().Recompute();
+  // Rf = 50 / 100 = 0.5; K1 = 0.4 + 0.6 × 0.5 = 0.7; K2 = 1.3 + 0.07 / 0.5 = 1.44.
+  EXPECT_NEAR(gRatioRf1, 0.5, kTol);
+  EXPECT_NEAR(gFactorK1, 0.7, kTol);
+  EXPECT_NEAR(gFactorK2, 1.44, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 0.72 * 0.7, kTol);   // 0.504
+  EXPECT_NEAR(gStoreyLoad05[0][1], 0.28 * 1.44, kTol);  // 0.4032
+  // Storey 2 is 5 m deep (short side < 6: 1.15); the factor moves down to storey 1.
+  EXPECT_NEAR(gShapeFactor[0][0], 1.15, kTol);
+  EXPECT_NEAR(gShapeFactor[0][1], 1.0, kTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.504 * 1.15 * 100, kTol);  // 57.96 kN
+  EXPECT_NEAR(gStoreyLoad31[0][1], 0.4032 * 50, kTol);         // 20.16 kN
+  // Storey 1's quarter lines lie at y 2.5 and 7.5. Storey 2 reaches y 5 only, short of 7.5: the
+  // high-Y region ｂ takes the one-storey values 0.28 and 0.11; ａ keeps 0.504 and 0.29.
+  EXPECT_NEAR(gStoreyLoad06[0][0], 0.504, kTol);
+  EXPECT_NEAR(gStoreyLoad07[0][0], 0.28, kTol);
+  EXPECT_NEAR(gStoreyLoad13[0][0], 0.29, kTol);
+  EXPECT_NEAR(gStoreyLoad14[0][0], 0.11, kTol);
+  EXPECT_NEAR(gStoreyLoad32[0][0], 0.504 * 1.15 * 25, kTol);  // region ａ: 2.5 m × 10 m
+  EXPECT_NEAR(gStoreyLoad33[0][0], 0.28 * 1.15 * 25, kTol);
+  EXPECT_NEAR(gStoreyLoad38[0][0], 0.11 * 25, kTol);
+}
+
+TEST(RequiredStrength, ThreeStoreysByTheTable) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(3);
+  h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 10, 0).Rect(2, 0, 0, 10, 5, 3).Recompute();
+  // Rf1 = 1, Rf2 = 0.5: K3 = (0.25 + 0.75)(0.65 + 0.175) = 0.825, K4 = 0.4 + 0.3 = 0.7,
+  // K5 = 1.03 + 0.1 + 0.16 = 1.29, K6 = 1.23 + 0.1 + 0.46 = 1.79.
+  EXPECT_NEAR(gFactorK3, 0.825, kTol);
+  EXPECT_NEAR(gFactorK6, 1.79, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 1.16 * 0.825, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][1], 0.72 * 0.7 * 1.29, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][2], 0.28 * 1.79, kTol);
+  // The top storey's 1.15 (5 m deep) moves to storeys 1 and 2; the top keeps 1.0.
+  EXPECT_NEAR(gShapeFactor[0][0], 1.15, kTol);
+  EXPECT_NEAR(gShapeFactor[0][1], 1.15, kTol);
+  EXPECT_NEAR(gShapeFactor[0][2], 1.0, kTol);
+  EXPECT_NEAR(gStoreyLoad31[0][2], 0.28 * 1.79 * 50, kTol);
+  // Storey 3 ends at y 5, short of the high-Y quarter line 7.5 of storeys 1 and 2: region ｂ of
+  // storey 2 takes the two-storey upper row (0.37), of storey 1 the two-storey lower row (0.83).
+  EXPECT_NEAR(gStoreyLoad07[0][1], 0.37, kTol);
+  EXPECT_NEAR(gStoreyLoad07[0][0], 0.83, kTol);
+  EXPECT_NEAR(gStoreyLoad06[0][0], 1.16 * 0.825, kTol);
+}
+
+TEST(RequiredStrength, CityEditionRows) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = OneStorey();
+  gOperatingMode = OperatingModeCity;
+  gDiagnosisMethod = MethodPrecise1;
+  gRoofWallSpec[0] = 3;  // heavy roof, heavy walls
+  h.Recompute();
+  EXPECT_NEAR(gStoreyLoad05[0][0], 0.40, kTol);
+  EXPECT_NEAR(gStoreyLoad12[0][0], 0.15, kTol) << "wall class capped at 2";
+}
+
+TEST(RequiredStrength, TwoStoreysWithoutAFirstFloorRequireNothing) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(2);
+  h.Rect(1, 0, 0, 10, 5, 3).Recompute();
+  EXPECT_EQ(gFactorK1, 0.0);
+  EXPECT_EQ(gFactorK2, 0.0);
+  EXPECT_EQ(gStoreyLoad31[0][0], 0.0);
+  EXPECT_EQ(gStoreyLoad31[0][1], 0.0);
+}
+
+TEST(RequiredStrength, SimpleStrengthTableWithAtticStorage) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = OneStorey();
+  gRequiredStrengthMethod = ReqSimpleStrengthTable;
+  gAtticStorage[0] = 1;
+  h.Recompute();
+  // Attic storage moves the light house to the heavy column: 0.40; the wall quantity stays 0.11.
+  EXPECT_NEAR(gStoreyLoad05[0][0], 0.40, kTol);
+  EXPECT_NEAR(gStoreyLoad12[0][0], 0.11, kTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.40 * 48, kTol);
+}
+
+TEST(RequiredStrength, SimpleWeightTableOneStoreyWithSnow) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = OneStorey();
+  gRequiredStrengthMethod = ReqSimpleWeightTable;
+  gSnowFactor = 0.26;
+  h.Recompute();
+  // Light parts: roof 0.95, walls 0.75 + 0.20 kN/m². Roof 48 m², wall-bearing area 48 m², no
+  // floor: W = 48 × 0.95 + 0.95 × 48 / 2 = 45.6 + 22.8 = 68.4 kN.
+  EXPECT_NEAR(gStoreyLoad17[0][0], 68.4, kTol);
+  // H = 3.0 m, T = 0.09 s below Tc 0.6: Rt = 1; one storey: Ai = 1; Ci = 0.2.
+  EXPECT_NEAR(gStoreyLoad20[0], 0.09, kTol);
+  EXPECT_NEAR(gStoreyLoad22[0], 1.0, kTol);
+  EXPECT_NEAR(gStoreyLoad19[0][0], 1.0, kTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.2 * 68.4, kTol);  // 13.68 kN
+  // Snow: roof (0.26 × 5 + 0.95) × 48 = 108 kN, walls 22.8: 130.8 kN; Qr 26.16 kN.
+  EXPECT_NEAR(gStoreyLoad24[0][0], 130.8, 1e-9);
+  EXPECT_NEAR(gStoreyLoad41[0][0], 0.2 * 130.8, 1e-9);
+}
+
+// Two storeys under the building law: storey 1 a light floor 10 × 10 (600 N/m²), four outer walls
+// of 10 m; storey 2 a light roof 10 × 10 (700 N/m²), four outer walls and one inner wall.
+HouseBuilder LawHouse() {
+  HouseBuilder h(2);
+  gRequiredStrengthMethod = ReqBuildingLaw;
+  h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 10, 3);
+  for (int f = 0; f < 2; ++f)
+    h.Wall(f, 0, 0, 10, 0).Wall(f, 10, 0, 10, 10).Wall(f, 10, 10, 0, 10).Wall(f, 0, 10, 0, 0);
+  h.Wall(1, 5, 0, 5, 10);
+  return h;
+}
+
+TEST(RequiredStrength, BuildingLawTwoStoreysFromWallWeights) {
+  testsupport::ScriptedDialogs dialogs;
+  LawHouse().Recompute();
+  // Storey 2 walls: outer 600 × 10 × 2.8 = 16800 N each (4: 67200), inner 350 × 10 × 2.8 = 9800;
+  // half of each to level 2 and half to level 1. Storey 1 walls: 600 × 10 × 3.0 = 18000 each,
+  // half (36000 in all) to level 1.
+  // Level 2: 70000 + 33600 + 4900 = 108500 N; level 1: 60000 + 36000 + 33600 + 4900 = 134500.
+  EXPECT_NEAR(gStoreyLoad50[0][1], 108500, 1e-6);
+  EXPECT_NEAR(gStoreyLoad50[0][0], 134500, 1e-6);
+  EXPECT_NEAR(gStoreyLoad17[0][1], 108.5, 1e-9);
+  EXPECT_NEAR(gStoreyLoad17[0][0], 243.0, 1e-9);
+  // H = 5.8, T = 0.174, Rt = 1; α2 = 108.5 / 243; Ai2 = 1 + (1/√α2 − α2) × 2T / (1 + 3T).
+  const double alpha = 108.5 / 243.0, t = 0.174;
+  const double ai = 1 + (1 / std::sqrt(alpha) - alpha) * 2 * t / (1 + 3 * t);
+  EXPECT_NEAR(gStoreyLoad18[0][1], alpha, 1e-12);
+  EXPECT_NEAR(gStoreyLoad19[0][1], ai, 1e-12);               // 1.2401
+  EXPECT_NEAR(gStoreyLoad31[0][1], 0.2 * ai * 108.5, 1e-9);  // 26.91 kN
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.2 * 243.0, 1e-9);       // 48.6 kN
+  // The centre of gravity of storey 2 lies at x 5 m by symmetry.
+  EXPECT_NEAR(gGravityCentreX[0][1], 5.0, 1e-9);
+}
+
+TEST(RequiredStrength, WallAndGableWeights) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(2);
+  gRequiredStrengthMethod = ReqBuildingLaw;
+  // A 4 m perimeter wall on storey 2 (no area: it is an outline edge), 2.8 m high: 6720 N, 3360
+  // to each level. A dual-pitch gable 7 m long, slope 0.5, height 0.3, light (600 N/m²):
+  // (7 × 0.5 / 4 + 0.3) × 600 × 7 = 4935 N on level 2.
+  h.Wall(1, 0, 0, 4, 0).Gable(1, 0, 0, 7, 0, GableLight, GableDualPitch, 0.5, 0.3);
+  // A storey without walls adds nothing, not even its gables.
+  h.Gable(0, 0, 0, 7, 0, GableLight, GableDualPitch, 0.5, 0.3);
+  h.Recompute();
+  EXPECT_NEAR(gStoreyLoad50[0][1], 3360 + 4935, 1e-6);
+  EXPECT_NEAR(gStoreyLoad50[0][0], 3360, 1e-6);
+}
+
+TEST(RequiredStrength, BuildingLawResultsHoldFromTheFirstRepaint) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = LawHouse();
+  h.Recompute();
+  const double first = gStoreyLoad31[0][1];
+  h.Recompute();
+  EXPECT_EQ(gStoreyLoad31[0][1], first);
+}
+
+TEST(RequiredStrength, NoStoreyHeightAsksForItOnceAfterThePaint) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = OneStorey();
+  gRequiredStrengthMethod = ReqSimpleWeightTable;
+  gStoreyHeights[0][0] = 0;
+  h.Recompute();
+  h.Recompute();
+  // The results are still written, with T = 0, Rt = 1, Ai = 1.
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.2 * 68.4, kTol);
+  dialogs.Message(plat::kIdOk, u"建物階高を入力して下さい。");
+  ShowPendingNotices();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].caption, u"建物階高");
+  EXPECT_EQ(dialogs.Messages()[0].flags, plat::kMbIconInformation);
+}
+
+TEST(FloorQuantities, TrianglesWithLiveAndAdditionalLoads) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  // A light floor triangle (0,0), (4,0), (0,1): 2 m², live 600, additional 1000 N/m².
+  h.Tri(0, 0, 0, 4, 0, 0, 1, 0, 600, 1000).Recompute();
+  // W = (600 + 600) × 2 + 2 × 1000 = 4400 N; R = 2 + 2 × 1000 / 1000 / 3.1.
+  EXPECT_NEAR(gStoreyLoad50[0][0], 4400, 1e-9);
+  EXPECT_NEAR(gStoreyLoad49[0][0], 2 + 2.0 / 3.1, 1e-12);
+  // Exact strips: between X lines 0 and 1 the triangle holds 2 − (3 × 0.75 / 2) = 0.875 m².
+  EXPECT_NEAR(gFloorStrip26[0][0][0], 0.875, 1e-12);
+  EXPECT_NEAR(gFloorStrip26[0][0][3], 0.125, 1e-12);
+  EXPECT_NEAR(gFloorStrip25[0][0][0], 2.0, 1e-12);
+}
+
+TEST(PlanRegions, QuarterLinesShortSideAndTriangles) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(2);
+  gRequiredStrengthMethod = ReqSimpleWeightTable;  // every storey keeps its own factor
+  // Storey 1: 8 × 4 m with a largest rectangle of 3 × 10 drawn over it: the short side is 3 m
+  // (1.3) while the extents stay those of the floor. A triangle (0,0), (4,0), (0,4) on the
+  // low-X side: quarter line x = 2; the part left of it is 4 × 4 / 2 − 2 × 2 / 2 = 6 m².
+  h.Rect(0, 0, 0, 8, 4, 0).Rect(0, 20, 0, 23, 10, 6).Tri(0, 0, 0, 4, 0, 0, 4, 0);
+  // Storey 2 has nothing that widens its extents: inverted, negative short side, 1.3.
+  h.Recompute();
+  EXPECT_NEAR(gShortSideLength[0][0], 3.0, kTol);
+  EXPECT_NEAR(gShapeFactor[0][0], 1.3, kTol);
+  EXPECT_EQ(gStoreyLoad02c[0][0], 8);
+  EXPECT_NEAR(gStoreyLoad75[0][0], 2.0, kTol);
+  // Region イ: the rectangle's 2 × 4 plus the triangle's 6.
+  EXPECT_NEAR(gStoreyLoad55[0][0], 8 + 6, kTol);
+  EXPECT_LT(gShortSideLength[0][1], 0.0);
+  EXPECT_NEAR(gShapeFactor[0][1], 1.3, kTol);
+  EXPECT_EQ(gStoreyLoad55[0][1], 0.0);
+}
+
+TEST(FloorQuantities, UnitWeightsByType) {
+  EXPECT_EQ(GetFloorElementUnitWeight(4, 0), 950);
+  EXPECT_EQ(GetFloorElementUnitWeight(9, 1234), 1234);
+  EXPECT_EQ(GetFloorElementUnitWeight(7, 1234), 0);
+  EXPECT_EQ(GetFloorElementUnitWeight(-1, 1234), 1.0);
+  EXPECT_EQ(GetFloorElementUnitWeight(40, 1234), 1.0);
+}
+
+}  // namespace
