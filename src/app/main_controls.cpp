@@ -6,6 +6,7 @@
 #include "app/ABOUT.h"
 #include "app/Dcopy.h"
 #include "app/Dtoorishinn.h"
+#include "app/editor/tool_windows.h"
 #include "app/editor/undo_ring.h"
 #include "app/mokuzaiki2012MAIN.h"
 #include "catalogue/Dkabetsuika.h"
@@ -47,12 +48,12 @@ plat::Form* ToolWindowOf(int mode) {
 }
 
 // A tool window stays on top without taking the focus; the first time in a run it places itself
-// at the top right of the plan area.
+// at the top right of the plan area, by its whole width with the frame.
 void ShowToolWindow(plat::Form& window, bool& placed) {
   if (!placed) {
     placed = true;
     const TmokuzaikiForm& main = *mokuzaikiForm;
-    window.SetBounds(main.Left() + main.Gamen.Width() - window.ClientWidth() - 15,
+    window.SetBounds(main.Left() + main.Gamen.Width() - window.Width() - 15,
                      main.Top() + main.Gamen.Top() + 30, window.Width(), window.Height());
   }
   window.Show(false);
@@ -70,7 +71,9 @@ void ShowModeToolWindow() {
     plat::Form* window = ToolWindowOf(mode);
     if (window && window != current) window->Hide();
   }
-  if (current) ShowToolWindow(*current, gToolWindowPlaced[gElementMode]);
+  if (!current) return;
+  ShowToolWindow(*current, gToolWindowPlaced[gElementMode]);
+  if (gElementMode == ModeColumns) RepaintColumnToolWindow();
 }
 
 void EnableFloorControls() {
@@ -110,6 +113,7 @@ void TmokuzaikiForm::ChooseFloor(int floor) {
   gClickCount = 0;
   Sheet.Invalidate();
   ShowModeToolWindow();
+  RepaintRoofFloorToolWindow();
 }
 
 void TmokuzaikiForm::ChoosePlan(int plan) {
@@ -124,6 +128,7 @@ void TmokuzaikiForm::ChoosePlan(int plan) {
     gCurrentFloor = topFloor;
     FloorControlsOf(topFloor).radio.SetChecked(true);
   }
+  RepaintColumnToolWindow();
   Sheet.Invalidate();
   ShowModeToolWindow();
   EnableFloorControls();

@@ -6,12 +6,10 @@
 #include "app/grid_editing.h"
 #include "app/main_steps.h"
 #include "app/mokuzaiki2012MAIN.h"
-#include "calc/strength/strength_steps.h"
 #include "elements/Dkiso.h"
 #include "elements/Dsen.h"
 #include "elements/Dyuka.h"
 #include "elements/Dyukashiyou.h"
-#include "elements/corner_columns.h"
 #include "model/deterioration.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -35,12 +33,6 @@ constexpr int kInformation = plat::kMbOk | plat::kMbIconInformation;
 
 bool Declined(std::u16string_view question, std::u16string_view caption) {
   return plat::ShowMessage(question, caption, kQuestion) == plat::kIdNo;
-}
-
-// A path longer than the name buffer cannot be the document's name: cut, it would name
-// another file.
-bool FitsFileName(const std::string& path) {
-  return path.size() < static_cast<std::size_t>(kFileNameSize);
 }
 
 ProjectFileReader ReaderOf(std::string_view magic, const std::string& path) {
@@ -75,6 +67,10 @@ plat::FileDialogState SaveDialogState() {
 }
 
 }  // namespace
+
+bool FitsFileName(const std::string& path) {
+  return path.size() < static_cast<std::size_t>(kFileNameSize);
+}
 
 DocumentRead ReadDocumentFile(const std::string& path) {
   plat::File file;
@@ -197,8 +193,8 @@ void TmokuzaikiForm::FileOpen1Execute() {
   if (gCurrentPlan != 0) {
     const int plan = gCurrentPlan;
     gCurrentPlan = 0;
-    DetermineCornerColumns();
-    ComputeWallStrength();
+    gSheetPaintSteps.determineCornerColumns();
+    gSheetPaintSteps.computeWallStrength();
     gCurrentPlan = plan;
   }
 }

@@ -11,17 +11,17 @@
 #include "model/plan_tables.h"
 
 EditFunctions gEditFunctions = {
-    EditGridLine,
-    EditColumnAt,
-    EditWallSegment,
-    EditRoofFloorRect,
-    EditRoofFloorTriangle,
-    EditFloorSpecRect,
-    EditFloorSpecTriangle,
-    EditTextAt,
-    EditFoundationSegment,
-    EditFreeLine,
-    EditGable,
+    .editGridLine = EditGridLine,
+    .editColumnAt = EditColumnAt,
+    .editWallSegment = EditWallSegment,
+    .editRoofFloorRect = EditRoofFloorRect,
+    .editRoofFloorTriangle = EditRoofFloorTriangle,
+    .editFloorSpecRect = EditFloorSpecRect,
+    .editFloorSpecTriangle = EditFloorSpecTriangle,
+    .editTextAt = EditTextAt,
+    .editFoundationSegment = EditFoundationSegment,
+    .editFreeLine = EditFreeLine,
+    .editGable = EditGable,
 };
 
 namespace {
@@ -93,13 +93,14 @@ void TmokuzaikiForm::SheetMouseUp(plat::MouseButton button, int x, int y) {
     GridClick(button, x, y);
     return;
   }
-  // A click beside every grid point does nothing.
-  if (!snap) return;
   if (button == plat::MouseButton::Right) {
-    RightClick();
-  } else if (gClickCount == ClicksBeforeCompletion()) {
-    CompleteSequence();
-  } else {
+    RightClick(snap.has_value());
+    return;
+  }
+  // Beside every grid point a click picks none: what needs a point does nothing, the rest runs.
+  if (gClickCount == ClicksBeforeCompletion()) {
+    if (snap) CompleteSequence();
+  } else if (snap || button == plat::MouseButton::Middle) {
     TakeSequencePoint(button);
   }
 }
@@ -133,15 +134,15 @@ void TmokuzaikiForm::GridClick(plat::MouseButton button, int x, int y) {
 }
 
 // Edits the element under the pointer again with its own points, which opens its change dialog
-// or removes it.
-void TmokuzaikiForm::RightClick() {
+// or removes it; a column is edited at the snapped point, when the click has one.
+void TmokuzaikiForm::RightClick(bool snapped) {
   if (gClickCount != 0) Sheet.Invalidate();
   const EditFunctions& e = gEditFunctions;
   const bool single = gHoverKind == 1;
   const bool triangle = gHoverKind == 3;
   switch (gElementMode) {
     case ModeColumns:
-      if (single) e.editColumnAt(gSnapX, gSnapY);
+      if (single && snapped) e.editColumnAt(gSnapX, gSnapY);
       break;
     case ModeWalls:
       if (single) EditSegment(e.editWallSegment, Hovered(gWalls, gWallCount, gHoverIndex));

@@ -258,9 +258,10 @@ void TmokuzaikiForm::FormCreate() {
   gLoadCommandLineFile = 0;
   const std::vector<std::u16string> arguments =
       SplitCommandLine(JoinCommandLine(plat::App().arguments));
-  SetFileName(gCommandLineFile,
-              arguments.size() > 1 ? plat::Utf16ToUtf8(arguments[1]) : std::string());
-  if (gCommandLineFile[0] != '\0') gLoadCommandLineFile = 1;
+  const std::string argument = arguments.size() > 1 ? plat::Utf16ToUtf8(arguments[1]) : "";
+  // A name too long for the buffer is kept as none, and the load reports it unreadable.
+  SetFileName(gCommandLineFile, FitsFileName(argument) ? argument : "");
+  if (!argument.empty()) gLoadCommandLineFile = 1;
 }
 
 void TmokuzaikiForm::SizeSheet(const SheetSize& size) {

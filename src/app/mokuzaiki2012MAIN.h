@@ -271,7 +271,7 @@ class TmokuzaikiForm : public plat::Form {
   void LoadCommandLineFile();
   void ShowFirstPaintDialogs();
   void GridClick(plat::MouseButton button, int x, int y);
-  void RightClick();
+  void RightClick(bool snapped);
   void CompleteSequence();
   void TakeSequencePoint(plat::MouseButton button);
   int ScaleOfCombo() const;
@@ -297,6 +297,10 @@ enum class DocumentRead {
   Failed,      // its reader stopped at an error: the document is empty and untitled again
   Read,        // the document is the file's, under its name
 };
+
+// Whether a path fits the name buffers whole. A longer one is refused as unreadable wherever it
+// comes from: cut, it would name another file.
+bool FitsFileName(const std::string& path);
 
 // Reads a project file into the document with the reader its magic (and, for "yt8", its
 // extension) calls for. The document is reset and named after the file only when a reader takes

@@ -7,8 +7,7 @@ class TDhashiraDlg : public plat::Form {
  public:
   TDhashiraDlg() : Form("DhashiraDlg") {
     SetCaption(u"柱の設定");
-    formStyle = plat::FormStyle::StayOnTop;
-    borderStyle = plat::BorderStyle::Single;
+    DesignAsToolWindow(477, 100);
     Rkuda.SetCaption(u"管柱");
   }
   plat::RadioButton Rkuda{this, "Rkuda"};

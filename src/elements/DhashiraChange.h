@@ -5,7 +5,10 @@
 
 class ThashiraChangeDlg : public plat::Form {
  public:
-  ThashiraChangeDlg() : Form("hashiraChangeDlg") { SetCaption(u"柱の変更"); }
+  ThashiraChangeDlg() : Form("hashiraChangeDlg") {
+    SetCaption(u"柱の変更");
+    DesignAsDialog(470, 119);
+  }
 };
 
 extern ThashiraChangeDlg* hashiraChangeDlg;

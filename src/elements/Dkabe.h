@@ -7,8 +7,7 @@ class TDkabeDlg : public plat::Form {
  public:
   TDkabeDlg() : Form("DkabeDlg") {
     SetCaption(u"壁の設定");
-    formStyle = plat::FormStyle::StayOnTop;
-    borderStyle = plat::BorderStyle::Single;
+    DesignAsToolWindow(689, 151);
   }
 };
 

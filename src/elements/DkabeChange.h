@@ -5,7 +5,10 @@
 
 class TDkabeChangeDlg : public plat::Form {
  public:
-  TDkabeChangeDlg() : Form("DkabeChangeDlg") { SetCaption(u"壁の変更"); }
+  TDkabeChangeDlg() : Form("DkabeChangeDlg") {
+    SetCaption(u"壁の変更");
+    DesignAsDialog(689, 215);
+  }
 };
 
 extern TDkabeChangeDlg* DkabeChangeDlg;

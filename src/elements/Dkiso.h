@@ -7,8 +7,7 @@ class TDkisoDlg : public plat::Form {
  public:
   TDkisoDlg() : Form("DkisoDlg") {
     SetCaption(u"基礎の設定");
-    formStyle = plat::FormStyle::StayOnTop;
-    borderStyle = plat::BorderStyle::Single;
+    DesignAsToolWindow(198, 55);
   }
 };
 

@@ -7,8 +7,7 @@ class TDmojiDlg : public plat::Form {
  public:
   TDmojiDlg() : Form("DmojiDlg") {
     SetCaption(u"文字の入力");
-    formStyle = plat::FormStyle::StayOnTop;
-    borderStyle = plat::BorderStyle::Single;
+    DesignAsToolWindow(420, 110);
   }
 };
 

@@ -5,7 +5,10 @@
 
 class TDmojiChangeDlg : public plat::Form {
  public:
-  TDmojiChangeDlg() : Form("DmojiChangeDlg") { SetCaption(u"文字の変更"); }
+  TDmojiChangeDlg() : Form("DmojiChangeDlg") {
+    SetCaption(u"文字の変更");
+    DesignAsDialog(360, 120);
+  }
 };
 
 extern TDmojiChangeDlg* DmojiChangeDlg;

@@ -5,7 +5,10 @@
 
 class TDsekisaiDlg : public plat::Form {
  public:
-  TDsekisaiDlg() : Form("DsekisaiDlg") { SetCaption(u"積載荷重の設定"); }
+  TDsekisaiDlg() : Form("DsekisaiDlg") {
+    SetCaption(u"積載荷重の設定");
+    DesignAsDialog(264, 143);
+  }
 };
 
 extern TDsekisaiDlg* DsekisaiDlg;

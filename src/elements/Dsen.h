@@ -7,8 +7,7 @@ class TDsenDlg : public plat::Form {
  public:
   TDsenDlg() : Form("DsenDlg") {
     SetCaption(u"自由線の設定");
-    formStyle = plat::FormStyle::StayOnTop;
-    borderStyle = plat::BorderStyle::Single;
+    DesignAsToolWindow(330, 95);
   }
 };
 

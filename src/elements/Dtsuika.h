@@ -5,7 +5,10 @@
 
 class TDtsuikaDlg : public plat::Form {
  public:
-  TDtsuikaDlg() : Form("DtsuikaDlg") { SetCaption(u"追加荷重の設定"); }
+  TDtsuikaDlg() : Form("DtsuikaDlg") {
+    SetCaption(u"追加荷重の設定");
+    DesignAsDialog(264, 143);
+  }
 };
 
 extern TDtsuikaDlg* DtsuikaDlg;

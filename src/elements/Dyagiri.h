@@ -7,8 +7,7 @@ class TDyagiriDlg : public plat::Form {
  public:
   TDyagiriDlg() : Form("DyagiriDlg") {
     SetCaption(u"矢切壁の設定");
-    formStyle = plat::FormStyle::StayOnTop;
-    borderStyle = plat::BorderStyle::Single;
+    DesignAsToolWindow(373, 81);
   }
 };
 

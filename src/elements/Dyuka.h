@@ -7,8 +7,7 @@ class TDyukaDlg : public plat::Form {
  public:
   TDyukaDlg() : Form("DyukaDlg") {
     SetCaption(u"屋根床等の設定");
-    formStyle = plat::FormStyle::StayOnTop;
-    borderStyle = plat::BorderStyle::Single;
+    DesignAsToolWindow(475, 94);
   }
 };
 

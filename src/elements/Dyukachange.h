@@ -5,7 +5,10 @@
 
 class TDyukachangeDlg : public plat::Form {
  public:
-  TDyukachangeDlg() : Form("DyukachangeDlg") { SetCaption(u"屋根床等の変更"); }
+  TDyukachangeDlg() : Form("DyukachangeDlg") {
+    SetCaption(u"屋根床等の変更");
+    DesignAsDialog(557, 96);
+  }
 };
 
 extern TDyukachangeDlg* DyukachangeDlg;

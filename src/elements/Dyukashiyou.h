@@ -7,8 +7,7 @@ class TDyukashiyouDlg : public plat::Form {
  public:
   TDyukashiyouDlg() : Form("DyukashiyouDlg") {
     SetCaption(u"屋根床仕様の設定");
-    formStyle = plat::FormStyle::StayOnTop;
-    borderStyle = plat::BorderStyle::Single;
+    DesignAsToolWindow(570, 88);
   }
 };
 

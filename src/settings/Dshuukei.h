@@ -5,7 +5,10 @@
 
 class TShuukeiDlg : public plat::Form {
  public:
-  TShuukeiDlg() : Form("ShuukeiDlg") { SetCaption(u"改修集計"); }
+  TShuukeiDlg() : Form("ShuukeiDlg") {
+    SetCaption(u"改修集計");
+    DesignAsDialog(456, 535);
+  }
 };
 
 extern TShuukeiDlg* ShuukeiDlg;

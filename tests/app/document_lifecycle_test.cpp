@@ -264,6 +264,35 @@ TEST_F(OpenTest, AFailedReadLeavesAnEmptyUntitledDocument) {
   EXPECT_EQ(mokuzaikiForm->Caption(), u"つみき判定丸2012 [無題]");
 }
 
+std::string gOpenTrace;
+int gPlanOfFile = 0;
+
+// With a retrofit plan read as the current one, the open command computes the corner columns
+// and the wall strengths of the existing state, through the repaint's own steps, and restores
+// the plan.
+TEST_F(OpenTest, ARetrofitPlanReadRecomputesTheExistingState) {
+  gProjectFileReaders[0].read = [](plat::File&) {
+    gCurrentPlan = gPlanOfFile;
+    return true;
+  };
+  gSheetPaintSteps.determineCornerColumns = [] {
+    gOpenTrace += "corners of plan " + std::to_string(gCurrentPlan) + ";";
+  };
+  gSheetPaintSteps.computeWallStrength = [] {
+    gOpenTrace += "walls of plan " + std::to_string(gCurrentPlan) + ";";
+  };
+  const std::string path = Folder() + "house.tyc";
+  WriteFile(path, "ytc\0"sv);
+  for (int plan : {2, 0}) {
+    gPlanOfFile = plan;
+    gOpenTrace.clear();
+    Open(path, false);
+    EXPECT_EQ(gOpenTrace, plan != 0 ? "corners of plan 0;walls of plan 0;" : "") << plan;
+    EXPECT_EQ(gCurrentPlan, plan);
+    EXPECT_TRUE(mokuzaikiForm->PlanRadio(plan).Checked());
+  }
+}
+
 TEST_F(OpenTest, OpeningGivesUpTheModeAndShowsTheOutlineEvenWhenCancelled) {
   mokuzaikiForm->Rdodai.SetChecked(true);
   ASSERT_TRUE(DyagiriDlg->Visible());

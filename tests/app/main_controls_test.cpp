@@ -1,5 +1,8 @@
+#include <string>
+
 #include "app/Dcopy.h"
 #include "app/Dtoorishinn.h"
+#include "app/editor/tool_windows.h"
 #include "elements/Dhashira.h"
 #include "elements/Dkabe.h"
 #include "elements/Dkiso.h"
@@ -51,11 +54,42 @@ TEST_F(MainWindowTest, EachModeShowsExactlyItsToolWindow) {
   EXPECT_TRUE(DhashiraDlg->Rkuda.Checked());
 }
 
+std::string gRepaints;
+
+// The storey radios repaint the roof-and-floor window; the plan radios and the column mode's
+// window switch repaint the column window, after it shows.
+TEST_F(MainWindowTest, StoreyPlanAndModeSwitchesRepaintTheirToolWindows) {
+  gRepaintColumnToolWindow = [] {
+    gRepaints += DhashiraDlg->Visible() ? "column;" : "column (hidden);";
+  };
+  gRepaintRoofFloorToolWindow = [] { gRepaints += "roofFloor;"; };
+  TmokuzaikiForm& f = *mokuzaikiForm;
+  const struct {
+    const char* what;
+    void (*act)(TmokuzaikiForm&);
+    const char* repaints;
+  } cases[] = {
+      {"storey radio", [](TmokuzaikiForm& f) { f.R2kai.SetChecked(true); }, "roofFloor;"},
+      {"plan radio", [](TmokuzaikiForm& f) { f.Rkaishu1.SetChecked(true); }, "column (hidden);"},
+      {"column mode", [](TmokuzaikiForm& f) { f.Rhashira.SetChecked(true); }, "column;"},
+      {"storey radio in the column mode", [](TmokuzaikiForm& f) { f.R1kai.SetChecked(true); },
+       "column;roofFloor;"},
+      {"wall mode", [](TmokuzaikiForm& f) { f.Rkabe.SetChecked(true); }, ""},
+  };
+  for (const auto& c : cases) {
+    gRepaints.clear();
+    c.act(f);
+    EXPECT_EQ(gRepaints, c.repaints) << c.what;
+  }
+  gRepaintColumnToolWindow = nullptr;
+  gRepaintRoofFloorToolWindow = nullptr;
+}
+
 TEST_F(MainWindowTest, AToolWindowPlacesItselfTheFirstTimeOnly) {
   mokuzaikiForm->SetBounds(40, 20, 1008, 768);
-  DkisoDlg->SetClientSize(198, 55);
   mokuzaikiForm->Rkiso.SetChecked(true);
-  EXPECT_EQ(DkisoDlg->Left(), 40 + mokuzaikiForm->Gamen.Width() - 198 - 15);
+  // By the window's whole width, its frame included.
+  EXPECT_EQ(DkisoDlg->Left(), 40 + (1008 - 185) - (198 + plat::Form::kFrameWidth) - 15);
   EXPECT_EQ(DkisoDlg->Top(), 20 + 30);
   EXPECT_TRUE(gToolWindowPlaced[ModeFoundations]);
 
@@ -96,12 +130,30 @@ TEST_F(MainWindowTest, TheStoreyFollowsAPlanWithFewerStoreys) {
   EXPECT_EQ(f.StaticText1.Caption(), u"改修案２");
 }
 
+// The text of a panel line without its padding.
+std::u16string Trimmed(std::u16string text) {
+  std::erase_if(text, [](char16_t c) { return c == u' ' || c == u'\u3000'; });
+  return text;
+}
+
 TEST_F(MainWindowTest, ThePlanPanelShowsTheWeightClassOfThePlan) {
-  gWeightClass[1] = WeightVeryHeavy;
-  mokuzaikiForm->Rkaishu1.SetChecked(true);
-  EXPECT_EQ(mokuzaikiForm->Panel2.BackColor(), gWeightClassColours[WeightVeryHeavy]);
-  EXPECT_EQ(mokuzaikiForm->StaticText2.Caption(), gWeightClassNames[0][WeightVeryHeavy]);
-  EXPECT_EQ(mokuzaikiForm->StaticText3.Caption(), gWeightClassNames[1][WeightVeryHeavy]);
+  TmokuzaikiForm& f = *mokuzaikiForm;
+  const struct {
+    int weightClass;
+    plat::Color colour;
+    std::u16string line1, line2;
+  } classes[] = {{WeightLight, 0xFFFFD0, u"軽い建物", u""},
+                 {WeightHeavy, 0xD0FFD0, u"重い建物", u""},
+                 {WeightVeryHeavy, 0xD0D0FF, u"非常に", u"重い建物"}};
+  for (const auto& c : classes) {
+    gWeightClass[1] = c.weightClass;
+    f.Rgenkyou.SetChecked(true);
+    f.Rkaishu1.SetChecked(true);
+    EXPECT_EQ(f.Panel2.BackColor(), c.colour) << c.weightClass;
+    EXPECT_EQ(f.StaticText1.Caption(), u"改修案１");
+    EXPECT_EQ(Trimmed(f.StaticText2.Caption()), c.line1) << c.weightClass;
+    EXPECT_EQ(Trimmed(f.StaticText3.Caption()), c.line2) << c.weightClass;
+  }
   gWeightClass[1] = WeightLight;
 }
 

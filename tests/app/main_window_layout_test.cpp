@@ -1,6 +1,15 @@
 #include <string>
 
 #include "app/ABOUT.h"
+#include "elements/Dhashira.h"
+#include "elements/Dkabe.h"
+#include "elements/Dkiso.h"
+#include "elements/Dyagiri.h"
+#include "elements/Dyuka.h"
+#include "elements/Dyukashiyou.h"
+#include "report/Dprint.h"
+#include "report/Ohoukokusho.h"
+#include "settings/gaiyou.h"
 #include "main_window_fixture.h"
 #include "model/settings.h"
 
@@ -184,6 +193,30 @@ TEST_F(MainWindowTest, TheFormsAreCreatedInTheirOrderMainWindowFirst) {
   ASSERT_EQ(forms.size(), std::size(names));
   for (size_t i = 0; i < forms.size(); ++i) EXPECT_EQ(forms[i]->Name(), names[i]);
   EXPECT_EQ(plat::App().MainForm(), mokuzaikiForm);
+}
+
+// A form without a size is never shown: its modal run would end at once.
+TEST_F(MainWindowTest, EveryFormHasItsSize) {
+  for (const plat::Form* form : plat::App().Forms()) {
+    EXPECT_GT(form->ClientWidth(), 0) << form->Name();
+    EXPECT_GT(form->ClientHeight(), 0) << form->Name();
+    EXPECT_EQ(form->Width(), form->ClientWidth() + plat::Form::kFrameWidth) << form->Name();
+    EXPECT_EQ(form->Height(), form->ClientHeight() + plat::Form::kFrameHeight) << form->Name();
+  }
+  const struct {
+    const plat::Form* form;
+    int width, height;
+  } given[] = {{DhashiraDlg, 477, 100},    {DkabeDlg, 689, 151},     {DyagiriDlg, 373, 81},
+               {DyukaDlg, 475, 94},        {DyukashiyouDlg, 570, 88}, {DkisoDlg, 198, 55},
+               {OhoukokushoDlg, 984, 762}, {DprintDlg, 428, 215},    {gaiyouDlg, 686, 635}};
+  for (const auto& g : given) {
+    EXPECT_EQ(g.form->ClientWidth(), g.width) << g.form->Name();
+    EXPECT_EQ(g.form->ClientHeight(), g.height) << g.form->Name();
+  }
+  const plat::PageControl& pages = OhoukokushoDlg->PageControl1;
+  EXPECT_EQ(pages.Pages().size(), 14u);
+  EXPECT_EQ(pages.Width(), 984 - 90);
+  EXPECT_EQ(pages.Height(), 762);
 }
 
 // The switches follow the boxes only when OK confirms them; the report menu follows with them.

@@ -6,6 +6,7 @@
 #include "app/grid_editing.h"
 #include "main_window_fixture.h"
 #include "model/grid.h"
+#include "platform/core/display_list.h"
 
 namespace {
 
@@ -150,12 +151,45 @@ TEST_F(MouseTest, TheRubberBandStartsAtTheSnappedPoints) {
   EXPECT_EQ(gSecondPointX, 6);
 }
 
-TEST_F(MouseTest, AClickBesideEveryGridPointDoesNothing) {
+// (5, 5) lies nearer line 0 than line 1: in no snap zone. What needs a grid point does nothing
+// there; a right click still clears the sequence and edits what is under the pointer.
+TEST_F(MouseTest, AClickBesideEveryGridPointRunsOnlyWhatNeedsNoPoint) {
+  TmokuzaikiForm& f = *mokuzaikiForm;
   gElementMode = ModeColumns;
-  mokuzaikiForm->SheetMouseUp(MouseButton::Left, 5, 5);  // nearer line 0 than line 1
-  mokuzaikiForm->SheetMouseUp(MouseButton::Right, 5, 2000);
+  f.SheetMouseUp(MouseButton::Left, 5, 5);
   EXPECT_TRUE(gEdits.empty());
   EXPECT_EQ(gModified, 0);
+
+  gElementMode = ModeWalls;
+  Click(2, 2);
+  f.SheetMouseUp(MouseButton::Left, 5, 5);
+  EXPECT_EQ(gClickCount, 1) << "no point to complete the wall with";
+  plat::RecordingCanvas canvas;
+  f.Sheet.Paint(canvas);  // the view is drawn: only the right click invalidates it
+  f.SheetMouseUp(MouseButton::Right, 5, 5);
+  EXPECT_EQ(gClickCount, 0);
+  EXPECT_EQ(gModified, 1);
+  EXPECT_EQ(gHoverKind, 2);
+  EXPECT_TRUE(f.Sheet.Invalidated()) << "the abandoned rubber band goes";
+
+  gWallCount[0][0] = 1;
+  gWalls[0][0][0].x1 = 3, gWalls[0][0][0].y1 = 5, gWalls[0][0][0].x2 = 7, gWalls[0][0][0].y2 = 5;
+  gHoverKind = 1;
+  gHoverIndex = 0;
+  f.SheetMouseUp(MouseButton::Right, 5, 5);
+  EXPECT_EQ(gEdits, std::vector<std::string>{"Wall(3,5,7,5)"}) << "the wall's own points";
+  gElementMode = ModeColumns;
+  gHoverKind = 1;
+  f.SheetMouseUp(MouseButton::Right, 5, 5);
+  EXPECT_EQ(gEdits.size(), 1u) << "a column is edited at the snapped point only";
+  gWallCount[0][0] = 0;
+
+  gElementMode = ModeNone;
+  gClickCount = 0;
+  f.SheetMouseUp(MouseButton::Middle, 5, 5);
+  EXPECT_EQ(gClickCount, 1) << "the middle button only counts";
+  f.SheetMouseUp(MouseButton::Left, 5, 5);
+  EXPECT_EQ(gClickCount, 1);
 }
 
 TEST_F(MouseTest, AtOneHundredAClickSnapsToTheNearestLine) {

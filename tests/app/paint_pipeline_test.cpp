@@ -1,14 +1,24 @@
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/column_order.h"
+#include "app/editor/grid_lines.h"
+#include "app/grid_editing.h"
+#include "calc/evaluation/evaluation_steps.h"
+#include "calc/strength/strength_steps.h"
+#include "elements/corner_columns.h"
+#include "elements/element_drawing.h"
+#include "elements/element_edits.h"
 #include "app/editor/notices.h"
 #include "main_window_fixture.h"
 #include "model/grid.h"
 #include "model/settings.h"
 #include "platform/core/cp932.h"
+#include "platform/core/display_list.h"
 
 namespace {
 
@@ -221,6 +231,28 @@ TEST_F(PaintTest, ACommandLineFileIsReadAsTheOpenCommandReadsIt) {
   EXPECT_TRUE(mokuzaikiForm->Rkaishu2.Checked()) << "the plan radio of the plan read";
 }
 
+// A command-line name longer than the name buffer is refused like any other: cut, it would
+// name the file that its first 767 bytes name, which exists here.
+TEST_F(PaintTest, ACommandLineNameTooLongForTheBufferIsRefusedNotCut) {
+  gProjectFileReaders[1].read = ReadRevisionB;
+  gRevisionBRead = false;
+  std::u16string folder = plat::Utf8ToUtf16(Folder());
+  for (int level = 0; level < 2; ++level) folder += std::u16string(80, u'家') + u'/';
+  std::filesystem::create_directories(plat::Utf16ToUtf8(folder));
+  const std::string path = plat::Utf16ToUtf8(folder + std::u16string(80, u'家') + u".tyb");
+  ASSERT_GT(path.size(), 767u);
+  char cut[kFileNameSize];
+  SetFileName(cut, path);
+  std::ofstream(cut, std::ios::binary).write("ytb\0", 4);
+  plat::App().arguments = {"mokuzaiki2012", path};
+  Restart();
+  EXPECT_EQ(gLoadCommandLineFile, 1);
+  dialogs.Message(plat::kIdOk, u"読み込み出来ないファイルです。");
+  Paint();
+  EXPECT_FALSE(gRevisionBRead);
+  EXPECT_STREQ(gFileName, "無題");
+}
+
 TEST_F(MainWindowTest, TheSheetIsCentredAndFollowsTheScale) {
   TmokuzaikiForm& f = *mokuzaikiForm;
   EXPECT_EQ(f.Sheet.Width(), 9597);
@@ -235,10 +267,35 @@ TEST_F(MainWindowTest, TheSheetIsCentredAndFollowsTheScale) {
   EXPECT_EQ(gScaleDenominator, 150);
   EXPECT_EQ(gPixelsPerMetre, 26);
   EXPECT_EQ(f.Sheet.Width(), 4708);  // 181.09 m × 26
-  EXPECT_EQ(gSheetScrollX,
-            static_cast<int>(int64_t{4708 - f.Gamen.Width()} * oldX / (9597 - f.Gamen.Width())));
+  // The view is 823 wide: (4708 - 823) × 4387 / (9597 - 823).
+  EXPECT_EQ(oldX, 4387);
+  EXPECT_EQ(gSheetScrollX, 1942);
   EXPECT_EQ(gClickCount, 0);
   EXPECT_TRUE(f.Sheet.Invalidated());
+}
+
+// The scale fit's ranges are the sheet less the view plus 21: from 1/75 to 1/150 the view of
+// 823 × 749 moves from (4387, 4424) to (3906 × 4387 / 8795, 3980 × 4424 / 8869).
+TEST_F(MainWindowTest, TheScaleFitRescalesWithTheMarginOf21) {
+  TmokuzaikiForm& f = *mokuzaikiForm;
+  ASSERT_EQ(f.Gamen.Width(), 823);
+  ASSERT_EQ(f.Gamen.Height(), 749);
+  ASSERT_EQ(gSheetScrollY, 4424);
+  f.SCALE.SetItemIndex(4);  // 150, with no event
+  gClickCount = 2;
+  FitSheetToScale();
+  EXPECT_EQ(gPixelsPerMetre, 26);
+  EXPECT_EQ(f.Sheet.Width(), 4708);
+  EXPECT_EQ(gSheetScrollX, 1948);
+  EXPECT_EQ(gSheetScrollY, 1985);
+  EXPECT_EQ(f.Gamen.HorzPosition(), 1948);
+  EXPECT_EQ(gClickCount, 0);
+
+  // A view exactly 21 higher than the sheet leaves no old range: the position stays.
+  f.SetClientSize(1008, 4708 + 21 + f.StatusBar.Height());
+  gSheetScrollY = 7;
+  FitSheetToScale();
+  EXPECT_EQ(gSheetScrollY, 7);
 }
 
 TEST_F(MainWindowTest, AScaleOutside30To200IsRefused) {
@@ -289,6 +346,89 @@ TEST(SortColumnOrder, AscendingXThenDescendingY) {
   EXPECT_EQ(gColumnOrder[1][1][0], 77) << "a storey without columns keeps its entries";
   gColumnCount[1][0] = 0;
   gCurrentPlan = 0;
+}
+
+// The dotted grid lines of a real paint: each line across the whole sheet in the colour of its
+// kind; a kind outside 0..2 keeps the colour of the line before.
+TEST_F(MainWindowTest, TheGridLinesAreDottedAcrossTheSheetInTheirKindsColour) {
+  const plat::PaintBox& sheet = mokuzaikiForm->Sheet;
+  gGridKindX[0] = GridLineAux;
+  gGridKindX[1] = GridLineAuxNoTick;
+  gGridKindX[2] = 7;
+  plat::RecordingCanvas canvas;
+  gSheetPaintSteps.drawDottedGridLines(canvas);
+  const std::vector<plat::DisplayOp>& ops = canvas.List().ops;
+  ASSERT_EQ(ops.size(), 400u);
+  const struct {
+    int op;
+    plat::Point from, to;
+    plat::Color colour;
+  } lines[] = {
+      {0, {0, sheet.Top()}, {0, sheet.Height()}, 0xC0C080},
+      {1, {48, sheet.Top()}, {48, sheet.Height()}, 0xE6E6E6},    // 0.910 m × 53
+      {2, {96, sheet.Top()}, {96, sheet.Height()}, 0xE6E6E6},    // kind 7: the colour before
+      {3, {144, sheet.Top()}, {144, sheet.Height()}, 0xC08080},  // 2.73 m × 53 = 144.69
+      {199, {9597, sheet.Top()}, {9597, sheet.Height()}, 0xC08080},
+      {200, {sheet.Left(), 0}, {sheet.Width(), 0}, 0xC08080},
+      {201, {sheet.Left(), 48}, {sheet.Width(), 48}, 0xC08080},
+  };
+  for (const auto& l : lines) {
+    const plat::DisplayOp& op = ops[l.op];
+    EXPECT_EQ(op.kind, plat::DisplayOpKind::Line) << l.op;
+    ASSERT_EQ(op.points.size(), 2u) << l.op;
+    EXPECT_EQ(op.points[0].x, l.from.x) << l.op;
+    EXPECT_EQ(op.points[0].y, l.from.y) << l.op;
+    EXPECT_EQ(op.points[1].x, l.to.x) << l.op;
+    EXPECT_EQ(op.points[1].y, l.to.y) << l.op;
+    EXPECT_EQ(op.pen.color, l.colour) << l.op;
+    EXPECT_EQ(op.pen.style, plat::PenStyle::Dot) << l.op;
+    EXPECT_EQ(op.pen.width, 1) << l.op;
+    EXPECT_EQ(op.pen.mode, plat::PenMode::Copy) << l.op;
+  }
+  std::fill(gGridKindX, gGridKindX + 3, GridLineMain);
+}
+
+// Each entry of the call tables is bound to the function of its name: two entries swapped among
+// the same signatures would compile.
+TEST(CallTables, BindTheFunctionsOfTheirNames) {
+  const SheetPaintSteps& s = gSheetPaintSteps;
+  EXPECT_EQ(s.checkGridAndExtents, &CheckGridAndExtents);
+  EXPECT_EQ(s.drawGridLines, &DrawGridLines);
+  EXPECT_EQ(s.sortColumnOrder, &SortColumnOrder);
+  EXPECT_EQ(s.determineCornerColumns, &DetermineCornerColumns);
+  EXPECT_EQ(s.computeRequiredStrength, &ComputeRequiredStrength);
+  EXPECT_EQ(s.buildWallDirectionLists, &BuildWallDirectionLists);
+  EXPECT_EQ(s.computeWallStrength, &ComputeWallStrength);
+  EXPECT_EQ(s.checkColumnAxialForce, &CheckColumnAxialForce);
+  EXPECT_EQ(s.computeFloorRigidity, &ComputeFloorRigidity);
+  EXPECT_EQ(s.computeWallWeights, &ComputeWallWeights);
+  EXPECT_EQ(s.evaluateResults, &EvaluateResults);
+  EXPECT_EQ(s.markRetrofitChanges, &MarkRetrofitChanges);
+  EXPECT_EQ(s.collectUsedGridLines, &CollectUsedGridLines);
+  EXPECT_EQ(s.drawFoundations, &DrawFoundations);
+  EXPECT_EQ(s.drawRoofFloors, &DrawRoofFloors);
+  EXPECT_EQ(s.drawOtherFloorWalls, &DrawOtherFloorWalls);
+  EXPECT_EQ(s.drawOtherFloorColumns, &DrawOtherFloorColumns);
+  EXPECT_EQ(s.drawWalls, &DrawWalls);
+  EXPECT_EQ(s.drawColumns, &DrawColumns);
+  EXPECT_EQ(s.drawCentreMarkers, &DrawCentreMarkers);
+  EXPECT_EQ(s.drawTexts, &DrawTexts);
+  EXPECT_EQ(s.drawFreeLines, &DrawFreeLines);
+  EXPECT_EQ(s.drawGables, &DrawGables);
+  EXPECT_EQ(s.drawFloorSpecs, &DrawFloorSpecs);
+
+  const EditFunctions& e = gEditFunctions;
+  EXPECT_EQ(e.editGridLine, &EditGridLine);
+  EXPECT_EQ(e.editColumnAt, &EditColumnAt);
+  EXPECT_EQ(e.editWallSegment, &EditWallSegment);
+  EXPECT_EQ(e.editRoofFloorRect, &EditRoofFloorRect);
+  EXPECT_EQ(e.editRoofFloorTriangle, &EditRoofFloorTriangle);
+  EXPECT_EQ(e.editFloorSpecRect, &EditFloorSpecRect);
+  EXPECT_EQ(e.editFloorSpecTriangle, &EditFloorSpecTriangle);
+  EXPECT_EQ(e.editTextAt, &EditTextAt);
+  EXPECT_EQ(e.editFoundationSegment, &EditFoundationSegment);
+  EXPECT_EQ(e.editFreeLine, &EditFreeLine);
+  EXPECT_EQ(e.editGable, &EditGable);
 }
 
 }  // namespace

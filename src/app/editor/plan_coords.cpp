@@ -25,8 +25,9 @@ int SnapToLine(const double (&lines)[kGridLines], double metres) {
 }  // namespace
 
 void SetPlanScale(int n) {
+  n = std::clamp(n, kScaleDenominatorMin, kScaleDenominatorMax);
   gScaleDenominator = n;
-  if (n >= kScaleDenominatorMin && n <= kScaleDenominatorMax) gPixelsPerMetre = kPixelsPerMetreBase / n;
+  gPixelsPerMetre = kPixelsPerMetreBase / n;
 }
 
 int MetresToPixels(double metres, double offsetPixels) {

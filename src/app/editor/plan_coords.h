@@ -11,8 +11,8 @@ constexpr int kPixelsPerMetreBase = 4000;
 constexpr int kScaleDenominatorMin = 30;
 constexpr int kScaleDenominatorMax = 200;
 
-// Takes the scale 1/n: gScaleDenominator follows always, gPixelsPerMetre (4000 / n in integer
-// division) only for n within 30..200, so a typed scale out of range keeps the sheet's size.
+// Takes the scale 1/n of 30..200: gScaleDenominator and gPixelsPerMetre (4000 / n in integer
+// division). The scale combo refuses every other scale before it comes here.
 void SetPlanScale(int n);
 
 // Sheet pixels of a position in metres plus an offset in pixels, truncated toward zero.

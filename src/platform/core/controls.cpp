@@ -73,6 +73,12 @@ void Control::SetCaption(std::u16string_view c) {
   Notify();
 }
 
+void Control::SetHint(std::u16string_view h) {
+  if (h == hint_) return;
+  hint_ = h;
+  Notify();
+}
+
 void Control::SetBackColor(Color c) {
   backColor_ = c;
   parentColor_ = false;
@@ -154,8 +160,8 @@ void ComboBox::SetText(std::u16string_view t) {
 void ComboBox::Choose(int i) {
   if (!Enabled()) return;
   SetItemIndex(i);
-  Fire(OnChange);
   Fire(OnClick);
+  Fire(OnChange);
 }
 
 void ListBox::SetItems(std::vector<std::u16string> items) {
@@ -272,6 +278,7 @@ void Form::SetClientSize(int w, int h) {
   if (w == clientWidth_ && h == clientHeight_) return;
   clientWidth_ = w;
   clientHeight_ = h;
+  SetBounds(Left(), Top(), w + kFrameWidth, h + kFrameHeight);
   Notify();
   Fire(OnResize);
 }
@@ -279,6 +286,18 @@ void Form::SetClientSize(int w, int h) {
 void Form::MouseWheel(bool down) {
   if (!Enabled()) return;
   Fire(down ? OnMouseWheelDown : OnMouseWheelUp);
+}
+
+void Form::DesignAsToolWindow(int clientWidth, int clientHeight) {
+  formStyle = FormStyle::StayOnTop;
+  borderStyle = BorderStyle::Single;
+  SetClientSize(clientWidth, clientHeight);
+}
+
+void Form::DesignAsDialog(int clientWidth, int clientHeight) {
+  borderStyle = BorderStyle::Dialog;
+  centred = true;
+  SetClientSize(clientWidth, clientHeight);
 }
 
 void Form::SetVisible(bool v) {

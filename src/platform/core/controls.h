@@ -58,7 +58,8 @@ class Control {
   const std::u16string& Caption() const { return caption_; }
   void SetCaption(std::u16string_view c);
   const std::u16string& Hint() const { return hint_; }
-  void SetHint(std::u16string_view h) { hint_ = h; }
+  // Shown as a tooltip (the part before a '|') and in the status bar (the part after it).
+  void SetHint(std::u16string_view h);
 
   Color BackColor() const { return backColor_; }
   void SetBackColor(Color c);
@@ -171,7 +172,8 @@ class ComboBox : public Control {
   const std::u16string& Text() const { return text_; }
   // Setting the text fires OnChange; the item index becomes the item of that text, or -1.
   void SetText(std::u16string_view t);
-  // What a user's choice of an item does: index and text, then OnChange and OnClick.
+  // What a user's choice of an item does: index and text, then OnClick and OnChange, in the
+  // framework's order.
   void Choose(int i);
   Event OnChange;
   Event OnClick;
@@ -336,7 +338,17 @@ class Form : public Control {
 
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
+  // Sets the client area; the window's own Width and Height follow with the frame around it
+  // (kFrameWidth, kFrameHeight).
   void SetClientSize(int w, int h);
+  static constexpr int kFrameWidth = 8;    // the two borders
+  static constexpr int kFrameHeight = 31;  // the title bar and the two borders
+
+  // The design-time styles many forms share: a modeless tool window that stays on top with a
+  // single border, or a dialog with a fixed border centred on the screen; each with its client
+  // size.
+  void DesignAsToolWindow(int clientWidth, int clientHeight);
+  void DesignAsDialog(int clientWidth, int clientHeight);
 
   FormStyle formStyle = FormStyle::Normal;
   BorderStyle borderStyle = BorderStyle::Sizeable;

@@ -15,9 +15,7 @@ inline void Put(plat::Control& control, int left, int top, int width, int height
 // screen.
 inline void FrameDialog(plat::Form& form, std::u16string_view caption, int width, int height) {
   form.SetCaption(caption);
-  form.SetClientSize(width, height);
-  form.borderStyle = plat::BorderStyle::Dialog;
-  form.centred = true;
+  form.DesignAsDialog(width, height);
 }
 
 // The buttons that end a modal dialog: the default one (Enter) with its result, and キャンセル

@@ -8,6 +8,7 @@
 #include "platform/core/printer.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/interface_style.h"
 #include "platform/qt/replay.h"
 
 namespace plat::qt {
@@ -15,6 +16,7 @@ namespace plat::qt {
 void InitApplication(int& argc, char** argv) {
   InstallFontMapping();
   static QtEventLoop loop(new QApplication(argc, argv));
+  InstallInterfaceStyle();
   // What Qt left of the command line once it took its own options out.
   App().arguments.assign(argv, argv + argc);
   // Qt sets the user's locale; files and printf-style texts need the "C" numbers.

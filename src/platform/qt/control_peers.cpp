@@ -58,9 +58,39 @@ void SyncColours(QWidget& w, const Control& c, bool fillBackground) {
   w.setAutoFillBackground(fillBackground && HasOwnColour(c));
 }
 
+// The parts of a hint: the tooltip shows the part before the '|', the status bar the part after
+// it; a hint without one shows whole in both.
+std::u16string ShortHint(const std::u16string& hint) { return hint.substr(0, hint.find(u'|')); }
+
+std::u16string LongHint(const std::u16string& hint) {
+  const auto bar = hint.find(u'|');
+  return bar == std::u16string::npos ? hint : hint.substr(bar + 1);
+}
+
+StatusBar* FindStatusBar(Control& root) {
+  for (Control* child : root.Children()) {
+    if (auto* bar = dynamic_cast<StatusBar*>(child)) return bar;
+    if (StatusBar* bar = FindStatusBar(*child)) return bar;
+  }
+  return nullptr;
+}
+
+Form* FormOf(Control& c) {
+  Control* top = &c;
+  while (top->Parent()) top = top->Parent();
+  return dynamic_cast<Form*>(top);
+}
+
+// The hint of the menu item or control under the pointer shows in its form's status bar.
+void ShowFormHint(Control& c, const std::u16string& text) {
+  Form* form = FormOf(c);
+  if (StatusBar* bar = form ? FindStatusBar(*form) : nullptr) bar->SetSimpleText(text);
+}
+
 // Position, size, visibility, enabled state and colours: what every child control shares.
 void SyncChild(QWidget& w, const Control& c) {
   w.setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+  w.setToolTip(ToQString(ShortHint(c.Hint())));
   w.setVisible(c.Visible());
   w.setEnabled(c.Enabled());
   SyncColours(w, c, true);
@@ -79,6 +109,15 @@ class Peer : public W, public ControlPeer {
   ~Peer() override {
     W::blockSignals(true);
     if (control_.peer == this) control_.peer = nullptr;
+  }
+
+  // A control with a hint shows it in its form's status bar while the pointer is over it.
+  bool event(QEvent* e) override {
+    const bool enter = e->type() == QEvent::Enter;
+    if ((enter || e->type() == QEvent::Leave) && !control_.Hint().empty() && FromUser()) {
+      ShowFormHint(control_, enter ? LongHint(control_.Hint()) : u"");
+    }
+    return W::event(e);
   }
 
   void StateChanged() final {
@@ -142,8 +181,11 @@ class LabelPeer : public ClickableLabel<Label> {
 
 class StaticTextPeer : public LabelPeer {
  public:
+  // The text starts a pixel inside the border, as the framework draws it: Qt would indent it by
+  // half an "x" from a framed label's top, cutting the glyphs at the bottom.
   StaticTextPeer(StaticText& text, QWidget* parent) : LabelPeer(text, parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setIndent(1);
   }
 };
 
@@ -586,32 +628,6 @@ class StatusBarPeer : public Peer<QLabel, StatusBar> {
   }
 };
 
-// The part of a hint the status bar shows: after the '|', or all of it.
-std::u16string LongHint(const std::u16string& hint) {
-  const auto bar = hint.find(u'|');
-  return bar == std::u16string::npos ? hint : hint.substr(bar + 1);
-}
-
-StatusBar* FindStatusBar(Control& root) {
-  for (Control* child : root.Children()) {
-    if (auto* bar = dynamic_cast<StatusBar*>(child)) return bar;
-    if (StatusBar* bar = FindStatusBar(*child)) return bar;
-  }
-  return nullptr;
-}
-
-Form* FormOf(Control& c) {
-  Control* top = &c;
-  while (top->Parent()) top = top->Parent();
-  return dynamic_cast<Form*>(top);
-}
-
-// The hint of the menu item under the pointer shows in its form's status bar.
-void ShowFormHint(Control& c, const std::u16string& text) {
-  Form* form = FormOf(c);
-  if (StatusBar* bar = form ? FindStatusBar(*form) : nullptr) bar->SetSimpleText(text);
-}
-
 void SyncAction(QAction& action, const MenuItem& item) {
   action.setText(ToQString(item.Caption()));
   action.setSeparator(item.Caption() == u"-");
@@ -722,12 +738,17 @@ class FormPeer : public Peer<QWidget, Form> {
   QWidget* ClientArea() const { return client_; }
   void SetMenuBar(QMenuBar* bar) { layout()->setMenuBar(bar); }
 
+  // A window that cannot be shown (no size, or hidden again as it showed) would hold a modal
+  // loop that no user could end, while the windows below it still took clicks: its run ends at
+  // once with the cancel result.
   int RunModal() {
+    if (ClientSize(control_).isEmpty()) return kMrCancel;
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
     control_.BeginModal();
-    while (control_.ModalResult() == kMrNone && !App().Terminated()) loop.exec();
+    const bool shown = isVisible();
+    while (shown && control_.ModalResult() == kMrNone && !App().Terminated()) loop.exec();
     modalLoop_ = nullptr;
     const int result = control_.ModalResult() != kMrNone ? control_.ModalResult() : kMrCancel;
     control_.EndModal();

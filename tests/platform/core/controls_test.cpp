@@ -52,8 +52,8 @@ TEST(ControlEvents, FollowTheFrameworkRules) {
       {"setting a text fires OnChange when it differs",
        [](EventForm& f) { f.edit.SetText(u"a"); f.edit.SetText(u"a"); f.edit.SetText(u"b"); }, "edit;edit;"},
       {"setting the item index from code fires nothing", [](EventForm& f) { f.combo.SetItemIndex(2); }, ""},
-      {"choosing an item fires change and click", [](EventForm& f) { f.combo.Choose(1); },
-       "comboChange;comboClick;"},
+      {"choosing an item fires click, then change", [](EventForm& f) { f.combo.Choose(1); },
+       "comboClick;comboChange;"},
       {"typing into a combo fires change", [](EventForm& f) { f.combo.SetText(u"75"); }, "comboChange;"},
   };
   for (const Case& c : cases) {

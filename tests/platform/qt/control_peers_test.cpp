@@ -205,14 +205,14 @@ TEST_F(ControlPeers, ARadioClickedChecksItAndUnchecksItsSiblings) {
   EXPECT_EQ(form.log, "r2;");
 }
 
-TEST_F(ControlPeers, AComboChoiceFiresChangeAndClick) {
+TEST_F(ControlPeers, AComboChoiceFiresClickThenChange) {
   form.combo.style = ComboBox::Style::DropDownList;
   form.combo.SetItemIndex(0);
   Show();
   Key(Widget<QComboBox>(form.combo), Qt::Key_Down);
   EXPECT_EQ(form.combo.ItemIndex(), 1);
   EXPECT_EQ(form.combo.Text(), u"50");
-  EXPECT_EQ(form.log, "comboChange;comboClick;");
+  EXPECT_EQ(form.log, "comboClick;comboChange;");
 }
 
 TEST_F(ControlPeers, TypingIntoAComboSetsItsTextAndKeepsTheCaret) {
@@ -255,6 +255,27 @@ TEST_F(ControlPeers, MenuItemsAreActionsWithShortcuts) {
   EXPECT_EQ(form.status.SimpleText(), u"上書き保存");
   form.saveItem.SetVisible(false);
   EXPECT_FALSE(save->isVisible());
+}
+
+// As the menu items' hints, a control's hint shows in the status bar while the pointer is over
+// it, and as its tooltip.
+TEST_F(ControlPeers, AControlsHintShowsAsTooltipAndInTheStatusBar) {
+  Show();
+  const std::u16string hint = u"柱N値　チェックあり：表示する、チェック無し：表示しない";
+  form.check.SetHint(hint);
+  QWidget* box = WidgetOf(form.check);
+  EXPECT_EQ(box->toolTip(), plat::qt::ToQString(hint));
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(box, &enter);
+  EXPECT_EQ(form.status.SimpleText(), hint);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(box, &leave);
+  EXPECT_EQ(form.status.SimpleText(), u"");
+
+  form.button.SetHint(u"保存|現在のファイルを保存");
+  EXPECT_EQ(WidgetOf(form.button)->toolTip(), QString("保存"));
+  QApplication::sendEvent(WidgetOf(form.button), &enter);
+  EXPECT_EQ(form.status.SimpleText(), u"現在のファイルを保存");
 }
 
 TEST_F(ControlPeers, ScrollingGoesBothWays) {

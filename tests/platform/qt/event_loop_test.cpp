@@ -111,6 +111,31 @@ TEST(ModalForms, RunUntilTheirResultIsSet) {
   ReleasePeers(form);
 }
 
+// A window that cannot be shown ends its run at once: nothing could end it, and the windows
+// below would still take clicks. The timer only keeps a failing test from waiting.
+TEST(ModalForms, AWindowThatCannotBeShownEndsWithCancelAtOnce) {
+  struct Unsized : Form {
+    Unsized() : Form("Unsized") {}
+  } unsized;
+  ModalForm hiddenAsItShows;
+  hiddenAsItShows.OnShow = [&] { hiddenAsItShows.Hide(); };
+  QtDialogBackend dialogs;
+  for (Form* form : {static_cast<Form*>(&unsized), static_cast<Form*>(&hiddenAsItShows)}) {
+    bool stillRunning = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      stillRunning = true;
+      form->SetModalResult(kMrOk);
+    });
+    guard.start(2000);
+    EXPECT_EQ(dialogs.ShowModal(*form), kMrCancel) << form->Name();
+    EXPECT_FALSE(stillRunning) << form->Name();
+    EXPECT_FALSE(form->IsModal());
+    ReleasePeers(*form);
+  }
+}
+
 TEST(ModalForms, ARefusedCloseLeavesTheWindowRunningUntilTheFormAgrees) {
   ModalForm form;
   QtDialogBackend dialogs;

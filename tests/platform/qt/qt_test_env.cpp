@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/interface_style.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ class QtEnvironment : public ::testing::Environment {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     plat::qt::InstallFontMapping();  // before the application, as the program does
     app_ = new QApplication(argc, argv);
+    plat::qt::InstallInterfaceStyle();
   }
   void TearDown() override {
     delete app_;

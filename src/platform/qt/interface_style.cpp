@@ -1,0 +1,64 @@
+#include "platform/qt/interface_style.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QStyleOptionComplex>
+
+namespace plat::qt {
+
+namespace {
+
+constexpr int kInterfaceFontPixels = 12;
+constexpr int kCheckMarkSize = 13;     // the square of a check box, the circle of a radio
+constexpr int kCheckLabelSpacing = 4;  // from the mark to its caption
+constexpr int kComboArrowWidth = 15;
+constexpr int kComboFrame = 2;
+
+}  // namespace
+
+QFont InterfaceFont() {
+  QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+  font.setPixelSize(kInterfaceFontPixels);
+  return font;
+}
+
+InterfaceStyle::InterfaceStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+int InterfaceStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                const QWidget* widget) const {
+  switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight: return kCheckMarkSize;
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing: return kCheckLabelSpacing;
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+}
+
+// The arrow of a combo is narrow and its text starts just inside the frame, so that a combo laid
+// out 46 pixels wide shows "100" whole with the line edit's own margins.
+QRect InterfaceStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                     SubControl sub, const QWidget* widget) const {
+  if (control == CC_ComboBox && option) {
+    const QRect r = option->rect.adjusted(kComboFrame, kComboFrame, -kComboFrame, -kComboFrame);
+    const QRect arrow(r.right() - kComboArrowWidth + 1, r.top(), kComboArrowWidth, r.height());
+    switch (sub) {
+      case SC_ComboBoxArrow: return visualRect(option->direction, option->rect, arrow);
+      case SC_ComboBoxEditField: {
+        const QRect field(r.left(), r.top(), arrow.left() - r.left(), r.height());
+        return visualRect(option->direction, option->rect, field);
+      }
+      default: break;
+    }
+  }
+  return QProxyStyle::subControlRect(control, option, sub, widget);
+}
+
+void InstallInterfaceStyle() {
+  QApplication::setStyle(new InterfaceStyle);
+  QApplication::setFont(InterfaceFont());
+}
+
+}  // namespace plat::qt

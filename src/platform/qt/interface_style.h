@@ -1,0 +1,26 @@
+// The look of the forms' controls: the interface font and the metrics of the form framework's
+// controls (check marks, their spacing, the combo's arrow), so that every caption laid out for
+// that framework fits its control's bounds.
+#pragma once
+
+#include <QFont>
+#include <QProxyStyle>
+
+namespace plat::qt {
+
+// "ＭＳ Ｐゴシック" of 12 pixels (9 points on a 96 dpi screen), the forms' own font.
+QFont InterfaceFont();
+
+class InterfaceStyle : public QProxyStyle {
+ public:
+  InterfaceStyle();
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                       SubControl sub, const QWidget* widget = nullptr) const override;
+};
+
+// Sets the interface font and style on the application.
+void InstallInterfaceStyle();
+
+}  // namespace plat::qt
