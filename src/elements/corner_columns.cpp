@@ -60,14 +60,56 @@ void MarkFloorTriangles(NodeCodes& codes, int plan, int floor) {
   }
 }
 
-void BuildNodeCodes(int plan, int floor) {
-  NodeCodes& codes = gGridNodeCodes[plan][floor];
-  const int countX = MinInt(gGridCountX, kGridLines), countY = MinInt(gGridCountY, kGridLines);
-  for (int x = 0; x < countX; ++x)
-    for (int y = 0; y < countY; ++y) {
-      codes[x][y] = 0;
+// The nodes a floor's elements can write: its columns, its roof/floor areas and its wall ends.
+struct NodeBox {
+  int minX = kGridLines, maxX = -1, minY = kGridLines, maxY = -1;
+  void Add(int x, int y) {
+    x = ClampGridIndex(x), y = ClampGridIndex(y);
+    minX = MinInt(minX, x), maxX = MaxInt(maxX, x), minY = MinInt(minY, y), maxY = MaxInt(maxY, y);
+  }
+  void Add(const NodeBox& b) { Add(b.minX, b.minY), Add(b.maxX, b.maxY); }
+  bool Empty() const { return maxX < 0; }
+};
+
+NodeBox ElementNodes(int plan, int floor) {
+  NodeBox box;
+  for (int i = 0; i < MinInt(gColumnCount[plan][floor], kMaxColumns); ++i)
+    box.Add(gColumns[plan][floor][i].x, gColumns[plan][floor][i].y);
+  for (int i = 0; i < MinInt(gRoofFloorRectCount[plan][floor], kMaxRoofFloorRects); ++i) {
+    const RoofFloorRectRecord& r = gRoofFloorRects[plan][floor][i];
+    box.Add(r.x1, r.y1), box.Add(r.x2, r.y2);
+  }
+  for (int i = 0; i < MinInt(gRoofFloorTriCount[plan][floor], kMaxRoofFloorTris); ++i) {
+    const RoofFloorTriRecord& t = gRoofFloorTris[plan][floor][i];
+    box.Add(t.x1, t.y1), box.Add(t.x2, t.y2), box.Add(t.x3, t.y3);
+  }
+  for (int i = 0; i < MinInt(gWallCount[plan][floor], kMaxWalls); ++i) {
+    const WallRecord& w = gWalls[plan][floor][i];
+    box.Add(w.x1, w.y1), box.Add(w.x2, w.y2);
+  }
+  return box;
+}
+
+// The nodes written by the last run of each plan and floor: only they can hold values, so a run
+// clears them and its own nodes instead of the whole grid (the full grid is megabytes a repaint).
+NodeBox gWrittenNodes[kPlans][kFloors];
+
+void ClearNodes(int plan, int floor, const NodeBox& box) {
+  if (box.Empty()) return;
+  for (int x = box.minX; x <= box.maxX; ++x)
+    for (int y = box.minY; y <= box.maxY; ++y) {
+      gGridNodeCodes[plan][floor][x][y] = 0;
       gNodeJointDemand[plan][floor][x][y] = {};
     }
+}
+
+void BuildNodeCodes(int plan, int floor) {
+  NodeCodes& codes = gGridNodeCodes[plan][floor];
+  const NodeBox now = ElementNodes(plan, floor);
+  NodeBox clear = gWrittenNodes[plan][floor];
+  if (!now.Empty()) clear.Add(now);
+  ClearNodes(plan, floor, clear);
+  gWrittenNodes[plan][floor] = now;
   const int count = MinInt(gColumnCount[plan][floor], kMaxColumns);
   for (int i = 0; i < count; ++i) {
     const ColumnRecord& c = gColumns[plan][floor][i];

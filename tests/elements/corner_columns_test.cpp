@@ -125,11 +125,18 @@ TEST_F(CornerColumns, UpperFloorAreasFlagTheirNodes) {
   EXPECT_EQ(Code(4, 4), 0);
 }
 
+// The wall step writes demand at the nodes of the elements; once the element is gone, the next
+// run still empties its node, in the current plan only.
 TEST_F(CornerColumns, EmptiesTheJointDemandOfTheCurrentPlanOnly) {
+  AddColumn(5, 5);
+  Run();
   gNodeJointDemand[1][0][5][5].demand[2] = 7;
   gNodeJointDemand[0][0][5][5].demand[2] = 7;
+  gGridNodeCodes[1][0][5][5] = 3;
+  ClearElementCounts();
   Run();
   EXPECT_EQ(gNodeJointDemand[1][0][5][5].demand[2], 0);
+  EXPECT_EQ(Code(5, 5), 0);
   EXPECT_EQ(gNodeJointDemand[0][0][5][5].demand[2], 7);
   gNodeJointDemand[0][0][5][5].demand[2] = 0;
 }
