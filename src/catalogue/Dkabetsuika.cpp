@@ -70,24 +70,25 @@ constexpr TabEntry kElementTabs[] = {
 
 const TableEntry& EntryOf(ElementTable table) { return kTables[static_cast<int>(table)]; }
 
-std::u16string NumberLabel(int number) { return u"No." + plat::Utf8ToUtf16(std::to_string(number)); }
+std::u16string NumberLabel(int number) {
+  return u"No." + plat::Utf8ToUtf16(std::to_string(number));
+}
 
 template <std::size_t N>
 std::u16string_view TextOf(const char16_t (&v)[N]) {
   return {v, static_cast<std::size_t>(std::find(v, v + N, u'\0') - v)};
 }
 
-std::u16string Decimal(double v, int width) {
-  return plat::FormatW(width == 7 ? u"%7.2f" : u"%5.2f", v);
-}
+// Strengths, multipliers and floor multipliers; stiffnesses are wider.
+std::u16string Decimal(double v) { return plat::FormatW(u"%5.2f", v); }
 
 void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
                 bool board) {
   edits[ColumnName]->SetText(TextOf(record.name));
   edits[ColumnSymbol]->SetText(TextOf(record.symbol));
-  edits[ColumnStrength]->SetText(Decimal(record.baseStrength, 5));
-  edits[ColumnStiffness]->SetText(Decimal(record.stiffness, 7));
-  edits[ColumnMultiplier]->SetText(Decimal(record.wallMultiplier, 5));
+  edits[ColumnStrength]->SetText(Decimal(record.baseStrength));
+  edits[ColumnStiffness]->SetText(plat::FormatW(u"%7.2f", record.stiffness));
+  edits[ColumnMultiplier]->SetText(Decimal(record.wallMultiplier));
   edits[ColumnDiagnosis]->SetText(plat::FormatW(u"%1i", record.diagnosisOnly));
   if (board) edits[ColumnMounting]->SetText(plat::FormatW(u"%1i", record.mounting));
 }
@@ -138,10 +139,14 @@ TDkabetsuikaDlg::TDkabetsuikaDlg() : Form("DkabetsuikaDlg") {
   Put(Bsave, 12, 76, 70, 26, u"保存");
   Put(Label6, kRightLeft, 282, kRightWidth, 16, u"定義済みデータの");
   Put(Label7, kRightLeft, 298, kRightWidth, 16, u"変更は要注意 !!");
-  for (plat::Label* warning : {&Label6, &Label7}) warning->SetFontColor(plat::MakeColor(128, 0, 64));
+  for (plat::Label* warning : {&Label6, &Label7}) {
+    warning->SetFontColor(plat::MakeColor(128, 0, 64));
+  }
   Put(Label8, kRightLeft, 324, kRightWidth, 16, u"壁要素入力後の");
   Put(Label9, kRightLeft, 340, kRightWidth, 16, u"変更は要注意 !!");
-  for (plat::Label* warning : {&Label8, &Label9}) warning->SetFontColor(plat::MakeColor(255, 0, 128));
+  for (plat::Label* warning : {&Label8, &Label9}) {
+    warning->SetFontColor(plat::MakeColor(255, 0, 128));
+  }
   PutDefaultButton(OKBtn, 506, 388, 80, 30, u"OK");
   PutCancelButton(CancelBtn, 506, 426, 80, 30);
 
@@ -169,19 +174,21 @@ std::span<TDkabetsuikaDlg::RowControls> TDkabetsuikaDlg::Rows(ElementTable table
   return {};
 }
 
+plat::Label& TDkabetsuikaDlg::AddLabel(plat::TabSheet& sheet, int left, int top, int width,
+                                       std::u16string_view caption) {
+  labels_.push_back(std::make_unique<plat::Label>(&sheet, ""));
+  Put(*labels_.back(), left, top, width, 16, caption);
+  return *labels_.back();
+}
+
 void TDkabetsuikaDlg::PutHeader(plat::TabSheet& sheet, bool withMounting) {
-  auto label = [&](int left, int top, int width, std::u16string_view caption) {
-    labels_.push_back(std::make_unique<plat::Label>(&sheet, ""));
-    Put(*labels_.back(), left, top, width, 16, caption);
-    return labels_.back().get();
-  };
-  label(kNumberLeft - 2, kHeaderTop, 44, u"要素No.");
+  AddLabel(sheet, kNumberLeft - 2, kHeaderTop, 44, u"要素No.");
   for (int c = 0; c < kElementColumns; ++c) {
     const ColumnEntry& column = kColumns[c];
     // The narrow columns' headers are wider than their edits.
     const int left = column.width < 30 ? column.left - 4 : column.left;
-    label(left, kHeaderTop, std::max(column.width + 8, 30), column.header)
-        ->SetVisible(c != ColumnMounting || withMounting);
+    AddLabel(sheet, left, kHeaderTop, std::max(column.width + 8, 30), column.header)
+        .SetVisible(c != ColumnMounting || withMounting);
   }
 }
 
@@ -229,21 +236,17 @@ void TDkabetsuikaDlg::PutSpecRows(plat::TabSheet& sheet,
 }
 
 void TDkabetsuikaDlg::BuildFloorTab(plat::TabSheet& sheet) {
-  auto label = [&](int left, int top, int width, std::u16string_view caption) {
-    labels_.push_back(std::make_unique<plat::Label>(&sheet, ""));
-    Put(*labels_.back(), left, top, width, 16, caption);
-  };
   // One block per list: its heading, the header line and the five user rows.
   auto block = [&](int top, std::u16string_view heading, auto& rows, char letter, int first) {
-    label(kNumberLeft, top, 80, heading);
-    label(kNumberLeft - 2, top + 18, 44, u"要素No.");
-    label(kColumns[ColumnName].left, top + 18, 60, u"名称");
-    label(kColumns[ColumnSymbol].left, top + 18, 50, u"床倍率");
+    AddLabel(sheet, kNumberLeft, top, 80, heading);
+    AddLabel(sheet, kNumberLeft - 2, top + 18, 44, u"要素No.");
+    AddLabel(sheet, kColumns[ColumnName].left, top + 18, 60, u"名称");
+    AddLabel(sheet, kColumns[ColumnSymbol].left, top + 18, 50, u"床倍率");
     PutSpecRows(sheet, rows, letter, first, top + 36);
   };
   block(6, u"仕様", floorSpecRows_, 'y', kFirstUserFloorSpecRow);
   block(190, u"火打ち", hiuchiRows_, 'h', kFirstUserHiuchiRow);
-  label(kNumberLeft, 380, 300, u"床仕様の定義済みデータは変更出来ません。");
+  AddLabel(sheet, kNumberLeft, 380, 300, u"床仕様の定義済みデータは変更出来ません。");
 }
 
 plat::Edit& TDkabetsuikaDlg::ElementEdit(ElementTable table, int row, ElementColumn column) {
@@ -278,9 +281,9 @@ void TDkabetsuikaDlg::FillElementTableControls() {
     const int floorRow = kFirstUserFloorSpecRow + i;
     const int hiuchiRow = kFirstUserHiuchiRow + i;
     FloorSpecNameEdit(floorRow).SetText(TextOf(gFloorSpecNames[floorRow]));
-    FloorSpecMultiplierEdit(floorRow).SetText(Decimal(gFloorSpecMultipliers[floorRow], 5));
+    FloorSpecMultiplierEdit(floorRow).SetText(Decimal(gFloorSpecMultipliers[floorRow]));
     HiuchiNameEdit(hiuchiRow).SetText(TextOf(gHiuchiSpecNames[hiuchiRow]));
-    HiuchiMultiplierEdit(hiuchiRow).SetText(Decimal(gHiuchiSpecMultipliers[hiuchiRow], 5));
+    HiuchiMultiplierEdit(hiuchiRow).SetText(Decimal(gHiuchiSpecMultipliers[hiuchiRow]));
   }
 }
 
@@ -325,9 +328,8 @@ void TDkabetsuikaDlg::OKBtnClick() {
 
 void TDkabetsuikaDlg::BloadClick() {
   if (!plat::Dialogs().OpenFile(OpenDataDialog)) return;
-  if (LoadElementDataFile(OpenDataDialog.fileName, {Cmc.Checked(), Csc.Checked(), Ctc.Checked()})) {
-    FillElementTableControls();
-  }
+  const ElementDataSelection take{Cmc.Checked(), Csc.Checked(), Ctc.Checked()};
+  if (LoadElementDataFile(OpenDataDialog.fileName, take)) FillElementTableControls();
 }
 
 // The copies take what the element edits show before the file is chosen, also when the user

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue_rows.h"
@@ -85,6 +86,9 @@ class TDkabetsuikaDlg : public plat::Form {
   };
 
   std::span<RowControls> Rows(ElementTable table);
+  // A label of the tab's headings, owned by the dialog.
+  plat::Label& AddLabel(plat::TabSheet& sheet, int left, int top, int width,
+                        std::u16string_view caption);
   void BuildElementTab(plat::TabSheet& sheet, ElementTable table, int firstRow);
   void BuildFloorTab(plat::TabSheet& sheet);
   // The header line of a tab; its 表示 label only where the tab has that column.
