@@ -271,9 +271,11 @@ class EditPeer : public Peer<QLineEdit, Edit> {
     if (FromUser() && control_.OnDblClick) control_.OnDblClick();
   }
   void Sync(Edit& c) override {
-    setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
     setReadOnly(c.readOnly);
     const QString text = ToQString(c.Text());
+    // The limit stops typing only: a longer text set by the program shows whole (Qt would cut it).
+    const int limit = c.maxLength > 0 ? c.maxLength : 32767;
+    setMaxLength(std::max(limit, static_cast<int>(text.size())));
     if (this->text() != text) setText(text);
     SyncChild(*this, c);
   }

@@ -190,6 +190,22 @@ TEST_F(ControlPeers, UserInputFiresTheModelsEventsOnce) {
   EXPECT_EQ(form.log, "edit;edit;");
 }
 
+// The typing limit stops the user only: a longer text from the program shows whole.
+TEST_F(ControlPeers, AnEditsLimitStopsTypingOnly) {
+  form.edit.maxLength = 4;
+  form.edit.SetText(u" 2.50");
+  Show();
+  auto* edit = Widget<QLineEdit>(form.edit);
+  EXPECT_EQ(edit->text(), QString(" 2.50"));
+  form.edit.SetText(u"1.5");
+  QApplication::processEvents();
+  edit->setFocus();
+  edit->end(false);
+  Key(edit, Qt::Key_2, "2");
+  Key(edit, Qt::Key_3, "3");
+  EXPECT_EQ(form.edit.Text(), u"1.52");
+}
+
 TEST_F(ControlPeers, ARadioClickedChecksItAndUnchecksItsSiblings) {
   form.r1.SetChecked(true);
   Show();

@@ -1,0 +1,278 @@
+#include "catalogue/Dkabetsuika.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "catalogue/element_data_file.h"
+#include "catalogue_fixture.h"
+#include "element_data_builder.h"
+#include "model/catalogue_tables.h"
+
+namespace {
+
+class CatalogueEditor : public CatalogueTest {
+ protected:
+  // The next showing of the dialog runs `script`, which ends it; the steps the script meets
+  // follow.
+  testsupport::ScriptedDialogs& Script(std::function<void(TDkabetsuikaDlg&)> script) {
+    return dialogs.Modal("DkabetsuikaDlg",
+                         [script](plat::Form& f) { script(static_cast<TDkabetsuikaDlg&>(f)); });
+  }
+  int Show(std::function<void(TDkabetsuikaDlg&)> script) {
+    Script(std::move(script));
+    return dialog->ShowModal();
+  }
+  void ShowAndConfirm(std::function<void(TDkabetsuikaDlg&)> script = {}) {
+    EXPECT_EQ(Show([script](TDkabetsuikaDlg& d) {
+                if (script) script(d);
+                d.OKBtn.Click();
+              }),
+              plat::kMrOk);
+  }
+
+  plat::Edit& Edit(ElementTable table, int number, ElementColumn column) {
+    return dialog->ElementEdit(table, number - 1, column);
+  }
+
+  std::unique_ptr<TDkabetsuikaDlg> dialog = std::make_unique<TDkabetsuikaDlg>();
+};
+
+TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
+  EXPECT_EQ(dialog->Caption(), u"壁耐力要素の編集");
+  EXPECT_EQ(dialog->ClientWidth(), 594);
+  EXPECT_EQ(dialog->ClientHeight(), 470);
+  const char16_t* tabs[] = {u"面材１", u"面材２", u"面材３", u"筋かい", u"土塗り壁", u"床仕様"};
+  const auto pages = dialog->PageControl1.Pages();
+  ASSERT_EQ(pages.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(pages[i]->Caption(), tabs[i]);
+  EXPECT_EQ(dialog->PageControl1.TabIndex(), 2) << "the board user rows first";
+  for (const char* name : {"Emn1", "Ess10", "Etb6", "Emd45", "Eyn17", "Eyb21", "Ehn10", "Ehb14"}) {
+    EXPECT_NE(dynamic_cast<plat::Edit*>(dialog->Find(name)), nullptr) << name;
+  }
+  EXPECT_EQ(&Edit(ElementTable::Boards, 45, ColumnMounting), dialog->Find("Emd45"));
+  EXPECT_EQ(&Edit(ElementTable::Braces, 10, ColumnDiagnosis), dialog->Find("Ess10"));
+  EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnName).maxLength, 28);
+  EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnSymbol).maxLength, 4);
+  EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnStiffness).maxLength, 7);
+  // Braces and clay walls have no 表示, and hide the rows no wall can select.
+  EXPECT_FALSE(Edit(ElementTable::Braces, 3, ColumnMounting).Visible());
+  EXPECT_TRUE(Edit(ElementTable::Braces, 13, ColumnName).Visible());
+  EXPECT_FALSE(Edit(ElementTable::Braces, 14, ColumnName).Visible());
+  EXPECT_TRUE(Edit(ElementTable::ClayWalls, 6, ColumnName).Visible());
+  EXPECT_FALSE(Edit(ElementTable::ClayWalls, 7, ColumnName).Visible());
+  EXPECT_EQ(dialog->OpenDataDialog.filters.size(), 2u);
+  EXPECT_EQ(dialog->OpenDataDialog.filters[0].second, u"*.yd1");
+  EXPECT_EQ(dialog->SaveDataDialog.defaultExt, u"yd1");
+}
+
+TEST_F(CatalogueEditor, TheEditsShowTheTablesInTheirFormats) {
+  gFloorSpecMultipliers[18] = 1.5;
+  Show([this](TDkabetsuikaDlg& d) {
+    EXPECT_EQ(Edit(ElementTable::Boards, 4, ColumnName).Text(), u"構造用合板大壁四周N50");
+    EXPECT_EQ(Edit(ElementTable::Boards, 4, ColumnSymbol).Text(), u"P1");
+    EXPECT_EQ(Edit(ElementTable::Boards, 4, ColumnStrength).Text(), u" 5.20");
+    EXPECT_EQ(Edit(ElementTable::Boards, 4, ColumnStiffness).Text(), u" 860.00");
+    EXPECT_EQ(Edit(ElementTable::Boards, 4, ColumnMultiplier).Text(), u" 2.50");
+    EXPECT_EQ(Edit(ElementTable::Boards, 20, ColumnMounting).Text(), u"2");
+    EXPECT_EQ(Edit(ElementTable::Braces, 3, ColumnStiffness).Text(), u" 210.00");
+    EXPECT_EQ(Edit(ElementTable::Braces, 1, ColumnSymbol).Text(), u"  ");
+    EXPECT_EQ(Edit(ElementTable::ClayWalls, 3, ColumnDiagnosis).Text(), u"1");
+    EXPECT_EQ(Edit(ElementTable::ClayWalls, 4, ColumnDiagnosis).Text(), u"1");
+    EXPECT_EQ(Edit(ElementTable::ClayWalls, 5, ColumnDiagnosis).Text(), u"0");
+    EXPECT_EQ(Edit(ElementTable::ClayWalls, 3, ColumnMounting).Text(), u"") << "never filled";
+    EXPECT_EQ(d.FloorSpecNameEdit(17).Text(), u"その他１");
+    EXPECT_EQ(d.FloorSpecMultiplierEdit(18).Text(), u" 1.50");
+    EXPECT_EQ(d.HiuchiNameEdit(14).Text(), u"その他５");
+    d.CancelBtn.Click();
+  });
+}
+
+TEST_F(CatalogueEditor, OkWithoutChangesKeepsTablesOfTwoDecimals) {
+  gBoardElements[40].stiffness = 123.456;
+  gBoardElements[40].diagnosisOnly = 5;
+  gBraceElements[14].baseStrength = 9.8765;  // not shown: not read back
+  gClayWallElements[9].stiffness = 1.23456;
+  WallElementRecord expected[kBoardRows];
+  std::copy(std::begin(gBoardElements), std::end(gBoardElements), expected);
+  expected[40].stiffness = 123.46;
+  const WallElementRecord clay[2] = {gClayWallElements[2], gClayWallElements[3]};
+  ShowAndConfirm();
+  for (int r = 0; r < kBoardRows; ++r) {
+    EXPECT_TRUE(SameRecord(gBoardElements[r], expected[r])) << "board row " << r;
+  }
+  EXPECT_EQ(gBraceElements[14].baseStrength, 9.8765);
+  EXPECT_EQ(gClayWallElements[9].stiffness, 1.23456);
+  EXPECT_TRUE(SameRecord(gClayWallElements[2], clay[0]));
+  EXPECT_TRUE(SameRecord(gClayWallElements[3], clay[1])) << "the 診断 flags of T1 and T2";
+  EXPECT_EQ(gBoardElements[40].diagnosisOnly, 5);
+}
+
+TEST_F(CatalogueEditor, OkStoresWhatTheEditsBeginWith) {
+  struct Case {
+    ElementTable table;
+    int number;
+    ElementColumn column;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {ElementTable::Boards, 35, ColumnStrength, u""},
+      {ElementTable::Boards, 36, ColumnStrength, u"12abc"},
+      {ElementTable::Boards, 37, ColumnStiffness, u" -3.5"},
+      {ElementTable::Boards, 38, ColumnMounting, u"7"},
+      {ElementTable::Braces, 10, ColumnDiagnosis, u"5x"},
+      {ElementTable::Braces, 11, ColumnMultiplier, u"abc"},
+  };
+  ShowAndConfirm([&](TDkabetsuikaDlg&) {
+    for (const Case& c : cases) Edit(c.table, c.number, c.column).SetText(c.text);
+  });
+  EXPECT_EQ(gBoardElements[34].baseStrength, 0);
+  EXPECT_EQ(gBoardElements[35].baseStrength, 12);
+  EXPECT_EQ(gBoardElements[36].stiffness, -3.5);
+  EXPECT_EQ(gBoardElements[37].mounting, 7);
+  EXPECT_EQ(gBraceElements[9].diagnosisOnly, 5);
+  EXPECT_EQ(gBraceElements[10].wallMultiplier, 0);
+}
+
+TEST_F(CatalogueEditor, OkWritesTheFloorListsUserRows) {
+  ShowAndConfirm([](TDkabetsuikaDlg& d) {
+    d.FloorSpecNameEdit(19).SetText(u"杉板");
+    d.FloorSpecMultiplierEdit(19).SetText(u"0.45");
+    d.HiuchiNameEdit(12).SetText(u"鋼製火打");
+    d.HiuchiMultiplierEdit(12).SetText(u"1.1x");
+  });
+  EXPECT_EQ(std::u16string(gFloorSpecNames[19]), u"杉板");
+  EXPECT_EQ(gFloorSpecMultipliers[19], 0.45);
+  EXPECT_EQ(std::u16string(gHiuchiSpecNames[12]), u"鋼製火打");
+  EXPECT_EQ(gHiuchiSpecMultipliers[12], 1.1);
+}
+
+TEST_F(CatalogueEditor, TextsLongerThanTheirFieldsAreCutToThem) {
+  const std::u16string longName(80, u'名');
+  ShowAndConfirm([&](TDkabetsuikaDlg& d) {
+    Edit(ElementTable::Boards, 35, ColumnName).SetText(longName);
+    Edit(ElementTable::Boards, 35, ColumnSymbol).SetText(u"ABCDEFGHIJ");
+    d.FloorSpecNameEdit(17).SetText(longName);
+  });
+  EXPECT_EQ(std::u16string(gBoardElements[34].name), longName.substr(0, kElementNameLength - 1));
+  EXPECT_EQ(std::u16string(gBoardElements[34].symbol), u"ABCDEFG");
+  EXPECT_EQ(std::u16string(gFloorSpecNames[17]), longName.substr(0, kSpecNameLength - 1));
+}
+
+TEST_F(CatalogueEditor, CancelWritesNothingAndTheNextShowingShowsTheTables) {
+  const double before = gBoardElements[34].baseStrength;
+  Show([this](TDkabetsuikaDlg& d) {
+    Edit(ElementTable::Boards, 35, ColumnStrength).SetText(u"9.99");
+    d.FloorSpecNameEdit(17).SetText(u"changed");
+    d.CancelBtn.Click();
+  });
+  EXPECT_EQ(gBoardElements[34].baseStrength, before);
+  EXPECT_EQ(std::u16string(gFloorSpecNames[17]), u"その他１");
+  Show([this](TDkabetsuikaDlg& d) {
+    EXPECT_EQ(Edit(ElementTable::Boards, 35, ColumnStrength).Text(), u" 0.00");
+    EXPECT_EQ(d.FloorSpecNameEdit(17).Text(), u"その他１");
+    d.Close();  // the close box acts as キャンセル
+  });
+  EXPECT_EQ(gBoardElements[34].baseStrength, before);
+}
+
+// Rows No.1-2 never, user rows always, predefined rows while their table's box is ticked; the
+// boxes and the rows keep their state from one showing to the next.
+TEST_F(CatalogueEditor, TheBoxesUnlockThePredefinedRows) {
+  struct Row {
+    ElementTable table;
+    int number;
+    plat::CheckBox TDkabetsuikaDlg::*box;
+    bool predefined;
+  };
+  const Row rows[] = {
+      {ElementTable::Boards, 1, &TDkabetsuikaDlg::Cmc, false},
+      {ElementTable::Boards, 2, &TDkabetsuikaDlg::Cmc, false},
+      {ElementTable::Boards, 3, &TDkabetsuikaDlg::Cmc, true},
+      {ElementTable::Boards, 34, &TDkabetsuikaDlg::Cmc, true},
+      {ElementTable::Boards, 35, &TDkabetsuikaDlg::Cmc, false},
+      {ElementTable::Braces, 9, &TDkabetsuikaDlg::Csc, true},
+      {ElementTable::Braces, 10, &TDkabetsuikaDlg::Csc, false},
+      {ElementTable::Braces, 11, &TDkabetsuikaDlg::Csc, false},
+      {ElementTable::Braces, 13, &TDkabetsuikaDlg::Csc, true},
+      {ElementTable::ClayWalls, 2, &TDkabetsuikaDlg::Ctc, false},
+      {ElementTable::ClayWalls, 6, &TDkabetsuikaDlg::Ctc, true},
+  };
+  auto check = [&](bool ticked) {
+    for (const Row& r : rows) {
+      EXPECT_EQ((dialog.get()->*r.box).Checked(), ticked);
+      const bool enabled = r.number > 2 && (!r.predefined || ticked);
+      for (int c = ColumnName; c <= ColumnDiagnosis; ++c) {
+        EXPECT_EQ(Edit(r.table, r.number, static_cast<ElementColumn>(c)).Enabled(), enabled)
+            << "row " << r.number << " column " << c << (ticked ? " ticked" : "");
+      }
+    }
+  };
+  Show([&](TDkabetsuikaDlg& d) {
+    check(false);
+    for (plat::CheckBox* box : {&d.Cmc, &d.Csc, &d.Ctc}) box->SetChecked(true);
+    check(true);
+    d.CancelBtn.Click();
+  });
+  Show([&](TDkabetsuikaDlg& d) {
+    check(true);
+    EXPECT_TRUE(Edit(ElementTable::Boards, 3, ColumnMounting).Enabled());
+    d.CancelBtn.Click();
+  });
+}
+
+TEST_F(CatalogueEditor, AFileSavedFromTheDialogHoldsTheTypedElementRowsOnly) {
+  const std::string path = Folder() + "typed.yd1";
+  Script([this](TDkabetsuikaDlg& d) {
+    Edit(ElementTable::Boards, 35, ColumnStrength).SetText(u"4.25");
+    d.FloorSpecMultiplierEdit(17).SetText(u"3.00");  // not confirmed: not in the file
+    d.Bsave.Click();
+    d.CancelBtn.Click();
+  }).Save(path);
+  dialog->ShowModal();
+  EXPECT_EQ(dialogs.FileDialogs().back().defaultExt, u"yd1");
+  EXPECT_EQ(gBoardElements[34].baseStrength, 0) << "キャンセル after 保存 writes nothing";
+  gBoardElementsEdit[34].baseStrength = 0;
+  gFloorSpecMultipliers[17] = 0;
+  ASSERT_TRUE(LoadElementDataFile(path, {}));
+  EXPECT_EQ(gBoardElementsEdit[34].baseStrength, 4.25);
+  EXPECT_EQ(gFloorSpecMultipliers[17], 0);
+}
+
+TEST_F(CatalogueEditor, ALoadRefillsTheEditsAndCancelKeepsOnlyTheFloorRows) {
+  const testfile::DataFile file = testfile::DistinctDataFile(1);
+  const std::string path = Folder() + "catalogue.yd1";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << testfile::BuildElementDataFile(file);
+  }
+  Script([&](TDkabetsuikaDlg& d) {
+    Edit(ElementTable::Boards, 4, ColumnName).SetText(u"typed");  // a row the file does not replace
+    d.Bload.Click();
+    EXPECT_EQ(Edit(ElementTable::Boards, 4, ColumnName).Text(), u"構造用合板大壁四周N50");
+    EXPECT_EQ(Edit(ElementTable::Boards, 35, ColumnName).Text(), file.boards[34].name);
+    EXPECT_EQ(Edit(ElementTable::Braces, 10, ColumnName).Text(), file.braces[9].name);
+    EXPECT_EQ(d.HiuchiNameEdit(10).Text(), file.userRows[0].hiuchiName);
+    d.CancelBtn.Click();
+  }).Open(path);
+  dialog->ShowModal();
+  EXPECT_EQ(std::u16string(gBoardElements[34].name), u"その他1");
+  EXPECT_EQ(std::u16string(gHiuchiSpecNames[10]), file.userRows[0].hiuchiName);
+}
+
+TEST_F(CatalogueEditor, ARefusedFileLeavesTheEditsAsTyped) {
+  const std::string path = Folder() + "other.yd1";
+  std::ofstream(path, std::ios::binary) << "ytc and something else";
+  Script([this](TDkabetsuikaDlg& d) {
+    Edit(ElementTable::Boards, 35, ColumnName).SetText(u"typed");
+    d.Bload.Click();
+    EXPECT_EQ(Edit(ElementTable::Boards, 35, ColumnName).Text(), u"typed");
+    d.OKBtn.Click();
+  }).Open(path).Message(plat::kIdOk, u"データファイルではありません。");
+  dialog->ShowModal();
+  EXPECT_EQ(std::u16string(gBoardElements[34].name), u"typed");
+}
+
+}  // namespace
