@@ -76,6 +76,28 @@ void OldGridIndex(FieldReader& io, int& v) {
 
 // ---- Settings -------------------------------------------------------------------------------
 
+// The two files share these runs of the survey.
+void FoundationSurvey(FieldReader& io) {
+  IntLine(io, gFoundationConstruction);
+  IntLine(io, gFoundationCracks);
+  IntLine(io, gFootingTie);
+  LongTexts(io, gFoundationNote, gCrackLocations);
+  IntLine(io, gCrackCauses[0], gCrackCauses[1], gCrackCauses[2]);
+  LongTexts(io, gCrackCauseNote);
+}
+
+void RoofAndOuterWallSurvey(FieldReader& io) {
+  LongTexts(io, gRoofFinish);
+  IntLine(io, gRoofDeterioration);
+  LongTexts(io, gRoofDeteriorationPlace, gRoofDeteriorationState);
+  IntLine(io, gGutterDeterioration, gDownpipeDeterioration);
+  LongTexts(io, gOuterWallBase, gOuterWallFinish);
+  IntLine(io, gOuterWallDeterioration);
+  LongTexts(io, gOuterWallDeteriorationPlace, gOuterWallDeteriorationState);
+  IntLine(io, gExposedFrameDeterioration);
+  IntLine(io, gBalconyPresent);
+}
+
 void DiagnosisSettings(FieldReader& io) {
   LongTexts(io, gClientAddress, gClientName);
   io.AnsiText(gClientPhone, 17);
@@ -97,23 +119,10 @@ void DiagnosisSettings(FieldReader& io) {
   io.Skip(486);
   IntLine(io, gGroundClass);
   io.Skip(427);
-  IntLine(io, gFoundationConstruction);
-  IntLine(io, gFoundationCracks);
-  IntLine(io, gFootingTie);
-  LongTexts(io, gFoundationNote, gCrackLocations);
-  IntLine(io, gCrackCauses[0], gCrackCauses[1], gCrackCauses[2]);
-  LongTexts(io, gCrackCauseNote);
+  FoundationSurvey(io);
   IntLine(io, gFloorMaterial);
   io.Skip(81);
-  LongTexts(io, gRoofFinish);
-  IntLine(io, gRoofDeterioration);
-  LongTexts(io, gRoofDeteriorationPlace, gRoofDeteriorationState);
-  IntLine(io, gGutterDeterioration, gDownpipeDeterioration);
-  LongTexts(io, gOuterWallBase, gOuterWallFinish);
-  IntLine(io, gOuterWallDeterioration);
-  LongTexts(io, gOuterWallDeteriorationPlace, gOuterWallDeteriorationState);
-  IntLine(io, gExposedFrameDeterioration);
-  IntLine(io, gBalconyPresent);
+  RoofAndOuterWallSurvey(io);
   IntLine(io, gBalconyHandrailDeterioration);
   LongTexts(io, gBalconyMaterial);
   IntLine(io, gBalconyDrainDeterioration);
@@ -174,24 +183,11 @@ void RetrofitSettings(FieldReader& io) {
   io.Skip(114);
   IntLine(io, gGroundClass);
   io.Skip(346);
-  IntLine(io, gFoundationConstruction);
-  IntLine(io, gFoundationCracks);
-  IntLine(io, gFootingTie);
-  LongTexts(io, gFoundationNote, gCrackLocations);
-  IntLine(io, gCrackCauses[0], gCrackCauses[1], gCrackCauses[2]);
-  LongTexts(io, gCrackCauseNote);
+  FoundationSurvey(io);
   IntLine(io, gUniformFoundation);
   io.Skip(43);
   IntLine(io, gFloorMaterial, gHorizontalBraces, gLargeVoid, gUniformFloorSpec);
-  LongTexts(io, gRoofFinish);
-  IntLine(io, gRoofDeterioration);
-  LongTexts(io, gRoofDeteriorationPlace, gRoofDeteriorationState);
-  IntLine(io, gGutterDeterioration, gDownpipeDeterioration);
-  LongTexts(io, gOuterWallBase, gOuterWallFinish);
-  IntLine(io, gOuterWallDeterioration);
-  LongTexts(io, gOuterWallDeteriorationPlace, gOuterWallDeteriorationState);
-  IntLine(io, gExposedFrameDeterioration);
-  IntLine(io, gBalconyPresent);
+  RoofAndOuterWallSurvey(io);
   LongTexts(io, gBalconyMaterial);
   IntLine(io, gBalconyHandrailDeterioration);
   IntLine(io, gBalconyJointDeterioration);
