@@ -42,8 +42,9 @@ void IntLine(FieldReader& io, Values&... values) {
   io.Nul();
 }
 
+// Texts of 81 bytes.
 template <class... Strings>
-void LongTexts(FieldReader& io, Strings&... texts) {
+void AnsiTexts(FieldReader& io, Strings&... texts) {
   (io.AnsiText(texts, 81), ...);
 }
 
@@ -81,30 +82,30 @@ void FoundationSurvey(FieldReader& io) {
   IntLine(io, gFoundationConstruction);
   IntLine(io, gFoundationCracks);
   IntLine(io, gFootingTie);
-  LongTexts(io, gFoundationNote, gCrackLocations);
+  AnsiTexts(io, gFoundationNote, gCrackLocations);
   IntLine(io, gCrackCauses[0], gCrackCauses[1], gCrackCauses[2]);
-  LongTexts(io, gCrackCauseNote);
+  AnsiTexts(io, gCrackCauseNote);
 }
 
 void RoofAndOuterWallSurvey(FieldReader& io) {
-  LongTexts(io, gRoofFinish);
+  AnsiTexts(io, gRoofFinish);
   IntLine(io, gRoofDeterioration);
-  LongTexts(io, gRoofDeteriorationPlace, gRoofDeteriorationState);
+  AnsiTexts(io, gRoofDeteriorationPlace, gRoofDeteriorationState);
   IntLine(io, gGutterDeterioration, gDownpipeDeterioration);
-  LongTexts(io, gOuterWallBase, gOuterWallFinish);
+  AnsiTexts(io, gOuterWallBase, gOuterWallFinish);
   IntLine(io, gOuterWallDeterioration);
-  LongTexts(io, gOuterWallDeteriorationPlace, gOuterWallDeteriorationState);
+  AnsiTexts(io, gOuterWallDeteriorationPlace, gOuterWallDeteriorationState);
   IntLine(io, gExposedFrameDeterioration);
   IntLine(io, gBalconyPresent);
 }
 
 void DiagnosisSettings(FieldReader& io) {
-  LongTexts(io, gClientAddress, gClientName);
+  AnsiTexts(io, gClientAddress, gClientName);
   io.AnsiText(gClientPhone, 17);
   io.Skip(17);
   io.AnsiText(gBuildingUseOther, 33);
   io.Skip(409);
-  LongTexts(io, gBuildingAddress);
+  AnsiTexts(io, gBuildingAddress);
   TopFloors(io);
   io.Skip(492);
   for (int& v : gWeightClass) IntLine(io, v);
@@ -124,11 +125,11 @@ void DiagnosisSettings(FieldReader& io) {
   io.Skip(81);
   RoofAndOuterWallSurvey(io);
   IntLine(io, gBalconyHandrailDeterioration);
-  LongTexts(io, gBalconyMaterial);
+  AnsiTexts(io, gBalconyMaterial);
   IntLine(io, gBalconyDrainDeterioration);
-  LongTexts(io, gInnerWallBase, gInnerWallFinish);
+  AnsiTexts(io, gInnerWallBase, gInnerWallFinish);
   IntLine(io, gInnerWallDeterioration);
-  LongTexts(io, gInnerWallDeteriorationPlace, gInnerWallDeteriorationState);
+  AnsiTexts(io, gInnerWallDeteriorationPlace, gInnerWallDeteriorationState);
   IntLine(io, gBathFinish);
   IntLine(io, gBathDeterioration);
   IntLine(io, gBathTileCracks, gBathOtherDamage);
@@ -161,11 +162,11 @@ void RetrofitSettings(FieldReader& io) {
   int ignored = 0;
   IntLine(io, ignored, gOperatingMode, gDiagnosisMethod);
   if (io.Storing()) ApplyOldMethod();
-  LongTexts(io, gClientAddress, gClientName);
+  AnsiTexts(io, gClientAddress, gClientName);
   io.AnsiText(gClientPhone, 17);
-  LongTexts(io, gOwnerAddress, gBuildingName);
+  AnsiTexts(io, gOwnerAddress, gBuildingName);
   io.AnsiText(gOwnerPhone, 17);
-  LongTexts(io, gBuildingAddress, gBuildingLotAddress);
+  AnsiTexts(io, gBuildingAddress, gBuildingLotAddress);
   IntLine(io, gStructureType);
   IntLine(io, gBuildingUse);
   io.AnsiText(gBuildingUseOther, 33);
@@ -188,15 +189,15 @@ void RetrofitSettings(FieldReader& io) {
   io.Skip(43);
   IntLine(io, gFloorMaterial, gHorizontalBraces, gLargeVoid, gUniformFloorSpec);
   RoofAndOuterWallSurvey(io);
-  LongTexts(io, gBalconyMaterial);
+  AnsiTexts(io, gBalconyMaterial);
   IntLine(io, gBalconyHandrailDeterioration);
   IntLine(io, gBalconyJointDeterioration);
   IntLine(io, gBalconyDrainDeterioration);
-  LongTexts(io, gInnerWallBase, gInnerWallFinish);
+  AnsiTexts(io, gInnerWallBase, gInnerWallFinish);
   IntLine(io, gInnerWallDeterioration);
-  LongTexts(io, gInnerWallDeteriorationPlace);
+  AnsiTexts(io, gInnerWallDeteriorationPlace);
   IntLine(io, gBathFinish);
-  LongTexts(io, gInnerWallDeteriorationState);
+  AnsiTexts(io, gInnerWallDeteriorationState);
   IntLine(io, gBathDeterioration);
   IntLine(io, gBathTileCracks, gBathOtherDamage);
   IntLine(io, gFloorSurfaceDeterioration, gCorridorDeterioration);

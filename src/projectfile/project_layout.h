@@ -5,7 +5,7 @@
 // never disagree about where a field lies. Io is a FieldWriter or a FieldReader (fields.h).
 //
 // The older revision "yta" has the same walk with 8-bit texts of other byte counts, a shorter
-// text record and no zero bytes after the fields of sections 9 to 11; only readers walk it.
+// text record and fewer zero bytes after number fields (EndingNul); only readers walk it.
 #pragma once
 
 #include <algorithm>
@@ -331,15 +331,10 @@ void RecordsSection(Io& io, Revision revision, const FileCounts& counts) {
 
 // ---- Section 8: the settings -----------------------------------------------------------------
 
-template <class Io, class... Strings>
-void Texts(Io& io, Revision revision, int bytes, int ansiBytes, Strings&... texts) {
-  (TextField(io, revision, texts, bytes, ansiBytes), ...);
-}
-
 // The long texts of the settings.
 template <class Io, class... Strings>
 void LongTexts(Io& io, Revision revision, Strings&... texts) {
-  Texts(io, revision, 162, 81, texts...);
+  (TextField(io, revision, texts, 162, 81), ...);
 }
 
 // Ints written "%5i" and a zero byte each.

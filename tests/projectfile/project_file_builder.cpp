@@ -95,11 +95,7 @@ class Builder {
 void CatalogueRows(Builder& b, const WallElementRecord* rows, int count, int flags) {
   for (int i = 0; i < count; ++i) {
     const WallElementRecord& r = rows[i];
-    if (b.ansi) {
-      b.Ansi(r.symbol, 5);
-    } else {
-      b.Text(r.symbol, 10);
-    }
+    b.T(r.symbol, 10, 5);
     b.L(r.baseStrength, 8);
     b.L(r.stiffness, 8);
     b.L(r.wallMultiplier, 4, 10);
