@@ -19,11 +19,12 @@
 #include "projectfile/project_file.h"
 #include "settings/gaiyou.h"
 
-// The readers of revision "yta" and of the older generation are not written yet: their files are
-// reported as unreadable until they are.
 ProjectFileReaderEntry gProjectFileReaders[kProjectFileReaders] = {
-    {"ytc", "", ReadProjectFileC}, {"ytb", "", ReadProjectFileB}, {"yta", "", nullptr},
-    {"yt8", ".ty0", nullptr}, {"yt8", ".ty2", nullptr},
+    {"ytc", "", ReadProjectFileC},
+    {"ytb", "", ReadProjectFileB},
+    {"yta", "", ReadProjectFileA},
+    {"yt8", ".ty0", ImportOldDiagnosisFile},
+    {"yt8", ".ty2", ImportOldRetrofitFile},
 };
 
 namespace {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/core/cp932.h"
 #include "platform/core/number.h"
 
 namespace projectfile {
@@ -132,6 +133,33 @@ void FieldReader::Fixed(double& v, int width, int, bool) {
 
 void FieldReader::Tag() {
   if (Take(static_cast<int>(kTag.size())) != kTag) good_ = false;
+}
+
+std::string_view FieldReader::AnsiTextBytes(std::string_view field, AnsiEnd end) {
+  if (end == AnsiEnd::Terminated) {
+    const std::size_t most = field.empty() ? 0 : field.size() - 1;
+    const std::size_t zero = field.substr(0, most).find('\0');
+    // Without its zero byte the text must not end in half a character.
+    const std::size_t n = zero != std::string_view::npos ? zero : plat::FittingLength(field, most);
+    return field.substr(0, n);
+  }
+  if (end == AnsiEnd::Word) field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+  return field.substr(0, std::min(field.find_first_of(std::string_view(" \0", 2)), field.size()));
+}
+
+std::string_view FieldReader::AnsiSymbolBytes(std::string_view field) {
+  std::string_view text = AnsiTextBytes(field, AnsiEnd::Terminated);
+  if (text.size() > 3 && text[3] == ' ') text = text.substr(0, 3);
+  if (text.size() > 2 && text[2] == ' ') text = text.substr(0, 2);
+  return text;
+}
+
+void FieldReader::StoreAnsi(char16_t* v, std::size_t capacity, std::string_view text) {
+  if (!storing_ || !good_ || capacity == 0) return;
+  const std::u16string converted = plat::Cp932ToUtf16(text);
+  const std::size_t n = plat::FittingLength(converted, capacity - 1);
+  std::copy_n(converted.begin(), n, v);
+  v[n] = u'\0';
 }
 
 char16_t FieldReader::Unit(std::string_view field, std::size_t i) {

@@ -93,11 +93,30 @@ class FieldReader {
     const std::string_view field = Take(bytes);
     StoreText(v, SymbolLength(field, N), field);
   }
+  // An 8-bit text in code page 932 (revision "yta" and the older generation), converted into
+  // the UTF-16 global and cut to its capacity. It ends at its zero byte, at the latest one byte
+  // before the field's end (Terminated); at its first blank or zero byte (Blank); or, after its
+  // leading blanks, likewise (Word).
+  enum class AnsiEnd { Terminated, Blank, Word };
+  template <std::size_t N>
+  void AnsiText(char16_t (&v)[N], int bytes, AnsiEnd end = AnsiEnd::Terminated) {
+    StoreAnsi(v, N, AnsiTextBytes(Take(bytes), end));
+  }
+  // A catalogue symbol of 8-bit text: padding blanks in its third and fourth places end it.
+  template <std::size_t N>
+  void AnsiSymbol(char16_t (&v)[N], int bytes) {
+    StoreAnsi(v, N, AnsiSymbolBytes(Take(bytes)));
+  }
   void Nul() { Take(1); }
+  // Bytes that no reader looks at, but that the file must hold.
+  void Skip(int bytes) { Take(bytes); }
   void Tag();
 
  private:
   std::string_view Take(int size);
+  static std::string_view AnsiTextBytes(std::string_view field, AnsiEnd end);
+  static std::string_view AnsiSymbolBytes(std::string_view field);
+  void StoreAnsi(char16_t* v, std::size_t capacity, std::string_view text);
   static std::size_t TextLength(std::string_view field, std::size_t capacity);
   static std::size_t SymbolLength(std::string_view field, std::size_t capacity);
   static char16_t Unit(std::string_view field, std::size_t i);

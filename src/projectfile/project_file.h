@@ -25,3 +25,15 @@ std::string ProjectFileBytes();
 // the document, or has lost its alignment is refused with a message before anything of the
 // document has changed; the result tells whether the file was read.
 bool ReadProjectFileBytes(std::string_view bytes, bool withDesignerName);
+// The same for revision "yta" and the importers of the older generation's diagnosis (.ty0) and
+// retrofit (.ty2) files.
+bool ReadProjectFileABytes(std::string_view bytes);
+bool ImportOldDiagnosisBytes(std::string_view bytes);
+bool ImportOldRetrofitBytes(std::string_view bytes);
+
+namespace projectfile {
+class FieldReader;
+// Walks the bytes once to check the whole file and, when every field is there and within its
+// range, once more to store it; a damaged file is refused with a message and changes nothing.
+bool ReadWholeFile(std::string_view bytes, void (*walk)(FieldReader&));
+}  // namespace projectfile

@@ -20,25 +20,47 @@ std::string RestOfFile(plat::File& file) {
 
 }  // namespace
 
-bool ReadProjectFileBytes(std::string_view bytes, bool withDesignerName) {
-  using projectfile::FieldReader;
-  const projectfile::Revision revision =
-      withDesignerName ? projectfile::Revision::C : projectfile::Revision::B;
-  // The whole file is checked first, so that a damaged one leaves the document as it was.
+namespace projectfile {
+
+bool ReadWholeFile(std::string_view bytes, void (*walk)(FieldReader&)) {
   FieldReader check(bytes, false);
-  projectfile::WalkProjectFile(check, revision);
+  walk(check);
   if (!check.Good()) {
     plat::ShowMessage(u"データが異常です。\n\n読み込みを中止します。", u"読込ファイルエラー",
                       plat::kMbOk | plat::kMbIconQuestion);
     return false;
   }
   FieldReader load(bytes, true);
-  projectfile::WalkProjectFile(load, revision);
+  walk(load);
   // A file saved in another operating mode opens in the national one.
   gOperatingMode = OperatingModeNational;
   return true;
 }
 
+}  // namespace projectfile
+
+bool ReadProjectFileBytes(std::string_view bytes, bool withDesignerName) {
+  using projectfile::FieldReader;
+  return projectfile::ReadWholeFile(
+      bytes, withDesignerName
+                 ? +[](FieldReader& io) { WalkProjectFile(io, projectfile::Revision::C); }
+                 : +[](FieldReader& io) { WalkProjectFile(io, projectfile::Revision::B); });
+}
+
+bool ReadProjectFileABytes(std::string_view bytes) {
+  return projectfile::ReadWholeFile(bytes, [](projectfile::FieldReader& io) {
+    WalkProjectFile(io, projectfile::Revision::A);
+  });
+}
+
 bool ReadProjectFileC(plat::File& file) { return ReadProjectFileBytes(RestOfFile(file), true); }
 
 bool ReadProjectFileB(plat::File& file) { return ReadProjectFileBytes(RestOfFile(file), false); }
+
+bool ReadProjectFileA(plat::File& file) { return ReadProjectFileABytes(RestOfFile(file)); }
+
+bool ImportOldDiagnosisFile(plat::File& file) {
+  return ImportOldDiagnosisBytes(RestOfFile(file));
+}
+
+bool ImportOldRetrofitFile(plat::File& file) { return ImportOldRetrofitBytes(RestOfFile(file)); }

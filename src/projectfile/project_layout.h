@@ -3,6 +3,9 @@
 // the element extras, the unit loads, the additional loads, the tail settings and (revision
 // "ytc" only) the designer's name. The writer and the readers run the same walk, so the two can
 // never disagree about where a field lies. Io is a FieldWriter or a FieldReader (fields.h).
+//
+// The older revision "yta" has the same walk with 8-bit texts of other byte counts, a shorter
+// text record and fewer zero bytes after number fields (EndingNul); only readers walk it.
 #pragma once
 
 #include <algorithm>
@@ -16,7 +19,32 @@
 
 namespace projectfile {
 
-enum class Revision { B, C };  // "ytb" lacks the designer's name
+// "ytb" lacks the designer's name; "yta" lacks it too and holds 8-bit texts.
+enum class Revision { A, B, C };
+
+// A text field: UTF-16 of `bytes` in "ytb" and "ytc", 8-bit of `ansiBytes` in "yta".
+template <class Io, std::size_t N>
+void TextField(Io& io, Revision revision, char16_t (&v)[N], int bytes, int ansiBytes) {
+  if constexpr (!Io::kWriting) {
+    if (revision == Revision::A) return io.AnsiText(v, ansiBytes);
+  }
+  io.Text(v, bytes);
+}
+
+template <class Io, std::size_t N>
+void SymbolField(Io& io, Revision revision, char16_t (&v)[N]) {
+  if constexpr (!Io::kWriting) {
+    if (revision == Revision::A) return io.AnsiSymbol(v, 5);
+  }
+  io.Symbol(v, 10);
+}
+
+// The zero byte after a number field that "yta" lacks: in sections 9 to 11 and after the
+// multipliers of the user floor rows.
+template <class Io>
+void EndingNul(Io& io, Revision revision) {
+  if (revision != Revision::A) io.Nul();
+}
 
 // The element kinds in the order of their records, A..L.
 enum Kind : int {
@@ -90,14 +118,14 @@ void ScaledNul(Io& io, double& v) {
 enum class CatalogueTable { Clay, Brace, Board };
 
 template <class Io>
-void CatalogueRow(Io& io, WallElementRecord& row, CatalogueTable table) {
-  io.Symbol(row.symbol, 10);
+void CatalogueRow(Io& io, Revision revision, WallElementRecord& row, CatalogueTable table) {
+  SymbolField(io, revision, row.symbol);
   io.Scaled(row.baseStrength, 8, 1000);
   io.Scaled(row.stiffness, 8, 1000);
   io.Scaled(row.wallMultiplier, 4, 10);
   if (table != CatalogueTable::Clay) io.Atol(row.diagnosisOnly, 2);
   if (table == CatalogueTable::Board) io.Atol(row.mounting, 2);
-  io.Text(row.name, 66);
+  TextField(io, revision, row.name, 66, 33);
 }
 
 // The rows the file keeps: not the last board row, nor the clay and brace rows past the
@@ -107,15 +135,15 @@ inline constexpr int kStoredBraceRows = 13;
 inline constexpr int kStoredBoardRows = 44;
 
 template <class Io>
-void CatalogueSection(Io& io) {
+void CatalogueSection(Io& io, Revision revision) {
   for (int i = 0; i < kStoredClayRows; ++i) {
-    CatalogueRow(io, gClayWallElements[i], CatalogueTable::Clay);
+    CatalogueRow(io, revision, gClayWallElements[i], CatalogueTable::Clay);
   }
   for (int i = 0; i < kStoredBraceRows; ++i) {
-    CatalogueRow(io, gBraceElements[i], CatalogueTable::Brace);
+    CatalogueRow(io, revision, gBraceElements[i], CatalogueTable::Brace);
   }
   for (int i = 0; i < kStoredBoardRows; ++i) {
-    CatalogueRow(io, gBoardElements[i], CatalogueTable::Board);
+    CatalogueRow(io, revision, gBoardElements[i], CatalogueTable::Board);
   }
 }
 
@@ -232,9 +260,13 @@ void RecordFields(Io& io, FloorSpecTriRecord& s) {
   io.Int(s.code, 5);
 }
 
+// In "yta" the text has 40 bytes and ends at its first blank.
 template <class Io>
-void RecordFields(Io& io, TextRecord& t) {
+void RecordFields(Io& io, TextRecord& t, Revision revision) {
   SegmentFields(io, t);
+  if constexpr (!Io::kWriting) {
+    if (revision == Revision::A) return io.AnsiText(t.text, 40, FieldReader::AnsiEnd::Blank);
+  }
   io.Text(t.text, 82);
 }
 
@@ -281,7 +313,7 @@ void RecordLines(Io& io, const int (&counts)[kPlans][kFloors],
 }
 
 template <class Io>
-void RecordsSection(Io& io, const FileCounts& counts) {
+void RecordsSection(Io& io, Revision revision, const FileCounts& counts) {
   RecordLines(io, counts[kColumnKind], gColumns);
   RecordLines(io, counts[kWallKind], gWalls);
   RecordLines(io, counts[kReservedSegmentKind], gReservedSegments);
@@ -290,7 +322,8 @@ void RecordsSection(Io& io, const FileCounts& counts) {
   RecordLines(io, counts[kRoofFloorTriKind], gRoofFloorTris);
   RecordLines(io, counts[kFloorSpecRectKind], gFloorSpecRects);
   RecordLines(io, counts[kFloorSpecTriKind], gFloorSpecTris);
-  RecordLines(io, counts[kTextKind], gTexts);
+  ForEachRecord(counts[kTextKind], gTexts,
+                [&io, revision](TextRecord& t) { RecordFields(io, t, revision); });
   RecordLines(io, counts[kFoundationKind], gFoundations);
   RecordLines(io, counts[kFreeLineKind], gFreeLines);
   RecordLines(io, counts[kLegacySegmentKind], gLegacySegments);
@@ -298,9 +331,10 @@ void RecordsSection(Io& io, const FileCounts& counts) {
 
 // ---- Section 8: the settings -----------------------------------------------------------------
 
+// The long texts of the settings.
 template <class Io, class... Strings>
-void Texts(Io& io, int bytes, Strings&... texts) {
-  (io.Text(texts, bytes), ...);
+void LongTexts(Io& io, Revision revision, Strings&... texts) {
+  (TextField(io, revision, texts, 162, 81), ...);
 }
 
 // Ints written "%5i" and a zero byte each.
@@ -320,21 +354,21 @@ inline void RepairTopFloors() {
 }
 
 template <class Io>
-void BuildingSettings(Io& io) {
+void BuildingSettings(Io& io, Revision revision) {
   io.Index(gCurrentPlan, 0, kPlans - 1);
   Ints(io, gOperatingMode, gDiagnosisMethod, gRequiredStrengthMethod, gBalanceMethod,
        gEvaluationMethod, gOtherElementsBasis, gSpareSetting);
   io.Nul();
-  Texts(io, 162, gClientAddress, gClientName);
-  io.Text(gClientPhone, 66);
-  Texts(io, 162, gOwnerAddress, gBuildingName);
-  io.Text(gOwnerPhone, 66);
-  Texts(io, 162, gBuildingAddress, gBuildingLotAddress);
+  LongTexts(io, revision, gClientAddress, gClientName);
+  TextField(io, revision, gClientPhone, 66, 17);
+  LongTexts(io, revision, gOwnerAddress, gBuildingName);
+  TextField(io, revision, gOwnerPhone, 66, 17);
+  LongTexts(io, revision, gBuildingAddress, gBuildingLotAddress);
   IntsNul(io, gStructureType, gBuildingUse);
-  io.Text(gBuildingUseOther, 130);
+  TextField(io, revision, gBuildingUseOther, 130, 33);
   IntsNul(io, gGarage, gBasement);
   for (auto* dates : {&gCompletionYears, &gCompletionMonths, &gCompletionDays}) {
-    for (auto& date : *dates) io.Text(date, 22);
+    for (auto& date : *dates) TextField(io, revision, date, 22, 11);
   }
   for (int& v : gCompletionUnknown) IntNul(io, v);
   for (int& v : gExtensionDone) IntNul(io, v);
@@ -352,7 +386,7 @@ void BuildingSettings(Io& io) {
 }
 
 template <class Io>
-void GroundAndSurveySettings(Io& io) {
+void GroundAndSurveySettings(Io& io, Revision revision) {
   int ground = 8 * gVerySoftGround + gGroundClass;
   IntNul(io, ground);
   if (io.Storing()) {
@@ -360,30 +394,30 @@ void GroundAndSurveySettings(Io& io) {
     gGroundClass = ground % 8;
   }
   IntsNul(io, gFoundationConstruction, gFoundationCracks, gFootingTie);
-  Texts(io, 162, gFoundationNote, gCrackLocations);
+  LongTexts(io, revision, gFoundationNote, gCrackLocations);
   Ints(io, gCrackCauses[0], gCrackCauses[1], gCrackCauses[2]);
   io.Nul();
-  io.Text(gCrackCauseNote, 162);
+  LongTexts(io, revision, gCrackCauseNote);
   IntNul(io, gUniformFoundation);
   Ints(io, gFloorMaterial, gHorizontalBraces, gLargeVoid, gUniformFloorSpec);
   io.Nul();
-  io.Text(gRoofFinish, 162);
+  LongTexts(io, revision, gRoofFinish);
   IntNul(io, gRoofDeterioration);
-  Texts(io, 162, gRoofDeteriorationPlace, gRoofDeteriorationState);
+  LongTexts(io, revision, gRoofDeteriorationPlace, gRoofDeteriorationState);
   Ints(io, gGutterDeterioration, gDownpipeDeterioration);
   io.Nul();
-  Texts(io, 162, gOuterWallBase, gOuterWallFinish);
+  LongTexts(io, revision, gOuterWallBase, gOuterWallFinish);
   IntNul(io, gOuterWallDeterioration);
-  Texts(io, 162, gOuterWallDeteriorationPlace, gOuterWallDeteriorationState);
+  LongTexts(io, revision, gOuterWallDeteriorationPlace, gOuterWallDeteriorationState);
   IntsNul(io, gExposedFrameDeterioration, gBalconyPresent);
-  io.Text(gBalconyMaterial, 162);
+  LongTexts(io, revision, gBalconyMaterial);
   IntsNul(io, gBalconyHandrailDeterioration, gBalconyJointDeterioration,
           gBalconyDrainDeterioration);
-  Texts(io, 162, gInnerWallBase, gInnerWallFinish);
+  LongTexts(io, revision, gInnerWallBase, gInnerWallFinish);
   IntNul(io, gInnerWallDeterioration);
-  io.Text(gInnerWallDeteriorationPlace, 162);
+  LongTexts(io, revision, gInnerWallDeteriorationPlace);
   IntNul(io, gBathFinish);
-  io.Text(gInnerWallDeteriorationState, 162);
+  LongTexts(io, revision, gInnerWallDeteriorationState);
   IntNul(io, gBathDeterioration);
   Ints(io, gBathTileCracks, gBathOtherDamage);
   io.Nul();
@@ -398,18 +432,23 @@ inline constexpr int kFirstUserHiuchiSpec = 10;
 inline constexpr int kUserSpecRows = 5;
 
 template <class Io>
-void StoreyAndRuleSettings(Io& io) {
+void StoreyAndRuleSettings(Io& io, Revision revision) {
   for (auto& plan : gStoreyHeights) {
     for (double& height : plan) ScaledNul(io, height);
   }
   for (auto& plan : gPartWeights) {
     for (int& weight : plan) IntNul(io, weight);
   }
+  // In "yta" a multiplier has no zero byte after its 16 digits.
+  auto multiplier = [&io, revision](double& v) {
+    io.Scaled(v, 16, 1000);
+    EndingNul(io, revision);
+  };
   for (int k = 0; k < kUserSpecRows; ++k) {
-    io.Text(gFloorSpecNames[kFirstUserFloorSpec + k], 66);
-    ScaledNul(io, gFloorSpecMultipliers[kFirstUserFloorSpec + k]);
-    io.Text(gHiuchiSpecNames[kFirstUserHiuchiSpec + k], 66);
-    ScaledNul(io, gHiuchiSpecMultipliers[kFirstUserHiuchiSpec + k]);
+    TextField(io, revision, gFloorSpecNames[kFirstUserFloorSpec + k], 66, 32);
+    multiplier(gFloorSpecMultipliers[kFirstUserFloorSpec + k]);
+    TextField(io, revision, gHiuchiSpecNames[kFirstUserHiuchiSpec + k], 66, 32);
+    multiplier(gHiuchiSpecMultipliers[kFirstUserHiuchiSpec + k]);
   }
   IntsNul(io, gRetrofitDeteriorationRule, gDistinguishBraceDirection, gSlantedWallRule,
           gJointClassRule, gGravityCentreRule, gWallStrengthStandard, gColumnHardwareMethod,
@@ -421,62 +460,62 @@ void StoreyAndRuleSettings(Io& io) {
 // ---- Sections 9 to 11: element extras, unit loads, additional loads --------------------------
 
 template <class Io, class Area>
-void AreaExtras(Io& io, Area& a) {
+void AreaExtras(Io& io, Revision revision, Area& a) {
   io.Int(a.weightClass, 5);
   // A roof of this type has always been heavy, whatever an older file says.
   if (io.Storing() && a.type == 4) a.weightClass = RoofFloorHeavy;
   io.Fixed(a.unitWeight, 7, 3);
   io.Fixed(a.slope, 7, 3);
-  io.Nul();
+  EndingNul(io, revision);
 }
 
 template <class Io>
-void ExtrasSection(Io& io, const FileCounts& counts) {
-  ForEachRecord(counts[kWallKind], gWalls, [&io](WallRecord& w) {
+void ExtrasSection(Io& io, Revision revision, const FileCounts& counts) {
+  ForEachRecord(counts[kWallKind], gWalls, [&io, revision](WallRecord& w) {
     io.Int(w.weightClass, 5);
     io.Fixed(w.unitWeight, 7, 3);
-    io.Nul();
+    EndingNul(io, revision);
   });
   ForEachRecord(counts[kRoofFloorRectKind], gRoofFloorRects,
-                [&io](RoofFloorRectRecord& a) { AreaExtras(io, a); });
+                [&io, revision](RoofFloorRectRecord& a) { AreaExtras(io, revision, a); });
   ForEachRecord(counts[kRoofFloorTriKind], gRoofFloorTris,
-                [&io](RoofFloorTriRecord& a) { AreaExtras(io, a); });
+                [&io, revision](RoofFloorTriRecord& a) { AreaExtras(io, revision, a); });
 }
 
 template <class Io>
-void UnitLoadsSection(Io& io) {
+void UnitLoadsSection(Io& io, Revision revision) {
   for (auto& row : gUnitLoads) {
     for (double& load : row) {
       // A load of 0 in a file is no load of its own: the table keeps the one it has.
       double v = load;
       io.Fixed(v, 5, 0);
-      io.Nul();
+      EndingNul(io, revision);
       if (io.Storing() && v != 0) load = v;
     }
   }
 }
 
 template <class Io, class Area>
-void ExtraLoad(Io& io, Area& a) {
+void ExtraLoad(Io& io, Revision revision, Area& a) {
   io.Fixed(a.extraLoad, 7, 3);
-  io.Nul();
+  EndingNul(io, revision);
 }
 
 template <class Io>
-void AdditionalLoadsSection(Io& io, const FileCounts& counts) {
+void AdditionalLoadsSection(Io& io, Revision revision, const FileCounts& counts) {
   ForEachRecord(counts[kRoofFloorRectKind], gRoofFloorRects,
-                [&io](RoofFloorRectRecord& a) { ExtraLoad(io, a); });
+                [&io, revision](RoofFloorRectRecord& a) { ExtraLoad(io, revision, a); });
   ForEachRecord(counts[kRoofFloorTriKind], gRoofFloorTris,
-                [&io](RoofFloorTriRecord& a) { ExtraLoad(io, a); });
+                [&io, revision](RoofFloorTriRecord& a) { ExtraLoad(io, revision, a); });
 }
 
 // ---- Sections 12 and 13 ----------------------------------------------------------------------
 
 template <class Io>
-void TailSettings(Io& io) {
+void TailSettings(Io& io, Revision revision) {
   Ints(io, gCoverHonorific, gNotDwelling);
   io.Nul();
-  io.Text(gDisplayedUse, 162);
+  LongTexts(io, revision, gDisplayedUse);
   IntsNul(io, gWallQuantityEnabled, gManualFloorAreaFlag);
   for (int plan = 0; plan < kPlans; ++plan) {
     for (int floor = 0; floor < kFloors; ++floor) {
@@ -492,20 +531,20 @@ void TailSettings(Io& io) {
 template <class Io>
 void WalkProjectFile(Io& io, Revision revision) {
   FileCounts counts = {};
-  CatalogueSection(io);
+  CatalogueSection(io, revision);
   GridSection(io);
   CountsSection(io, counts);
-  RecordsSection(io, counts);
+  RecordsSection(io, revision, counts);
   io.Tag();
   // Nothing after a bad tag is where the layout says.
   if (!io.Good()) return;
-  BuildingSettings(io);
-  GroundAndSurveySettings(io);
-  StoreyAndRuleSettings(io);
-  ExtrasSection(io, counts);
-  UnitLoadsSection(io);
-  AdditionalLoadsSection(io, counts);
-  TailSettings(io);
+  BuildingSettings(io, revision);
+  GroundAndSurveySettings(io, revision);
+  StoreyAndRuleSettings(io, revision);
+  ExtrasSection(io, revision, counts);
+  UnitLoadsSection(io, revision);
+  AdditionalLoadsSection(io, revision, counts);
+  TailSettings(io, revision);
   if (revision == Revision::C) io.Text(gDesignerName, 162);
 }
 

@@ -4,13 +4,16 @@
 // their offsets in the tables as they are built.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testfile {
 
-// Magic "ytc" with the designer's name at the end, or "ytb" without it.
-enum class Revision { B, C };
+// Magic "ytc" with the designer's name at the end, "ytb" without it, or the older "yta" without it
+// and with 8-bit texts in code page 932.
+enum class Revision { A, B, C };
 
 // The bytes of a project file holding the document as it stands in the global tables.
 std::string BuildProjectFile(Revision revision);
@@ -21,6 +24,33 @@ std::string BuildProjectFile(Revision revision);
 // element tables hold one record of every kind in the existing state on the first storey and one in
 // the second retrofit plan on the second storey.
 void FillDistinct(int seed);
+
+// Files of the older generation, magic "yt8": diagnosis files (.ty0) and retrofit files (.ty2).
+enum class OldGeneration { Diagnosis, Retrofit };
+
+// One record line of an older-generation file as the file holds it: the plan slot and storey it
+// belongs to, its integers in file order (for kind K the four corners, the style and the colour),
+// the text of a text record and the four offsets of a retrofit file's free line.
+struct OldLine {
+  int plan = 0;
+  int floor = 0;
+  std::vector<int> ints;
+  std::u16string text;
+  std::vector<double> offsets;
+};
+// The record kinds of the older generation in the order of their records: A, B, E, F, G, H, I,
+// J, K and (retrofit files only) L.
+enum OldKind { kOldA, kOldB, kOldE, kOldF, kOldG, kOldH, kOldI, kOldJ, kOldK, kOldL, kOldKinds };
+using OldRecords = std::array<std::vector<OldLine>, kOldKinds>;
+
+// An older-generation file: every setting its layout names, taken from the global tables; the
+// old grid from lines 0..99 of the current one and the module; a retrofit file's ten user board
+// rows from rows 34..43 of the board catalogue; and the records given. Ignored bytes hold filler.
+std::string BuildOldFile(OldGeneration generation, const OldRecords& records);
+
+// The settings that the file's layout names and an import keeps as read, as texts in layout
+// order (the methods and the operating mode, which an import converts, are not among them).
+std::vector<std::string> OldSettingValues(OldGeneration generation);
 
 // Where two files first differ ("offset N: ..." with the bytes around it), or "" when they are
 // the same: for comparisons whose failure should say where, not print two whole files.

@@ -81,4 +81,49 @@ TEST_F(MainWindowTest, ADamagedProjectIsRefusedWithItsMessage) {
   EXPECT_EQ(std::u16string(gBuildingName), u"前の建物");
 }
 
+// A retrofit file of the older generation opens from the open command; overwriting it saves the
+// current revision beside it, under the extension .tyc, and leaves the old file as it was.
+TEST_F(MainWindowTest, AnOldRetrofitFileOpensAndIsSavedInTheCurrentRevision) {
+  for (int i = 0; i < 100; ++i) gGridX[i] = gGridY[i] = 0.91 * i;
+  gModule = 0.91;
+  SetText(gBuildingName, u"古い邸");
+  testfile::OldRecords records;
+  records[testfile::kOldB] = {{0, 0, {40, 40, 44, 40, 9, 3 * 128 + 31, 5, 44, 0, 1, 0, 0}}};
+  records[testfile::kOldI] = {{0, 0, {41, 41, 43, 42}, u"居間"}};
+  const std::string old = testfile::BuildOldFile(testfile::OldGeneration::Retrofit, records);
+  const std::string path = Folder() + "old.ty2";
+  plat::File file;
+  ASSERT_TRUE(file.Create(path));
+  ASSERT_TRUE(file.Write(old));
+  ASSERT_TRUE(file.Close());
+
+  Restart();
+  SetText(gBuildingName, u"前の建物");
+  dialogs.Open(path).Message(plat::kIdNo, u"データ位置が偏っています").Modal("gaiyouDlg", Cancel);
+  mokuzaikiForm->FileOpenItem.Click();
+  EXPECT_EQ(gFileName, path);
+  EXPECT_EQ(std::u16string(gBuildingName), u"古い邸");
+  ASSERT_EQ(gWallCount[0][0], 1);
+  EXPECT_EQ(gWalls[0][0][0].x1, 90);
+  EXPECT_EQ(gWalls[0][0][0].brace, 2);
+  EXPECT_EQ(std::u16string(gTexts[0][0][0].text), u"居間");
+  gModified = 1;  // an edit
+  Paint();
+
+  dialogs.Message(plat::kIdOk, u"同名のファイル名で保存しました");
+  mokuzaikiForm->Buwagaki.Click();
+  const std::string saved = Folder() + "old.tyc";
+  EXPECT_EQ(gFileName, saved);
+  plat::File in;
+  char magic[4] = {};
+  ASSERT_TRUE(in.OpenForRead(saved));
+  ASSERT_EQ(in.Read(magic, 4), 4u);
+  EXPECT_EQ(std::string_view(magic, 4), std::string_view("ytc\0", 4));
+  plat::File original;
+  ASSERT_TRUE(original.OpenForRead(path));
+  std::string bytes(old.size() + 1, '\0');
+  bytes.resize(original.Read(bytes.data(), bytes.size()));
+  EXPECT_EQ(bytes, old);
+}
+
 }  // namespace
