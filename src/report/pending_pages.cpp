@@ -41,9 +41,6 @@ int DrawPlanPage(double scale, int pageNumber) {
 int DrawFoundationPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionFoundation, scale, pageNumber, false, kLargeTitle);
 }
-int DrawRequiredStrengthPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionRequiredStrength, scale, pageNumber, true, kLargeTitle);
-}
 int DrawWallStrengthPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionWallStrength, scale, pageNumber, true, kSmallTitle);
 }

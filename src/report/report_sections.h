@@ -3,12 +3,12 @@
 #pragma once
 
 #include "report/page/report_page.h"
+#include "report/sheets/required_strength_sheets.h"
 
 // The page functions of the sections.
 int DrawCoverPage(double scale, int pageNumber);
 int DrawPlanPage(double scale, int pageNumber);
 int DrawFoundationPage(double scale, int pageNumber);
-int DrawRequiredStrengthPage(double scale, int pageNumber);
 int DrawWallStrengthPage(double scale, int pageNumber);
 int DrawGravityPage(double scale, int pageNumber);
 int DrawRigidityPage(double scale, int pageNumber);

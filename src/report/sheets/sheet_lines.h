@@ -1,0 +1,34 @@
+// The text lines of a calculation sheet: a cursor that runs down the page in output units, every
+// advance truncated toward zero as the sheets lay out their rows, and the lines written at one
+// left margin in the page's font.
+#pragma once
+
+#include <string_view>
+
+#include "report/page/report_page.h"
+
+class SheetLines {
+ public:
+  SheetLines(ReportPages& pages, double leftMm) : pages_(pages), leftMm_(leftMm) {}
+
+  // The body font of the sheets: "ＭＳ ゴシック" 3 × 1.5 mm, weight 400.
+  void SelectBodyFont();
+
+  void MoveTo(double yMm) { y_ = Mm(yMm, pages_.Scale()); }
+  // y := trunc(y + mm × scale).
+  void Advance(double mm);
+  // y := y + units, in output units whatever the scale.
+  void AdvanceUnits(int units) { y_ += units; }
+  // Advances, then writes the line at the left margin.
+  void Line(double advanceMm, std::u16string_view text);
+  // Writes at the cursor without moving it.
+  void Write(std::u16string_view text);
+
+  int Y() const { return y_; }
+  bool Below(double mm) const { return y_ > mm * pages_.Scale(); }
+
+ private:
+  ReportPages& pages_;
+  double leftMm_;
+  int y_ = 0;
+};

@@ -1,0 +1,13 @@
+// Names the calculation sheets print for codes of the element tables and the results.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// By the wall category of the wall results (0..7 outer walls, 8..15 partitions).
+extern const std::u16string_view gWallTypeNames[16];
+// By GableShape, with an empty name after the three shapes.
+extern const std::u16string_view gGableShapeNames[4];
+
+// A roof or floor type's name: its weight class prefix and its use, "軽い屋根" say.
+std::u16string RoofFloorTypeName(int type);
