@@ -21,8 +21,13 @@ struct Shown {
 Shown ShownOf(TOhoukokushoDlg& preview, int k) {
   std::u16string title;
   if (const auto& page = preview.Images[k]->Picture()) {
+    // The title is the first text that begins with the plan's name: a figure or a table may
+    // write other texts before or after it.
     for (const plat::DisplayOp& op : page->ops) {
-      if (op.kind == plat::DisplayOpKind::Text) title = op.text;
+      if (op.kind == plat::DisplayOpKind::Text && op.text.starts_with(PlanTitlePrefix())) {
+        title = op.text;
+        break;
+      }
     }
   }
   return {preview.Lpage.Caption(), preview.Bprevi.Enabled(), preview.Bnext.Enabled(), title};
