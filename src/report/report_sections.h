@@ -3,6 +3,7 @@
 #pragma once
 
 #include "report/page/report_page.h"
+#include "report/sheets/gravity_page.h"
 #include "report/sheets/required_strength_sheets.h"
 
 // The page functions of the sections.
@@ -10,7 +11,6 @@ int DrawCoverPage(double scale, int pageNumber);
 int DrawPlanPage(double scale, int pageNumber);
 int DrawFoundationPage(double scale, int pageNumber);
 int DrawWallStrengthPage(double scale, int pageNumber);
-int DrawGravityPage(double scale, int pageNumber);
 int DrawRigidityPage(double scale, int pageNumber);
 int DrawNValuePage(double scale, int pageNumber);
 int DrawColumnFramePage(double scale, int pageNumber);

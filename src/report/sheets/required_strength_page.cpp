@@ -25,20 +25,10 @@ using plat::FormatW;
 constexpr double kRowBreakMm = 270;
 enum UnitLoadRow { kOuterWallRow = 4, kPartitionRow = 5 };
 
-const char16_t* LabelX(int index) { return gGridLabelX[ClampGridIndex(index)]; }
-const char16_t* LabelY(int index) { return gGridLabelY[ClampGridIndex(index)]; }
-
 bool IsEaves(int type) { return type >= 10 && type <= 13; }
 // Balconies, roofs and eaves carry the snow.
 bool CarriesSnow(int type) {
   return (type >= 2 && type <= 4) || (type >= 8 && type <= 13) || (type >= 17 && type <= 19);
-}
-
-// The area tables print the type name padded with ideographic blanks.
-std::u16string WithIdeographicBlanks(std::u16string row) {
-  for (std::size_t i = 7; i <= 19 && i < row.size(); ++i)
-    if (row[i] == u' ') row[i] = u'\u3000';
-  return row;
 }
 
 class StoreySheet {
@@ -64,10 +54,7 @@ class StoreySheet {
                           PlanTitlePrefix(), s_ + 1),
                   6, 3);
     lines_.SelectBodyFont();
-    for (int t = 0; t < kRoofFloorTypes; ++t) {
-      DrawTextAtMm(pages_.Canvas(), pages_.Scale(), 150, 40 + 5 * t,
-                   FormatW(u"(%i):%s", t, RoofFloorTypeName(t)));
-    }
+    DrawRoofFloorLegend(pages_);
     lines_.MoveTo(147);
   }
 
@@ -139,10 +126,10 @@ class StoreySheet {
         const double area = gElementLoad15[p_][s_][i];
         Row(WithIdeographicBlanks(FormatW(
             u"%2i     %-13ls%4.2f     %-6s    %-6s    %-6s    %-6s   %8.3f  %8.3f  %7.0f  %8.3f",
-            i + 1, RoofFloorTypeName(r.type), AreaFactor(r.type), LabelX(std::min(r.x1, r.x2)),
-            LabelY(std::max(r.y1, r.y2)), LabelX(std::max(r.x1, r.x2)),
-            LabelY(std::min(r.y1, r.y2)), area, gElementLoad01[p_][s_][i], r.extraLoad,
-            ExtraArea(area, r.extraLoad))));
+            i + 1, RoofFloorTypeName(r.type), AreaFactor(r.type), GridLabelX(std::min(r.x1, r.x2)),
+            GridLabelY(std::max(r.y1, r.y2)), GridLabelX(std::max(r.x1, r.x2)),
+            GridLabelY(std::min(r.y1, r.y2)), area, gElementLoad01[p_][s_][i], r.extraLoad,
+            ExtraArea(area, r.extraLoad)), 7, 19));
       }
       if (RowBreak()) return true;
     }
@@ -158,9 +145,9 @@ class StoreySheet {
         const double area = gElementLoad27[p_][s_][i];
         Row(WithIdeographicBlanks(FormatW(
             u"%2i     %-13ls%4.2f   %-6s %-6s %-6s %-6s %-6s %-6s%8.3f  %8.3f  %7.0f  %8.3f", i + 1,
-            RoofFloorTypeName(t.type), AreaFactor(t.type), LabelX(t.x1), LabelY(t.y1),
-            LabelX(t.x2), LabelY(t.y2), LabelX(t.x3), LabelY(t.y3), area,
-            gElementLoad02[p_][s_][i], t.extraLoad, ExtraArea(area, t.extraLoad))));
+            RoofFloorTypeName(t.type), AreaFactor(t.type), GridLabelX(t.x1), GridLabelY(t.y1),
+            GridLabelX(t.x2), GridLabelY(t.y2), GridLabelX(t.x3), GridLabelY(t.y3), area,
+            gElementLoad02[p_][s_][i], t.extraLoad, ExtraArea(area, t.extraLoad)), 7, 19));
       }
       if (RowBreak()) return true;
     }
@@ -220,9 +207,9 @@ class StoreySheet {
       const std::u16string snow =
           AreaWeight(r.type, area, r.unitWeight, r.liveLoad, r.extraLoad, weight);
       Row(FormatW(u"%2i     %-20s%-6s     %-6s     %-6s     %-6s   %8.3f %7.0f %7.0f %7.0f　%8.3f",
-                  i + 1, RoofFloorTypeName(r.type), LabelX(std::min(r.x1, r.x2)),
-                  LabelY(std::max(r.y1, r.y2)), LabelX(std::max(r.x1, r.x2)),
-                  LabelY(std::min(r.y1, r.y2)), area,
+                  i + 1, RoofFloorTypeName(r.type), GridLabelX(std::min(r.x1, r.x2)),
+                  GridLabelY(std::max(r.y1, r.y2)), GridLabelX(std::max(r.x1, r.x2)),
+                  GridLabelY(std::min(r.y1, r.y2)), area,
                   GetFloorElementUnitWeight(r.type, plat::TruncToInt(r.unitWeight)), r.liveLoad,
                   r.extraLoad, weight) +
           snow);
@@ -242,8 +229,8 @@ class StoreySheet {
       const std::u16string snow =
           AreaWeight(t.type, area, t.unitWeight, t.liveLoad, t.extraLoad, weight);
       Row(FormatW(u"%2i     %-20s%-6s %-6s %-6s %-6s %-6s %-6s %8.3f %7.0f %7.0f %7.0f　%8.3f",
-                  i + 1, RoofFloorTypeName(t.type), LabelX(t.x1), LabelY(t.y1), LabelX(t.x2),
-                  LabelY(t.y2), LabelX(t.x3), LabelY(t.y3), area,
+                  i + 1, RoofFloorTypeName(t.type), GridLabelX(t.x1), GridLabelY(t.y1), GridLabelX(t.x2),
+                  GridLabelY(t.y2), GridLabelX(t.x3), GridLabelY(t.y3), area,
                   GetFloorElementUnitWeight(t.type, plat::TruncToInt(t.unitWeight)), t.liveLoad,
                   t.extraLoad, weight) +
           snow);
@@ -256,7 +243,7 @@ class StoreySheet {
   void SegmentRow(int i, std::u16string_view name, int x1, int y1, int x2, int y2, double a,
                   double b, double c, double unit, double weight) {
     Row(FormatW(u"%2i     %-16s    %-6s     %-6s     %-6s     %-6s     %6.3f  %6.3f  %6.3f  %6.0f    %6.3f",
-                i + 1, name, LabelX(x1), LabelY(y1), LabelX(x2), LabelY(y2), a, b, c, unit,
+                i + 1, name, GridLabelX(x1), GridLabelY(y1), GridLabelX(x2), GridLabelY(y2), a, b, c, unit,
                 weight));
   }
 

@@ -1,5 +1,6 @@
 #include "report/sheets/sheet_lines.h"
 
+#include "model/grid.h"
 #include "platform/core/number.h"
 
 void SheetLines::SelectBodyFont() { pages_.SelectFont(u"ＭＳ ゴシック", 3, 1.5, 400); }
@@ -13,4 +14,13 @@ void SheetLines::Line(double advanceMm, std::u16string_view text) {
 
 void SheetLines::Write(std::u16string_view text) {
   pages_.Canvas().TextOut(Mm(leftMm_, pages_.Scale()), y_, text);
+}
+
+const char16_t* GridLabelX(int index) { return gGridLabelX[ClampGridIndex(index)]; }
+const char16_t* GridLabelY(int index) { return gGridLabelY[ClampGridIndex(index)]; }
+
+std::u16string WithIdeographicBlanks(std::u16string row, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i <= last && i < row.size(); ++i)
+    if (row[i] == u' ') row[i] = u'\u3000';
+  return row;
 }

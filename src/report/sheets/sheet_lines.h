@@ -3,6 +3,7 @@
 // left margin in the page's font.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "report/page/report_page.h"
@@ -32,3 +33,11 @@ class SheetLines {
   double leftMm_;
   int y_ = 0;
 };
+
+// The label of a grid line as a record's index names it.
+const char16_t* GridLabelX(int index);
+const char16_t* GridLabelY(int index);
+
+// The ASCII blanks of a row's characters first..last become U+3000, so that a padded field of
+// full-width text stays in line.
+std::u16string WithIdeographicBlanks(std::u16string row, std::size_t first, std::size_t last);

@@ -2,6 +2,8 @@
 
 #include "calc/strength/calc_support.h"
 #include "model/element_records.h"
+#include "platform/core/format.h"
+#include "report/page/report_page.h"
 
 namespace {
 
@@ -32,4 +34,11 @@ std::u16string RoofFloorTypeName(int type) {
   std::u16string name(gWeightClassPrefixes[gWeightTypeClass[t]]);
   name += gWeightTypeNames[gWeightTypeUse[t]];
   return name;
+}
+
+void DrawRoofFloorLegend(ReportPages& pages) {
+  for (int t = 0; t < kRoofFloorTypes; ++t) {
+    DrawTextAtMm(pages.Canvas(), pages.Scale(), 150, 40 + 5 * t,
+                 plat::FormatW(u"(%i):%s", t, RoofFloorTypeName(t)));
+  }
 }

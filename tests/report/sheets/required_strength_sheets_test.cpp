@@ -6,67 +6,16 @@
 #include <vector>
 
 #include "calc/strength/house_builder.h"
-#include "platform/core/controls.h"
 #include "platform/core/format.h"
+#include "sheet_pages.h"
 
 namespace {
 
-using plat::DisplayList;
-using plat::DisplayOp;
-using plat::DisplayOpKind;
 using testhouse::HouseBuilder;
 
-// Labels that name their line: "X3", "Y7".
-void LabelGrid() {
-  for (int i = 0; i < kGridLines; ++i) {
-    const std::u16string x = plat::FormatW(u"X%i", i), y = plat::FormatW(u"Y%i", i);
-    std::char_traits<char16_t>::copy(gGridLabelX[i], x.c_str(), x.size() + 1);
-    std::char_traits<char16_t>::copy(gGridLabelY[i], y.c_str(), y.size() + 1);
-  }
-}
-
-class RequiredStrengthSheets : public ::testing::Test {
+class RequiredStrengthSheets : public sheettest::SheetPages {
  protected:
-  void TearDown() override {
-    SetPreviewImage(kSectionRequiredStrength, nullptr);
-    ClearElementCounts();
-    gSnowFactor = 0;
-  }
-
-  // The page of the preview: its return and its text lines, with their positions.
-  // The image is set here: the program the house builder starts sets the preview's own.
-  int Show(int page) {
-    SetPreviewImage(kSectionRequiredStrength, &image_);
-    LabelGrid();
-    return DrawRequiredStrengthPage(kPreviewScale, page);
-  }
-  std::vector<const DisplayOp*> TextOps() const {
-    std::vector<const DisplayOp*> ops;
-    for (const DisplayOp& op : image_.Picture()->ops)
-      if (op.kind == DisplayOpKind::Text) ops.push_back(&op);
-    return ops;
-  }
-  std::vector<std::u16string> Texts() const {
-    std::vector<std::u16string> texts;
-    for (const DisplayOp* op : TextOps()) texts.push_back(op->text);
-    return texts;
-  }
-  const DisplayOp* Starting(std::u16string_view start) const {
-    for (const DisplayOp* op : TextOps())
-      if (op->text.starts_with(start)) return op;
-    return nullptr;
-  }
-  std::u16string Line(std::u16string_view start) const {
-    const DisplayOp* op = Starting(start);
-    return op ? op->text : u"(none)";
-  }
-  bool Has(std::u16string_view text) const {
-    for (const std::u16string& t : Texts())
-      if (t == text) return true;
-    return false;
-  }
-
-  plat::Image image_{nullptr, "Ihitsuyou"};
+  RequiredStrengthSheets() : SheetPages(kSectionRequiredStrength, DrawRequiredStrengthPage) {}
 };
 
 // A two-storey house of 4 × 3 m below and 3 × 3 m above under the table method.
@@ -125,11 +74,11 @@ TEST_F(RequiredStrengthSheets, RowsPastTheBottomContinueOnAPageOfTheirOwn) {
   for (int i = 0; i < 40; ++i) house.Rect(0, i, 1, i + 1, 2, 0);
   house.Recompute();
   EXPECT_EQ(Show(1), 1);
-  const DisplayOp* last = TextOps().back();
+  const plat::DisplayOp* last = TextOps().back();
   EXPECT_GT(last->points[0].y, Mm(270, kPreviewScale)) << "the row passing 270 mm stays";
   const std::u16string lastRow = last->text;
   EXPECT_EQ(Show(2), 1) << "the continuation page, then the derivation";
-  const DisplayOp* first = TextOps().front();
+  const plat::DisplayOp* first = TextOps().front();
   EXPECT_EQ(first->points[0].y, Mm(24, kPreviewScale)) << "a row below 20 mm, no title or legend";
   EXPECT_EQ(first->text.substr(0, 3), plat::FormatW(u"%2i ", std::stoi(std::string(lastRow.begin(), lastRow.begin() + 2)) + 1));
   EXPECT_EQ(Show(3), 0);
