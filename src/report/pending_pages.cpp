@@ -44,9 +44,6 @@ int DrawFoundationPage(double scale, int pageNumber) {
 int DrawWallStrengthPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionWallStrength, scale, pageNumber, true, kSmallTitle);
 }
-int DrawRigidityPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionRigidity, scale, pageNumber, true, kSmallTitle);
-}
 int DrawNValuePage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionNValue, scale, pageNumber, true, kSmallTitle);
 }

@@ -5,13 +5,13 @@
 #include "report/page/report_page.h"
 #include "report/sheets/gravity_page.h"
 #include "report/sheets/required_strength_sheets.h"
+#include "report/sheets/rigidity_page.h"
 
 // The page functions of the sections.
 int DrawCoverPage(double scale, int pageNumber);
 int DrawPlanPage(double scale, int pageNumber);
 int DrawFoundationPage(double scale, int pageNumber);
 int DrawWallStrengthPage(double scale, int pageNumber);
-int DrawRigidityPage(double scale, int pageNumber);
 int DrawNValuePage(double scale, int pageNumber);
 int DrawColumnFramePage(double scale, int pageNumber);
 int DrawFloorRatingPage(double scale, int pageNumber);

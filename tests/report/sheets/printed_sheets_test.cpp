@@ -13,6 +13,7 @@
 #include "platform/qt/replay.h"
 #include "report/page/report_page.h"
 #include "report/print_job.h"
+#include "sheet_pages.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ class PrintedSheets : public ::testing::Test {
   // The text of each printed page of one section.
   std::vector<std::string> Print(int section, const std::string& name) {
     const std::string pdf = (dir_ / name).string();
+    sheettest::LabelGrid();
     const int sections[] = {section};
     EXPECT_TRUE(PrintSections(sections, {.printerName = "PDF:" + pdf}));
     std::vector<std::string> pages;
@@ -70,6 +72,21 @@ TEST_F(PrintedSheets, RequiredStrengthPrintsTheStoreySheetAndBothDerivations) {
   EXPECT_NE(Packed(pages[1]).find("現況必要耐力雪なし時"), std::string::npos);
   EXPECT_NE(Packed(pages[2]).find("現況必要耐力積雪時"), std::string::npos);
   EXPECT_NE(Packed(pages[2]).find("1.20ｍ×1.3＝1.56"), std::string::npos);
+}
+
+TEST_F(PrintedSheets, GravityAndRigidityPrintAPageEachForEveryStorey) {
+  testhouse::HouseBuilder house(2);
+  house.Rect(0, 0, 6, 6, 10, 0).Rect(1, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
+  const auto board = [](WallRecord& w) { w.boardLeft = 3; };
+  house.Wall(0, 0, 10, 6, 10, board).Wall(0, 0, 6, 0, 10, board).Wall(0, 2, 9, 4, 7, board);
+  house.Recompute();
+  const std::vector<std::string> gravity = Print(kSectionGravity, "gravity.pdf");
+  ASSERT_EQ(gravity.size(), 2u);
+  EXPECT_NE(Packed(gravity[1]).find("現況重心（2階）"), std::string::npos);
+  const std::vector<std::string> rigidity = Print(kSectionRigidity, "rigidity.pdf");
+  ASSERT_EQ(rigidity.size(), 2u);
+  EXPECT_NE(Packed(rigidity[0]).find("偏心率（1階）"), std::string::npos);
+  EXPECT_NE(Packed(rigidity[0]).find("ΣLx="), std::string::npos);
 }
 
 }  // namespace
