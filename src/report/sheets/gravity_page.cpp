@@ -37,7 +37,8 @@ class GravitySheet {
       : pages_(pages), lines_(pages, 5), p_(CurrentPlan()), s_(storey),
         ownWeights_(gGravityCentreRule == 1), w_(WeightedOf(ownWeights_)) {}
 
-  void Draw() {
+  // True when the preview's page was reached on a continuation page.
+  bool Draw() {
     pages_.Begin();
     DrawPageTitle(pages_, FormatW(u"%s重心（%2i階）", PlanTitlePrefix(), s_ + 1), 5, 2.5);
     lines_.SelectBodyFont();
@@ -46,6 +47,7 @@ class GravitySheet {
     Rects();
     Tris();
     Sums();
+    return lines_.Finished();
   }
 
  private:
@@ -139,7 +141,7 @@ int DrawGravityPage(double scale, int pageNumber) {
   ReportPages pages(kSectionGravity, scale, pageNumber);
   const int top = TopFloorOf(CurrentPlan());
   for (int storey = 0; storey <= top; ++storey) {
-    GravitySheet(pages, storey).Draw();
+    if (GravitySheet(pages, storey).Draw()) return 1;
     if (pages.End(storey < top)) return 1;
   }
   return 0;

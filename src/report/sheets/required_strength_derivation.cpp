@@ -70,7 +70,8 @@ class Derivation {
         soft_(kSoftGroundFactors[TableIndex(gVerySoftGround, 2)]),
         mixed_(kMixedStructureFactors[TableIndex(gMixedStructure, 3)]) {}
 
-  void Draw() {
+  // True when the preview's page was reached on a continuation page.
+  bool Draw() {
     lines_.SelectBodyFont();
     lines_.MoveTo(20);
     lines_.AdvanceUnits(30);
@@ -84,6 +85,7 @@ class Derivation {
       Weights();
       StoreyShear();
     }
+    return lines_.Finished();
   }
 
  private:
@@ -388,7 +390,7 @@ int DrawRequiredStrengthDerivation(ReportPages& pages, const StoreyWeightSums& s
     if (snowArea) title += snow ? u"　積雪時" : u"　雪なし時";
     DrawPageTitle(pages, title, 5, 2.5);
     const LoadState state = StateOf(snow == 1);
-    Derivation(pages, sums, state).Draw();
+    if (Derivation(pages, sums, state).Draw()) return 1;
     if (pages.End(snowArea && snow == 0)) return 1;
   }
   return 0;

@@ -42,6 +42,7 @@ class StoreySheet {
     FirstPage();
     const bool weights = gRequiredStrengthMethod == ReqBuildingLaw;
     if (weights ? WeightTables() : AreaTables()) return true;
+    if (lines_.Finished()) return true;
     return pages_.End(true);
   }
 
@@ -61,6 +62,7 @@ class StoreySheet {
   // After each element: a page full past 270 mm ends, and the table runs on at the top of a
   // continuation page. True when the preview's page was reached.
   bool RowBreak() {
+    if (lines_.Finished()) return true;
     if (!lines_.Below(kRowBreakMm)) return false;
     if (pages_.End(true)) return true;
     pages_.Begin();

@@ -72,7 +72,7 @@ class RigiditySheet {
       if (Table(false)) return true;
     }
     TorsionLines();
-    return false;
+    return lines_.Finished();
   }
 
  private:
@@ -145,6 +145,7 @@ class RigiditySheet {
 
   // A row below 270 mm ends the page; the table runs on at the top of the next.
   bool BreakPage() {
+    if (lines_.Finished()) return true;
     if (!lines_.Below(kPageBreakMm)) return false;
     if (pages_.End(true)) return true;
     pages_.Begin();

@@ -13,7 +13,24 @@ void SheetLines::Line(double advanceMm, std::u16string_view text) {
 }
 
 void SheetLines::Write(std::u16string_view text) {
+  RunOn();
+  if (finished_) return;
   pages_.Canvas().TextOut(Mm(leftMm_, pages_.Scale()), y_, text);
+}
+
+void SheetLines::RunOn() {
+  if (finished_ || !Below(kFootMm)) return;
+  const plat::LogFont font = pages_.FontRecord();
+  const plat::Color colour = pages_.Canvas().font.color;
+  if (pages_.End(true)) {
+    finished_ = true;
+    return;
+  }
+  pages_.Begin();
+  pages_.FontRecord() = font;
+  pages_.ApplyFont();
+  pages_.Canvas().font.color = colour;
+  MoveTo(20);
 }
 
 const char16_t* GridLabelX(int index) { return gGridLabelX[ClampGridIndex(index)]; }

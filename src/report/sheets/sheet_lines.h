@@ -1,6 +1,8 @@
 // The text lines of a calculation sheet: a cursor that runs down the page in output units, every
 // advance truncated toward zero as the sheets lay out their rows, and the lines written at one
-// left margin in the page's font.
+// left margin in the page's font. A line that would start below the foot of the page goes to a
+// new page instead, where the sheet runs on at 20 mm in the same font and colour; once the
+// preview has the page it asked for, the lines after it are dropped and Finished() says so.
 #pragma once
 
 #include <string>
@@ -25,13 +27,22 @@ class SheetLines {
   // Writes at the cursor without moving it.
   void Write(std::u16string_view text);
 
+  // The preview's page was reached on a continuation page: the page function returns 1.
+  bool Finished() const { return finished_; }
+  // The top of the last line a page can take.
+  static constexpr double kFootMm = 285;
+
   int Y() const { return y_; }
   bool Below(double mm) const { return y_ > mm * pages_.Scale(); }
 
  private:
+  // Starts a continuation page when the cursor has passed the foot.
+  void RunOn();
+
   ReportPages& pages_;
   double leftMm_;
   int y_ = 0;
+  bool finished_ = false;
 };
 
 // The label of a grid line as a record's index names it.

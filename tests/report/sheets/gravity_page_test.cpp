@@ -68,4 +68,21 @@ TEST_F(GravityPage, WithoutOwnWeightsTheStoreyLinesCarryTheWeightTableFactor) {
   gGravityCentreRule = 1;
 }
 
+// A storey with more rows than the page holds runs on to a page of its own, in the same font,
+// and the section gains that page only.
+TEST_F(GravityPage, RowsThatDoNotFitRunOnToANewPage) {
+  HouseBuilder house(1);
+  for (int i = 0; i < 40; ++i) house.Rect(0, i, 0, i + 1, 1, 0);
+  house.Recompute();
+  EXPECT_EQ(Show(1), 1);
+  EXPECT_LE(TextOps().back()->points[0].y, Mm(sheettest::kFootMm, kPreviewScale) + 41);
+  EXPECT_EQ(Show(2), 0);
+  EXPECT_EQ(TextOps().front()->points[0].y, Mm(20, kPreviewScale));
+  EXPECT_EQ(TextOps().front()->font.log.height, Mm(3, kPreviewScale));
+  EXPECT_TRUE(Line(u"           Xg=").starts_with(u"           Xg="));
+  ClearElementCounts();
+  house.Rect(0, 0, 0, 1, 1, 0).Recompute();
+  EXPECT_EQ(Show(1), 0) << "a storey that fits keeps its one page";
+}
+
 }  // namespace

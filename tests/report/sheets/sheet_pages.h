@@ -14,6 +14,8 @@
 
 namespace sheettest {
 
+constexpr double kFootMm = 285;  // the top of the last line a sheet's page takes
+
 // Labels that name their line: "X3", "Y7".
 inline void LabelGrid() {
   for (int i = 0; i < kGridLines; ++i) {
