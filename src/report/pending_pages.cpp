@@ -56,9 +56,6 @@ int DrawFloorRatingPage(double scale, int pageNumber) {
 int DrawFloorCheckPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionFloorCheck, scale, pageNumber, true, kSmallTitle);
 }
-int DrawScorePage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionScore, scale, pageNumber, false, kSmallTitle);
-}
 int DrawWallQuantityPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionWallQuantity, scale, pageNumber, true, kLargeTitle);
 }

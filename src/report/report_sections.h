@@ -6,6 +6,7 @@
 #include "report/sheets/gravity_page.h"
 #include "report/sheets/required_strength_sheets.h"
 #include "report/sheets/rigidity_page.h"
+#include "report/sheets/score_page.h"
 
 // The page functions of the sections.
 int DrawCoverPage(double scale, int pageNumber);
@@ -16,7 +17,6 @@ int DrawNValuePage(double scale, int pageNumber);
 int DrawColumnFramePage(double scale, int pageNumber);
 int DrawFloorRatingPage(double scale, int pageNumber);
 int DrawFloorCheckPage(double scale, int pageNumber);
-int DrawScorePage(double scale, int pageNumber);
 int DrawWallQuantityPage(double scale, int pageNumber);
 int DrawVerificationCoverPage(double scale, int pageNumber);
 

@@ -19,7 +19,7 @@ void SheetLines::Write(std::u16string_view text) {
 }
 
 void SheetLines::RunOn() {
-  if (finished_ || !Below(kFootMm)) return;
+  if (finished_ || y_ + pages_.FontRecord().height <= Mm(kFootMm, pages_.Scale())) return;
   const plat::LogFont font = pages_.FontRecord();
   const plat::Color colour = pages_.Canvas().font.color;
   if (pages_.End(true)) {

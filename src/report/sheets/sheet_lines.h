@@ -1,7 +1,7 @@
 // The text lines of a calculation sheet: a cursor that runs down the page in output units, every
 // advance truncated toward zero as the sheets lay out their rows, and the lines written at one
-// left margin in the page's font. A line that would start below the foot of the page goes to a
-// new page instead, where the sheet runs on at 20 mm in the same font and colour; once the
+// left margin in the page's font. A line that would not fit above the foot of the page goes to
+// a new page instead, where the sheet runs on at 20 mm in the same font and colour; once the
 // preview has the page it asked for, the lines after it are dropped and Finished() says so.
 #pragma once
 
@@ -29,14 +29,14 @@ class SheetLines {
 
   // The preview's page was reached on a continuation page: the page function returns 1.
   bool Finished() const { return finished_; }
-  // The top of the last line a page can take.
-  static constexpr double kFootMm = 285;
+  // The foot of a page: its recorded height at the preview's scale, 291 mm.
+  static constexpr double kFootMm = 291;
 
   int Y() const { return y_; }
   bool Below(double mm) const { return y_ > mm * pages_.Scale(); }
 
  private:
-  // Starts a continuation page when the cursor has passed the foot.
+  // Starts a continuation page when a line at the cursor would reach past the foot.
   void RunOn();
 
   ReportPages& pages_;

@@ -75,7 +75,7 @@ TEST_F(GravityPage, RowsThatDoNotFitRunOnToANewPage) {
   for (int i = 0; i < 40; ++i) house.Rect(0, i, 0, i + 1, 1, 0);
   house.Recompute();
   EXPECT_EQ(Show(1), 1);
-  EXPECT_LE(TextOps().back()->points[0].y, Mm(sheettest::kFootMm, kPreviewScale) + 41);
+  EXPECT_LE(TextOps().back()->points[0].y + Mm(3, kPreviewScale), Mm(sheettest::kFootMm, kPreviewScale));
   EXPECT_EQ(Show(2), 0);
   EXPECT_EQ(TextOps().front()->points[0].y, Mm(20, kPreviewScale));
   EXPECT_EQ(TextOps().front()->font.log.height, Mm(3, kPreviewScale));

@@ -14,7 +14,7 @@
 
 namespace sheettest {
 
-constexpr double kFootMm = 285;  // the top of the last line a sheet's page takes
+constexpr double kFootMm = 291;  // the foot of a sheet's page
 
 // Labels that name their line: "X3", "Y7".
 inline void LabelGrid() {
