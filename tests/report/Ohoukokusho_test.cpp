@@ -77,7 +77,7 @@ TEST_F(PreviewTest, PagesAreCountedLazilyAsTheUserPagesForward) {
   // Another tab shows its own section at its own page.
   Preview().SelectSection(kSectionScore);
   Preview().PageControl1Change();
-  ExpectShown(Preview(), kSectionScore, {u"[1/1]", false, false, u"現況 上部構造評点"});
+  ExpectShown(Preview(), kSectionScore, {u"[1/1]", false, false, u"現況 低減係数･上部構造評点"});
   EXPECT_EQ(gPreviewTab, kSectionScore);
   EXPECT_EQ(gPreviewTabPage[kSectionPlan], 2);
 }

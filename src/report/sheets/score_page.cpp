@@ -133,7 +133,7 @@ class ScoreSheet {
   void Advance(double pitches) { lines_.AdvanceUnits(plat::TruncToInt(pitches * pitch_)); }
   void Text(double pitches, std::u16string_view text, plat::Color colour = kBlack) {
     Advance(pitches);
-    pages_.Canvas().font.color = colour;
+    lines_.SetColour(colour);
     lines_.Write(text);
   }
 

@@ -18,6 +18,10 @@ void SheetLines::Write(std::u16string_view text) {
   pages_.Canvas().TextOut(Mm(leftMm_, pages_.Scale()), y_, text);
 }
 
+void SheetLines::SetColour(plat::Color colour) {
+  if (!finished_) pages_.Canvas().font.color = colour;
+}
+
 void SheetLines::RunOn() {
   if (finished_ || y_ + pages_.FontRecord().height <= Mm(kFootMm, pages_.Scale())) return;
   const plat::LogFont font = pages_.FontRecord();

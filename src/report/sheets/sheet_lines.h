@@ -26,6 +26,8 @@ class SheetLines {
   void Line(double advanceMm, std::u16string_view text);
   // Writes at the cursor without moving it.
   void Write(std::u16string_view text);
+  // The colour of the lines from here on.
+  void SetColour(plat::Color colour);
 
   // The preview's page was reached on a continuation page: the page function returns 1.
   bool Finished() const { return finished_; }
