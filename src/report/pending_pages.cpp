@@ -41,9 +41,6 @@ int DrawPlanPage(double scale, int pageNumber) {
 int DrawFoundationPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionFoundation, scale, pageNumber, false, kLargeTitle);
 }
-int DrawWallStrengthPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionWallStrength, scale, pageNumber, true, kSmallTitle);
-}
 int DrawNValuePage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionNValue, scale, pageNumber, true, kSmallTitle);
 }

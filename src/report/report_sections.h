@@ -7,12 +7,12 @@
 #include "report/sheets/required_strength_sheets.h"
 #include "report/sheets/rigidity_page.h"
 #include "report/sheets/score_page.h"
+#include "report/sheets/wall_strength_page.h"
 
 // The page functions of the sections.
 int DrawCoverPage(double scale, int pageNumber);
 int DrawPlanPage(double scale, int pageNumber);
 int DrawFoundationPage(double scale, int pageNumber);
-int DrawWallStrengthPage(double scale, int pageNumber);
 int DrawNValuePage(double scale, int pageNumber);
 int DrawColumnFramePage(double scale, int pageNumber);
 int DrawFloorRatingPage(double scale, int pageNumber);

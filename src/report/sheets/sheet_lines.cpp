@@ -12,10 +12,12 @@ void SheetLines::Line(double advanceMm, std::u16string_view text) {
   Write(text);
 }
 
-void SheetLines::Write(std::u16string_view text) {
+void SheetLines::Write(std::u16string_view text) { WriteAt(leftMm_, text); }
+
+void SheetLines::WriteAt(double xMm, std::u16string_view text) {
   RunOn();
   if (finished_) return;
-  pages_.Canvas().TextOut(Mm(leftMm_, pages_.Scale()), y_, text);
+  pages_.Canvas().TextOut(Mm(xMm, pages_.Scale()), y_, text);
 }
 
 void SheetLines::SetColour(plat::Color colour) {

@@ -24,8 +24,9 @@ class SheetLines {
   void AdvanceUnits(int units) { y_ += units; }
   // Advances, then writes the line at the left margin.
   void Line(double advanceMm, std::u16string_view text);
-  // Writes at the cursor without moving it.
+  // Writes at the cursor without moving it, at the left margin or at another.
   void Write(std::u16string_view text);
+  void WriteAt(double xMm, std::u16string_view text);
   // The colour of the lines from here on.
   void SetColour(plat::Color colour);
 

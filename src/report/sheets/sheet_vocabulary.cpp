@@ -29,6 +29,10 @@ const std::u16string_view gWallTypeNames[16] = {
 
 const std::u16string_view gGableShapeNames[4] = {u"片流れ", u"両流れ", u"ﾊﾟﾗﾍﾟｯﾄ", u""};
 
+const std::u16string_view gDeteriorationLabels[3] = {u"劣化", u"部分", u"なし"};
+const std::u16string_view gJointSpecNames[4] = {u"告示", u"ＶＰ", u"釘通", u"釘打"};
+const std::u16string_view gFoundationClassLabels[3] = {u"基Ⅰ", u"基Ⅱ", u"基Ⅲ"};
+
 std::u16string RoofFloorTypeName(int type) {
   const int t = TableIndex(type, kRoofFloorTypes);
   std::u16string name(gWeightClassPrefixes[gWeightTypeClass[t]]);

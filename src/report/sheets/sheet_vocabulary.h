@@ -11,6 +11,11 @@ extern const std::u16string_view gWallTypeNames[16];
 // By GableShape, with an empty name after the three shapes.
 extern const std::u16string_view gGableShapeNames[4];
 
+// By ElementDeterioration, by the wall's joint specification and by its foundation class.
+extern const std::u16string_view gDeteriorationLabels[3];
+extern const std::u16string_view gJointSpecNames[4];
+extern const std::u16string_view gFoundationClassLabels[3];
+
 // A roof or floor type's name: its weight class prefix and its use, "軽い屋根" say.
 std::u16string RoofFloorTypeName(int type);
 
