@@ -41,17 +41,8 @@ int DrawPlanPage(double scale, int pageNumber) {
 int DrawFoundationPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionFoundation, scale, pageNumber, false, kLargeTitle);
 }
-int DrawNValuePage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionNValue, scale, pageNumber, true, kSmallTitle);
-}
 int DrawColumnFramePage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionColumnFrame, scale, pageNumber, false, kSmallTitle);
-}
-int DrawFloorRatingPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionFloorRating, scale, pageNumber, true, kSmallTitle);
-}
-int DrawFloorCheckPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionFloorCheck, scale, pageNumber, true, kSmallTitle);
 }
 int DrawWallQuantityPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionWallQuantity, scale, pageNumber, true, kLargeTitle);

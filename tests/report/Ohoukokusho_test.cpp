@@ -102,8 +102,14 @@ TEST_F(PreviewTest, HiddenTabsShiftNoSection) {
       EXPECT_EQ(Preview().SelectedSection(), k);
       Preview().PageControl1Change();
       EXPECT_EQ(gPreviewTab, k);
-      EXPECT_NE(ShownOf(Preview(), k).title.find(kReportSectionTable[k].caption),
-                std::u16string::npos);
+      // Its own image holds the first page of its own section.
+      const auto shown = Preview().Images[k]->Picture();
+      ASSERT_TRUE(shown);
+      plat::Image expected(nullptr, "expected");
+      SetPreviewImage(k, &expected);
+      kReportSectionTable[k].draw(kPreviewScale, 1);
+      SetPreviewImage(k, Preview().Images[k].get());
+      EXPECT_EQ(plat::DumpDisplayList(*shown), plat::DumpDisplayList(*expected.Picture())) << k;
     }
   }
   // The menu chose 検証法表紙 while 壁量計算 is hidden: the show keeps that sheet.
