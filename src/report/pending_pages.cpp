@@ -41,32 +41,8 @@ int DrawPlanPage(double scale, int pageNumber) {
 int DrawFoundationPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionFoundation, scale, pageNumber, false, kLargeTitle);
 }
-int DrawRequiredStrengthPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionRequiredStrength, scale, pageNumber, true, kLargeTitle);
-}
-int DrawWallStrengthPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionWallStrength, scale, pageNumber, true, kSmallTitle);
-}
-int DrawGravityPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionGravity, scale, pageNumber, true, kSmallTitle);
-}
-int DrawRigidityPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionRigidity, scale, pageNumber, true, kSmallTitle);
-}
-int DrawNValuePage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionNValue, scale, pageNumber, true, kSmallTitle);
-}
 int DrawColumnFramePage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionColumnFrame, scale, pageNumber, false, kSmallTitle);
-}
-int DrawFloorRatingPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionFloorRating, scale, pageNumber, true, kSmallTitle);
-}
-int DrawFloorCheckPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionFloorCheck, scale, pageNumber, true, kSmallTitle);
-}
-int DrawScorePage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionScore, scale, pageNumber, false, kSmallTitle);
 }
 int DrawWallQuantityPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionWallQuantity, scale, pageNumber, true, kLargeTitle);

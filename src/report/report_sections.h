@@ -3,20 +3,20 @@
 #pragma once
 
 #include "report/page/report_page.h"
+#include "report/sheets/floor_check_page.h"
+#include "report/sheets/floor_rating_page.h"
+#include "report/sheets/gravity_page.h"
+#include "report/sheets/n_value_page.h"
+#include "report/sheets/required_strength_sheets.h"
+#include "report/sheets/rigidity_page.h"
+#include "report/sheets/score_page.h"
+#include "report/sheets/wall_strength_page.h"
 
 // The page functions of the sections.
 int DrawCoverPage(double scale, int pageNumber);
 int DrawPlanPage(double scale, int pageNumber);
 int DrawFoundationPage(double scale, int pageNumber);
-int DrawRequiredStrengthPage(double scale, int pageNumber);
-int DrawWallStrengthPage(double scale, int pageNumber);
-int DrawGravityPage(double scale, int pageNumber);
-int DrawRigidityPage(double scale, int pageNumber);
-int DrawNValuePage(double scale, int pageNumber);
 int DrawColumnFramePage(double scale, int pageNumber);
-int DrawFloorRatingPage(double scale, int pageNumber);
-int DrawFloorCheckPage(double scale, int pageNumber);
-int DrawScorePage(double scale, int pageNumber);
 int DrawWallQuantityPage(double scale, int pageNumber);
 int DrawVerificationCoverPage(double scale, int pageNumber);
 

@@ -28,7 +28,9 @@ Printed PrintedOf(const plat::RecordingPrinter& printer) {
     for (const auto& list : page) {
       for (const plat::DisplayOp& op : list.ops) {
         if (op.kind != plat::DisplayOpKind::Text) continue;
-        (op.text.starts_with(u"つみき判定丸2012") ? header : title) = op.text;
+        if (op.text.starts_with(u"つみき判定丸2012")) header = op.text;
+        // The title: the first text that begins with the plan's name.
+        if (title.empty() && op.text.starts_with(PlanTitlePrefix())) title = op.text;
       }
     }
     printed.titles.push_back(title);
@@ -102,7 +104,7 @@ TEST_F(PrintDialogTest, TheFirstJobAsksForThePrinterThenPrintsOneDocument) {
   const Printed printed = PrintedOf(printing.Printer());
   EXPECT_EQ(printed.titles, (std::vector<std::u16string>{u"現況 表紙", u"現況 平面図（ 1階）",
                                                          u"現況 平面図（ 2階）",
-                                                         u"現況 上部構造評点"}));
+                                                         u"現況 低減係数･上部構造評点"}));
   EXPECT_EQ(printed.headers,
             (std::vector<std::u16string>{u"P. 1", u"P. 2", u"P. 3", u"P. 4"}));
   EXPECT_EQ(gPrintPages[0] + gPrintPages[1] + gPrintPages[11], 3);
@@ -111,8 +113,8 @@ TEST_F(PrintDialogTest, TheFirstJobAsksForThePrinterThenPrintsOneDocument) {
   CheckOnly(Print(), {"Chikinuki", "Cjikugumi"});
   Print().OKBtn.Click();
   EXPECT_EQ(PrintedOf(printing.Printer()).titles,
-            (std::vector<std::u16string>{u"現況 柱引抜軸組図", u"現況 柱引抜力（ 1階）",
-                                         u"現況 柱引抜力（ 2階）"}))
+            (std::vector<std::u16string>{u"現況 柱引抜軸組図", u"現況 柱Ｎ値（ 1階）",
+                                         u"現況 柱Ｎ値（ 2階）"}))
       << "the elevations before the pull-out tables";
 }
 

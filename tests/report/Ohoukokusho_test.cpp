@@ -21,8 +21,13 @@ struct Shown {
 Shown ShownOf(TOhoukokushoDlg& preview, int k) {
   std::u16string title;
   if (const auto& page = preview.Images[k]->Picture()) {
+    // The title is the first text that begins with the plan's name: a figure or a table may
+    // write other texts before or after it.
     for (const plat::DisplayOp& op : page->ops) {
-      if (op.kind == plat::DisplayOpKind::Text) title = op.text;
+      if (op.kind == plat::DisplayOpKind::Text && op.text.starts_with(PlanTitlePrefix())) {
+        title = op.text;
+        break;
+      }
     }
   }
   return {preview.Lpage.Caption(), preview.Bprevi.Enabled(), preview.Bnext.Enabled(), title};
@@ -72,7 +77,7 @@ TEST_F(PreviewTest, PagesAreCountedLazilyAsTheUserPagesForward) {
   // Another tab shows its own section at its own page.
   Preview().SelectSection(kSectionScore);
   Preview().PageControl1Change();
-  ExpectShown(Preview(), kSectionScore, {u"[1/1]", false, false, u"現況 上部構造評点"});
+  ExpectShown(Preview(), kSectionScore, {u"[1/1]", false, false, u"現況 低減係数･上部構造評点"});
   EXPECT_EQ(gPreviewTab, kSectionScore);
   EXPECT_EQ(gPreviewTabPage[kSectionPlan], 2);
 }
@@ -97,8 +102,14 @@ TEST_F(PreviewTest, HiddenTabsShiftNoSection) {
       EXPECT_EQ(Preview().SelectedSection(), k);
       Preview().PageControl1Change();
       EXPECT_EQ(gPreviewTab, k);
-      EXPECT_NE(ShownOf(Preview(), k).title.find(kReportSectionTable[k].caption),
-                std::u16string::npos);
+      // Its own image holds the first page of its own section.
+      const auto shown = Preview().Images[k]->Picture();
+      ASSERT_TRUE(shown);
+      plat::Image expected(nullptr, "expected");
+      SetPreviewImage(k, &expected);
+      kReportSectionTable[k].draw(kPreviewScale, 1);
+      SetPreviewImage(k, Preview().Images[k].get());
+      EXPECT_EQ(plat::DumpDisplayList(*shown), plat::DumpDisplayList(*expected.Picture())) << k;
     }
   }
   // The menu chose 検証法表紙 while 壁量計算 is hidden: the show keeps that sheet.

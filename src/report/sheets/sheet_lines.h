@@ -1,0 +1,57 @@
+// The text lines of a calculation sheet: a cursor that runs down the page in output units, every
+// advance truncated toward zero as the sheets lay out their rows, and the lines written at one
+// left margin in the page's font. A line that would not fit above the foot of the page goes to
+// a new page instead, where the sheet runs on at 20 mm in the same font and colour; once the
+// preview has the page it asked for, the lines after it are dropped and Finished() says so.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "report/page/report_page.h"
+
+class SheetLines {
+ public:
+  SheetLines(ReportPages& pages, double leftMm) : pages_(pages), leftMm_(leftMm) {}
+
+  // The body font of the sheets: "ＭＳ ゴシック" 3 × 1.5 mm, weight 400.
+  void SelectBodyFont();
+
+  void MoveTo(double yMm) { y_ = Mm(yMm, pages_.Scale()); }
+  // y := trunc(y + mm × scale).
+  void Advance(double mm);
+  // y := y + units, in output units whatever the scale.
+  void AdvanceUnits(int units) { y_ += units; }
+  // Advances, then writes the line at the left margin.
+  void Line(double advanceMm, std::u16string_view text);
+  // Writes at the cursor without moving it, at the left margin or at another.
+  void Write(std::u16string_view text);
+  void WriteAt(double xMm, std::u16string_view text);
+  // The colour of the lines from here on.
+  void SetColour(plat::Color colour);
+
+  // The preview's page was reached on a continuation page: the page function returns 1.
+  bool Finished() const { return finished_; }
+  // The foot of a page: its recorded height at the preview's scale, 291 mm.
+  static constexpr double kFootMm = 291;
+
+  int Y() const { return y_; }
+  bool Below(double mm) const { return y_ > mm * pages_.Scale(); }
+
+ private:
+  // Starts a continuation page when a line at the cursor would reach past the foot.
+  void RunOn();
+
+  ReportPages& pages_;
+  double leftMm_;
+  int y_ = 0;
+  bool finished_ = false;
+};
+
+// The label of a grid line as a record's index names it.
+const char16_t* GridLabelX(int index);
+const char16_t* GridLabelY(int index);
+
+// The ASCII blanks of a row's characters first..last become U+3000, so that a padded field of
+// full-width text stays in line.
+std::u16string WithIdeographicBlanks(std::u16string row, std::size_t first, std::size_t last);

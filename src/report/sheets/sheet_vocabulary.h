@@ -1,0 +1,24 @@
+// Names the calculation sheets print for codes of the element tables and the results.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class ReportPages;
+
+// By the wall category of the wall results (0..7 outer walls, 8..15 partitions).
+extern const std::u16string_view gWallTypeNames[16];
+// By GableShape, with an empty name after the three shapes.
+extern const std::u16string_view gGableShapeNames[4];
+
+// By ElementDeterioration, by the wall's joint specification and by its foundation class.
+extern const std::u16string_view gDeteriorationLabels[3];
+extern const std::u16string_view gJointSpecNames[4];
+extern const std::u16string_view gFoundationClassLabels[3];
+
+// A roof or floor type's name: its weight class prefix and its use, "軽い屋根" say.
+std::u16string RoofFloorTypeName(int type);
+
+// The legend of the twenty roof/floor types, "(3):軽い屋根" and so on, at (150, 40 + 5 k) mm in
+// the page's current font.
+void DrawRoofFloorLegend(ReportPages& pages);

@@ -1,0 +1,88 @@
+#include "report/sheets/gravity_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/strength/house_builder.h"
+#include "platform/core/format.h"
+#include "sheet_pages.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+using plat::FormatW;
+using testhouse::HouseBuilder;
+
+class GravityPage : public sheettest::SheetPages {
+ protected:
+  GravityPage() : SheetPages(kSectionGravity, DrawGravityPage) {}
+};
+
+// Three storeys of 4 × 3 m: a light roof on top, light floors below, and on the first storey a
+// largest rectangle and a triangle.
+HouseBuilder ThreeStoreys() {
+  HouseBuilder house(3);
+  house.Rect(0, 0, 7, 4, 10, 0).Rect(0, 0, 7, 4, 10, 6).Rect(0, 4, 10, 0, 7, 0);
+  house.Tri(0, 0, 7, 4, 7, 0, 5, 3);
+  house.Rect(1, 0, 7, 4, 10, 0).Rect(2, 0, 7, 4, 10, 3);
+  return house;
+}
+
+TEST_F(GravityPage, RowsSkipTheLargestRectangleAndSumTheStoreysFromThePagesUp) {
+  gGravityCentreRule = 1;
+  ThreeStoreys().Recompute();
+  EXPECT_EQ(Show(1), 1);
+  EXPECT_EQ(Texts().front(), u"現況 重心（ 1階）");
+  EXPECT_EQ(Starting(u" 2 "), nullptr) << "the largest rectangle";
+  // The third rectangle was drawn from its upper right: the same corners as the first.
+  const std::u16string first = Line(u" 1 "), third = Line(u" 3 ");
+  EXPECT_EQ(first.substr(3), third.substr(3));
+  EXPECT_EQ(first.substr(0, 18), u" 1   軽い床\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000");
+  // 12 m² of light floor weighted 2.15.
+  EXPECT_NE(first.find(u"2.15    X0       Y10      X4       Y7       12.000   25.800"),
+            std::u16string::npos) << testsupport::ToUtf8(first);
+  EXPECT_NE(Line(u" 1 ", 1).find(u"1.43  X0    Y7    X4    Y7    X0    Y5    "), std::u16string::npos)
+      << "the triangle's corners as stored";
+  // Three storey lines, and the page's own centre beside the quotient's operands.
+  for (int s = 1; s <= 3; ++s) EXPECT_NE(Starting(FormatW(u"       %2i階", s)), nullptr) << s;
+  EXPECT_TRUE(Line(u"           Xg=").ends_with(FormatW(u"=%8.3f", gGravityCentreY[0][0])));
+  Show(3);
+  EXPECT_EQ(Texts().front(), u"現況 重心（ 3階）");
+  EXPECT_NE(Starting(u"        3階"), nullptr);
+  EXPECT_EQ(Starting(u"        2階"), nullptr) << "only the storey itself on the top page";
+}
+
+TEST_F(GravityPage, WithoutOwnWeightsTheStoreyLinesCarryTheWeightTableFactor) {
+  HouseBuilder house(2);
+  house.Rect(0, 0, 7, 4, 10, 0).Rect(1, 0, 7, 4, 10, 3);
+  gGravityCentreRule = 0;
+  gWeightClass[0] = WeightHeavy;
+  house.Recompute();
+  Show(1);
+  EXPECT_NE(Starting(u"  1階 重量表係数=2.60"), nullptr);
+  EXPECT_NE(Starting(u"  2階 重量表係数=2.00"), nullptr);
+  EXPECT_TRUE(Line(u" 　計").starts_with(FormatW(u" 　計　Σ面積*係数=%8.3f",
+                                                  2.6 * gStoreyLoad49[0][0] + 2.0 * gStoreyLoad49[0][1])));
+  gGravityCentreRule = 1;
+}
+
+// A storey with more rows than the page holds runs on to a page of its own, in the same font,
+// and the section gains that page only.
+TEST_F(GravityPage, RowsThatDoNotFitRunOnToANewPage) {
+  HouseBuilder house(1);
+  for (int i = 0; i < 40; ++i) house.Rect(0, i, 0, i + 1, 1, 0);
+  house.Recompute();
+  EXPECT_EQ(Show(1), 1);
+  EXPECT_LE(TextOps().back()->points[0].y + Mm(3, kPreviewScale), Mm(sheettest::kFootMm, kPreviewScale));
+  EXPECT_EQ(Show(2), 0);
+  EXPECT_EQ(TextOps().front()->points[0].y, Mm(20, kPreviewScale));
+  EXPECT_EQ(TextOps().front()->font.log.height, Mm(3, kPreviewScale));
+  EXPECT_TRUE(Line(u"           Xg=").starts_with(u"           Xg="));
+  ClearElementCounts();
+  house.Rect(0, 0, 0, 1, 1, 0).Recompute();
+  EXPECT_EQ(Show(1), 0) << "a storey that fits keeps its one page";
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Calculation sheets printed to a PDF file and read back as a viewer shows them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "calc/strength/house_builder.h"
+#include "platform/qt/canvas_probes.h"
+#include "platform/qt/replay.h"
+#include "report/page/report_page.h"
+#include "report/print_job.h"
+#include "sheet_pages.h"
+
+namespace {
+
+using canvastest::CommandOutput;
+
+class PrintedSheets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("sheets_pdf_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    plat::SetPrinterFactory(plat::qt::OpenPrintJob);
+  }
+  void TearDown() override {
+    plat::SetPrinterFactory({});
+    // MOKU_KEEP_PDF names a folder that keeps the printed files for a look.
+    if (const char* keep = std::getenv("MOKU_KEEP_PDF"))
+      for (const auto& file : std::filesystem::directory_iterator(dir_))
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / file.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove_all(dir_);
+    gSnowFactor = 0;
+    ClearElementCounts();
+  }
+  // The text of each printed page of one section.
+  std::vector<std::string> Print(int section, const std::string& name) {
+    const std::string pdf = (dir_ / name).string();
+    sheettest::LabelGrid();
+    const int sections[] = {section};
+    EXPECT_TRUE(PrintSections(sections, {.printerName = "PDF:" + pdf}));
+    std::vector<std::string> pages;
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
+      pages.push_back(text.substr(start, end - start));
+    return pages;
+  }
+  // A page's text without the blanks that the viewer puts between spaced glyphs.
+  static std::string Packed(std::string page) {
+    std::erase(page, ' ');
+    return page;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(PrintedSheets, RequiredStrengthPrintsTheStoreySheetAndBothDerivations) {
+  testhouse::HouseBuilder house(1);
+  gRequiredStrengthMethod = ReqBuildingLaw;
+  gSnowFactor = 0.312;
+  house.Rect(0, 0, 7, 4, 10, 3).Wall(0, 0, 10, 4, 10).Wall(0, 0, 7, 0, 10);
+  house.Recompute();
+  const std::vector<std::string> pages = Print(kSectionRequiredStrength, "required.pdf");
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_NE(Packed(pages[0]).find("現況必要耐力（1階重量）"), std::string::npos);
+  EXPECT_NE(Packed(pages[0]).find("外周壁無開口壁"), std::string::npos);
+  EXPECT_NE(Packed(pages[1]).find("現況必要耐力雪なし時"), std::string::npos);
+  EXPECT_NE(Packed(pages[2]).find("現況必要耐力積雪時"), std::string::npos);
+  EXPECT_NE(Packed(pages[2]).find("1.20ｍ×1.3＝1.56"), std::string::npos);
+}
+
+TEST_F(PrintedSheets, GravityAndRigidityPrintAPageEachForEveryStorey) {
+  testhouse::HouseBuilder house(2);
+  house.Rect(0, 0, 6, 6, 10, 0).Rect(1, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
+  const auto board = [](WallRecord& w) { w.boardLeft = 3; };
+  house.Wall(0, 0, 10, 6, 10, board).Wall(0, 0, 6, 0, 10, board).Wall(0, 2, 9, 4, 7, board);
+  house.Recompute();
+  const std::vector<std::string> gravity = Print(kSectionGravity, "gravity.pdf");
+  ASSERT_EQ(gravity.size(), 2u);
+  EXPECT_NE(Packed(gravity[1]).find("現況重心（2階）"), std::string::npos);
+  const std::vector<std::string> rigidity = Print(kSectionRigidity, "rigidity.pdf");
+  ASSERT_EQ(rigidity.size(), 2u);
+  EXPECT_NE(Packed(rigidity[0]).find("偏心率（1階）"), std::string::npos);
+  EXPECT_NE(Packed(rigidity[0]).find("ΣLx="), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "report/sheets/required_strength_sheets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/strength/house_builder.h"
+#include "platform/core/format.h"
+#include "sheet_pages.h"
+
+namespace {
+
+using testhouse::HouseBuilder;
+
+class RequiredStrengthSheets : public sheettest::SheetPages {
+ protected:
+  RequiredStrengthSheets() : SheetPages(kSectionRequiredStrength, DrawRequiredStrengthPage) {}
+};
+
+// A two-storey house of 4 × 3 m below and 3 × 3 m above under the table method.
+HouseBuilder TwoStoreys() {
+  HouseBuilder house(2);
+  house.Rect(0, 0, 7, 4, 10, 0).Rect(1, 0, 7, 3, 10, 3).Rect(0, 4, 7, 5, 10, 3);
+  return house;
+}
+
+TEST_F(RequiredStrengthSheets, TwoStoreysGiveTwoStoreySheetsThenTheDerivation) {
+  TwoStoreys().Recompute();
+  const struct {
+    int page, result;
+    std::u16string title;
+  } cases[] = {{1, 1, u"現況 必要耐力（ 1階床面積）"},
+               {2, 1, u"現況 必要耐力（ 2階床面積）"},
+               {3, 0, u"現況 必要耐力"},
+               {9, 0, u"現況 必要耐力"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Show(c.page), c.result) << c.page;
+    EXPECT_EQ(Texts().front(), c.title) << c.page;
+  }
+}
+
+// The rows print what the calculation left for the same document.
+TEST_F(RequiredStrengthSheets, AreaRowsPrintTheCalculationsAreas) {
+  TwoStoreys().Recompute();
+  Show(1);
+  EXPECT_EQ(Texts()[1], u"(0):軽い床");
+  EXPECT_EQ(Texts()[20], u"(19):個別荷重の跳出バルコニー");
+  // 4 × 3 m of light floor; area coefficient 1.
+  // The padding of the type's name is ideographic; the lower left corner is (0, 10).
+  EXPECT_EQ(Line(u" 1 "), u" 1     軽い床\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
+                          u"1.00     X0        Y10       X4        Y7         12.000    12.000"
+                          u"        0     0.000");
+  EXPECT_EQ(gStoreyLoad48[0][0], 15.0);
+  EXPECT_EQ(Line(u"　計"), plat::FormatW(u"　計　　　                                                                       %8.3f  %8.3f",
+                                          15.0, gStoreyLoad80[0][0]));
+}
+
+TEST_F(RequiredStrengthSheets, EavesGetNoRowButKeepTheirNumbersAndCornersPrintTheSameEitherWay) {
+  HouseBuilder house(1);
+  house.Rect(0, 0, 7, 4, 10, 0).Rect(0, 4, 7, 5, 10, 11).Rect(0, 7, 10, 2, 5, 3, 0, 620);
+  house.Recompute();
+  Show(1);
+  EXPECT_EQ(Starting(u" 2 "), nullptr) << "重い軒庇";
+  // Drawn from its upper-right corner to its lower-left: the lower left is (2, 10).
+  const std::u16string row = Line(u" 3 ");
+  EXPECT_NE(row.find(u"X2        Y10       X7        Y5 "), std::u16string::npos) << std::string(row.begin(), row.end());
+  // 5 × 5 m with 620 N/m² added: 25 × 620 / 1000 / 3.1 = 5 m² more.
+  EXPECT_TRUE(row.ends_with(u"    620     5.000"));
+}
+
+TEST_F(RequiredStrengthSheets, RowsPastTheBottomContinueOnAPageOfTheirOwn) {
+  HouseBuilder house(1);
+  for (int i = 0; i < 40; ++i) house.Rect(0, i, 1, i + 1, 2, 0);
+  house.Recompute();
+  EXPECT_EQ(Show(1), 1);
+  const plat::DisplayOp* last = TextOps().back();
+  EXPECT_GT(last->points[0].y, Mm(270, kPreviewScale)) << "the row passing 270 mm stays";
+  const std::u16string lastRow = last->text;
+  EXPECT_EQ(Show(2), 1) << "the continuation page, then the derivation";
+  const plat::DisplayOp* first = TextOps().front();
+  EXPECT_EQ(first->points[0].y, Mm(24, kPreviewScale)) << "a row below 20 mm, no title or legend";
+  EXPECT_EQ(first->text.substr(0, 3), plat::FormatW(u"%2i ", std::stoi(std::string(lastRow.begin(), lastRow.begin() + 2)) + 1));
+  EXPECT_EQ(Show(3), 0);
+  EXPECT_EQ(Texts().front(), u"現況 必要耐力");
+}
+
+// The building law weighs every element on the storey sheets.
+TEST_F(RequiredStrengthSheets, TheBuildingLawWeighsAreasWallsAndGables) {
+  HouseBuilder house(1);
+  gRequiredStrengthMethod = ReqBuildingLaw;
+  house.Rect(0, 0, 7, 4, 10, 16, 1800, 50);
+  gRoofFloorRects[0][0][0].unitWeight = 650.9;
+  house.Wall(0, 0, 10, 4, 10);
+  house.Wall(0, 0, 7, 4, 7, [](WallRecord& w) {
+    w.wallHeight = 2.5;
+    w.weightClass = WallIndividual;
+    w.unitWeight = 800;
+  });
+  house.Gable(0, 0, 10, 4, 10, GableIndividual, GableParapet, 0, 1.0);
+  gGables[0][0][0].unitWeight = 600;
+  house.Gable(0, 0, 7, 4, 7, GableLight, GableParapet, 0, 1.0);
+  house.Recompute();
+  EXPECT_EQ(Show(1), 1);
+  EXPECT_EQ(Texts().front(), u"現況 必要耐力（ 1階重量）");
+  // 12 m² × (650 + 1800 + 50) N/m² = 30 kN: the individual dead load counts in whole N/m².
+  EXPECT_TRUE(Line(u" 1 ").ends_with(u"  12.000     650    1800      50　  30.000"));
+  // A wall of height 0 takes the storey's 3 m; the outer wall's light load is 600 N/m².
+  EXPECT_TRUE(Has(u" 1     外周壁無開口壁             X0         Y10        X4         Y10         4.000   3.000  12.000     600     7.200"));
+  EXPECT_TRUE(Has(u" 2     外周壁無開口壁             X0         Y7         X4         Y7          4.000   2.500  10.000     800     8.000"));
+  EXPECT_TRUE(Has(u"　                                                                                        1階壁計  ＝    15.200"));
+  // An individual 600 N/m² gable and a light one show alike.
+  EXPECT_TRUE(Has(u" 1     ﾊﾟﾗﾍﾟｯﾄ             X0         Y10        X4         Y10         4.000   1.000   0.000     600     2.400"));
+  EXPECT_TRUE(Has(u" 2     ﾊﾟﾗﾍﾟｯﾄ             X0         Y7         X4         Y7          4.000   1.000   0.000     600     2.400"));
+  Show(2);
+  EXPECT_TRUE(Has(u" 1    30.000　  15.200÷2(上部)  　   4.800  　" +
+                  plat::FormatW(u"%8.3f", gStoreyLoad50[0][0] / 1000)));
+}
+
+TEST_F(RequiredStrengthSheets, WithoutSnowNoTableCarriesSnowColumnsAndWithSnowTwoDerivationsFollow) {
+  HouseBuilder house(1);
+  gRequiredStrengthMethod = ReqBuildingLaw;
+  house.Rect(0, 0, 7, 4, 10, 3);
+  house.Recompute();
+  Show(1);
+  for (const std::u16string& t : Texts()) EXPECT_EQ(t.find(u"積雪"), std::u16string::npos);
+  EXPECT_EQ(Show(2), 0);
+  EXPECT_EQ(Texts().front(), u"現況 必要耐力");
+
+  gSnowFactor = 0.312;  // 1.2 m of snow
+  house.Recompute();
+  Show(1);
+  EXPECT_TRUE(Line(u"矩形").ends_with(u"      積雪時"));
+  // A roof carries 12 m² × 0.312 × 5 kN/m² more.
+  EXPECT_TRUE(Line(u" 1 ").ends_with(plat::FormatW(u"   (%8.3f)", 12 * 0.7 + 12 * 0.312 * 5.0)));
+  EXPECT_EQ(Show(2), 1);
+  EXPECT_EQ(Texts().front(), u"現況 必要耐力　雪なし時");
+  EXPECT_EQ(Show(3), 0);
+  EXPECT_EQ(Texts().front(), u"現況 必要耐力　積雪時");
+  EXPECT_TRUE(Has(u"（積雪深さによる加算）　  1.20 ｍ × 1.3 ＝ 1.56 kＮ／㎡"));
+}
+
+TEST_F(RequiredStrengthSheets, TheTableMethodDerivesTheStoreysRequiredStrength) {
+  TwoStoreys().Recompute();
+  Show(3);
+  EXPECT_EQ(Texts()[1], u"［必要耐力の算出］");
+  EXPECT_EQ(TextOps()[1]->points[0].y, Mm(20, kPreviewScale) + 30);
+  EXPECT_TRUE(Has(u"（軟弱地盤割り増し係数）  1.0 倍"));
+  EXPECT_TRUE(Has(plat::FormatW(
+      u"　　　　　　　　　　Ｒf ＝ ２階床面積／１階床面積 ＝ %7.3f ／%7.3f ＝%8.5f",
+      gStoreyLoad80[0][1], gStoreyLoad80[0][0], gRatioRf1)));
+  EXPECT_TRUE(Has(plat::FormatW(u"　　　　　　　　　　Ｋ2 ＝1.3 ＋0.07／Ｒf         ＝　%8.5f", gFactorK2)));
+  EXPECT_TRUE(Has(plat::FormatW(u"床面積当り必要耐力　２階(kＮ／㎡) ＝0.28×Ｋ2　　 ＝　%9.5f", gStoreyLoad05[0][1])));
+  EXPECT_TRUE(Has(plat::FormatW(u"床面積当り必要耐力　１階(kＮ／㎡) ＝0.72×Ｋ1　　 ＝　%9.5f", gStoreyLoad05[0][0])));
+  // The storey table from the top storey down, each row ending in the storey's Qr.
+  const std::u16string row2 = Line(u" 2 "), row1 = Line(u" 1 ");
+  EXPECT_TRUE(row2.ends_with(plat::FormatW(u"＝　%8.5f", gStoreyLoad31[0][1])));
+  EXPECT_TRUE(row1.ends_with(plat::FormatW(u"＝　%8.5f", gStoreyLoad31[0][0])));
+  EXPECT_LT(Starting(u" 2 ")->points[0].y, Starting(u" 1 ")->points[0].y);
+}
+
+TEST_F(RequiredStrengthSheets, ThreeStoreysUnderTheSimpleTableShowItsBaseValuesWithoutK) {
+  HouseBuilder house(3);
+  gRequiredStrengthMethod = ReqSimpleStrengthTable;
+  for (int f = 0; f < 3; ++f) house.Rect(f, 0, 7, 4, 10, 0);
+  house.Recompute();
+  Show(4);
+  EXPECT_EQ(Starting(u"　　　　　　　　　 Ｒf1"), nullptr);
+  EXPECT_TRUE(Line(u"床面積当り必要耐力　３階").starts_with(u"床面積当り必要耐力　３階(kＮ／㎡) ＝0.43×Ｋ6"));
+  EXPECT_TRUE(Line(u"床面積当り必要耐力　２階").starts_with(u"床面積当り必要耐力　２階(kＮ／㎡) ＝0.98×Ｋ4×Ｋ5"));
+  EXPECT_TRUE(Line(u"床面積当り必要耐力　１階").starts_with(u"床面積当り必要耐力　１階(kＮ／㎡) ＝1.34×Ｋ3"));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// A section's pages as the preview shows them, for the tests of the sheets: the page asked for,
+// its texts and their positions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/grid.h"
+#include "platform/core/controls.h"
+#include "platform/core/format.h"
+#include "report/page/report_page.h"
+
+namespace sheettest {
+
+constexpr double kFootMm = 291;  // the foot of a sheet's page
+
+// Labels that name their line: "X3", "Y7".
+inline void LabelGrid() {
+  for (int i = 0; i < kGridLines; ++i) {
+    const std::u16string x = plat::FormatW(u"X%i", i), y = plat::FormatW(u"Y%i", i);
+    std::char_traits<char16_t>::copy(gGridLabelX[i], x.c_str(), x.size() + 1);
+    std::char_traits<char16_t>::copy(gGridLabelY[i], y.c_str(), y.size() + 1);
+  }
+}
+
+class SheetPages : public ::testing::Test {
+ protected:
+  SheetPages(int section, ReportPageFunction draw) : section_(section), draw_(draw) {}
+  void TearDown() override {
+    SetPreviewImage(section_, nullptr);
+    ClearElementCounts();
+    gSnowFactor = 0;
+  }
+
+  // The image is set here: the program the house builder starts sets the preview's own.
+  int Show(int page) {
+    SetPreviewImage(section_, &image_);
+    LabelGrid();
+    return draw_(kPreviewScale, page);
+  }
+  std::vector<const plat::DisplayOp*> TextOps() const {
+    std::vector<const plat::DisplayOp*> ops;
+    for (const plat::DisplayOp& op : image_.Picture()->ops)
+      if (op.kind == plat::DisplayOpKind::Text) ops.push_back(&op);
+    return ops;
+  }
+  std::vector<std::u16string> Texts() const {
+    std::vector<std::u16string> texts;
+    for (const plat::DisplayOp* op : TextOps()) texts.push_back(op->text);
+    return texts;
+  }
+  // The n-th text (from 0) that begins with `start`, or none.
+  const plat::DisplayOp* Starting(std::u16string_view start, int n = 0) const {
+    for (const plat::DisplayOp* op : TextOps())
+      if (op->text.starts_with(start) && n-- == 0) return op;
+    return nullptr;
+  }
+  std::u16string Line(std::u16string_view start, int n = 0) const {
+    const plat::DisplayOp* op = Starting(start, n);
+    return op ? op->text : u"(none)";
+  }
+  bool Has(std::u16string_view text) const {
+    for (const std::u16string& t : Texts())
+      if (t == text) return true;
+    return false;
+  }
+  int YOf(std::u16string_view start) const {
+    const plat::DisplayOp* op = Starting(start);
+    return op ? op->points[0].y : -1;
+  }
+
+ private:
+  int section_;
+  ReportPageFunction draw_;
+  plat::Image image_{nullptr, "Image"};
+};
+
+}  // namespace sheettest

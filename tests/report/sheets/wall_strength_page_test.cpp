@@ -1,0 +1,131 @@
+#include "report/sheets/wall_strength_page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calc/strength/house_builder.h"
+#include "platform/core/format.h"
+#include "sheet_pages.h"
+
+namespace {
+
+using plat::FormatW;
+using testhouse::HouseBuilder;
+
+constexpr int kP1 = 3;  // board row P1
+
+const auto p1 = [](WallRecord& w) { w.boardLeft = kP1; };
+
+class WallStrengthPage : public sheettest::SheetPages {
+ protected:
+  WallStrengthPage() : SheetPages(kSectionWallStrength, DrawWallStrengthPage) {}
+  // The strength and stiffness of a row: its last two numbers.
+  static std::u16string Tail(std::u16string_view row) { return std::u16string(row.substr(row.size() - 12)); }
+};
+
+// Two storeys of 6 × 4 m: below, two P1 walls on the south line, a bare one on the north line,
+// a diagonal P1 wall with its heights set; above, one P1 wall.
+HouseBuilder TwoStoreys() {
+  HouseBuilder h(2);
+  h.Rect(0, 0, 6, 6, 10, 0).Rect(1, 0, 6, 6, 10, 3);
+  h.ColumnsOnGrid(0, 0, 6, 6, 10).ColumnsOnGrid(1, 0, 6, 6, 10);
+  h.Wall(0, 0, 10, 2, 10, p1).Wall(0, 2, 10, 6, 10, p1).Wall(0, 0, 6, 6, 6);
+  h.Wall(0, 2, 9, 4, 7, [](WallRecord& w) {
+    w.boardLeft = kP1;
+    w.wallHeight = 2.5;
+    w.furringLeft = FurringN75;
+  });
+  h.Wall(1, 0, 10, 6, 10, p1);
+  return h;
+}
+
+TEST_F(WallStrengthPage, RowsSubtotalsAndTotalsOfEachDirection) {
+  TwoStoreys().Recompute();
+  EXPECT_EQ(Show(1), 1);
+  EXPECT_EQ(Texts().front(), u"現況 壁耐力剛性（ 1階）");
+  const WallResult* r = gWallResults[0][0];
+  // The south line: two rows, then their subtotal before the next line's row.
+  const std::u16string first = Line(u" Ｘ      Y10"), second = Line(u" Ｘ      Y10", 1);
+  EXPECT_EQ(first.substr(0, 39), u" Ｘ      Y10    X0     X2     外周壁無開口壁\u3000\u3000\u3000");
+  EXPECT_EQ(Tail(first), FormatW(u"%6.3f %5.0f", r[0].strengthX[0], r[0].stiffnessX[0]));
+  EXPECT_EQ(Line(u"      ").substr(146), FormatW(u"小計- %6.3f %5.0f", r[0].strengthX[0] + r[1].strengthX[0],
+                                                   r[0].stiffnessX[0] + r[1].stiffnessX[0]));
+  EXPECT_GT(YOf(u"      "), Starting(u" Ｘ      Y10", 1)->points[0].y);
+  EXPECT_EQ(Starting(u" Ｘ      Y6 "), nullptr) << "a wall without strength has no row";
+  // The diagonal wall: a row under each of its lines with half its strength, and its note.
+  const std::u16string diagonal = FormatW(u"%6.3f %5.0f", r[3].strengthX[0] / 2, r[3].stiffnessX[0] / 2);
+  EXPECT_EQ(Tail(Line(u" Ｘ      Y9 ")), diagonal);
+  EXPECT_EQ(Tail(Line(u" Ｘ      Y7 ")), diagonal);
+  EXPECT_TRUE(Has(u"  左上面材胴縁75下地  壁の高さ＝2.500"));
+  EXPECT_EQ(Starting(u"  左上面材")->points[0].x, Mm(38, kPreviewScale));
+  EXPECT_TRUE(Line(std::u16string(139, u' ') + u"Ｘ方向").ends_with(
+      FormatW(u"= %7.3f %5.0f", gWallTotals37[0][0][0], gWallTotals03[0][0][0])));
+  EXPECT_EQ(Starting(u"柱の耐力"), nullptr) << "method 1 lists no columns";
+  EXPECT_EQ(Show(2), 0);
+  EXPECT_EQ(Texts().front(), u"現況 壁耐力剛性（ 2階）");
+}
+
+TEST_F(WallStrengthPage, SnowRepeatsEveryStoreyWithItsValues) {
+  HouseBuilder h = TwoStoreys();
+  gSnowFactor = 0.26;
+  h.Recompute();
+  const char16_t* titles[] = {u"現況 壁耐力剛性（ 1階）", u"現況 壁耐力剛性（ 2階）",
+                              u"現況 壁耐力剛性（ 1階）   積雪時", u"現況 壁耐力剛性（ 2階）   積雪時"};
+  for (int page = 1; page <= 4; ++page) {
+    EXPECT_EQ(Show(page), page < 4 ? 1 : 0);
+    EXPECT_EQ(Texts().front(), titles[page - 1]);
+  }
+  Show(3);
+  const WallResultExtra& e = gWallResultsExtra[0][0][0];
+  EXPECT_EQ(Tail(Line(u" Ｘ      Y10")), FormatW(u"%6.3f %5.0f", e.snowStrengthX[0], e.snowStiffnessX[0]));
+}
+
+TEST_F(WallStrengthPage, TheTraditionalMethodListsColumnsAndLeavesOutOpenings) {
+  HouseBuilder h = TwoStoreys();
+  h.Wall(0, 0, 6, 0, 10, [](WallRecord& w) {
+    w.boardLeft = kP1;
+    w.opening = 1;
+  });
+  gEvaluationMethod = 1;
+  h.Recompute();
+  gColumnResults[0][0][0].ColumnStrengthX = 2.0;
+  gColumnResults[0][0][0].ColumnStiffnessX = 300;
+  gColumns[0][0][0].deterioration = DeteriorationFull;
+  Show(1);
+  gEvaluationMethod = 0;
+  EXPECT_EQ(Texts().front(), u"現況 壁・柱耐力剛性（ 1階）");
+  EXPECT_EQ(Starting(u" Ｙ      X0 "), nullptr) << "a wall with an opening";
+  EXPECT_NE(Starting(u"柱の耐力"), nullptr);
+  const std::vector<std::u16string> texts = Texts();
+  const auto heading = std::find(texts.begin(), texts.end(), u"柱の耐力");
+  ASSERT_NE(heading, texts.end());
+  const std::u16string column = *(heading + 1);
+  EXPECT_NE(column.find(u"2.00   300"), std::u16string::npos);
+  EXPECT_NE(column.find(u"劣化  0.00  0.00   0.000 "), std::u16string::npos);
+  EXPECT_TRUE(column.ends_with(u" 0.000     0"));
+}
+
+TEST_F(WallStrengthPage, ABreakFallsBeforeARowNeverBetweenARowAndItsNote) {
+  HouseBuilder h(1);
+  h.Rect(0, 0, 0, 2, 60, 0).ColumnsOnGrid(0, 0, 0, 1, 60);
+  for (int y = 0; y <= 60; ++y) h.Wall(0, 0, y, 1, y, [](WallRecord& w) {
+    w.boardLeft = kP1;
+    w.wallHeight = 2.5;
+  });
+  h.Recompute();
+  EXPECT_EQ(Show(1), 1);
+  const std::vector<std::u16string> texts = Texts();
+  std::size_t lastRow = 0;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (texts[i].starts_with(u" Ｘ ")) lastRow = i;
+  ASSERT_LT(lastRow + 1, texts.size());
+  EXPECT_TRUE(texts[lastRow + 1].starts_with(u"  壁の高さ")) << "the last row keeps its note";
+  Show(2);
+  EXPECT_TRUE(Texts().front().starts_with(u" Ｘ ")) << "no title or heading";
+  EXPECT_EQ(TextOps().front()->points[0].y, Mm(24, kPreviewScale));
+}
+
+}  // namespace
