@@ -217,6 +217,9 @@ TEST_F(MainWindowTest, TheCostEstimateCancelsAPendingSequence) {
 }
 
 TEST_F(MainWindowTest, TheReportMenuOpensThePreviewOnItsTab) {
+  // Every tab shown, so that a section's tab stands at its own index.
+  gWallQuantityEnabled = 1;
+  gVerificationEnabled = 1;
   const std::pair<plat::MenuItem*, int> items[] = {{&mokuzaikiForm->CutItem, 0},
                                                    {&mokuzaikiForm->S1, 6},
                                                    {&mokuzaikiForm->T1, 11},
