@@ -61,7 +61,7 @@ class FloorCheckSheet {
     lines_.Write(u"　　方　　　　 負担せん断力Ｐ　　　　　　 軸間層 　        　　　　 　  下(Ｘ)左(Ｙ)より加算　　上(Ｘ)右(Ｙ)より加算");
     lines_.Line(3.2, u"階　向　軸名　　下階　  上階 　軸間面積　せん断力　 保有耐力（ 倍率 ） 　必要耐力　 耐力比 　　　必要耐力　 耐力比");
     if (Direction(kXAxes)) return true;
-    if (lines_.Below(kDirectionBreakMm) && NewPage()) return true;
+    if (lines_.BreakBelow(kDirectionBreakMm)) return true;
     lines_.Advance(4);
     lines_.Line(3.6, u"　　方　　　　 負担せん断力Ｐ　　　　　　 軸間層 　        　　　　 　  下(Ｘ)左(Ｙ)より加算　　上(Ｘ)右(Ｙ)より加算");
     lines_.Line(3.2, u"階　向　軸名　　下階　  上階 　軸間面積　せん断力　 保有耐力（ 倍率 ）   必要耐力　 耐力比 　　　必要耐力　 耐力比");
@@ -71,15 +71,6 @@ class FloorCheckSheet {
 
  private:
   void BodyFont() { pages_.SelectFont(u"ＭＳ ゴシック", 2.5, 1.25, 400); }
-
-  // Ends the page; the storey runs on at the top of the next. True when the preview has its page.
-  bool NewPage() {
-    if (lines_.Finished() || pages_.End(true)) return true;
-    pages_.Begin();
-    BodyFont();
-    lines_.MoveTo(20);
-    return false;
-  }
 
   // A strength row of an interval: strength and multiplier, then each side's required strength
   // and ratio, marked when either side fails.
@@ -116,7 +107,7 @@ class FloorCheckSheet {
                                      a.lowerRatio2[p_][s_][j], a.upper2[p_][s_][j][0],
                                      a.upperRatio2[p_][s_][j],
                                      a.lowerFlag2[p_][s_][j] == 0 || a.upperFlag2[p_][s_][j] == 0));
-      if ((lines_.Finished() || lines_.Below(kRowBreakMm)) && NewPage()) return true;
+      if (lines_.BreakBelow(kRowBreakMm)) return true;
     }
     return false;
   }

@@ -58,15 +58,7 @@ class FloorRatingSheet {
   void BodyFont() { pages_.SelectFont(u"ＭＳ ゴシック", 2.5, 1.25, 400); }
 
   // After a row: past 270 mm the page ends and the table runs on at the top of the next.
-  bool RowBreak() {
-    if (lines_.Finished()) return true;
-    if (!lines_.Below(kRowBreakMm)) return false;
-    if (pages_.End(true)) return true;
-    pages_.Begin();
-    BodyFont();
-    lines_.MoveTo(20);
-    return false;
-  }
+  bool RowBreak() { return lines_.BreakBelow(kRowBreakMm); }
 
   bool Rects() {
     const int count = CountOf(gFloorSpecRectCount[p_][s_], kMaxFloorSpecRects);

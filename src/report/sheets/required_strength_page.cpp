@@ -61,15 +61,7 @@ class StoreySheet {
 
   // After each element: a page full past 270 mm ends, and the table runs on at the top of a
   // continuation page. True when the preview's page was reached.
-  bool RowBreak() {
-    if (lines_.Finished()) return true;
-    if (!lines_.Below(kRowBreakMm)) return false;
-    if (pages_.End(true)) return true;
-    pages_.Begin();
-    lines_.SelectBodyFont();
-    lines_.MoveTo(20);
-    return false;
-  }
+  bool RowBreak() { return lines_.BreakBelow(kRowBreakMm); }
 
   // A heading: its first line at `first` mm, each further line at +3.5 mm and +1 mm after it.
   void Heading(double first, std::initializer_list<std::u16string> lines) {

@@ -144,15 +144,7 @@ class RigiditySheet {
   }
 
   // A row below 270 mm ends the page; the table runs on at the top of the next.
-  bool BreakPage() {
-    if (lines_.Finished()) return true;
-    if (!lines_.Below(kPageBreakMm)) return false;
-    if (pages_.End(true)) return true;
-    pages_.Begin();
-    lines_.SelectBodyFont();
-    lines_.MoveTo(20);
-    return false;
-  }
+  bool BreakPage() { return lines_.BreakBelow(kPageBreakMm); }
 
   void TorsionLines() {
     const double kr = Total(gWallTotals15, gWallTotals18);

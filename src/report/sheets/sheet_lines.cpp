@@ -24,8 +24,17 @@ void SheetLines::SetColour(plat::Color colour) {
   if (!finished_) pages_.Canvas().font.color = colour;
 }
 
+bool SheetLines::BreakBelow(double limitMm) {
+  if (!finished_ && Below(limitMm)) NextPage();
+  return finished_;
+}
+
 void SheetLines::RunOn() {
   if (finished_ || y_ + pages_.FontRecord().height <= Mm(kFootMm, pages_.Scale())) return;
+  NextPage();
+}
+
+void SheetLines::NextPage() {
   const plat::LogFont font = pages_.FontRecord();
   const plat::Color colour = pages_.Canvas().font.color;
   if (pages_.End(true)) {

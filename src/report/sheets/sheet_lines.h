@@ -30,6 +30,11 @@ class SheetLines {
   // The colour of the lines from here on.
   void SetColour(plat::Color colour);
 
+  // A row break: when the cursor lies below limitMm, the page ends and the sheet runs on at the
+  // top of a new page in the same font and colour. True when the preview has its page (or had
+  // it before): the page function returns 1.
+  bool BreakBelow(double limitMm);
+
   // The preview's page was reached on a continuation page: the page function returns 1.
   bool Finished() const { return finished_; }
   // The foot of a page: its recorded height at the preview's scale, 291 mm.
@@ -41,6 +46,8 @@ class SheetLines {
  private:
   // Starts a continuation page when a line at the cursor would reach past the foot.
   void RunOn();
+  // Ends the page and begins the next in the same font and colour, with the cursor at 20 mm.
+  void NextPage();
 
   ReportPages& pages_;
   double leftMm_;

@@ -103,15 +103,7 @@ class WallStrengthSheet {
   }
 
   // Before a row: below 260 mm the page ends and the list runs on at the top of the next.
-  bool BreakPage() {
-    if (lines_.Finished()) return true;
-    if (!lines_.Below(kRowBreakMm)) return false;
-    if (pages_.End(true)) return true;
-    pages_.Begin();
-    BodyFont();
-    lines_.MoveTo(20);
-    return false;
-  }
+  bool BreakPage() { return lines_.BreakBelow(kRowBreakMm); }
 
   void Subtotal() {
     lines_.Line(4, std::u16string(146, u' ') + FormatW(u"小計- %6.3f %5.0f", strength_, stiffness_));
