@@ -121,11 +121,6 @@ class FloorCheckSheet {
 }  // namespace
 
 int DrawFloorCheckPage(double scale, int pageNumber) {
-  ReportPages pages(kSectionFloorCheck, scale, pageNumber);
-  const int top = TopFloorOf(CurrentPlan());
-  for (int storey = 0; storey <= top; ++storey) {
-    if (FloorCheckSheet(pages, storey).Draw()) return 1;
-    if (pages.End(storey < top)) return 1;
-  }
-  return 0;
+  return DrawStoreySheets(kSectionFloorCheck, scale, pageNumber, false,
+                          [](ReportPages& pages, int storey, bool) { return FloorCheckSheet(pages, storey).Draw(); });
 }

@@ -108,11 +108,6 @@ class FloorRatingSheet {
 }  // namespace
 
 int DrawFloorRatingPage(double scale, int pageNumber) {
-  ReportPages pages(kSectionFloorRating, scale, pageNumber);
-  const int top = TopFloorOf(CurrentPlan());
-  for (int storey = 0; storey <= top; ++storey) {
-    if (FloorRatingSheet(pages, storey).Draw()) return 1;
-    if (pages.End(storey < top)) return 1;
-  }
-  return 0;
+  return DrawStoreySheets(kSectionFloorRating, scale, pageNumber, false,
+                          [](ReportPages& pages, int storey, bool) { return FloorRatingSheet(pages, storey).Draw(); });
 }

@@ -138,11 +138,6 @@ class GravitySheet {
 }  // namespace
 
 int DrawGravityPage(double scale, int pageNumber) {
-  ReportPages pages(kSectionGravity, scale, pageNumber);
-  const int top = TopFloorOf(CurrentPlan());
-  for (int storey = 0; storey <= top; ++storey) {
-    if (GravitySheet(pages, storey).Draw()) return 1;
-    if (pages.End(storey < top)) return 1;
-  }
-  return 0;
+  return DrawStoreySheets(kSectionGravity, scale, pageNumber, false,
+                          [](ReportPages& pages, int storey, bool) { return GravitySheet(pages, storey).Draw(); });
 }

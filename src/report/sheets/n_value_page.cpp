@@ -154,11 +154,6 @@ class NValueSheet {
 }  // namespace
 
 int DrawNValuePage(double scale, int pageNumber) {
-  ReportPages pages(kSectionNValue, scale, pageNumber);
-  const int top = TopFloorOf(CurrentPlan());
-  for (int storey = 0; storey <= top; ++storey) {
-    if (NValueSheet(pages, storey).Draw()) return 1;
-    if (pages.End(storey < top)) return 1;
-  }
-  return 0;
+  return DrawStoreySheets(kSectionNValue, scale, pageNumber, false,
+                          [](ReportPages& pages, int storey, bool) { return NValueSheet(pages, storey).Draw(); });
 }

@@ -173,14 +173,6 @@ class RigiditySheet {
 }  // namespace
 
 int DrawRigidityPage(double scale, int pageNumber) {
-  ReportPages pages(kSectionRigidity, scale, pageNumber);
-  const int top = TopFloorOf(CurrentPlan());
-  const int passes = gSnowFactor != 0 ? 2 : 1;
-  for (int pass = 0; pass < passes; ++pass) {
-    for (int storey = 0; storey <= top; ++storey) {
-      if (RigiditySheet(pages, storey, pass == 1).Draw()) return 1;
-      if (pages.End(storey < top || pass + 1 < passes)) return 1;
-    }
-  }
-  return 0;
+  return DrawStoreySheets(kSectionRigidity, scale, pageNumber, gSnowFactor != 0,
+                          [](ReportPages& pages, int storey, bool snow) { return RigiditySheet(pages, storey, snow).Draw(); });
 }

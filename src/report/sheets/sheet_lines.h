@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/strength/calc_support.h"
 #include "report/page/report_page.h"
 
 class SheetLines {
@@ -62,3 +63,20 @@ const char16_t* GridLabelY(int index);
 // The ASCII blanks of a row's characters first..last become U+3000, so that a padded field of
 // full-width text stays in line.
 std::u16string WithIdeographicBlanks(std::u16string row, std::size_t first, std::size_t last);
+
+// The pages of a section with a sheet per storey of the current plan, drawn by
+// draw(pages, storey, snow) -> true when the preview has its page: once without snow and, with
+// `snowPass`, once more with it. A page follows every storey's sheet but the last.
+template <class DrawSheet>
+int DrawStoreySheets(int section, double scale, int pageNumber, bool snowPass, DrawSheet draw) {
+  ReportPages pages(section, scale, pageNumber);
+  const int top = TopFloorOf(CurrentPlan());
+  const int passes = snowPass ? 2 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int storey = 0; storey <= top; ++storey) {
+      if (draw(pages, storey, pass == 1)) return 1;
+      if (pages.End(storey < top || pass + 1 < passes)) return 1;
+    }
+  }
+  return 0;
+}

@@ -208,14 +208,6 @@ class WallStrengthSheet {
 }  // namespace
 
 int DrawWallStrengthPage(double scale, int pageNumber) {
-  ReportPages pages(kSectionWallStrength, scale, pageNumber);
-  const int top = TopFloorOf(CurrentPlan());
-  const int passes = gSnowFactor != 0 ? 2 : 1;
-  for (int pass = 0; pass < passes; ++pass) {
-    for (int storey = 0; storey <= top; ++storey) {
-      if (WallStrengthSheet(pages, storey, pass == 1).Draw()) return 1;
-      if (pages.End(storey < top || pass + 1 < passes)) return 1;
-    }
-  }
-  return 0;
+  return DrawStoreySheets(kSectionWallStrength, scale, pageNumber, gSnowFactor != 0,
+                          [](ReportPages& pages, int storey, bool snow) { return WallStrengthSheet(pages, storey, snow).Draw(); });
 }
