@@ -21,10 +21,10 @@ TDhashiraDlg::TDhashiraDlg() : Form("DhashiraDlg"), ColumnSettingsControls(this,
     top += 22;
   }
   Rkuda.SetChecked(true);
-  Put(Gkanamono, 98, 2, 86, 94, u"金物仕様");
+  Put(Gkanamono, 98, 2, 76, 94, u"金物仕様");
   Gkanamono.SetHint(u"金物仕様を指定します。");
-  Put(Gdesumi, 186, 2, 62, 94, u"出隅判定");
+  Put(Gdesumi, 176, 2, 64, 94, u"出隅判定");
   Gdesumi.SetHint(u"出隅柱の判定を指示します。");
-  Put(Gzaishu, 250, 2, 172, 94, u"材種・断面（方法２のみ必要）");
-  Put(Grekka, 424, 2, 50, 94, u"劣化");
+  Put(Gzaishu, 242, 2, 172, 94, u"材種・断面（方法２のみ必要）");
+  Put(Grekka, 416, 2, 58, 94, u"劣化");
 }

@@ -17,11 +17,11 @@ bool gColumnRetrofitChecked = false;
 ThashiraChangeDlg::ThashiraChangeDlg()
     : Form("hashiraChangeDlg"), ColumnSettingsControls(this, u"出隅柱") {
   FrameDialog(*this, u"柱の変更", 470, 119);
-  Put(Gkanamono, 4, 2, 86, 88, u"金物仕様");
-  Put(Gdesumi, 92, 2, 62, 88, u"出隅柱");
-  Put(Gzaishu, 156, 2, 222, 88, u"材種・断面（方法２のみ必要）");
-  Put(Ckaishu, 172, 40, 46, 18, u"改修");
-  Put(Grekka, 380, 2, 50, 88, u"劣化");
+  Put(Gkanamono, 4, 2, 76, 88, u"金物仕様");
+  Put(Gdesumi, 82, 2, 64, 88, u"出隅柱");
+  Put(Gzaishu, 148, 2, 226, 88, u"材種・断面（方法２のみ必要）");
+  Put(Ckaishu, 172, 40, 50, 18, u"改修");
+  Put(Grekka, 376, 2, 60, 88, u"劣化");
   Put(Label4, 4, 94, 312, 16, u"管柱⇔通し柱の変更は、一旦消去し、再入力して下さい。");
   Put(Lchuui, 4, 104, 312, 14, u"消去すると壁の耐力が無くなります。");
   Lchuui.SetFontColor(0x0000FF);

@@ -62,9 +62,9 @@ void ConnectOptions(TDkabeDlg& d) {
 TDkabeDlg::TDkabeDlg() : Form("DkabeDlg"), WallSettingsControls(this, kToolWindowLists) {
   SetCaption(u"壁の設定");
   DesignAsToolWindow(689, 151);
-  Put(Label19, 246, 104, 48, 14, u"耐力要素");
-  Put(Label20, 246, 118, 48, 14, u"の表示");
-  Put(Bdisp, 246, 132, 46, 17, u"ON / OFF");
+  Put(Label19, 240, 104, 52, 14, u"耐力要素");
+  Put(Label20, 240, 118, 52, 14, u"の表示");
+  Put(Bdisp, 238, 132, 54, 17, u"ON / OFF");
   ConnectOptions(*this);
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };

@@ -39,18 +39,18 @@ ColumnSettingsControls::ColumnSettingsControls(plat::Form* form, std::u16string_
       Rbubun(&Grekka, "Rbubun"),
       Rnashi(&Grekka, "Rnashi") {
   Gkanamono.SetCaption(u"金物仕様");
-  PutRadioColumn(HardwareRadios(), 8, 74, {u"＜３ｋＮ", u"≧３ｋＮ", u"告示"});
+  PutRadioColumn(HardwareRadios(), 6, 66, {u"＜３ｋＮ", u"≧３ｋＮ", u"告示"});
   Rkugi.SetChecked(true);
   Gdesumi.SetCaption(cornerCaption);
-  PutRadioColumn(CornerRadios(), 8, 52, {u"自動", u"出隅柱", u"一般柱"});
+  PutRadioColumn(CornerRadios(), 6, 56, {u"自動", u"出隅柱", u"一般柱"});
   Rdesumi0.SetChecked(true);
   Gzaishu.SetCaption(u"材種・断面（方法２のみ必要）");
-  PutRadioColumn(SpeciesRadios(), 8, 56, {u"スギ", u"ヒノキ", u"ケヤキ"});
-  Put(Label1, 68, 18, 64, 16, u"柱の小径");
-  Put(Label2, 68, 42, 34, 16, u"X方向");
-  Put(Cxdanmen, 102, 38, 66, 22);
-  Put(Label3, 68, 66, 34, 16, u"Y方向");
-  Put(Cydanmen, 102, 62, 66, 22);
+  PutRadioColumn(SpeciesRadios(), 6, 54, {u"スギ", u"ヒノキ", u"ケヤキ"});
+  Put(Label1, 62, 18, 64, 16, u"柱の小径");
+  Put(Label2, 62, 42, 32, 16, u"X方向");
+  Put(Cxdanmen, 94, 38, 74, 22);
+  Put(Label3, 62, 66, 32, 16, u"Y方向");
+  Put(Cydanmen, 94, 62, 74, 22);
   Cxdanmen.style = Cydanmen.style = plat::ComboBox::Style::DropDownList;
   Cxdanmen.SetItems({u"＜120mm", u"≧120mm", u"≧135mm", u"≧150mm", u"≧180mm", u"≧240mm"});
   Cydanmen.SetItems(
@@ -58,6 +58,6 @@ ColumnSettingsControls::ColumnSettingsControls(plat::Form* form, std::u16string_
   Cxdanmen.SetItemIndex(0);
   Cydanmen.SetItemIndex(0);
   Grekka.SetCaption(u"劣化");
-  PutRadioColumn(DeteriorationRadios(), 8, 40, {u"劣化", u"部分", u"なし"});
+  PutRadioColumn(DeteriorationRadios(), 6, 48, {u"劣化", u"部分", u"なし"});
   Rnashi.SetChecked(true);
 }

@@ -88,19 +88,19 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
       Rbubun(&Grekka, "Rbubun"),
       Rnashi(&Grekka, "Rnashi"),
       boardRows_(variant.boardRows) {
-  Put(Gshurui, 2, 2, 168, 98, u"壁の種類");
+  Put(Gshurui, 2, 2, 164, 98, u"壁の種類");
   Put(Rmukaikou, 6, 16, 62, 16, u"無開口");
   Put(Rzenkaikou, 72, 16, 62, 16, u"全開口");
   Put(Rmado, 6, 34, 120, 16, u"窓（垂壁腰壁）");
   Put(Rto, 6, 52, 120, 16, u"戸（垂れ壁付）");
-  Put(Ctairyokunashi, 120, 52, 46, 16, u"耐力無");
+  Put(Ctairyokunashi, 116, 52, 46, 16, u"耐力無");
   Ctairyokunashi.SetVisible(false);
   Put(Label1, 6, 74, 48, 14, u"壁の高さ");
   Put(Etakasa, 54, 71, 30, 20);
-  Put(Label2, 86, 74, 80, 14, u"ｍ （0:階高）");
+  Put(Label2, 86, 74, 76, 14, u"ｍ （0:階高）");
   Rmukaikou.SetChecked(true);
 
-  Put(Ghyouji, 172, 2, 120, 98, u"表示");
+  Put(Ghyouji, 168, 2, 124, 98, u"表示");
   Put(Label3, 6, 18, 26, 14, u"建具");
   Put(Cishou, 32, 14, 84, 22);
   Cishou.style = plat::ComboBox::Style::DropDownList;
@@ -113,9 +113,9 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Put(Label5, 34, 64, 36, 14, u"終点側");
   Put(Emigi, 70, 61, 32, 20);
   Put(Label7, 104, 64, 12, 14, u"ｍ");
-  Put(Label8, 6, 82, 26, 14, u"反転");
-  Put(Cnaigai, 32, 80, 42, 16, u"内外");
-  Put(Csayuu, 74, 80, 42, 16, u"左右");
+  Put(Label8, 4, 82, 24, 14, u"反転");
+  Put(Cnaigai, 28, 80, 46, 16, u"内外");
+  Put(Csayuu, 74, 80, 46, 16, u"左右");
 
   Put(Gsuji, 300, 2, 196, 98, u"筋かい");
   Put(Csuji, 6, 14, 184, 22);
@@ -126,11 +126,11 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Put(Rkatasuji, 6, 58, 60, 16, u"一方向");
   Put(Rtasuki, 70, 58, 84, 16, u"たすき掛け");
   Put(Label11, 6, 78, 26, 14, u"端部");
-  Put(Pkoteibu, 30, 74, 164, 20);
-  Put(Rkugi, 2, 2, 54, 16, u"くぎ打");
-  Put(R15, 58, 2, 34, 16, u"1.5");
-  Put(R20, 94, 2, 34, 16, u"2.0");
-  Put(Rkitei, 128, 2, 36, 16, u"規定");
+  Put(Pkoteibu, 28, 74, 166, 20);
+  Put(Rkugi, 0, 2, 52, 16, u"くぎ打");
+  Put(R15, 52, 2, 36, 16, u"1.5");
+  Put(R20, 88, 2, 36, 16, u"2.0");
+  Put(Rkitei, 124, 2, 42, 16, u"規定");
   Rkatasuji.SetChecked(true);
   Rkugi.SetChecked(true);
 
@@ -167,24 +167,24 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
     Put(b.unit, 88, 46, 80, 14, u"ｍ （0:全高）");
   }
 
-  Put(Gomosa, 2, 102, 168, 46, u"壁の重さ");
+  Put(Gomosa, 2, 102, 140, 46, u"壁の重さ");
   Gomosa.SetBackColor(0xDBED9E);
   Gomosa.SetHint(variant.weightHint);
-  Put(Romosa1, 6, 14, 44, 16, u"軽い");
+  Put(Romosa1, 4, 14, 44, 16, u"軽い");
   Romosa1.SetHint(u"軽い壁（外周壁：600 N/㎡、間仕切り壁：200 N/㎡）");
-  Put(Romosa2, 52, 14, 44, 16, u"重い");
+  Put(Romosa2, 48, 14, 44, 16, u"重い");
   Romosa2.SetHint(u"重い壁（外周壁：1,000 N/㎡、間仕切り壁：950 N/㎡）");
-  Put(Romosa0, 6, 29, 44, 16, u"個別");
+  Put(Romosa0, 92, 14, 44, 16, u"個別");
   Romosa0.SetHint(u"個別の壁荷重を入力");
-  Put(Eomosa, 52, 27, 40, 17);
+  Put(Eomosa, 6, 29, 50, 15);
   Eomosa.SetHint(u"個別の壁荷重を入力");
-  Put(Label18, 94, 29, 40, 14, u"N/㎡");
+  Put(Label18, 58, 30, 40, 14, u"N/㎡");
   Romosa1.SetChecked(true);
 
-  Put(Grekka, 172, 102, 72, 46, u"劣化");
-  Put(Rzentai, 4, 14, 34, 16, u"劣化");
-  Put(Rbubun, 38, 14, 34, 16, u"部分");
-  Put(Rnashi, 4, 29, 34, 16, u"なし");
+  Put(Grekka, 144, 102, 92, 46, u"劣化");
+  Put(Rzentai, 4, 14, 44, 16, u"劣化");
+  Put(Rbubun, 48, 14, 44, 16, u"部分");
+  Put(Rnashi, 4, 29, 44, 16, u"なし");
   Rnashi.SetChecked(true);
 }
 
