@@ -25,10 +25,10 @@ ThashiraChangeDlg::ThashiraChangeDlg()
   Put(Label4, 4, 94, 312, 16, u"管柱⇔通し柱の変更は、一旦消去し、再入力して下さい。");
   Put(Lchuui, 4, 104, 312, 14, u"消去すると壁の耐力が無くなります。");
   Lchuui.SetFontColor(0x0000FF);
-  Put(Bshoukyo, 318, 92, 44, 24, u"消去");
+  Put(Bshoukyo, 322, 92, 42, 24, u"消去");
   Bshoukyo.modalResult = plat::kMrYes;
   PutDefaultButton(OKBtn, 366, 92, 44, 24, u"設定");
-  PutCancelButton(CancelBtn, 414, 92, 52, 24);
+  PutCancelButton(CancelBtn, 412, 92, 56, 24);
   OnShow = [this] { FormActivate(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
   Bshoukyo.OnClick = [this] { BshoukyoClick(); };

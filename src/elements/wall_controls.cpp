@@ -217,9 +217,13 @@ void WallSettingsControls::ShowOpeningDisplay() {
     Ehidari.SetText(u"0.00");
     Emigi.SetText(u"0.00");
   }
+  EnableOpeningDisplay();
+}
+
+void WallSettingsControls::EnableOpeningDisplay() {
   for (plat::Control* c : std::initializer_list<plat::Control*>{&Cishou, &Ehidari, &Emigi,
                                                                 &Cnaigai, &Csayuu})
-    c->SetEnabled(!solid);
+    c->SetEnabled(!Rmukaikou.Checked());
 }
 
 void WallSettingsControls::ShowWall(const WallRecord& w) {
@@ -243,9 +247,7 @@ void WallSettingsControls::ShowWall(const WallRecord& w) {
   ShowNumber(Etsuchitakasa, u"%5.2f", w.clayHeight);
   ShowNumber(Elutakasa, u"%5.2f", w.boardLeftHeight);
   ShowNumber(Erdtakasa, u"%5.2f", w.boardRightHeight);
-  for (plat::Control* c : std::initializer_list<plat::Control*>{&Cishou, &Ehidari, &Emigi,
-                                                                &Cnaigai, &Csayuu})
-    c->SetEnabled(!Rmukaikou.Checked());
+  EnableOpeningDisplay();
   CheckIndex(WeightRadios(), w.weightClass);
   ShowNumber(Eomosa, u"%5.0f", w.unitWeight);
 }

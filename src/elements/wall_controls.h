@@ -84,5 +84,8 @@ class WallSettingsControls {
   plat::RadioButton Rzentai, Rbubun, Rnashi;
 
  private:
+  // The fitting display (建具, wing walls, flips) means nothing for a solid wall.
+  void EnableOpeningDisplay();
+
   int boardRows_;
 };
