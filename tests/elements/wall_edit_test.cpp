@@ -295,3 +295,25 @@ TEST_F(WallEdit, ANoticeRuleTurnsTheEndColumnsOfARetrofitWall) {
 }
 
 }  // namespace
+
+namespace {
+
+// The element groups open to the left: the window's right edge stays where it was.
+TEST_F(WallEdit, TheToolWindowWidensToTheLeft) {
+  TDkabeDlg& t = *DkabeDlg;
+  t.SetLeft(1000);
+  const int right = t.Left() + t.Width();
+  EXPECT_EQ(t.Width(), 300);
+  EXPECT_FALSE(t.Gsuji.Visible());
+  t.Bdisp.Click();
+  EXPECT_EQ(gWallToolWide, 1);
+  EXPECT_EQ(t.Width(), 697);
+  EXPECT_TRUE(t.Gsuji.Visible() && t.Glum.Visible() && t.Grdm.Visible() && t.Gtsuchi.Visible());
+  EXPECT_NEAR(t.Left() + t.Width(), right, 2);
+  t.Bdisp.Click();
+  EXPECT_EQ(t.Width(), 300);
+  EXPECT_NEAR(t.Left() + t.Width(), right, 2);
+  EXPECT_FALSE(t.Glum.Visible());
+}
+
+}  // namespace
