@@ -294,9 +294,6 @@ TEST_F(WallEdit, ANoticeRuleTurnsTheEndColumnsOfARetrofitWall) {
   EXPECT_EQ(gForceNoticeAtWallEnds, 0);
 }
 
-}  // namespace
-
-namespace {
 
 // The element groups open to the left: the window's right edge stays where it was.
 TEST_F(WallEdit, TheToolWindowWidensToTheLeft) {
@@ -314,6 +311,21 @@ TEST_F(WallEdit, TheToolWindowWidensToTheLeft) {
   EXPECT_EQ(t.Width(), 300);
   EXPECT_NEAR(t.Left() + t.Width(), right, 2);
   EXPECT_FALSE(t.Glum.Visible());
+}
+
+
+// Closed by its frame, the dialog stores nothing, yet the wall takes the clicked order.
+TEST_F(WallEdit, TheFrameKeepsTheSettingsButTakesTheClickedOrder) {
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  EXPECT_EQ(Change(6, 2, 2, 2,
+                   [](TDkabeChangeDlg& d) {
+                     d.Cmenzai1.Choose(3);
+                     d.Close();
+                   }),
+            1);
+  EXPECT_EQ(w.x1, 6);
+  EXPECT_EQ(w.boardLeft, 0);
+  EXPECT_EQ(Snapshots(), 0);
 }
 
 }  // namespace
