@@ -156,7 +156,7 @@ TEST_F(WallEdit, TheDialogsChecksStopOk) {
     d.OKBtn.Click();
   });
   EXPECT_EQ(gWalls[0][0][0].opening, WallWindow);
-  Change(2, 2, 6, 2, [this](TDkabeChangeDlg& d) {
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
     d.Rzenkaikou.SetChecked(true);
     d.Cmenzai1.Choose(1);  // 不明 carries nothing
     d.OKBtn.Click();
