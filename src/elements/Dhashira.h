@@ -1,19 +1,25 @@
-// Tool window of the column mode: the settings of the next column.
+// Tool window of the column mode: the settings of the next column; and the column edit that the
+// plan view's clicks end in.
 #pragma once
 
+#include "elements/column_controls.h"
 #include "platform/core/controls.h"
 
-class TDhashiraDlg : public plat::Form {
+class TDhashiraDlg : public plat::Form, public ColumnSettingsControls {
  public:
-  TDhashiraDlg() : Form("DhashiraDlg") {
-    SetCaption(u"柱の設定");
-    DesignAsToolWindow(477, 100);
-    Rkuda.SetCaption(u"管柱");
-  }
-  plat::RadioButton Rkuda{this, "Rkuda"};
+  TDhashiraDlg();
+
+  RadioRow<3> KindRadios() { return {&Rkuda, &Rtoushi, &Rtoushi2}; }
+
+  plat::GroupBox Gshurui{this, "Gshurui"};  // 柱の種類
+  plat::RadioButton Rkuda{&Gshurui, "Rkuda"};
+  plat::RadioButton Rtoushi{&Gshurui, "Rtoushi"};
+  plat::RadioButton Rtoushi2{&Gshurui, "Rtoushi2"};
 };
 
 extern TDhashiraDlg* DhashiraDlg;
 
-// Kind, hardware, corner mode, species, X section and Y section of the next column.
+// Kind, hardware, corner mode, species, X section and Y section of the last column entered.
 extern int gNewColumn[6];
+// The deterioration of the last column entered.
+extern int gNewColumnDeterioration;

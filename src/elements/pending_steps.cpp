@@ -4,17 +4,11 @@
 
 void DrawFoundations(plat::Canvas&) {}
 void DrawRoofFloors(plat::Canvas&) {}
-void DrawOtherFloorWalls(plat::Canvas&) {}
-void DrawOtherFloorColumns(plat::Canvas&) {}
-void DrawWalls(plat::Canvas&) {}
-void DrawColumns(plat::Canvas&) {}
 void DrawTexts(plat::Canvas&) {}
 void DrawFreeLines(plat::Canvas&) {}
 void DrawGables(plat::Canvas&) {}
 void DrawFloorSpecs(plat::Canvas&) {}
 
-int EditColumnAt(int, int) { return 0; }
-int EditWallSegment(int, int, int, int) { return 0; }
 int EditRoofFloorRect(int, int, int, int) { return 0; }
 int EditRoofFloorTriangle(int, int, int, int, int, int) { return 0; }
 int EditFloorSpecRect(int, int, int, int) { return 0; }

@@ -14,12 +14,18 @@ extern const plat::Color& gPaperColour;                              // 0
 extern const std::span<const plat::Color, 3> gGridLineColours;        // 1..3, by GridLineKind
 extern const std::span<const plat::Color, 7> gCentreMarkColours;      // 19..25
 extern const std::span<const plat::Color, 10> gHighlightColours;      // 26..35
+extern const std::span<const plat::Color, 6> gColumnSectionColours;   // 37..42
+extern const plat::Color& gColumnBreakageColour;                      // 43
 extern const std::span<const plat::Color, 11> gRatioClassColours;     // 44..54
+extern const plat::Color& gColumnThroughColour;                       // 55
+extern const plat::Color& gColumnAreaCrossColour;                     // 56
+extern const plat::Color& gColumnCornerModeColour;                    // 57
 extern const plat::Color& gOtherFloorMarkColour;                      // 58
 extern const std::span<const plat::Color, 6> gWallClassColours;       // 61..66
 extern const std::span<const plat::Color, 16> gWallOutlineColours;    // 68..83
 extern const std::span<const plat::Color, 16> gWallSymbolColours;     // 84..99
 extern const std::span<const plat::Color, 18> gDeteriorationColours;  // 109..126
+extern const std::span<const plat::Color, 3> gColumnHardwareColours;  // 127..129
 extern const std::span<const plat::Color, 11> gBraceColours;          // 130..140
 extern const plat::Color& gClayWallColour;                            // 141
 extern const std::span<const plat::Color, 45> gBoardColours;          // 142..186

@@ -206,7 +206,8 @@ TEST_F(MainWindowTest, EveryFormHasItsSize) {
   const struct {
     const plat::Form* form;
     int width, height;
-  } given[] = {{DhashiraDlg, 477, 100},    {DkabeDlg, 689, 151},     {DyagiriDlg, 373, 81},
+  // The wall tool window is designed 689 wide and made narrow, without its element groups.
+  } given[] = {{DhashiraDlg, 477, 100},    {DkabeDlg, 292, 151},     {DyagiriDlg, 373, 81},
                {DyukaDlg, 475, 94},        {DyukashiyouDlg, 570, 88}, {DkisoDlg, 198, 55},
                {OhoukokushoDlg, 984, 762}, {DprintDlg, 428, 215},    {gaiyouDlg, 686, 635}};
   for (const auto& g : given) {

@@ -1,0 +1,371 @@
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "element_fixture.h"
+#include "elements/element_drawing.h"
+#include "elements/wall_labels.h"
+#include "platform/core/display_list.h"
+
+namespace {
+
+using plat::DisplayOp;
+using plat::DisplayOpKind;
+using plat::Point;
+
+constexpr plat::Color kExteriorSymbol = 0x55002B;
+
+// At 1/75 a metre is 53 pixels and the symbol unit l = 53 / 9 = 5.89. The wall (2, 2)-(6, 2)
+// runs from (96.46, 96.46) to (289.38, 96.46), its middle at 192.92.
+class WallDrawing : public ElementTest {
+ protected:
+  void SetUp() override {
+    ElementTest::SetUp();
+    gPixelsPerMetre = 53;
+    gElementMode = ModeColumns;  // no labels unless a test asks for them
+  }
+  void TearDown() override {
+    for (int i = 0; i < 4; ++i) gWallResults[0][0][i] = WallResult{};
+    ResetOutlineSettings();
+    ElementTest::TearDown();
+  }
+
+  std::vector<DisplayOp> Draw(void (*draw)(plat::Canvas&) = DrawWalls) {
+    plat::RecordingCanvas canvas;
+    draw(canvas);
+    return canvas.List().ops;
+  }
+  static std::vector<DisplayOp> Of(const std::vector<DisplayOp>& ops, DisplayOpKind kind,
+                                   plat::Color pen) {
+    std::vector<DisplayOp> found;
+    for (const DisplayOp& op : ops)
+      if (op.kind == kind && op.pen.color == pen) found.push_back(op);
+    return found;
+  }
+  static std::vector<Point> Pts(std::initializer_list<Point> points) { return points; }
+  static std::vector<Point> Points(const std::vector<DisplayOp>& ops) {
+    std::vector<Point> points;
+    for (const DisplayOp& op : ops) points.insert(points.end(), op.points.begin(), op.points.end());
+    return points;
+  }
+  static bool SamePoints(const std::vector<Point>& a, const std::vector<Point>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](Point p, Point q) { return p.x == q.x && p.y == q.y; });
+  }
+};
+
+TEST_F(WallDrawing, TheBodyIsABandSetBackByOneUnit) {
+  AddWall(2, 2, 6, 2);
+  const std::vector<DisplayOp> ops = Draw();
+  ASSERT_FALSE(ops.empty());
+  const DisplayOp& body = ops[0];
+  EXPECT_EQ(body.kind, DisplayOpKind::Polygon);
+  EXPECT_TRUE(SamePoints(body.points, Pts({{103, 103}, {284, 103}, {284, 91}, {103, 91}})));
+  EXPECT_EQ(body.brush.color(), 0xFFFFE6u) << "not deteriorated";
+  EXPECT_EQ(body.pen.width, 2);
+  // A solid wall shows its two long edges only.
+  const auto edges = Of(ops, DisplayOpKind::Line, 0x000000);
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_TRUE(SamePoints(edges[0].points, Pts({{103, 91}, {284, 91}})));
+}
+
+TEST_F(WallDrawing, BodyColoursByDeteriorationAndRetrofitFlags) {
+  struct Case {
+    int plan, deterioration, change, cautions, places, caution;
+    bool unknown;
+    plat::Color colour;
+  } cases[] = {
+      {0, 0, 0, 0, 1, 1, false, 0x4040FF},
+      {0, 0, 0, 0, 1, 1, true, 0xF0C8F0},     // every element 不明
+      {0, 2, 1, 0x0F, 1, 1, false, 0xFFFF40},  // existing state: cautions never count
+      {1, 2, 1, 0x05, 0, 1, false, 0xB5FF6A},  // two caution bits, places off
+      {1, 2, 1, 0x05, 1, 0, false, 0xFFFF40},  // cautions off
+      {1, 1, 1, 0x0F, 1, 1, false, 0x00FFFF},
+      {1, 2, 0, 0x0F, 1, 1, false, 0xFFFFE6},  // an unchanged wall
+  };
+  for (const Case& c : cases) {
+    ClearElementCounts();
+    gCurrentPlan = c.plan;
+    WallRecord& w = AddWall(2, 2, 6, 2, 0, c.plan);
+    w.deterioration = c.deterioration;
+    if (c.unknown) w.brace = w.clayWall = w.boardLeft = w.boardRight = 1;
+    gWallResults[c.plan][0][0].RetrofitChangeFlags = c.change;
+    gWallResults[c.plan][0][0].RetrofitCautionFlags = c.cautions;
+    gShowRetrofitPlaces = c.places;
+    gShowRetrofitCaution = c.caution;
+    EXPECT_EQ(Draw()[0].brush.color(), c.colour) << c.plan << " " << c.cautions;
+    gWallResults[c.plan][0][0] = WallResult{};
+  }
+}
+
+TEST_F(WallDrawing, BraceWedges) {
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  w.brace = 4;  // 90x30 nailed: colour class 3
+  const auto one = Of(Draw(), DisplayOpKind::Polygon, 0xB5E4F4);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_TRUE(SamePoints(one[0].points, Pts({{246, 93}, {141, 97}, {246, 101}})));
+
+  w.braceDirection = BraceCross;
+  w.braceEnd = BraceEndStandard;  // class 2
+  const auto cross = Of(Draw(), DisplayOpKind::Polygon, 0x3CBAE3);
+  ASSERT_EQ(cross.size(), 2u);
+  // Both wedges point at the middle.
+  EXPECT_TRUE(SamePoints(cross[0].points, Pts({{150, 93}, {193, 97}, {150, 101}})));
+  EXPECT_TRUE(SamePoints(cross[1].points, Pts({{237, 101}, {193, 97}, {237, 93}})));
+
+  // 方杖添柱: squares at the ends, wedges whose bases are truncated without the added pixel.
+  w.brace = 9;
+  const auto knee = Of(Draw(), DisplayOpKind::Polygon, 0xE33CE3);
+  ASSERT_EQ(knee.size(), 4u);
+  EXPECT_TRUE(SamePoints(knee[0].points, Pts({{101, 93}, {110, 93}, {110, 101}, {101, 101}})));
+  EXPECT_TRUE(SamePoints(knee[1].points, Pts({{144, 92}, {110, 97}, {144, 100}})));
+}
+
+TEST_F(WallDrawing, BoardLinesByStrengthAndMounting) {
+  const WallElementRecord saved[3] = {gBoardElements[2], gBoardElements[3], gBoardElements[4]};
+  gBoardElements[2].baseStrength = 3.0;
+  gBoardElements[3].baseStrength = 5.0;
+  gBoardElements[4].baseStrength = 5.01;
+  gBoardElements[4].mounting = 2;  // 真壁
+  struct Case {
+    int left, right, width, y;
+    plat::Color colour;
+  } cases[] = {{2, 0, 1, 89, 0xF48000}, {3, 0, 2, 89, 0x241CED}, {0, 4, 3, 101, 0x22A0F2},
+               {4, 0, 3, 93, 0x22A0F2}};
+  for (const Case& c : cases) {
+    ClearElementCounts();
+    WallRecord& w = AddWall(2, 2, 6, 2);
+    w.boardLeft = c.left;
+    w.boardRight = c.right;
+    const int row = c.left + c.right;
+    const auto lines = Of(Draw(), DisplayOpKind::Line, c.colour);
+    ASSERT_EQ(lines.size(), 1u) << row;
+    EXPECT_EQ(lines[0].pen.width, c.width) << row;
+    EXPECT_TRUE(SamePoints(lines[0].points, Pts({{97, c.y}, {290, c.y}}))) << row;
+  }
+  // Entered from right to left the upper board stays on the upper side.
+  ClearElementCounts();
+  AddWall(6, 2, 2, 2).boardLeft = 2;
+  const auto reversed = Of(Draw(), DisplayOpKind::Line, 0xF48000);
+  ASSERT_EQ(reversed.size(), 1u);
+  EXPECT_EQ(reversed[0].points[0].y, 89);
+  for (int i = 0; i < 3; ++i) gBoardElements[2 + i] = saved[i];
+}
+
+TEST_F(WallDrawing, ClayLineWidthFollowsTheScale) {
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  w.clayWall = 5;
+  EXPECT_EQ(Of(Draw(), DisplayOpKind::Line, 0x244C75).at(0).pen.width, 5);
+  gPixelsPerMetre = 20;  // 1/200: l = 2.22
+  EXPECT_EQ(Of(Draw(), DisplayOpKind::Line, 0x244C75).at(0).pen.width, 2);
+  w.clayWall = 2;
+  EXPECT_EQ(Of(Draw(), DisplayOpKind::Line, 0x244C75).at(0).pen.width, 0);
+}
+
+// A door with the simple display draws its axis along a, not U: entered right to left it reaches
+// one unit beyond each end.
+TEST_F(WallDrawing, TheSimpleDoorSignFollowsTheLineNotTheEntry) {
+  AddWall(6, 2, 2, 2).opening = WallDoor;
+  const auto symbol = Of(Draw(), DisplayOpKind::Line, kExteriorSymbol);
+  ASSERT_EQ(symbol.size(), 2u);  // the long tick and the axis
+  EXPECT_TRUE(SamePoints(symbol[0].points, Pts({{193, 85}, {193, 109}})));
+  EXPECT_TRUE(SamePoints(symbol[1].points, Pts({{296, 97}, {91, 97}})));
+}
+
+struct FittingShape {
+  int lines, arcs, polylineSteps;
+};
+
+// Every fitting of a door (opening 2) with its strokes in the symbol colour, and the mirror
+// images that the flips make.
+TEST_F(WallDrawing, TheTwelveFittingsAndTheirFlips) {
+  const FittingShape shapes[12] = {
+      {2, 0, 0},  // simple: tick and axis
+      {3, 0, 0},  // two sashes and the tick
+      {3, 0, 0},  // stroke, dotted panel, tick
+      {6, 0, 0},  // three sashes, three ticks
+      {5, 0, 0},  // three sashes, two ticks
+      {2, 1, 0},  // leaf, tick
+      {3, 2, 0},  // two leaves, tick
+      {3, 1, 0},  // two leaves, tick
+      {5, 2, 0},  // four leaves, tick
+      {2, 0, 12},  // middle line, zigzag, tick
+      {3, 0, 0},  // two sashes, tick
+      {6, 0, 0},  // three sashes, three ticks
+  };
+  for (int fitting = 0; fitting < 12; ++fitting) {
+    ClearElementCounts();
+    WallRecord& w = AddWall(2, 2, 10, 2);
+    w.opening = WallDoor;
+    w.fitting = fitting;
+    const std::vector<DisplayOp> plain = Draw();
+    const auto lines = Of(plain, DisplayOpKind::Line, kExteriorSymbol);
+    const auto arcs = Of(plain, DisplayOpKind::Arc, kExteriorSymbol);
+    EXPECT_EQ(static_cast<int>(lines.size()), shapes[fitting].lines + shapes[fitting].polylineSteps)
+        << "fitting " << fitting;
+    EXPECT_EQ(static_cast<int>(arcs.size()), shapes[fitting].arcs) << "fitting " << fitting;
+    if (fitting == 0) continue;  // the simple display ignores both flips
+
+    // 内外 mirrors the sign across the axis y = 97, 左右 along the wall about the middle x = 290
+    // (in pixels, give or take the truncation).
+    const auto mirrors = [&](int flipInOut, int flipLeftRight, auto mirror) {
+      w.flipInOut = flipInOut;
+      w.flipLeftRight = flipLeftRight;
+      const std::vector<Point> flipped = Points(Of(Draw(), DisplayOpKind::Line, kExteriorSymbol));
+      const std::vector<Point> original = Points(lines);
+      ASSERT_EQ(original.size(), flipped.size());
+      for (Point p : original) {
+        const Point m = mirror(p);
+        EXPECT_TRUE(std::any_of(flipped.begin(), flipped.end(), [m](Point q) {
+          return std::abs(m.x - q.x) <= 2 && std::abs(m.y - q.y) <= 2;
+        })) << "fitting " << fitting << " point " << p.x << "," << p.y;
+      }
+    };
+    mirrors(1, 0, [](Point p) { return Point{p.x, 194 - p.y}; });
+    mirrors(0, 1, [](Point p) { return Point{581 - p.x, p.y}; });
+  }
+}
+
+TEST_F(WallDrawing, FittingSpecifics) {
+  WallRecord& w = AddWall(2, 2, 10, 2);
+  w.opening = WallWindow;
+  w.fitting = 2;  // １本引き: a dotted panel, no tick for a window
+  auto ops = Draw();
+  const auto symbol = Of(ops, DisplayOpKind::Line, kExteriorSymbol);
+  ASSERT_EQ(symbol.size(), 2u);
+  EXPECT_EQ(symbol[1].pen.style, plat::PenStyle::Dot);
+  w.fitting = 12;  // none: the body only
+  ops = Draw();
+  EXPECT_EQ(ops.size(), 1u);
+  w.opening = WallFullOpening;
+  w.fitting = 0;  // the two edges
+  ops = Draw();
+  EXPECT_EQ(Of(ops, DisplayOpKind::Line, 0xC8B8B5).size(), 2u);
+  EXPECT_TRUE(Of(ops, DisplayOpKind::Line, kExteriorSymbol).empty());
+  gWallResults[0][0][0].openingCode = 8;  // a partition
+  ops = Draw();
+  EXPECT_EQ(Of(ops, DisplayOpKind::Line, 0xB4B4C8).size(), 2u);
+}
+
+TEST_F(WallDrawing, AWallOfNoLengthDrawsNothing) {
+  gGridX[3] = gGridX[2];
+  AddWall(2, 2, 3, 2);
+  EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(WallDrawing, SymbolTexts) {
+  const auto symbol = [](auto& table, int row) { return std::u16string(CatalogueText(table[row].symbol)); };
+  WallRecord w{};
+  w.brace = 4;
+  w.braceEnd = BraceEndNailed;
+  EXPECT_EQ(WallSymbolText(w), symbol(gBraceElements, 5) + u"*");
+  w.braceEnd = BraceEndStandard;
+  EXPECT_EQ(WallSymbolText(w), symbol(gBraceElements, 4));
+  w.brace = 2;
+  w.braceDirection = BraceCross;
+  EXPECT_EQ(WallSymbolText(w), symbol(gBraceElements, 2) + u"W");
+  w.brace = 5;
+  w.braceEnd = BraceEnd15;
+  EXPECT_EQ(WallSymbolText(w), symbol(gBraceElements, 7) + u"W*");
+  w = WallRecord{.clayWall = 2, .boardLeft = 2};
+  EXPECT_EQ(WallSymbolText(w), symbol(gBoardElements, 2) + symbol(gClayWallElements, 2));
+}
+
+TEST_F(WallDrawing, LabelsOnlyInTheWallMode) {
+  const WallElementRecord saved = gBoardElements[2];
+  gBoardElements[2].baseStrength = 2.5;
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  w.boardLeft = 2;
+  gWallResults[0][0][0].effectiveLength = 3.64;
+  gShowWallReduction = 0;  // the base strength
+  auto texts = [&] {
+    std::vector<DisplayOp> found;
+    for (const DisplayOp& op : Draw())
+      if (op.kind == DisplayOpKind::Text) found.push_back(op);
+    return found;
+  };
+  EXPECT_TRUE(texts().empty());
+  gElementMode = ModeWalls;
+  auto t = texts();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0].text, std::u16string(CatalogueText(gBoardElements[2].symbol)));
+  EXPECT_EQ(t[1].text, u" 2.50");
+  EXPECT_EQ(t[1].font.log.escapement, 0);
+  plat::RecordingCanvas measure;
+  measure.font.log = plat::LogFont{.height = 12, .width = 6};
+  const int half = measure.TextWidth(u" 2.50") / 2;
+  // Under the middle (192.92, 96.46): one unit down and five pixels right and down.
+  EXPECT_EQ(t[1].points[0].x, 197 - half);
+  EXPECT_EQ(t[1].points[0].y, 107);
+
+  // The reduced value, where the wall does not count, is no text.
+  gShowWallReduction = 1;
+  gWallResults[0][0][0].effectiveLength = 0;
+  EXPECT_EQ(texts().size(), 1u);
+  // The general method by the solid-wall ratio labels no wall with an opening.
+  gDiagnosisMethod = MethodGeneral;
+  gOtherElementsBasis = 1;
+  w.opening = WallWindow;
+  for (const DisplayOp& op : Draw()) EXPECT_NE(op.kind, DisplayOpKind::Text);
+  gBoardElements[2] = saved;
+}
+
+TEST_F(WallDrawing, AVerticalWallsLabelsRunUp) {
+  AddWall(2, 6, 2, 2).boardLeft = 2;
+  gElementMode = ModeWalls;
+  for (const DisplayOp& op : Draw()) {
+    if (op.kind == DisplayOpKind::Text) EXPECT_EQ(op.font.log.escapement, 900);
+  }
+}
+
+TEST_F(WallDrawing, SideBandsAndTheirRatios) {
+  gOtherElementsBasis = 1;
+  gAllExtents[kExtentMinX] = 2, gAllExtents[kExtentMaxX] = 4;
+  gAllExtents[kExtentMinY] = 2, gAllExtents[kExtentMaxY] = 4;
+  for (int band = 8; band < 12; ++band)
+    for (int i = 0; i < 6; ++i) gWallBandValues[band][0][0][i] = -1;
+  gWallBandValues[8][0][0][2] = WallSolid;
+  gWallBandValues[8][0][0][3] = WallWindow;
+  gQuarterSums[0][0][0] = 1.82;
+  gQuarterSums[4][0][0] = 0.91;
+  const std::vector<DisplayOp> ops = Draw();
+  ASSERT_EQ(ops.size(), 3u);
+  EXPECT_EQ(ops[0].pen.color, 0xA2B5ECu);
+  EXPECT_EQ(ops[0].pen.mode, plat::PenMode::Mask);
+  EXPECT_EQ(ops[0].pen.width, 5);
+  EXPECT_TRUE(SamePoints(ops[0].points, Pts({{96, 69}, {144, 69}})));  // (1.82 - 0.5) × 53
+  EXPECT_EQ(ops[1].pen.color, 0xECC7A2u);
+  EXPECT_EQ(ops[2].text, u" 0.91 /  1.82 = 50.00%");
+  EXPECT_EQ(ops[2].font.log.escapement, 1800);
+  EXPECT_EQ(ops[2].brush.color(), 0xECA2D2u);
+  gQuarterSums[0][0][0] = gQuarterSums[4][0][0] = 0;
+  for (int i = 2; i < 4; ++i) gWallBandValues[8][0][0][i] = -1;
+}
+
+TEST_F(WallDrawing, OtherStoreysWalls) {
+  gCurrentFloor = 1;
+  AddWall(2, 2, 6, 2, 0);
+  AddWall(2, 2, 2, 6, 2);  // above the number of storeys: drawn all the same
+  AddWall(6, 2, 6, 6, 1);  // the current storey: not here
+  gWallResults[0][0][0].strengthX[0] = 2.5;
+  gWallResults[0][0][0].strengthY[0] = 3.7;
+  gElementMode = ModeWalls;
+  gShowOtherFloorWalls = 1;
+  auto ops = Draw(DrawOtherFloorWalls);
+  ASSERT_EQ(ops.size(), 4u);
+  EXPECT_EQ(ops[0].pen.color, 0xC5E7DEu);
+  EXPECT_EQ(ops[0].pen.width, 26);
+  EXPECT_EQ(ops[1].pen.color, 0xE0E0E0u);
+  EXPECT_EQ(ops[1].pen.width, 3);
+  EXPECT_TRUE(SamePoints(ops[1].points, Pts({{96, 96}, {289, 96}})));
+  EXPECT_EQ(ops[2].pen.width, 3) << "no strength: a thin line of class 0";
+  gShowOtherFloorWalls = 0;
+  EXPECT_EQ(Draw(DrawOtherFloorWalls).size(), 2u);
+  gElementMode = ModeFoundations;
+  ops = Draw(DrawOtherFloorWalls);
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0].pen.color, 0x000000u);
+  EXPECT_TRUE(SamePoints(ops[0].points, Pts({{289, 96}, {289, 289}})));
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+#include <functional>
+#include <string>
+
+#include "element_fixture.h"
+#include "elements/element_edits.h"
+
+namespace {
+
+const std::u16string kNoEndColumns = u"両端に柱が無い壁は耐力無しとなります。";
+const std::u16string kBraceInOpening = u"有開口壁に筋かいを入れますか。";
+const std::u16string kDiagnosisOnly = u"診断専用壁要素は改修時の補強に使えません。";
+
+class WallEdit : public ElementTest {
+ protected:
+  // Clicks the ends of an existing wall; the change dialog runs `script`.
+  int Change(int x1, int y1, int x2, int y2, std::function<void(TDkabeChangeDlg&)> script) {
+    dialogs.Modal("DkabeChangeDlg",
+                  [script](plat::Form& f) { script(static_cast<TDkabeChangeDlg&>(f)); });
+    return EditWallSegment(x1, y1, x2, y2);
+  }
+  static void ColumnsAt(std::initializer_list<std::pair<int, int>> points, int plan = 0) {
+    for (auto [x, y] : points) AddColumn(x, y, 0, plan);
+  }
+};
+
+TEST_F(WallEdit, AWallBetweenTwoColumnsIsAddedWithoutAQuestion) {
+  ColumnsAt({{2, 2}, {6, 2}});
+  TDkabeDlg& t = *DkabeDlg;
+  t.Cmenzai1.Choose(3);
+  t.Csuji.Choose(6);
+  t.Rtasuki.SetChecked(true);
+  t.R20.SetChecked(true);
+  t.Ctsuchi.Choose(4);
+  t.Crddoubuchi.Choose(2);
+  t.Etakasa.SetText(u" 2.75abc");
+  t.Rzentai.SetChecked(true);
+  EXPECT_EQ(EditWallSegment(6, 2, 2, 2), 1);
+  ASSERT_EQ(Walls(), 1);
+  const WallRecord& w = gWalls[0][0][0];
+  EXPECT_EQ(w.x1, 6);
+  EXPECT_EQ(w.x2, 2);
+  EXPECT_EQ(w.boardLeft, 3);
+  EXPECT_EQ(w.brace, 6);
+  EXPECT_EQ(w.braceDirection, BraceCross);
+  EXPECT_EQ(w.braceEnd, BraceEnd20);
+  EXPECT_EQ(w.clayWall, 4);
+  EXPECT_EQ(w.furringRight, Furring);
+  EXPECT_DOUBLE_EQ(w.wallHeight, 2.75);
+  EXPECT_EQ(w.deterioration, DeteriorationFull);
+  EXPECT_EQ(gNewWall.boardLeft, 3) << "the tool window remembers its settings";
+  EXPECT_DOUBLE_EQ(gNewWall.wallHeight, 2.75);
+  EXPECT_EQ(Snapshots(), 1);
+}
+
+TEST_F(WallEdit, TheSamePointAndAWallOfNoLengthStoreNothing) {
+  EXPECT_EQ(EditWallSegment(3, 3, 3, 3), 0);
+  gGridX[4] = gGridX[3];  // two lines at one position
+  EXPECT_EQ(EditWallSegment(3, 3, 4, 3), 0);
+  EXPECT_EQ(Walls(), 0);
+  EXPECT_EQ(repaints, 2);
+}
+
+TEST_F(WallEdit, CrossingsAndOverlapsAreRefused) {
+  ColumnsAt({{2, 2}, {6, 2}, {4, 0}, {4, 4}, {6, 6}, {8, 2}});
+  AddWall(2, 2, 6, 2);
+  dialogs.Message(plat::kIdOk, u"壁が交差しているか重なっています。")
+      .Message(plat::kIdOk, u"壁が交差しているか重なっています。");
+  EXPECT_EQ(EditWallSegment(4, 0, 4, 4), 0);  // crosses
+  EXPECT_EQ(EditWallSegment(8, 2, 4, 2), 0);  // overlaps over a length
+  ASSERT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_EQ(dialogs.Messages()[0].caption, u"壁入力エラー");
+  EXPECT_EQ(dialogs.Messages()[0].flags, 16);
+  EXPECT_EQ(EditWallSegment(6, 2, 6, 6), 1) << "a shared end is no crossing";
+  EXPECT_EQ(EditWallSegment(6, 2, 8, 2), 1);
+}
+
+TEST_F(WallEdit, AnEndWithoutAColumnAsks) {
+  ColumnsAt({{2, 2}});
+  dialogs.Message(plat::kIdNo, kNoEndColumns).Message(plat::kIdYes, kNoEndColumns);
+  EXPECT_EQ(EditWallSegment(2, 2, 5, 2), 0);
+  EXPECT_EQ(Walls(), 0);
+  EXPECT_EQ(EditWallSegment(2, 2, 5, 2), 1);
+  EXPECT_EQ(dialogs.Messages()[0].flags, 36);
+  EXPECT_EQ(dialogs.Messages()[0].caption, u"壁入力問い合わせ");
+  // A full opening needs no columns.
+  DkabeDlg->Rzenkaikou.SetChecked(true);
+  EXPECT_EQ(EditWallSegment(2, 5, 5, 5), 1);
+  DkabeDlg->Rmukaikou.SetChecked(true);
+}
+
+TEST_F(WallEdit, AColumnInsideTheWallIsRefusedButNotOneAtAnEndOrBeyond) {
+  ColumnsAt({{2, 2}, {8, 2}, {10, 2}, {2, 8}, {8, 8}, {5, 5}});
+  EXPECT_EQ(EditWallSegment(2, 2, 8, 2), 1) << "the column at 10 lies beyond the end";
+  dialogs.Message(plat::kIdOk, u"柱に重なります。");
+  EXPECT_EQ(EditWallSegment(2, 8, 8, 2), 0) << "the diagonal passes the column at 5, 5";
+  EXPECT_EQ(dialogs.Messages()[0].flags, 32);
+  EXPECT_EQ(Walls(), 1);
+}
+
+TEST_F(WallEdit, ABraceInAWindowAsks) {
+  ColumnsAt({{2, 2}, {6, 2}});
+  DkabeDlg->Rmado.SetChecked(true);
+  DkabeDlg->Csuji.Choose(4);
+  dialogs.Message(plat::kIdNo, kBraceInOpening).Message(plat::kIdYes, kBraceInOpening);
+  EXPECT_EQ(EditWallSegment(2, 2, 6, 2), 0);
+  EXPECT_EQ(EditWallSegment(2, 2, 6, 2), 1);
+  EXPECT_EQ(gWalls[0][0][0].opening, WallWindow);
+  DkabeDlg->Rmukaikou.SetChecked(true);
+  DkabeDlg->Csuji.Choose(0);
+}
+
+TEST_F(WallEdit, SolidWallsHaveNoFittingDisplay) {
+  TDkabeDlg& t = *DkabeDlg;
+  t.Rto.SetChecked(true);
+  t.Cishou.Choose(5);
+  t.Ehidari.SetText(u"0.455");
+  t.Cnaigai.SetChecked(true);
+  EXPECT_TRUE(t.Cishou.Enabled());
+  t.Rmukaikou.SetChecked(true);
+  EXPECT_FALSE(t.Cishou.Enabled());
+  EXPECT_EQ(t.Ehidari.Text(), u"0.00");
+  EXPECT_FALSE(t.Cnaigai.Checked());
+  EXPECT_EQ(gNewWall.wingStart, 0);
+  EXPECT_EQ(gNewWall.flipInOut, 0);
+  ColumnsAt({{2, 2}, {6, 2}});
+  EditWallSegment(2, 2, 6, 2);
+  EXPECT_EQ(gWalls[0][0][0].wingStart, 0);
+  EXPECT_EQ(gWalls[0][0][0].fitting, 0);
+}
+
+TEST_F(WallEdit, OkReversesTheEndsAndStoresTheDialogsSettings) {
+  ColumnsAt({{2, 2}, {6, 2}});
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  w.boardLeft = 3;
+  EXPECT_EQ(Change(6, 2, 2, 2,
+                   [](TDkabeChangeDlg& d) {
+                     EXPECT_EQ(d.Cmenzai1.ItemIndex(), 3);
+                     EXPECT_FALSE(d.GroupBox2.Visible()) << "the existing state";
+                     d.Cmenzai2.Choose(2);
+                     d.OKBtn.Click();
+                   }),
+            1);
+  EXPECT_EQ(w.x1, 6);
+  EXPECT_EQ(w.x2, 2);
+  EXPECT_EQ(w.boardLeft, 3);
+  EXPECT_EQ(w.boardRight, 2);
+  EXPECT_EQ(Snapshots(), 1);
+}
+
+TEST_F(WallEdit, TheDialogsChecksStopOk) {
+  AddWall(2, 2, 6, 2).opening = WallWindow;
+  Change(2, 2, 6, 2, [this](TDkabeChangeDlg& d) {
+    d.Rzenkaikou.SetChecked(true);
+    d.Cmenzai1.Choose(5);
+    dialogs.Message(plat::kIdOk, u"耐力無壁には耐力要素は入れられません。");
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gWalls[0][0][0].opening, WallWindow);
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
+    d.Rzenkaikou.SetChecked(true);
+    d.Cmenzai1.Choose(1);  // 不明 carries nothing
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gWalls[0][0][0].opening, WallFullOpening);
+  Change(2, 2, 6, 2, [this](TDkabeChangeDlg& d) {
+    d.Rmado.SetChecked(true);
+    d.Csuji.Choose(5);
+    dialogs.Message(plat::kIdNo, kBraceInOpening);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gWalls[0][0][0].brace, 0);
+  EXPECT_EQ(Snapshots(), 1);
+}
+
+TEST_F(WallEdit, DeleteCancelAndBringToFront) {
+  AddWall(2, 2, 6, 2).boardLeft = 4;
+  AddWall(6, 2, 6, 6);
+  AddWall(2, 2, 2, 6);
+  EXPECT_EQ(Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) { d.CancelBtn.Click(); }), 1);
+  EXPECT_EQ(Walls(), 3);
+  EXPECT_EQ(Snapshots(), 0);
+  EXPECT_EQ(Change(6, 2, 2, 2, [](TDkabeChangeDlg& d) { d.Button3.Click(); }), 1);
+  ASSERT_EQ(Walls(), 3);
+  const WallRecord& front = gWalls[0][0][2];
+  EXPECT_EQ(front.boardLeft, 4);
+  EXPECT_EQ(front.x1, 6) << "the clicked order";
+  EXPECT_EQ(gWalls[0][0][0].x2, 6);
+  EXPECT_EQ(Snapshots(), 2);
+  EXPECT_EQ(Change(6, 6, 6, 2, [](TDkabeChangeDlg& d) { d.Bshoukyo.Click(); }), 1);
+  EXPECT_EQ(Walls(), 2);
+  EXPECT_EQ(Snapshots(), 3);
+  Undo();
+  EXPECT_EQ(Walls(), 3);
+}
+
+// A wall read from a file may overlap another; bringing it to the front keeps it.
+TEST_F(WallEdit, BringingAnOverlappingWallToTheFrontNeverLosesIt) {
+  AddWall(2, 2, 6, 2);
+  AddWall(4, 2, 8, 2).brace = 3;
+  Change(4, 2, 8, 2, [](TDkabeChangeDlg& d) { d.Button3.Click(); });
+  ASSERT_EQ(Walls(), 2);
+  EXPECT_EQ(gWalls[0][0][1].brace, 3);
+}
+
+TEST_F(WallEdit, ElementsAreCopiedBetweenTheDialogAndTheToolWindow) {
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  w.opening = WallDoor;
+  w.wingStart = 0.45;
+  w.furringLeft = FurringN75;
+  w.boardLeft = 7;
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) { d.Bget.Click(); });
+  EXPECT_EQ(gNewWall.opening, WallDoor);
+  EXPECT_EQ(gNewWall.boardLeft, 7);
+  EXPECT_EQ(gNewWall.furringLeft, FurringN75);
+  EXPECT_DOUBLE_EQ(gNewWall.wingStart, 0.45);
+  DkabeDlg->Hide();
+  DkabeDlg->Show(false);
+  EXPECT_TRUE(DkabeDlg->Rto.Checked());
+  EXPECT_EQ(DkabeDlg->Ehidari.Text(), u" 0.45");
+  AddColumn(2, 6);
+  AddColumn(6, 6);
+  EditWallSegment(2, 6, 6, 6);
+  EXPECT_EQ(gWalls[0][0][1].boardLeft, 7);
+  EXPECT_DOUBLE_EQ(gWalls[0][0][1].wingStart, 0.45);
+
+  gNewWall.clayWall = 3;
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
+    d.Bput.Click();
+    EXPECT_EQ(d.Ctsuchi.ItemIndex(), 3);
+    d.CancelBtn.Click();
+  });
+  EXPECT_EQ(w.clayWall, 0);
+  DkabeDlg->Rmukaikou.SetChecked(true);
+}
+
+TEST_F(WallEdit, TheDialogShowsTheStrengthOfTheSettingsOnScreen) {
+  AddWall(2, 2, 6, 2);
+  const WallElementRecord saved = gBoardElements[2];
+  gWallResults[0][0][0].effectiveLength = 3.64;
+  gBoardElements[2].baseStrength = 2.4;
+  gBoardElements[2].stiffness = 480;
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
+    EXPECT_EQ(d.Ltairyoku.Caption(), u" 0.00");
+    d.Cmenzai1.Choose(2);
+    EXPECT_EQ(d.Ltairyoku.Caption(), u" 2.40");
+    EXPECT_EQ(d.Lgousei.Caption(), u"  480");
+    d.CancelBtn.Click();
+  });
+  gWallResults[0][0][0].effectiveLength = 0;
+  gBoardElements[2] = saved;
+}
+
+TEST_F(WallEdit, DiagnosisOnlyElementsInARetrofitAsk) {
+  gCurrentPlan = 1;
+  const int saved = gBoardElements[5].diagnosisOnly;
+  gBoardElements[5].diagnosisOnly = 1;
+  AddWall(2, 2, 6, 2, 0, 0).boardLeft = 5;  // the existing state has it here
+  AddWall(2, 2, 6, 2, 0, 1);
+  AddWall(2, 6, 6, 6, 0, 1);
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
+    EXPECT_TRUE(d.GroupBox2.Visible());
+    d.Cmenzai1.Choose(5);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gWalls[1][0][0].boardLeft, 5) << "kept from the existing state: no question";
+  Change(2, 6, 6, 6, [this](TDkabeChangeDlg& d) {
+    d.Cmenzai1.Choose(5);
+    dialogs.Message(plat::kIdNo, kDiagnosisOnly);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gWalls[1][0][1].boardLeft, 0) << "No takes the change back";
+  EXPECT_EQ(dialogs.Messages().back().caption, u"診断専用壁要素");
+  gBoardElements[5].diagnosisOnly = saved;
+}
+
+TEST_F(WallEdit, ANoticeRuleTurnsTheEndColumnsOfARetrofitWall) {
+  gCurrentPlan = 2;
+  ColumnsAt({{2, 2}, {6, 2}, {4, 4}}, 2);
+  AddWall(2, 2, 6, 2, 0, 2);
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) { d.CancelBtn.Click(); });
+  EXPECT_EQ(gColumns[2][0][0].hardware, HardwareUnder3kN);
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
+    d.RadioButton2.SetChecked(true);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gForceNoticeAtWallEnds, 1);
+  EXPECT_EQ(gColumns[2][0][0].hardware, HardwareNotice);
+  EXPECT_EQ(gColumns[2][0][1].hardware, HardwareNotice);
+  EXPECT_EQ(gColumns[2][0][2].hardware, HardwareUnder3kN);
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
+    EXPECT_TRUE(d.RadioButton1.Checked()) << "告示にする（今回のみ） applies once";
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gForceNoticeAtWallEnds, 0);
+}
+
+
+// The element groups open to the left: the window's right edge stays where it was.
+TEST_F(WallEdit, TheToolWindowWidensToTheLeft) {
+  TDkabeDlg& t = *DkabeDlg;
+  t.SetLeft(1000);
+  const int right = t.Left() + t.Width();
+  EXPECT_EQ(t.Width(), 300);
+  EXPECT_FALSE(t.Gsuji.Visible());
+  t.Bdisp.Click();
+  EXPECT_EQ(gWallToolWide, 1);
+  EXPECT_EQ(t.Width(), 697);
+  EXPECT_TRUE(t.Gsuji.Visible() && t.Glum.Visible() && t.Grdm.Visible() && t.Gtsuchi.Visible());
+  EXPECT_NEAR(t.Left() + t.Width(), right, 2);
+  t.Bdisp.Click();
+  EXPECT_EQ(t.Width(), 300);
+  EXPECT_NEAR(t.Left() + t.Width(), right, 2);
+  EXPECT_FALSE(t.Glum.Visible());
+}
+
+
+// Closed by its frame, the dialog stores nothing, yet the wall takes the clicked order.
+TEST_F(WallEdit, TheFrameKeepsTheSettingsButTakesTheClickedOrder) {
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  EXPECT_EQ(Change(6, 2, 2, 2,
+                   [](TDkabeChangeDlg& d) {
+                     d.Cmenzai1.Choose(3);
+                     d.Close();
+                   }),
+            1);
+  EXPECT_EQ(w.x1, 6);
+  EXPECT_EQ(w.boardLeft, 0);
+  EXPECT_EQ(Snapshots(), 0);
+}
+
+}  // namespace
