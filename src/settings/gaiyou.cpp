@@ -45,7 +45,7 @@ namespace {
 constexpr int kFooterHeight = 48;
 constexpr int kEmptyEraItem = 6;    // the era combo's empty item
 constexpr std::size_t kPostcodeLength = 8;  // the owner's address begins with the postcode
-constexpr int kPagesWidth = 668;
+constexpr int kPagesWidth = 660;
 constexpr int kPagesHeight = 800;
 
 // The text of a field up to its terminator, never beyond the field.

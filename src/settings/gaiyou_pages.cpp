@@ -26,9 +26,9 @@ constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they 
 // The width a caption takes in the interface font: full-width characters take the font's size,
 // the others about half of it.
 int CaptionWidth(std::u16string_view text) {
-  int width = 0;
-  for (char16_t c : text) width += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 7 : 12;
-  return width;
+  int halves = 0;
+  for (char16_t c : text) halves += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 13 : 23;
+  return halves / 2;
 }
 
 // Places the dialog's controls; each helper returns what it made and moves nothing else.
@@ -101,7 +101,7 @@ struct Pages {
              Captions captions) {
     int left = x;
     for (std::u16string_view caption : captions) {
-      const int w = CaptionWidth(caption) + 24;
+      const int w = CaptionWidth(caption) + 26;
       if (left > x && left + w > x + width) {
         left = x;
         y += kRow;
@@ -175,23 +175,23 @@ void Pages::BasicsPage() {
     d.method.radios.push_back(&radio);
   }
 
-  int y = Choice(d.evaluation, page, 266, 6, 400, u"その他の耐震要素の耐力",
+  int y = Choice(d.evaluation, page, 266, 6, 384, u"その他の耐震要素の耐力",
                  {u"方法１（在来軸組構法及び枠組壁工法）", u"方法２（伝統的構法）"}, kCyan);
   Bind(d.evaluation, gEvaluationMethod, true, true);
-  y = Choice(d.otherElements, page, 266, y + kGap, 400, u"その他の耐震要素の耐力",
+  y = Choice(d.otherElements, page, 266, y + kGap, 384, u"その他の耐震要素の耐力",
              {u"有開口壁長による算定", u"無開口壁率による算定"}, kCyan);
   Bind(d.otherElements, gOtherElementsBasis, true, false);
   const int top = y + kGap;
-  y = Choice(d.required, page, 266, top, 196, u"必要耐力算出",
+  y = Choice(d.required, page, 266, top, 190, u"必要耐力算出",
              {u"建築基準法に準拠", u"簡易重量表を用いる方法", u"必要耐力表を用いる方法",
               u"簡易耐力表を用いる方法"},
              kCyan);
   Bind(d.required, gRequiredStrengthMethod, true, false);
-  y = Choice(d.balance, page, 470, top, 196, u"耐力要素の配置等による低減係数",
+  y = Choice(d.balance, page, 462, top, 188, u"耐力要素の配置等による低減係数",
              {u"偏心率法", u"４分割法"}, kCyan);
   Bind(d.balance, gBalanceMethod, true, false);
 
-  plat::GroupBox& deterioration = Group(page, 470, y + kGap, 196, 96, u"劣化度");
+  plat::GroupBox& deterioration = Group(page, 462, y + kGap, 188, 96, u"劣化度");
   d.verificationDeterioration.group = &deterioration;
   Text(deterioration, 8, kGroupTop, u"新耐震木造住宅");
   Text(deterioration, 8, kGroupTop + 16, u"検証法における");
@@ -220,7 +220,7 @@ void Pages::BasicsPage() {
   d.zone->style = plat::ComboBox::Style::DropDownList;
   d.zone->SetItems({u"1.2 （静岡）", u"1.0", u"0.9", u"0.8", u"0.7"});
 
-  plat::GroupBox& cover = Group(page, 8, 318, 658, 100, u"表紙印刷設定");
+  plat::GroupBox& cover = Group(page, 8, 318, 642, 100, u"表紙印刷設定");
   LabelledText(cover, 10, kGroupTop, 70, 180, u"建物名", "Eshoname", gBuildingName, 20);
   Flag(cover, 266, kGroupTop + 1, u"邸を付ける", gCoverHonorific, "Cteifuka");
   Text(cover, 366, kGroupTop + 3, u"（建物所有者＋邸）　または　建物の名称");
@@ -234,7 +234,7 @@ void Pages::BasicsPage() {
   LabelledText(use, 10, kGroupTop + 22, 90, 190, u"表示する用途", "Ehijuutakuyouto",
                gDisplayedUse, 40);
 
-  plat::GroupBox& built = Group(page, 316, 424, 350, 70, u"竣工年月　（数字を含め全角文字で入力）");
+  plat::GroupBox& built = Group(page, 316, 424, 334, 70, u"竣工年月　（数字を含め全角文字で入力）");
   Text(built, 10, kGroupTop + 14, u"竣工年月");
   Date(built, 70, kGroupTop + 10, 0);
 }
@@ -284,7 +284,7 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
     }
   }
 
-  plat::GroupBox& areas = Group(sheet, 414, 6, 240, 146, u"基準法上の面積 ");
+  plat::GroupBox& areas = Group(sheet, 404, 6, 226, 146, u"基準法上の面積 ");
   const char16_t* areaCaptions[] = {u"建 築 面 積", u"１ 階床面積", u"２ 階床面積",
                                     u"３ 階床面積", u"延べ床面積"};
   for (int row = 0; row < kLawAreaRows; ++row) {
@@ -304,10 +304,10 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
   Choice(d.roof[plan], spec, 8, kGroupTop, 108, u"屋根", {u"軽い", u"重い"});
   Choice(d.wall[plan], spec, 124, kGroupTop, 108, u"壁", {u"軽い", u"重い"});
 
-  plat::GroupBox& parts = Group(sheet, 8, 214, 646, 96, u"住宅の簡易重量表における部位別重量");
+  plat::GroupBox& parts = Group(sheet, 8, 214, 622, 96, u"住宅の簡易重量表における部位別重量");
   const char16_t* partCaptions[] = {u"屋根", u"外壁", u"内壁", u"床", u"積載荷重"};
   for (int part = 0; part < kWeightParts; ++part) {
-    Choice(d.partWeights[plan][part], parts, 8 + part * 127, kGroupTop, 120, partCaptions[part],
+    Choice(d.partWeights[plan][part], parts, 8 + part * 122, kGroupTop, 116, partCaptions[part],
            {u"軽い", u"重い", u"非重"});
     Bind(d.partWeights[plan][part], gPartWeights[plan][part], false, false);
   }
@@ -316,7 +316,7 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
 void Pages::BuildingPage() {
   plat::TabSheet& page = d.TabSheet3;
   auto& plans = d.Make<plat::PageControl>(page, "PageControl3");
-  Put(plans, 4, 4, 662, 346);
+  Put(plans, 4, 4, 646, 346);
   const char16_t* planNames[] = {u"現況", u"改修案１", u"改修案２"};
   for (int plan = 0; plan < kPlans; ++plan) {
     auto& sheet = d.Make<plat::TabSheet>(plans);
@@ -329,12 +329,12 @@ void Pages::BuildingPage() {
   Radios(d.use, use, 8, kGroupTop, 300, {u"専用住宅", u"店舗", u"事務所", u"その他"});
   Bind(d.use, gBuildingUse, true, true);
   TextEdit(use, 28, kGroupTop + 2 * kRow, 290, "Eyouto_sonota", gBuildingUseOther, 30);
-  int y = Choice(d.garage, page, 342, 356, 324, u"地上階ガレージ", {u"なし", u"組込", u"別棟"});
+  int y = Choice(d.garage, page, 342, 356, 308, u"地上階ガレージ", {u"なし", u"組込", u"別棟"});
   Bind(d.garage, gGarage, true, true);
-  Choice(d.basement, page, 342, y + 2, 324, u"地階・地下車庫", {u"なし または 別棟", u"あり"});
+  Choice(d.basement, page, 342, y + 2, 308, u"地階・地下車庫", {u"なし または 別棟", u"あり"});
   Bind(d.basement, gBasement, true, true);
 
-  d.loadsGroup = &Group(page, 4, 446, 662, 186, u"荷重拾いによる方法における各部位の荷重");
+  d.loadsGroup = &Group(page, 4, 446, 646, 186, u"荷重拾いによる方法における各部位の荷重");
   plat::GroupBox& loads = *d.loadsGroup;
   const char16_t* weights[] = {u"軽い", u"重い", u"非重"};
   const char16_t* rows[] = {u"床", u"ﾊﾞﾙｺﾆｰ床", u"屋根", u"軒庇", u"外周壁", u"間仕切壁"};
@@ -363,31 +363,33 @@ void Pages::BuildingPage() {
 void Pages::FoundationPage() {
   plat::TabSheet& page = d.TabSheet4;
   plat::GroupBox& foundation =
-      Group(page, 8, 6, 658, 122, u"基礎 （ここは計算の為の入力、劣化入力とは連動しません。）",
+      Group(page, 8, 6, 642, 100, u"基礎 （ここは計算の為の入力、劣化入力とは連動しません。）",
             kCyan);
-  Choice(d.construction, foundation, 8, kGroupTop, 300, u"形式",
+  Choice(d.construction, foundation, 8, kGroupTop, 316, u"形式",
          {u"鉄筋コンクリート", u"無筋コンクリート", u"玉石基礎", u"その他"});
-  // その他 with its text beside it.
-  plat::RadioButton& other = *d.construction.radios[3];
-  other.SetBounds(8, kGroupTop + kRow, other.Width(), 18);
+  // 玉石基礎 and その他 with its text on the second row.
+  for (int i : {2, 3}) {
+    plat::RadioButton& radio = *d.construction.radios[i];
+    radio.SetBounds(i == 2 ? 8 : 100, kGroupTop + kRow, radio.Width(), 18);
+  }
   d.construction.group->SetHeight(kGroupTop + 2 * kRow + 6);
-  TextEdit(*d.construction.group, 90, kGroupTop + kRow - 1, 200, "Ekisomemo", gFoundationNote, 32);
+  TextEdit(*d.construction.group, 170, kGroupTop + kRow - 1, 136, "Ekisomemo", gFoundationNote, 32);
   Bind(d.construction, gFoundationConstruction, true, false);
-  Choice(d.cracks, foundation, 316, kGroupTop, 110, u"亀裂", {u"無", u"有"});
+  Choice(d.cracks, foundation, 332, kGroupTop, 110, u"亀裂", {u"無", u"有"});
   Bind(d.cracks, gFoundationCracks, true, false);
-  Choice(d.footingTie, foundation, 434, kGroupTop, 110, u"足固め", {u"無", u"有"});
+  Choice(d.footingTie, foundation, 450, kGroupTop, 110, u"足固め", {u"無", u"有"});
   Bind(d.footingTie, gFootingTie, true, false);
-  Text(foundation, 316, 72, u"基礎種別：");
+  Text(foundation, 332, 72, u"基礎種別：");
   d.Lkisoshu = &d.Make<plat::Label>(foundation, "Lkisoshu");
-  Put(*d.Lkisoshu, 390, 70, 80, 20);
+  Put(*d.Lkisoshu, 406, 70, 80, 20);
   d.Lkisoshu->SetFontColor(kRed);
 
-  plat::GroupBox& uniform = Group(page, 8, 134, 658, 44, u"基礎の個別入力");
+  plat::GroupBox& uniform = Group(page, 8, 112, 642, 44, u"基礎の個別入力");
   d.uniformFoundation = &Flag(uniform, 10, kGroupTop,
                               u"基礎(Ⅰ、Ⅱ、Ⅲ)の個別入力を行わない。(全て上記の基礎にする）",
                               gUniformFoundation);
 
-  plat::GroupBox& floors = Group(page, 8, 184, 658, 96, u"床仕様（１階・２階 天井面）", kCyan);
+  plat::GroupBox& floors = Group(page, 8, 162, 642, 96, u"床仕様（１階・２階 天井面）", kCyan);
   Choice(d.floorMaterial, floors, 8, kGroupTop, 250, u"床材",
          {u"全て合板", u"その他", u"目視不可"});
   Bind(d.floorMaterial, gFloorMaterial, true, false);
@@ -400,85 +402,85 @@ void Pages::FoundationPage() {
   Put(*d.Lyukashu, 96, 66, 80, 20);
   d.Lyukashu->SetFontColor(kRed);
 
-  plat::GroupBox& uniformFloors = Group(page, 8, 286, 658, 44, u"床仕様の個別入力");
+  plat::GroupBox& uniformFloors = Group(page, 8, 264, 642, 44, u"床仕様の個別入力");
   d.uniformFloorSpec = &Flag(uniformFloors, 10, kGroupTop,
                              u"床仕様（Ⅰ、Ⅱ、Ⅲ）の個別入力を行わない。（上記床仕様で計算する）",
                              gUniformFloorSpec);
 
-  Choice(d.ground, page, 8, 336, 320, u"地盤", {u"良い", u"普通", u"悪い"}, kCyan);
+  Choice(d.ground, page, 8, 314, 320, u"地盤", {u"良い", u"普通", u"悪い"}, kCyan);
   Bind(d.ground, gGroundClass, true, false);
-  plat::GroupBox& soft = Group(page, 336, 336, 330, 44, u"著しく軟弱な地盤の指定", kCyan);
+  plat::GroupBox& soft = Group(page, 336, 314, 314, 44, u"著しく軟弱な地盤の指定", kCyan);
   Flag(soft, 10, kGroupTop, u"著しく軟弱な地盤", gVerySoftGround);
 }
 
 void Pages::DeteriorationPage() {
   plat::TabSheet& page = d.TabSheet5;
   // Left column.
-  plat::GroupBox& roof = Group(page, 6, 4, 318, 118, u"屋根", kGreen);
-  int y = Radios(d.roofDeterioration, roof, 8, kGroupTop, 300, {u"無", u"有", u"改"});
+  plat::GroupBox& roof = Group(page, 4, 4, 300, 118, u"屋根", kGreen);
+  int y = Radios(d.roofDeterioration, roof, 8, kGroupTop, 284, {u"無", u"有", u"改"});
   Bind(d.roofDeterioration, gRoofDeterioration, true, false);
-  LabelledText(roof, 8, y, 40, 262, u"仕上げ", "Eyaneshiage", gRoofFinish, 79);
-  LabelledText(roof, 8, y + kEditRow, 40, 262, u"場所", "Eyanerekkab", gRoofDeteriorationPlace, 32);
-  LabelledText(roof, 8, y + 2 * kEditRow, 40, 262, u"状況", "Eyanerekkaj",
+  LabelledText(roof, 8, y, 40, 244, u"仕上げ", "Eyaneshiage", gRoofFinish, 79);
+  LabelledText(roof, 8, y + kEditRow, 40, 244, u"場所", "Eyanerekkab", gRoofDeteriorationPlace, 32);
+  LabelledText(roof, 8, y + 2 * kEditRow, 40, 244, u"状況", "Eyanerekkaj",
                gRoofDeteriorationState, 32);
 
-  plat::GroupBox& gutters = Group(page, 6, 128, 318, 150, u"樋", kGreen);
-  y = Choice(d.gutter, gutters, 8, kGroupTop, 302, u"樋・呼び樋",
+  plat::GroupBox& gutters = Group(page, 4, 128, 300, 150, u"樋", kGreen);
+  y = Choice(d.gutter, gutters, 8, kGroupTop, 284, u"樋・呼び樋",
              {u"無", u"変退色、さび、割れ、ずれ、欠落がある", u"改", u"樋・呼び樋が無い"});
   Bind(d.gutter, gGutterDeterioration, true, false);
-  y = Choice(d.downpipe, gutters, 8, y + 2, 302, u"竪樋",
+  y = Choice(d.downpipe, gutters, 8, y + 2, 284, u"竪樋",
              {u"無", u"変退色、さび、割れ、ずれ、欠落がある", u"改", u"竪樋が無い"});
   Bind(d.downpipe, gDownpipeDeterioration, true, false);
   gutters.SetHeight(y + 6);
 
-  plat::GroupBox& outer = Group(page, 6, 128 + y + 12, 318, 138, u"外壁", kGreen);
-  y = Radios(d.outerWall, outer, 8, kGroupTop, 300, {u"無", u"有", u"改"});
+  plat::GroupBox& outer = Group(page, 4, 128 + y + 12, 300, 138, u"外壁", kGreen);
+  y = Radios(d.outerWall, outer, 8, kGroupTop, 284, {u"無", u"有", u"改"});
   Bind(d.outerWall, gOuterWallDeterioration, true, false);
-  LabelledText(outer, 8, y, 40, 262, u"仕上げ", "Egaishiage", gOuterWallFinish, 40);
-  LabelledText(outer, 8, y + kEditRow, 40, 160, u"下地", "Egaishitaji", gOuterWallBase, 40);
-  Text(outer, 212, y + kEditRow + 3, u"(不明は無記入)");
-  LabelledText(outer, 8, y + 2 * kEditRow, 40, 262, u"場所", "Egairekkab",
+  LabelledText(outer, 8, y, 40, 244, u"仕上げ", "Egaishiage", gOuterWallFinish, 40);
+  LabelledText(outer, 8, y + kEditRow, 40, 150, u"下地", "Egaishitaji", gOuterWallBase, 40);
+  Text(outer, 200, y + kEditRow + 3, u"(不明は無記入)");
+  LabelledText(outer, 8, y + 2 * kEditRow, 40, 244, u"場所", "Egairekkab",
                gOuterWallDeteriorationPlace, 32);
-  LabelledText(outer, 8, y + 3 * kEditRow, 40, 262, u"状況", "Egairekkaj",
+  LabelledText(outer, 8, y + 3 * kEditRow, 40, 244, u"状況", "Egairekkaj",
                gOuterWallDeteriorationState, 32);
   const int innerTop = outer.Top() + outer.Height() + kGap;
 
-  plat::GroupBox& inner = Group(page, 6, innerTop, 318, 120, u"内壁（一般室）", kGreen);
+  plat::GroupBox& inner = Group(page, 4, innerTop, 300, 120, u"内壁（一般室）", kGreen);
   y = Radios(d.innerWall, inner, 8, kGroupTop, 300,
              {u"無", u"有　(水浸み痕、はがれ、亀裂、カビがある)", u"改"});
   Bind(d.innerWall, gInnerWallDeterioration, true, false);
-  LabelledText(inner, 8, y, 40, 262, u"仕上げ", "Enaishiage", gInnerWallFinish, 40);
-  LabelledText(inner, 8, y + kEditRow, 40, 262, u"下地", "Enaishitaji", gInnerWallBase, 40);
-  LabelledText(inner, 8, y + 2 * kEditRow, 40, 262, u"場所", "Enairekkab",
+  LabelledText(inner, 8, y, 40, 244, u"仕上げ", "Enaishiage", gInnerWallFinish, 40);
+  LabelledText(inner, 8, y + kEditRow, 40, 244, u"下地", "Enaishitaji", gInnerWallBase, 40);
+  LabelledText(inner, 8, y + 2 * kEditRow, 40, 244, u"場所", "Enairekkab",
                gInnerWallDeteriorationPlace, 40);
   inner.SetHeight(y + 3 * kEditRow + 4);
 
   // Right column.
-  plat::GroupBox& frame = Group(page, 330, 4, 338, 108, u"露出した躯体", kGreen);
-  y = Radios(d.exposedPresent, frame, 8, kGroupTop, 320, {u"露出した躯体無し", u"露出した躯体有り"});
-  y = Choice(d.exposed, frame, 8, y, 322, u"劣化",
+  plat::GroupBox& frame = Group(page, 310, 4, 340, 108, u"露出した躯体", kGreen);
+  y = Radios(d.exposedPresent, frame, 8, kGroupTop, 324, {u"露出した躯体無し", u"露出した躯体有り"});
+  y = Choice(d.exposed, frame, 8, y, 324, u"劣化",
              {u"無", u"水浸み痕、こけ、腐朽、蟻道、蟻害がある", u"改"});
   frame.SetHeight(y + 6);
 
   plat::GroupBox& balcony =
-      Group(page, 330, frame.Height() + 10, 338, 290, u"バルコニー（後付型も含む）", kGreen);
-  y = Radios(d.balconyPresent, balcony, 8, kGroupTop, 320, {u"バルコニー無し", u"バルコニー有り"});
-  LabelledText(balcony, 8, y, 40, 270, u"材質", "Ebalzai", gBalconyMaterial, 0);
+      Group(page, 310, frame.Height() + 10, 340, 290, u"バルコニー（後付型も含む）", kGreen);
+  y = Radios(d.balconyPresent, balcony, 8, kGroupTop, 324, {u"バルコニー無し", u"バルコニー有り"});
+  LabelledText(balcony, 8, y, 40, 280, u"材質", "Ebalzai", gBalconyMaterial, 0);
   y += kEditRow;
-  y = Choice(d.balconyItems[0], balcony, 8, y, 322, u"手すり壁の劣化",
+  y = Choice(d.balconyItems[0], balcony, 8, y, 324, u"手すり壁の劣化",
              {u"無", u"こけ、割れ、ずれ、シール切れ等がある", u"改"});
-  y = Choice(d.balconyItems[1], balcony, 8, y + 2, 322, u"外部との接合部",
+  y = Choice(d.balconyItems[1], balcony, 8, y + 2, 324, u"外部との接合部",
              {u"無", u"外壁面との接合部に亀裂、隙間、緩み、シール切れがある", u"改"});
-  y = Choice(d.balconyItems[2], balcony, 8, y + 2, 322, u"床排水の劣化",
+  y = Choice(d.balconyItems[2], balcony, 8, y + 2, 324, u"床排水の劣化",
              {u"無", u"壁面を伝わって流れている、または排水の仕組みが無い", u"改"});
   balcony.SetHeight(y + 6);
 
   plat::GroupBox& bath =
-      Group(page, 330, balcony.Top() + balcony.Height() + kGap, 338, 120, u"内壁（浴室）", kGreen);
-  y = Choice(d.bathFinish, bath, 8, kGroupTop, 322, u"仕上げ",
+      Group(page, 310, balcony.Top() + balcony.Height() + kGap, 340, 120, u"内壁（浴室）", kGreen);
+  y = Choice(d.bathFinish, bath, 8, kGroupTop, 324, u"仕上げ",
              {u"タイル壁", u"タイル壁以外", u"浴室が無い"});
   Bind(d.bathFinish, gBathFinish, true, false);
-  y = Choice(d.bath, bath, 8, y + 2, 322, u"劣化", {u"無", u"有", u"改"});
+  y = Choice(d.bath, bath, 8, y + 2, 324, u"劣化", {u"無", u"有", u"改"});
   Bind(d.bath, gBathDeterioration, true, false);
   Flag(bath, 8, y + 2, u"タイル壁：目地の亀裂、タイルの割れがある", gBathTileCracks);
   Flag(bath, 8, y + 2 + kRow, u"タイル以外：水侵み痕、変色、亀裂、カビ、腐朽、蟻害がある",
@@ -487,14 +489,14 @@ void Pages::DeteriorationPage() {
 
   // Along the bottom, both columns wide.
   const int floorTop = std::max(inner.Top() + inner.Height(), bath.Top() + bath.Height()) + kGap;
-  plat::GroupBox& floors = Group(page, 6, floorTop, 662, 100, u"床面　床下", kGreen);
-  y = Choice(d.floorSurface, floors, 8, kGroupTop, 322, u"一般室",
+  plat::GroupBox& floors = Group(page, 4, floorTop, 646, 100, u"床面　床下", kGreen);
+  y = Choice(d.floorSurface, floors, 8, kGroupTop, 312, u"一般室",
              {u"劣化無し", u"傾斜、過度の振動、床鳴りがある", u"改"});
   Bind(d.floorSurface, gFloorSurfaceDeterioration, true, false);
-  Choice(d.corridor, floors, 336, kGroupTop, 318, u"廊下",
+  Choice(d.corridor, floors, 336, kGroupTop, 300, u"廊下",
          {u"劣化無し", u"傾斜、過度の振動、床鳴りがある", u"改"});
   Bind(d.corridor, gCorridorDeterioration, true, false);
-  y = Choice(d.underfloor, floors, 8, y + 2, 646, u"基礎床下部材",
+  y = Choice(d.underfloor, floors, 8, y + 2, 630, u"基礎床下部材",
              {u"劣化無し", u"基礎の亀裂あり　部材に腐朽、蟻道、蟻害がある", u"改"});
   Bind(d.underfloor, gUnderfloorDeterioration, true, false);
   floors.SetHeight(y + 6);
@@ -502,7 +504,7 @@ void Pages::DeteriorationPage() {
 
 void Pages::RulesPage() {
   plat::TabSheet& page = d.TabSheet6;
-  plat::GroupBox& rules = Group(page, 4, 4, 664, 760, u"計算条件");
+  plat::GroupBox& rules = Group(page, 4, 4, 646, 760, u"計算条件");
   struct Rule {
     int* setting;
     const char16_t* caption;
@@ -536,35 +538,41 @@ void Pages::RulesPage() {
        u"劣化度上限を現況時劣化度と0.9の高い方とする。",
        u"劣化事象がある時は劣化度上限を0.9にする。"},
   };
-  // Two columns; the rule of the retrofit deterioration is kept apart, as OK stores it first.
+  // Two columns, but for the rules with the longest captions, which take the whole width below.
   int y[2] = {kGroupTop, kGroupTop};
+  const int column[11] = {0, 0, 0, 0, 0, -1, 1, 1, -1, 1, 1};
   for (int i = 0; i < 11; ++i) {
+    if (column[i] < 0) continue;
     OutlineChoice& choice = i < 10 ? d.rules[i] : d.retrofitRule;
-    const int column = i < 6 ? 0 : 1;
-    y[column] = Choice(choice, rules, 8 + column * 328, y[column], 320, table[i].caption,
-                       {table[i].first, table[i].second}) + 4;
+    y[column[i]] = Choice(choice, rules, 8 + column[i] * 316, y[column[i]], 310, table[i].caption,
+                          {table[i].first, table[i].second}) + 4;
     Bind(choice, *table[i].setting, false, false);
   }
-  y[1] = Choice(d.columnHardware, rules, 336, y[1], 320, u"柱頭柱脚金物の算定",
+  y[1] = Choice(d.columnHardware, rules, 324, y[1], 310, u"柱頭柱脚金物の算定",
                 {u"Ｎ値計算に準じて求める。（壁基準耐力より算出する。）",
                  u"変換Ｎ値計算て求める。（低減後の壁耐力より算出する。）",
                  u"許容応力度計算で求める。"}) + 4;
   d.columnHardware.radios[2]->SetEnabled(false);
   Bind(d.columnHardware, gColumnHardwareMethod, false, false);
-  y[0] = Choice(d.method2Column, rules, 8, y[0], 320,
+  y[0] = Choice(d.method2Column, rules, 8, y[0], 310,
                 u"方法2における 柱の耐力剛性 (両側の壁種が異なる場合)",
                 {u"耐力評価の低い側の値にする", u"耐力評価の高い側の値にする",
                  u"それぞれの評価の合算"}) + 4;
   Bind(d.method2Column, gMethod2ColumnRule, false, false);
 
-  const int top = std::max(y[0], y[1]);
-  plat::GroupBox& eccentricity = Group(rules, 8, top, 648, 100, u"偏心率");
-  int e = Choice(d.eccentricityA, eccentricity, 8, kGroupTop, 632, u"耐力無し時の偏心率",
+  int top = std::max(y[0], y[1]);
+  for (int i : {5, 8}) {
+    top = Choice(d.rules[i], rules, 8, top, 630, table[i].caption,
+                 {table[i].first, table[i].second}) + 4;
+    Bind(d.rules[i], *table[i].setting, false, false);
+  }
+  plat::GroupBox& eccentricity = Group(rules, 8, top, 630, 100, u"偏心率");
+  int e = Choice(d.eccentricityA, eccentricity, 8, kGroupTop, 614, u"耐力無し時の偏心率",
                  {u"無し（計算上は0.0）とする。　　　　 →　偏心していない。",
                   u"無限大（計算上は99.99）とする。　→　大きく偏心している。"});
-  e = Choice(d.eccentricityB, eccentricity, 8, e + 2, 632, u"偏心によるねじれを考慮した割増係数",
+  e = Choice(d.eccentricityB, eccentricity, 8, e + 2, 614, u"偏心によるねじれを考慮した割増係数",
              {u"Ce ＝ 0.5 ＋ 10/3 × 偏心率", u"Ce ＝ ねじれ補正係数αの値"});
-  Choice(d.eccentricityC, eccentricity, 8, e + 2, 632, u"偏心率による割増係数の取り扱い",
+  Choice(d.eccentricityC, eccentricity, 8, e + 2, 614, u"偏心率による割増係数の取り扱い",
          {u"偏心率≦0.15 → Ce =1.0　偏心率＞0.3 → Ce＝1.5",
           u"偏心率≦0.15 → Ce =1.0　偏心率＞0.3 → 制限なし",
           u"偏心率≦0.15 → 制限なし　偏心率＞0.3 → Ce＝1.5",
@@ -594,24 +602,24 @@ void Pages::DisplayPage() {
     d.displaySwitches[i] = &Check(display, 8 + (i % 2) * 160, kGroupTop + (i / 2) * kRow,
                                   switches[i].caption, names[i]);
   }
-  Choice(d.snowCase, page, 342, 4, 324, u"多雪区域の場合", {u"無積雪時", u"積雪時"});
-  plat::GroupBox& naming = Group(page, 342, 52, 324, 62, u"通り芯名");
-  Choice(d.gridX, naming, 8, kGroupTop, 150, u"Ｘ座標", {u"X0～", u"X1～"});
-  Choice(d.gridY, naming, 166, kGroupTop, 150, u"Ｙ座標", {u"Y0～", u"Y1～"});
+  Choice(d.snowCase, page, 342, 4, 308, u"多雪区域の場合", {u"無積雪時", u"積雪時"});
+  plat::GroupBox& naming = Group(page, 342, 52, 308, 62, u"通り芯名");
+  Choice(d.gridX, naming, 8, kGroupTop, 142, u"Ｘ座標", {u"X0～", u"X1～"});
+  Choice(d.gridY, naming, 158, kGroupTop, 142, u"Ｙ座標", {u"Y0～", u"Y1～"});
   naming.SetHeight(kGroupTop + 48);
-  Choice(d.structure, page, 4, 120, 662, u"建物構造",
+  Choice(d.structure, page, 4, 120, 646, u"建物構造",
          {u"在来軸組構造", u"伝統的工法", u"枠組壁工法"});
   d.structure.radios[1]->SetEnabled(false);
   d.structure.radios[2]->SetEnabled(false);
   d.structure.group->SetVisible(false);
   Bind(d.structure, gStructureType, true, true);
 
-  d.wallQuantityGroup = &Group(page, 4, 124, 662, 196, u"壁量計算");
-  plat::GroupBox& areas = Group(*d.wallQuantityGroup, 8, kGroupTop, 646, 170, u"必要耐力算出用床面積");
+  d.wallQuantityGroup = &Group(page, 4, 124, 646, 208, u"壁量計算");
+  plat::GroupBox& areas = Group(*d.wallQuantityGroup, 8, kGroupTop, 630, 182, u"必要耐力算出用床面積");
   Text(areas, 8, kGroupTop, u"オーバーハングや小屋裏収納等がある場合は修正して手動で入れて下さい。");
   d.manualAreas = &Check(areas, 8, kGroupTop + 18, u"面積を手動で入力する。");
   auto& plans = d.Make<plat::PageControl>(areas, "PageControl4");
-  Put(plans, 8, kGroupTop + 40, 630, 108);
+  Put(plans, 8, kGroupTop + 40, 614, 120);
   const char16_t* planNames[] = {u"現況", u"改修案１", u"改修案２"};
   const char16_t* columns[] = {u"床面積", u"領域ａ", u"領域ｂ", u"領域１", u"領域２"};
   const char16_t* floorNames[] = {u"１階", u"２階", u"３階"};
