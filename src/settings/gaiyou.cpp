@@ -66,10 +66,11 @@ std::u16string RefusalOf(const OutlineNumber& number) {
   if (start == text.size()) return {};  // a cleared edit counts as 0
   double value = 0;
   if (plat::ParseDouble(text, value)) return {};
-  if (plat::ReadDoublePrefix(std::u16string_view(text).substr(start), value) > 0) {
-    return u"数値の後に余分な文字があります。";
-  }
-  return u"数値ではありません。";
+  const std::u16string_view rest = std::u16string_view(text).substr(start);
+  const std::size_t read = plat::ReadDoublePrefix(rest, value);
+  if (read == 0) return u"数値ではありません。";
+  if (plat::SkipBlanks(rest, read) == rest.size()) return u"数値が大きすぎます。";
+  return u"数値の後に余分な文字があります。";
 }
 
 // The value of a number edit that RefusalOf accepted.
@@ -291,6 +292,7 @@ void TgaiyouDlg::OKBtnClick() {
   for (const FlagField& f : flags) *f.flag = f.box->Checked() ? 1 : 0;
 
   gSnowFactor = SnowFactorOfDepthItem(std::max(snowDepth->ItemIndex(), 0));
+  if (gOutlineMainWindow.enableSnowCase) gOutlineMainWindow.enableSnowCase(gSnowFactor != 0);
   const double zones[] = {1.2, 1.0, 0.9, 0.8, 0.7};
   if (zone->ItemIndex() >= 0 && zone->ItemIndex() < 5) gZoneFactor = zones[zone->ItemIndex()];
 
