@@ -106,7 +106,7 @@ TgaiyouDlg::TgaiyouDlg() : Form("gaiyouDlg") {
   SetCaption(u"概要");
   SetClientSize(686, 635);
   centred = true;
-  borderStyle = plat::BorderStyle::Single;
+  borderStyle = plat::BorderStyle::Dialog;
   TabSheet1.SetCaption(u"計算");
   TabSheet8.SetCaption(u"診断報告書");
   TabSheet8.SetTabVisible(false);
@@ -196,7 +196,10 @@ void TgaiyouDlg::FormShow() {
     if (shown == 0 || shown == 1) displaySwitches[i]->SetChecked(shown == 1);
   }
 
-  // 6 follows from the required-strength radio's reaction. 7: snow and zone.
+  // 6: the loads of the load take-off.
+  loadsGroup->SetVisible(required.Selected() == ReqBuildingLaw);
+
+  // 7: snow and zone.
   snowDepth->SetItemIndex(DepthItemOfSnowFactor(gSnowFactor));
   const double zones[] = {1.2, 1.0, 0.9, 0.8, 0.7};
   for (int i = 0; i < 5; ++i)
