@@ -81,6 +81,16 @@ struct Pages {
     return TextEdit(parent, x + labelWidth, y, w, std::move(name), field, maxLength);
   }
 
+  // A derived class the dialog's paint writes, in red after its caption.
+  plat::Label& ClassLabel(plat::Control& parent, int x, int y, std::u16string_view caption,
+                          std::string name) {
+    Text(parent, x, y + 2, caption);
+    auto& label = d.Make<plat::Label>(parent, std::move(name));
+    Put(label, x + CaptionWidth(caption) + 8, y, 80, 20);
+    label.SetFontColor(kRed);
+    return label;
+  }
+
   OutlineNumber* Number(plat::Control& parent, int x, int y, int w, std::u16string field,
                         int tab) {
     auto& edit = d.Make<plat::Edit>(parent);
@@ -379,10 +389,7 @@ void Pages::FoundationPage() {
   Bind(d.cracks, gFoundationCracks, true, false);
   Choice(d.footingTie, foundation, 450, kGroupTop, 110, u"足固め", {u"無", u"有"});
   Bind(d.footingTie, gFootingTie, true, false);
-  Text(foundation, 332, 72, u"基礎種別：");
-  d.Lkisoshu = &d.Make<plat::Label>(foundation, "Lkisoshu");
-  Put(*d.Lkisoshu, 406, 70, 80, 20);
-  d.Lkisoshu->SetFontColor(kRed);
+  d.Lkisoshu = &ClassLabel(foundation, 332, 70, u"基礎種別：", "Lkisoshu");
 
   plat::GroupBox& uniform = Group(page, 8, 112, 642, 44, u"基礎の個別入力");
   d.uniformFoundation = &Flag(uniform, 10, kGroupTop,
@@ -397,10 +404,7 @@ void Pages::FoundationPage() {
   Bind(d.braces, gHorizontalBraces, true, false);
   Choice(d.largeVoid, floors, 470, kGroupTop, 180, u"一辺４ｍ以上の吹抜け", {u"無", u"有"});
   Bind(d.largeVoid, gLargeVoid, true, false);
-  Text(floors, 10, 68, u"床仕様種別：");
-  d.Lyukashu = &d.Make<plat::Label>(floors, "Lyukashu");
-  Put(*d.Lyukashu, 96, 66, 80, 20);
-  d.Lyukashu->SetFontColor(kRed);
+  d.Lyukashu = &ClassLabel(floors, 10, 66, u"床仕様種別：", "Lyukashu");
 
   plat::GroupBox& uniformFloors = Group(page, 8, 264, 642, 44, u"床仕様の個別入力");
   d.uniformFloorSpec = &Flag(uniformFloors, 10, kGroupTop,

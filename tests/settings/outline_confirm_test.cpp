@@ -321,26 +321,21 @@ TEST_F(OutlineDialogTest, TextsAreCutToTheirFields) {
 }
 
 TEST_F(OutlineDialogTest, OutOfRangeValuesShowTheLastRadioOrNone) {
-  gBuildingUse = 9;
-  gTopFloor[1] = -4;
-  gRoofDeterioration = 7;
-  gDistinguishBraceDirection = 5;
-  gPartWeights[0][0] = 3;
-  gShowWallStrength = 2;
-  gVerificationDeterioration = 50;
-  Run([](TgaiyouDlg& d) { d.CancelBtn.Click(); });  // the controls keep their state
+  auto outOfRange = [] {
+    gBuildingUse = 9;
+    gTopFloor[1] = -4;
+    gRoofDeterioration = 7;
+    gDistinguishBraceDirection = 5;
+    gPartWeights[0][0] = 3;
+    gShowWallStrength = 2;
+    gVerificationDeterioration = 50;
+  };
   gDistinguishBraceDirection = 1;
   gPartWeights[0][0] = 1;
   gShowWallStrength = 0;
   gVerificationDeterioration = 70;
   ShowAndConfirm();
-  gBuildingUse = 9;
-  gTopFloor[1] = -4;
-  gRoofDeterioration = 7;
-  gDistinguishBraceDirection = 5;
-  gPartWeights[0][0] = 3;
-  gShowWallStrength = 2;
-  gVerificationDeterioration = 50;
+  outOfRange();
   ShowAndConfirm();
   EXPECT_EQ(gBuildingUse, UseOther);
   EXPECT_EQ(gTopFloor[1], 2);
