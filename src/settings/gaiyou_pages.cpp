@@ -153,6 +153,7 @@ void Pages::BasicsPage() {
   plat::TabSheet& page = d.TabSheet2;
   // 動作モード: never shown; the other two modes are offered disabled.
   d.modeGroup = &Group(page, 440, 400, 220, 110, u"動作モード");
+  d.mode.group = d.modeGroup;
   Radios(d.mode, *d.modeGroup, 8, kGroupTop, 100, {u"［全国版］"});
   Text(*d.modeGroup, 110, kGroupTop, u"建築防災協会 基準に準拠");
   Text(*d.modeGroup, 110, kGroupTop + 16, u"2012年改訂版");
@@ -421,6 +422,7 @@ void Pages::DeteriorationPage() {
   plat::TabSheet& page = d.TabSheet5;
   // Left column.
   plat::GroupBox& roof = Group(page, 4, 4, 300, 118, u"屋根", kGreen);
+  d.roofDeterioration.group = &roof;
   int y = Radios(d.roofDeterioration, roof, 8, kGroupTop, 284, {u"無", u"有", u"改"});
   Bind(d.roofDeterioration, gRoofDeterioration, true, false);
   LabelledText(roof, 8, y, 40, 244, u"仕上げ", "Eyaneshiage", gRoofFinish, 79);
@@ -438,6 +440,7 @@ void Pages::DeteriorationPage() {
   gutters.SetHeight(y + 6);
 
   plat::GroupBox& outer = Group(page, 4, 128 + y + 12, 300, 138, u"外壁", kGreen);
+  d.outerWall.group = &outer;
   y = Radios(d.outerWall, outer, 8, kGroupTop, 284, {u"無", u"有", u"改"});
   Bind(d.outerWall, gOuterWallDeterioration, true, false);
   LabelledText(outer, 8, y, 40, 244, u"仕上げ", "Egaishiage", gOuterWallFinish, 40);
@@ -450,6 +453,7 @@ void Pages::DeteriorationPage() {
   const int innerTop = outer.Top() + outer.Height() + kGap;
 
   plat::GroupBox& inner = Group(page, 4, innerTop, 300, 120, u"内壁（一般室）", kGreen);
+  d.innerWall.group = &inner;
   y = Radios(d.innerWall, inner, 8, kGroupTop, 300,
              {u"無", u"有　(水浸み痕、はがれ、亀裂、カビがある)", u"改"});
   Bind(d.innerWall, gInnerWallDeterioration, true, false);
@@ -461,6 +465,7 @@ void Pages::DeteriorationPage() {
 
   // Right column.
   plat::GroupBox& frame = Group(page, 310, 4, 340, 108, u"露出した躯体", kGreen);
+  d.exposedPresent.group = &frame;
   y = Radios(d.exposedPresent, frame, 8, kGroupTop, 324, {u"露出した躯体無し", u"露出した躯体有り"});
   y = Choice(d.exposed, frame, 8, y, 324, u"劣化",
              {u"無", u"水浸み痕、こけ、腐朽、蟻道、蟻害がある", u"改"});
@@ -468,6 +473,7 @@ void Pages::DeteriorationPage() {
 
   plat::GroupBox& balcony =
       Group(page, 310, frame.Height() + 10, 340, 290, u"バルコニー（後付型も含む）", kGreen);
+  d.balconyPresent.group = &balcony;
   y = Radios(d.balconyPresent, balcony, 8, kGroupTop, 324, {u"バルコニー無し", u"バルコニー有り"});
   LabelledText(balcony, 8, y, 40, 280, u"材質", "Ebalzai", gBalconyMaterial, 0);
   y += kEditRow;
