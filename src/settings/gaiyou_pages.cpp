@@ -295,7 +295,7 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
     }
   }
 
-  plat::GroupBox& areas = Group(sheet, 404, 6, 226, 146, u"基準法上の面積 ");
+  plat::GroupBox& areas = Group(sheet, 412, 6, 218, 146, u"基準法上の面積 ");
   const char16_t* areaCaptions[] = {u"建 築 面 積", u"１ 階床面積", u"２ 階床面積",
                                     u"３ 階床面積", u"延べ床面積"};
   for (int row = 0; row < kLawAreaRows; ++row) {
@@ -317,11 +317,13 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
 
   plat::GroupBox& parts = Group(sheet, 8, 214, 622, 96, u"住宅の簡易重量表における部位別重量");
   const char16_t* partCaptions[] = {u"屋根", u"外壁", u"内壁", u"床", u"積載荷重"};
+  int bottom = 0;
   for (int part = 0; part < kWeightParts; ++part) {
-    Choice(d.partWeights[plan][part], parts, 8 + part * 122, kGroupTop, 116, partCaptions[part],
-           {u"軽い", u"重い", u"非重"});
+    bottom = Choice(d.partWeights[plan][part], parts, 8 + part * 122, kGroupTop, 120,
+                    partCaptions[part], {u"軽い", u"重い", u"非重"});
     Bind(d.partWeights[plan][part], gPartWeights[plan][part], false, false);
   }
+  parts.SetHeight(bottom + 6);
 }
 
 void Pages::BuildingPage() {
