@@ -21,7 +21,8 @@ const MethodLabel kDiagnosisLabels[] = {{Rgb(255, 255, 255), u"精密診断法�
                                         {Rgb(0, 255, 255), u"精密診断法１"},
                                         {Rgb(255, 255, 0), u"一般診断法"},
                                         {Rgb(255, 0, 255), u"新耐震検証法"}};
-const MethodLabel kEvaluationLabels[] = {{Rgb(0, 255, 255), u"方法１"}, {Rgb(0, 255, 0), u"方法２"}};
+const MethodLabel kEvaluationLabels[] = {{Rgb(0, 255, 255), u"方法１"},
+                                         {Rgb(0, 255, 0), u"方法２"}};
 const MethodLabel kRequiredLabels[] = {{Rgb(158, 237, 219), u"建築基準法"},
                                        {Rgb(255, 233, 223), u"簡易重量表"},
                                        {Rgb(216, 228, 248), u"必要耐力表"},

@@ -43,10 +43,12 @@ void OutlineChoice::Enable(bool enabled) const {
 namespace {
 
 constexpr int kFooterHeight = 48;
-constexpr int kEmptyEraItem = 6;    // the era combo's empty item
+constexpr int kEmptyEraItem = 6;            // the era combo's empty item
 constexpr std::size_t kPostcodeLength = 8;  // the owner's address begins with the postcode
 constexpr int kPagesWidth = 660;
 constexpr int kPagesHeight = 800;
+constexpr double kZoneFactors[] = {1.2, 1.0, 0.9, 0.8, 0.7};     // the zone combo's items
+constexpr int kVerificationDeteriorations[] = {100, 85, 70, 0};  // 1.0, 0.85, 0.7, 劣化計算値
 
 // The text of a field up to its terminator, never beyond the field.
 std::u16string_view FieldText(const char16_t* field, int size) {
@@ -186,9 +188,9 @@ void TgaiyouDlg::FormShow() {
       c.choice->Select(*c.setting);
     }
   }
-  const int deteriorationValues[] = {100, 85, 70, 0};
   for (int i = 0; i < 4; ++i)
-    if (gVerificationDeterioration == deteriorationValues[i]) verificationDeterioration.Select(i);
+    if (gVerificationDeterioration == kVerificationDeteriorations[i])
+      verificationDeterioration.Select(i);
   if (gSnowCase == 0 || gSnowCase == 1) snowCase.Select(gSnowCase);
   for (const FlagField& f : flags) f.box->SetChecked(*f.flag == 1);
   for (int i = 0; i < 8; ++i) {
@@ -201,9 +203,8 @@ void TgaiyouDlg::FormShow() {
 
   // 7: snow and zone.
   snowDepth->SetItemIndex(DepthItemOfSnowFactor(gSnowFactor));
-  const double zones[] = {1.2, 1.0, 0.9, 0.8, 0.7};
   for (int i = 0; i < 5; ++i)
-    if (gZoneFactor == zones[i]) zone->SetItemIndex(i);
+    if (gZoneFactor == kZoneFactors[i]) zone->SetItemIndex(i);
 
   // 8: texts, dates and the owner's address.
   for (const TextField& t : texts) t.edit->SetText(FieldText(t.field, t.size));
@@ -264,8 +265,8 @@ bool NumbersAccepted(TgaiyouDlg& d) {
     if (why.empty()) continue;
     d.PageControl1.SetTabIndex(0);
     d.PageControl2.SetTabIndex(number.tab);
-    plat::ShowMessage(u"「" + number.field + u"」の「" + number.edit->Text() + u"」は読み取れません。" +
-                          why + u"\n数字で入力して下さい。",
+    plat::ShowMessage(u"「" + number.field + u"」の「" + number.edit->Text() +
+                          u"」は読み取れません。" + why + u"\n数字で入力して下さい。",
                       u"入力値の確認", plat::kMbIconQuestion);
     return false;
   }
@@ -296,15 +297,16 @@ void TgaiyouDlg::OKBtnClick() {
 
   gSnowFactor = SnowFactorOfDepthItem(std::max(snowDepth->ItemIndex(), 0));
   if (gOutlineMainWindow.enableSnowCase) gOutlineMainWindow.enableSnowCase(gSnowFactor != 0);
-  const double zones[] = {1.2, 1.0, 0.9, 0.8, 0.7};
-  if (zone->ItemIndex() >= 0 && zone->ItemIndex() < 5) gZoneFactor = zones[zone->ItemIndex()];
+  if (zone->ItemIndex() >= 0 && zone->ItemIndex() < 5)
+    gZoneFactor = kZoneFactors[zone->ItemIndex()];
 
   for (const TextField& t : texts) plat::CopyTerminated(t.field, t.size, t.edit->Text());
   // The postcode keeps its eight places, so that the address is found after them again.
   const std::u16string_view code = postcode->Text();
-  plat::CopyTerminated(gOwnerAddress, kLongText,
-                       std::u16string(code.substr(0, std::min<std::size_t>(code.size(), kPostcodeLength))) +
-                           ownerAddress->Text());
+  plat::CopyTerminated(
+      gOwnerAddress, kLongText,
+      std::u16string(code.substr(0, std::min<std::size_t>(code.size(), kPostcodeLength))) +
+          ownerAddress->Text());
   for (int i = 0; i < kDates; ++i) {
     // An era never chosen is the empty item, and the year keeps to its eight places: the date
     // always fits its field.
@@ -320,7 +322,8 @@ void TgaiyouDlg::OKBtnClick() {
   for (int plan = 0; plan < kPlans; ++plan) {
     if (roof[plan].Selected() >= 0 && wall[plan].Selected() >= 0)
       gRoofWallSpec[plan] = 2 * roof[plan].Selected() + wall[plan].Selected();
-    for (int row = 0; row < kLawAreaRows; ++row) gLawAreas[row][plan] = ValueOf(*lawAreas[row][plan]);
+    for (int row = 0; row < kLawAreaRows; ++row)
+      gLawAreas[row][plan] = ValueOf(*lawAreas[row][plan]);
     for (int floor = 0; floor < kFloors; ++floor)
       gStoreyHeights[plan][floor] = ValueOf(*storeyHeights[plan][floor]);
   }
@@ -339,9 +342,9 @@ void TgaiyouDlg::OKBtnClick() {
   ComputeDeteriorationPoints();
 
   if (eccentricityA.Selected() >= 0) {
-    gEccentricityOptions = JoinEccentricityOptions(
-        {eccentricityA.Selected(), eccentricityB.Selected() == 1 ? 1 : 0,
-         std::max(eccentricityC.Selected(), 0)});
+    gEccentricityOptions =
+        JoinEccentricityOptions({eccentricityA.Selected(), eccentricityB.Selected() == 1 ? 1 : 0,
+                                 std::max(eccentricityC.Selected(), 0)});
   }
   gGridNaming = (gridX.Selected() == 1 ? 1 : 0) + (gridY.Selected() == 1 ? 2 : 0);
   for (int i = 0; i < 8; ++i) *displayFlags[i] = displaySwitches[i]->Checked() ? 1 : 0;
@@ -360,9 +363,8 @@ void TgaiyouDlg::OKBtnClick() {
         gManualRegionAreas[region][plan][floor] = ValueOf(*floorAreas[plan][floor][region + 1]);
     }
   }
-  const int deteriorationValues[] = {100, 85, 70, 0};
   if (const int s = verificationDeterioration.Selected(); s >= 0)
-    gVerificationDeterioration = deteriorationValues[s];
+    gVerificationDeterioration = kVerificationDeteriorations[s];
 
   gOutlineAtDocumentStart = 0;
   if (gOutlineMainWindow.showSettings) gOutlineMainWindow.showSettings();
@@ -373,8 +375,10 @@ void TgaiyouDlg::FormCloseQuery(bool& canClose) {
   if (gOutlineAtDocumentStart != 1) return;
   canClose = false;
   if (gFirstPaintPending == 1) {
-    plat::ShowMessage(u"起動時はＯＫボタンで閉じて下さい。", u"データ設定が完了しません。", plat::kMbIconQuestion);
+    plat::ShowMessage(u"起動時はＯＫボタンで閉じて下さい。", u"データ設定が完了しません。",
+                      plat::kMbIconQuestion);
   } else {
-    plat::ShowMessage(u"データ読込時はＯＫボタンで閉じて下さい。", u"データ読込が完了しません。", plat::kMbIconQuestion);
+    plat::ShowMessage(u"データ読込時はＯＫボタンで閉じて下さい。", u"データ読込が完了しません。",
+                      plat::kMbIconQuestion);
   }
 }

@@ -15,10 +15,10 @@ struct OutlineChoice {
   plat::GroupBox* group = nullptr;
   std::vector<plat::RadioButton*> radios;
 
-  int Selected() const;            // the first checked radio, -1 when none is
-  void Select(int i) const;        // checks radio i (nothing for an i out of range)
-  void Clear() const;              // no radio checked
-  void Enable(bool enabled) const; // every radio
+  int Selected() const;             // the first checked radio, -1 when none is
+  void Select(int i) const;         // checks radio i (nothing for an i out of range)
+  void Clear() const;               // no radio checked
+  void Enable(bool enabled) const;  // every radio
   int Count() const { return static_cast<int>(radios.size()); }
 };
 
@@ -85,19 +85,19 @@ class TgaiyouDlg : public plat::Form {
   plat::Button CancelBtn{&Panel1, "CancelBtn"};
 
   // Methods (基本事項).
-  OutlineChoice mode;       // ［全国版］, ［朝凪版］, ［2004年改訂版］
-  OutlineChoice method;     // 保有水平耐力計算１, 精密診断法１, 一般診断法, 新耐震木造住宅検証法
+  OutlineChoice mode;  // ［全国版］, ［朝凪版］, ［2004年改訂版］
+  OutlineChoice method;  // 保有水平耐力計算１, 精密診断法１, 一般診断法, 新耐震木造住宅検証法
   std::vector<plat::RadioButton*> precise2Siblings;  // disabled, no value
-  OutlineChoice required;   // 建, 簡重, 必, 簡耐
-  OutlineChoice balance;    // 偏心率法, ４分割法
-  OutlineChoice evaluation; // 方法１, 方法２
+  OutlineChoice required;                            // 建, 簡重, 必, 簡耐
+  OutlineChoice balance;                             // 偏心率法, ４分割法
+  OutlineChoice evaluation;                          // 方法１, 方法２
   OutlineChoice otherElements;
   OutlineChoice verificationDeterioration;  // 1.0, 0.85, 0.7, 劣化計算値
   OutlineChoice mixedStructure;
   plat::GroupBox* modeGroup = nullptr;
-  plat::GroupBox* loadsGroup = nullptr;         // 荷重拾いによる方法における各部位の荷重
+  plat::GroupBox* loadsGroup = nullptr;  // 荷重拾いによる方法における各部位の荷重
   plat::GroupBox* wallQuantityGroup = nullptr;  // 壁量計算
-  std::vector<plat::Label*> cityLabels;  // the labels of the two disabled modes
+  std::vector<plat::Label*> cityLabels;         // the labels of the two disabled modes
   plat::ComboBox* snowDepth = nullptr;
   plat::ComboBox* zone = nullptr;
 

@@ -14,10 +14,10 @@ namespace {
 
 using Captions = std::initializer_list<std::u16string_view>;
 
-constexpr int kRow = 20;        // a row of radios or check boxes
-constexpr int kEditRow = 24;    // a row of edits
-constexpr int kGroupTop = 18;   // the first row below a group's caption
-constexpr int kGap = 6;         // between groups
+constexpr int kRow = 20;       // a row of radios or check boxes
+constexpr int kEditRow = 24;   // a row of edits
+constexpr int kGroupTop = 18;  // the first row below a group's caption
+constexpr int kGap = 6;        // between groups
 
 constexpr plat::Color kRed = 0x0000FF;
 constexpr plat::Color kGreen = 0xC0FFC0;  // the legend's 緑の項目: they feed the deterioration
@@ -91,16 +91,15 @@ struct Pages {
     return label;
   }
 
-  OutlineNumber* Number(plat::Control& parent, int x, int y, int w, std::u16string field,
-                        int tab) {
+  OutlineNumber* Number(plat::Control& parent, int x, int y, int w, std::u16string field, int tab) {
     auto& edit = d.Make<plat::Edit>(parent);
     Put(edit, x, y, w, 20);
     d.numbers.push_back({&edit, std::move(field), tab});
     return &d.numbers.back();
   }
 
-  plat::CheckBox& Flag(plat::Control& parent, int x, int y, std::u16string_view caption,
-                       int& flag, std::string name = {}) {
+  plat::CheckBox& Flag(plat::Control& parent, int x, int y, std::u16string_view caption, int& flag,
+                       std::string name = {}) {
     auto& box = Check(parent, x, y, caption, std::move(name));
     d.flags.push_back({&box, &flag});
     return box;
@@ -237,13 +236,13 @@ void Pages::BasicsPage() {
   Text(cover, 366, kGroupTop + 3, u"（建物所有者＋邸）　または　建物の名称");
   LabelledText(cover, 10, kGroupTop + kEditRow, 70, 400, u"建物所在地", "Eshozachiban",
                gBuildingLotAddress, 48);
-  LabelledText(cover, 10, kGroupTop + 2 * kEditRow, 70, 300, u"設計者", "Esekname1",
-               gDesignerName, 0);
+  LabelledText(cover, 10, kGroupTop + 2 * kEditRow, 70, 300, u"設計者", "Esekname1", gDesignerName,
+               0);
 
   plat::GroupBox& use = Group(page, 8, 424, 300, 70, u"建物用途");
   Flag(use, 10, kGroupTop, u"専用住宅では無い", gNotDwelling, "Chijuutaku");
-  LabelledText(use, 10, kGroupTop + 22, 90, 190, u"表示する用途", "Ehijuutakuyouto",
-               gDisplayedUse, 40);
+  LabelledText(use, 10, kGroupTop + 22, 90, 190, u"表示する用途", "Ehijuutakuyouto", gDisplayedUse,
+               40);
 
   plat::GroupBox& built = Group(page, 316, 424, 334, 70, u"竣工年月　（数字を含め全角文字で入力）");
   Text(built, 10, kGroupTop + 14, u"竣工年月");
@@ -285,8 +284,8 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
   for (int floor = 0; floor < kFloors; ++floor) {
     const int y = kGroupTop + floor * kEditRow;
     auto& caption = Text(heights, 8, y + 3, heightCaptions[floor], 62);
-    d.storeyHeights[plan][floor] = Number(
-        heights, 70, y, 56, u"階高（" + planName[plan] + u"）：" + heightCaptions[floor], 1);
+    d.storeyHeights[plan][floor] =
+        Number(heights, 70, y, 56, u"階高（" + planName[plan] + u"）：" + heightCaptions[floor], 1);
     auto& unit = Text(heights, 130, y + 3, u"ｍ", 14);
     if (floor > 0) {
       d.upperFloorInputs[plan][floor - 1].insert(
@@ -296,8 +295,8 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
   }
 
   plat::GroupBox& areas = Group(sheet, 412, 6, 218, 146, u"基準法上の面積 ");
-  const char16_t* areaCaptions[] = {u"建 築 面 積", u"１ 階床面積", u"２ 階床面積",
-                                    u"３ 階床面積", u"延べ床面積"};
+  const char16_t* areaCaptions[] = {u"建 築 面 積", u"１ 階床面積", u"２ 階床面積", u"３ 階床面積",
+                                    u"延べ床面積"};
   for (int row = 0; row < kLawAreaRows; ++row) {
     const int y = kGroupTop + row * kEditRow;
     auto& caption = Text(areas, 8, y + 3, areaCaptions[row], 90);
@@ -356,10 +355,9 @@ void Pages::BuildingPage() {
     const int y = kGroupTop + 18 + part * kEditRow;
     Text(loads, 8, y + 3, rows[part], 88);
     for (int w = 0; w < 3; ++w) {
-      d.unitLoads[part][w] = Number(loads, 96 + w * 70, y, 60,
-                                    std::u16string(u"各部位の荷重：") + rows[part] + u" " +
-                                        weights[w],
-                                    1);
+      d.unitLoads[part][w] =
+          Number(loads, 96 + w * 70, y, 60,
+                 std::u16string(u"各部位の荷重：") + rows[part] + u" " + weights[w], 1);
     }
     Text(loads, 306, y + 3, u"N/㎡");
   }
@@ -375,9 +373,8 @@ void Pages::BuildingPage() {
 
 void Pages::FoundationPage() {
   plat::TabSheet& page = d.TabSheet4;
-  plat::GroupBox& foundation =
-      Group(page, 8, 6, 642, 100, u"基礎 （ここは計算の為の入力、劣化入力とは連動しません。）",
-            kCyan);
+  plat::GroupBox& foundation = Group(
+      page, 8, 6, 642, 100, u"基礎 （ここは計算の為の入力、劣化入力とは連動しません。）", kCyan);
   Choice(d.construction, foundation, 8, kGroupTop, 316, u"形式",
          {u"鉄筋コンクリート", u"無筋コンクリート", u"玉石基礎", u"その他"});
   // 玉石基礎 and その他 with its text on the second row.
@@ -395,9 +392,9 @@ void Pages::FoundationPage() {
   d.Lkisoshu = &ClassLabel(foundation, 332, 70, u"基礎種別：", "Lkisoshu");
 
   plat::GroupBox& uniform = Group(page, 8, 112, 642, 44, u"基礎の個別入力");
-  d.uniformFoundation = &Flag(uniform, 10, kGroupTop,
-                              u"基礎(Ⅰ、Ⅱ、Ⅲ)の個別入力を行わない。(全て上記の基礎にする）",
-                              gUniformFoundation);
+  d.uniformFoundation =
+      &Flag(uniform, 10, kGroupTop, u"基礎(Ⅰ、Ⅱ、Ⅲ)の個別入力を行わない。(全て上記の基礎にする）",
+            gUniformFoundation);
 
   plat::GroupBox& floors = Group(page, 8, 162, 642, 96, u"床仕様（１階・２階 天井面）", kCyan);
   Choice(d.floorMaterial, floors, 8, kGroupTop, 250, u"床材",
@@ -410,9 +407,9 @@ void Pages::FoundationPage() {
   d.Lyukashu = &ClassLabel(floors, 10, 66, u"床仕様種別：", "Lyukashu");
 
   plat::GroupBox& uniformFloors = Group(page, 8, 264, 642, 44, u"床仕様の個別入力");
-  d.uniformFloorSpec = &Flag(uniformFloors, 10, kGroupTop,
-                             u"床仕様（Ⅰ、Ⅱ、Ⅲ）の個別入力を行わない。（上記床仕様で計算する）",
-                             gUniformFloorSpec);
+  d.uniformFloorSpec =
+      &Flag(uniformFloors, 10, kGroupTop,
+            u"床仕様（Ⅰ、Ⅱ、Ⅲ）の個別入力を行わない。（上記床仕様で計算する）", gUniformFloorSpec);
 
   Choice(d.ground, page, 8, 314, 320, u"地盤", {u"良い", u"普通", u"悪い"}, kCyan);
   Bind(d.ground, gGroundClass, true, false);
@@ -429,8 +426,8 @@ void Pages::DeteriorationPage() {
   Bind(d.roofDeterioration, gRoofDeterioration, true, false);
   LabelledText(roof, 8, y, 40, 244, u"仕上げ", "Eyaneshiage", gRoofFinish, 79);
   LabelledText(roof, 8, y + kEditRow, 40, 244, u"場所", "Eyanerekkab", gRoofDeteriorationPlace, 32);
-  LabelledText(roof, 8, y + 2 * kEditRow, 40, 244, u"状況", "Eyanerekkaj",
-               gRoofDeteriorationState, 32);
+  LabelledText(roof, 8, y + 2 * kEditRow, 40, 244, u"状況", "Eyanerekkaj", gRoofDeteriorationState,
+               32);
 
   plat::GroupBox& gutters = Group(page, 4, 128, 300, 150, u"樋", kGreen);
   y = Choice(d.gutter, gutters, 8, kGroupTop, 284, u"樋・呼び樋",
@@ -468,7 +465,8 @@ void Pages::DeteriorationPage() {
   // Right column.
   plat::GroupBox& frame = Group(page, 310, 4, 340, 108, u"露出した躯体", kGreen);
   d.exposedPresent.group = &frame;
-  y = Radios(d.exposedPresent, frame, 8, kGroupTop, 324, {u"露出した躯体無し", u"露出した躯体有り"});
+  y = Radios(d.exposedPresent, frame, 8, kGroupTop, 324,
+             {u"露出した躯体無し", u"露出した躯体有り"});
   y = Choice(d.exposed, frame, 8, y, 324, u"劣化",
              {u"無", u"水浸み痕、こけ、腐朽、蟻道、蟻害がある", u"改"});
   frame.SetHeight(y + 6);
@@ -537,8 +535,8 @@ void Pages::RulesPage() {
       {&gNValueMultiplierRule, u"Ｎ値計算における壁倍率の値",
        u"全ての壁倍率の値を 基準耐力／1.96ｋＮ として計算する。",
        u"定義されている壁倍率の値のみで計算する。"},
-      {&gEavesColumnRule, u"下屋柱の柱接合部による低減係数", u"下屋柱はその他の階の低減係数にする。",
-       u"下屋柱は最上階の低減係数にする。"},
+      {&gEavesColumnRule, u"下屋柱の柱接合部による低減係数",
+       u"下屋柱はその他の階の低減係数にする。", u"下屋柱は最上階の低減係数にする。"},
       {&gOpeningWallStrengthRule, u"有開口壁の耐力（一般診断法）",
        u"耐力評価できない有開口壁でも耐力ありにする。",
        u"耐力評価できない有開口壁は耐力なしにする。"},
@@ -557,25 +555,29 @@ void Pages::RulesPage() {
     if (column[i] < 0) continue;
     OutlineChoice& choice = i < 10 ? d.rules[i] : d.retrofitRule;
     y[column[i]] = Choice(choice, rules, 8 + column[i] * 316, y[column[i]], 310, table[i].caption,
-                          {table[i].first, table[i].second}) + 4;
+                          {table[i].first, table[i].second}) +
+                   4;
     Bind(choice, *table[i].setting, false, false);
   }
   y[1] = Choice(d.columnHardware, rules, 324, y[1], 310, u"柱頭柱脚金物の算定",
                 {u"Ｎ値計算に準じて求める。（壁基準耐力より算出する。）",
                  u"変換Ｎ値計算て求める。（低減後の壁耐力より算出する。）",
-                 u"許容応力度計算で求める。"}) + 4;
+                 u"許容応力度計算で求める。"}) +
+         4;
   d.columnHardware.radios[2]->SetEnabled(false);
   Bind(d.columnHardware, gColumnHardwareMethod, false, false);
   y[0] = Choice(d.method2Column, rules, 8, y[0], 310,
                 u"方法2における 柱の耐力剛性 (両側の壁種が異なる場合)",
                 {u"耐力評価の低い側の値にする", u"耐力評価の高い側の値にする",
-                 u"それぞれの評価の合算"}) + 4;
+                 u"それぞれの評価の合算"}) +
+         4;
   Bind(d.method2Column, gMethod2ColumnRule, false, false);
 
   int top = std::max(y[0], y[1]);
   for (int i : {5, 8}) {
     top = Choice(d.rules[i], rules, 8, top, 630, table[i].caption,
-                 {table[i].first, table[i].second}) + 4;
+                 {table[i].first, table[i].second}) +
+          4;
     Bind(d.rules[i], *table[i].setting, false, false);
   }
   plat::GroupBox& eccentricity = Group(rules, 8, top, 630, 100, u"偏心率");
@@ -602,10 +604,14 @@ void Pages::DisplayPage() {
     const char16_t* caption;
   };
   const Switch switches[8] = {
-      {&gShowColumnNValue, u"柱Ｎ値"},          {&gShowWallElements, u"壁要素or補強No."},
-      {&gShowRetrofitPlaces, u"改修箇所"},      {&gShowWallStrength, u"壁耐力"},
-      {&gShowOtherFloorWalls, u"他階耐力壁or基礎"}, {&gShowWallReduction, u"壁低減値or基準耐力"},
-      {&gShowBeamStress, u"横架材応力"},        {&gShowRetrofitCaution, u"改修注意"},
+      {&gShowColumnNValue, u"柱Ｎ値"},
+      {&gShowWallElements, u"壁要素or補強No."},
+      {&gShowRetrofitPlaces, u"改修箇所"},
+      {&gShowWallStrength, u"壁耐力"},
+      {&gShowOtherFloorWalls, u"他階耐力壁or基礎"},
+      {&gShowWallReduction, u"壁低減値or基準耐力"},
+      {&gShowBeamStress, u"横架材応力"},
+      {&gShowRetrofitCaution, u"改修注意"},
   };
   const char* names[8] = {"Ccnchi",  "Cwyouso",     "Ckaishu", "Cwtairyoku",
                           "CtakaiW", "Cwteigenchi", "Cwouka",  "Cwkaishu"};
@@ -627,8 +633,10 @@ void Pages::DisplayPage() {
   Bind(d.structure, gStructureType, true, true);
 
   d.wallQuantityGroup = &Group(page, 4, 124, 646, 208, u"壁量計算");
-  plat::GroupBox& areas = Group(*d.wallQuantityGroup, 8, kGroupTop, 630, 182, u"必要耐力算出用床面積");
-  Text(areas, 8, kGroupTop, u"オーバーハングや小屋裏収納等がある場合は修正して手動で入れて下さい。");
+  plat::GroupBox& areas =
+      Group(*d.wallQuantityGroup, 8, kGroupTop, 630, 182, u"必要耐力算出用床面積");
+  Text(areas, 8, kGroupTop,
+       u"オーバーハングや小屋裏収納等がある場合は修正して手動で入れて下さい。");
   d.manualAreas = &Check(areas, 8, kGroupTop + 18, u"面積を手動で入力する。");
   auto& plans = d.Make<plat::PageControl>(areas, "PageControl4");
   Put(plans, 8, kGroupTop + 40, 614, 120);
@@ -683,7 +691,8 @@ void Pages::ReportPage() {
   }
   TextEdit(crack, 380, kGroupTop + 24, 260, "Ehibigeng", gCrackCauseNote, 58);
 
-  plat::GroupBox& confirmation = Group(page, 8, 344, 650, 48, u"建築確認　（数字を含め全角文字で入力）");
+  plat::GroupBox& confirmation =
+      Group(page, 8, 344, 650, 48, u"建築確認　（数字を含め全角文字で入力）");
   const char16_t* works[] = {u"新築", u"増築１回目", u"増築２回目", u"増築３回目"};
   for (int i = 0; i < kDates; ++i) {
     Text(confirmation, 8 + i * 160, kGroupTop + 3, works[i], 70);

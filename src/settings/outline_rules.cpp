@@ -72,8 +72,9 @@ void ShowFloorAreas(TgaiyouDlg& d, bool manual) {
     for (int floor = 0; floor < kFloors; ++floor) {
       for (int c = 0; c < 5; ++c) {
         const double area =
-            manual ? (c == 0 ? gManualFloorAreas[plan][floor] : gManualRegionAreas[c - 1][plan][floor])
-                   : (c == 0 ? gFloorAreas01[plan][floor] : gComputedRegionAreas[c - 1][plan][floor]);
+            manual
+                ? (c == 0 ? gManualFloorAreas[plan][floor] : gManualRegionAreas[c - 1][plan][floor])
+                : (c == 0 ? gFloorAreas01[plan][floor] : gComputedRegionAreas[c - 1][plan][floor]);
         d.floorAreas[plan][floor][c]->Show(area, u"%6.3f");
       }
     }
@@ -153,9 +154,10 @@ void TgaiyouDlg::Repaint() {
     snowDepth->SetItemIndex(0);
     zone->SetItemIndex(1);
   }
-  for (plat::Control* c : {static_cast<plat::Control*>(mixedStructure.radios[1]),
-                           static_cast<plat::Control*>(mixedStructure.radios[2]),
-                           static_cast<plat::Control*>(snowDepth), static_cast<plat::Control*>(zone)})
+  for (plat::Control* c :
+       {static_cast<plat::Control*>(mixedStructure.radios[1]),
+        static_cast<plat::Control*>(mixedStructure.radios[2]),
+        static_cast<plat::Control*>(snowDepth), static_cast<plat::Control*>(zone)})
     c->SetEnabled(!city);
   for (plat::GroupBox* group : roofWallGroup) group->SetVisible(city);
 
@@ -173,13 +175,15 @@ void TgaiyouDlg::Repaint() {
       construction.Selected(), cracks.Selected(), footingTie.Selected(),
       mode.Selected() == OperatingModeNational)]);
   const char16_t* floorNames[] = {u"床仕様Ⅰ", u"床仕様Ⅱ", u"床仕様Ⅲ"};
-  Lyukashu->SetCaption(
-      floorNames[FloorClassLabel(floorMaterial.Selected(), braces.Selected(), largeVoid.Selected())]);
+  Lyukashu->SetCaption(floorNames[FloorClassLabel(floorMaterial.Selected(), braces.Selected(),
+                                                  largeVoid.Selected())]);
 }
 
 void ConnectOutlineRules(TgaiyouDlg& d) {
-  for (int i = 0; i < d.mode.Count(); ++i) d.mode.radios[i]->OnClick = [&d, i] { ModeChosen(d, i); };
-  for (int i = 0; i < d.method.Count(); ++i) d.method.radios[i]->OnClick = [&d, i] { d.ApplyMethod(i); };
+  for (int i = 0; i < d.mode.Count(); ++i)
+    d.mode.radios[i]->OnClick = [&d, i] { ModeChosen(d, i); };
+  for (int i = 0; i < d.method.Count(); ++i)
+    d.method.radios[i]->OnClick = [&d, i] { d.ApplyMethod(i); };
   for (int i = 0; i < d.required.Count(); ++i)
     d.required.radios[i]->OnClick = [&d, i] { RequiredChosen(d, i); };
   for (int i = 0; i < 2; ++i) d.evaluation.radios[i]->OnClick = [&d, i] { EvaluationChosen(d, i); };
@@ -189,7 +193,8 @@ void ConnectOutlineRules(TgaiyouDlg& d) {
       d.Repaint();
     };
   }
-  for (OutlineChoice* choice : {&d.cracks, &d.footingTie, &d.largeVoid, &d.braces, &d.floorMaterial})
+  for (OutlineChoice* choice :
+       {&d.cracks, &d.footingTie, &d.largeVoid, &d.braces, &d.floorMaterial})
     for (plat::RadioButton* radio : choice->radios) radio->OnClick = [&d] { d.Repaint(); };
   for (int plan = 0; plan < kPlans; ++plan)
     for (int i = 0; i < 3; ++i)

@@ -27,13 +27,29 @@ TEST_F(OutlineMainWindowTest, OkShowsTheMethodsInTheirColours) {
     std::u16string texts[4];
     plat::Color colours[4];
   } cases[] = {
-      {MethodPrecise1, 0, 0, 0, {u"精密診断法１", u"方法１", u"建築基準法", u"偏心率法"},
+      {MethodPrecise1,
+       0,
+       0,
+       0,
+       {u"精密診断法１", u"方法１", u"建築基準法", u"偏心率法"},
        {Rgb(0, 255, 255), Rgb(0, 255, 255), Rgb(158, 237, 219), Rgb(216, 228, 248)}},
-      {MethodGeneral, 1, 2, 1, {u"一般診断法", u"方法２", u"必要耐力表", u"４分割法"},
+      {MethodGeneral,
+       1,
+       2,
+       1,
+       {u"一般診断法", u"方法２", u"必要耐力表", u"４分割法"},
        {Rgb(255, 255, 0), Rgb(0, 255, 0), Rgb(216, 228, 248), Rgb(255, 255, 128)}},
-      {MethodNewVerification, 0, 3, 1, {u"新耐震検証法", u"方法１", u"簡易耐力表", u"４分割法"},
+      {MethodNewVerification,
+       0,
+       3,
+       1,
+       {u"新耐震検証法", u"方法１", u"簡易耐力表", u"４分割法"},
        {Rgb(255, 0, 255), Rgb(0, 255, 255), Rgb(255, 255, 128), Rgb(255, 255, 128)}},
-      {MethodPrecise1, 0, 1, 0, {u"精密診断法１", u"方法１", u"簡易重量表", u"偏心率法"},
+      {MethodPrecise1,
+       0,
+       1,
+       0,
+       {u"精密診断法１", u"方法１", u"簡易重量表", u"偏心率法"},
        {Rgb(0, 255, 255), Rgb(0, 255, 255), Rgb(255, 233, 223), Rgb(216, 228, 248)}},
   };
   for (const Case& c : cases) {

@@ -85,14 +85,22 @@ TEST_F(OutlineDialogTest, EachCheckBoxAndEditStandsForItsSetting) {
     const char16_t* field;
     std::string edit;
     int maxLength;
-  } texts[] = {{gBuildingName, "Eshoname", 20},         {gBuildingLotAddress, "Eshozachiban", 48},
-               {gDesignerName, "Esekname1", 0},         {gDisplayedUse, "Ehijuutakuyouto", 40},
-               {gBuildingUseOther, "Eyouto_sonota", 30}, {gClientAddress, "Eshiaddr", 48},
-               {gClientPhone, "Eshitel", 16},           {gOwnerPhone, "Eshotel", 16},
-               {gBuildingAddress, "Eshozaaddr", 48},    {gFoundationNote, "Ekisomemo", 32},
-               {gCrackLocations, "Ehibikasho", 40},     {gCrackCauseNote, "Ehibigeng", 58},
-               {gRoofFinish, "Eyaneshiage", 79},        {gOuterWallBase, "Egaishitaji", 40},
-               {gBalconyMaterial, "Ebalzai", 0},        {gInnerWallDeteriorationPlace, "Enairekkab", 40}};
+  } texts[] = {{gBuildingName, "Eshoname", 20},
+               {gBuildingLotAddress, "Eshozachiban", 48},
+               {gDesignerName, "Esekname1", 0},
+               {gDisplayedUse, "Ehijuutakuyouto", 40},
+               {gBuildingUseOther, "Eyouto_sonota", 30},
+               {gClientAddress, "Eshiaddr", 48},
+               {gClientPhone, "Eshitel", 16},
+               {gOwnerPhone, "Eshotel", 16},
+               {gBuildingAddress, "Eshozaaddr", 48},
+               {gFoundationNote, "Ekisomemo", 32},
+               {gCrackLocations, "Ehibikasho", 40},
+               {gCrackCauseNote, "Ehibigeng", 58},
+               {gRoofFinish, "Eyaneshiage", 79},
+               {gOuterWallBase, "Egaishitaji", 40},
+               {gBalconyMaterial, "Ebalzai", 0},
+               {gInnerWallDeteriorationPlace, "Enairekkab", 40}};
   for (const auto& t : texts) {
     bool found = false;
     for (const TgaiyouDlg::TextField& field : dialog->texts) {

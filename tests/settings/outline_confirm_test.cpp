@@ -14,7 +14,8 @@ namespace {
 void MakeDocument(int method, int topFloor, bool snow) {
   gOperatingMode = OperatingModeNational;
   gDiagnosisMethod = method;
-  gRequiredStrengthMethod = method == MethodNewVerification ? ReqSimpleStrengthTable : ReqBuildingLaw;
+  gRequiredStrengthMethod =
+      method == MethodNewVerification ? ReqSimpleStrengthTable : ReqBuildingLaw;
   gBalanceMethod = BalanceFourDivision;
   gEvaluationMethod = 1;
   gOtherElementsBasis = 1;
@@ -31,8 +32,10 @@ void MakeDocument(int method, int topFloor, bool snow) {
     gWeightClass[plan] = (plan + 1) % 3;
     gRoofWallSpec[plan] = plan + 1;
     for (int part = 0; part < kWeightParts; ++part) gPartWeights[plan][part] = (plan + part) % 3;
-    for (int row = 0; row < kLawAreaRows; ++row) gLawAreas[row][plan] = 10.123456 * (row + 1) + plan;
-    for (int floor = 0; floor < kFloors; ++floor) gStoreyHeights[plan][floor] = 2.654321 + 0.1 * floor;
+    for (int row = 0; row < kLawAreaRows; ++row)
+      gLawAreas[row][plan] = 10.123456 * (row + 1) + plan;
+    for (int floor = 0; floor < kFloors; ++floor)
+      gStoreyHeights[plan][floor] = 2.654321 + 0.1 * floor;
   }
   for (int part = 0; part < 6; ++part)
     for (int w = 0; w < 3; ++w) gUnitLoads[part][w] = 100.5 * (part + 1) + w;
@@ -49,15 +52,17 @@ void MakeDocument(int method, int topFloor, bool snow) {
   gSnowFactor = SnowFactorOfDepthItem(snow ? 7 : 0);
   gSnowCase = snow ? 1 : 0;
   gZoneFactor = 0.8;
-  int* rules[] = {&gRetrofitDeteriorationRule, &gDistinguishBraceDirection, &gSlantedWallRule,
-                  &gJointClassRule,           &gWallStrengthStandard,      &gNValueMultiplierRule,
-                  &gOpeningWallStrengthRule,  &gWeakWallReductionRule};
+  int* rules[] = {&gRetrofitDeteriorationRule, &gDistinguishBraceDirection,
+                  &gSlantedWallRule,           &gJointClassRule,
+                  &gWallStrengthStandard,      &gNValueMultiplierRule,
+                  &gOpeningWallStrengthRule,   &gWeakWallReductionRule};
   for (int* rule : rules) *rule = 1;
   gGravityCentreRule = gEavesColumnRule = gSolidWallNoStrengthRule = 0;
   gColumnHardwareMethod = 1;
   gEccentricityOptions = 53;
   gGridNaming = 3;
-  int* display[] = {&gShowColumnNValue, &gShowRetrofitPlaces, &gShowBeamStress, &gShowWallReduction};
+  int* display[] = {&gShowColumnNValue, &gShowRetrofitPlaces, &gShowBeamStress,
+                    &gShowWallReduction};
   for (int* flag : display) *flag = 0;
   gManualFloorAreaFlag = 1;
   for (int plan = 0; plan < kPlans; ++plan) {
@@ -126,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, ShowThenOk,
 TEST_F(OutlineDialogTest, OkDerivesTheFoundationClassAndTheDeteriorationFactors) {
   struct Case {
     int construction, cracks, tie, foundationClass;
-  } cases[] = {{0, 0, 0, FoundationI},   {0, 1, 0, FoundationII}, {1, 0, 1, FoundationII},
+  } cases[] = {{0, 0, 0, FoundationI},   {0, 1, 0, FoundationII},  {1, 0, 1, FoundationII},
                {1, 1, 0, FoundationIII}, {2, 0, 0, FoundationIII}, {2, 1, 1, FoundationII},
                {3, 0, 1, FoundationIII}};
   for (const Case& c : cases) {
@@ -167,8 +172,8 @@ TEST_F(OutlineDialogTest, SnowDepthAndZoneShowTheirItems) {
   struct Case {
     double factor;
     int item;
-  } cases[] = {{0.0, 0},  {0.26, 1}, {0.312, 3},  {0.65, 16}, {0.3, 2},
-               {5.0, 16}, {-1.0, 0}, {NAN, 0},    {0.001, 0}};
+  } cases[] = {{0.0, 0},  {0.26, 1}, {0.312, 3}, {0.65, 16}, {0.3, 2},
+               {5.0, 16}, {-1.0, 0}, {NAN, 0},   {0.001, 0}};
   for (const Case& c : cases) {
     gSnowFactor = c.factor;
     Run([&c](TgaiyouDlg& d) {
@@ -218,10 +223,16 @@ TEST_F(OutlineDialogTest, TypedNumbersAreReadStrictly) {
     double value;  // NAN: refused
     std::u16string why;
   } cases[] = {
-      {u"12.5", 12.5, u""},        {u" -3e2 ", -300, u""},      {u"", 0, u""},
-      {u"　", 0, u""},              {u"12.5m", NAN, u"余分な文字"}, {u"nan", NAN, u"数値ではありません"},
-      {u"inf", NAN, u"数値ではありません"}, {u"0x10", NAN, u"余分な文字"},
-      {u"1e999", NAN, u"大きすぎます"}, {u"abc", NAN, u"数値ではありません"},
+      {u"12.5", 12.5, u""},
+      {u" -3e2 ", -300, u""},
+      {u"", 0, u""},
+      {u"　", 0, u""},
+      {u"12.5m", NAN, u"余分な文字"},
+      {u"nan", NAN, u"数値ではありません"},
+      {u"inf", NAN, u"数値ではありません"},
+      {u"0x10", NAN, u"余分な文字"},
+      {u"1e999", NAN, u"大きすぎます"},
+      {u"abc", NAN, u"数値ではありません"},
   };
   for (const Case& c : cases) {
     gLawAreas[2][1] = 7;

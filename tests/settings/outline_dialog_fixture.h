@@ -45,8 +45,7 @@ class OutlineDialogTest : public ::testing::Test {
   // it shows must contain the next of `messages`.
   void Run(std::function<void(TgaiyouDlg&)> script,
            std::initializer_list<std::u16string> messages = {}) {
-    dialogs.Modal("gaiyouDlg",
-                  [script](plat::Form& f) { script(static_cast<TgaiyouDlg&>(f)); });
+    dialogs.Modal("gaiyouDlg", [script](plat::Form& f) { script(static_cast<TgaiyouDlg&>(f)); });
     for (const std::u16string& message : messages) dialogs.Message(plat::kIdOk, message);
     dialog->ShowModal();
   }

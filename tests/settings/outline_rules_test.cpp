@@ -125,7 +125,8 @@ TEST(OutlineClassLabels, FoundationByMode) {
   } cases[] = {{0, 0, 0, 0, 0}, {0, 1, 0, 1, 1}, {1, 0, 0, 1, 1}, {1, 1, 0, 2, 1},
                {2, 0, 1, 1, 1}, {2, 0, 0, 2, 2}, {3, 1, 1, 2, 2}, {-1, -1, -1, 2, 2}};
   for (const Case& c : cases) {
-    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, true), c.national) << c.form << c.cracks;
+    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, true), c.national)
+        << c.form << c.cracks;
     EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, false), c.other) << c.form << c.cracks;
   }
 }
@@ -175,20 +176,22 @@ TEST_F(OutlineDialogTest, TheCityEditionHasNoThreeStoreys) {
   gOperatingMode = OperatingModeCity;
   gTopFloor[0] = gTopFloor[1] = gTopFloor[2] = 1;
   gMixedStructure = 2;
-  Run([](TgaiyouDlg& d) {
-    EXPECT_TRUE(d.mode.radios[OperatingModeCity]->Checked());
-    EXPECT_FALSE(d.mode.radios[OperatingModeCity]->Enabled());
-    EXPECT_FALSE(d.snowDepth->Enabled());
-    EXPECT_TRUE(d.roofWallGroup[1]->Visible());
-    EXPECT_EQ(d.zone->ItemIndex(), 1);
-    d.storeys[0].Select(2);
-    EXPECT_TRUE(d.mode.radios[OperatingModeNational]->Checked());
-    EXPECT_TRUE(d.snowDepth->Enabled());
-    EXPECT_FALSE(d.roofWallGroup[1]->Visible());
-    d.mode.Select(OperatingModeCity);  // as only code can
-    EXPECT_TRUE(d.mode.radios[OperatingModeNational]->Checked());
-    d.OKBtn.Click();
-  }, {u"全国版に変更します。", u"朝凪版には３階建てはありません。"});
+  Run(
+      [](TgaiyouDlg& d) {
+        EXPECT_TRUE(d.mode.radios[OperatingModeCity]->Checked());
+        EXPECT_FALSE(d.mode.radios[OperatingModeCity]->Enabled());
+        EXPECT_FALSE(d.snowDepth->Enabled());
+        EXPECT_TRUE(d.roofWallGroup[1]->Visible());
+        EXPECT_EQ(d.zone->ItemIndex(), 1);
+        d.storeys[0].Select(2);
+        EXPECT_TRUE(d.mode.radios[OperatingModeNational]->Checked());
+        EXPECT_TRUE(d.snowDepth->Enabled());
+        EXPECT_FALSE(d.roofWallGroup[1]->Visible());
+        d.mode.Select(OperatingModeCity);  // as only code can
+        EXPECT_TRUE(d.mode.radios[OperatingModeNational]->Checked());
+        d.OKBtn.Click();
+      },
+      {u"全国版に変更します。", u"朝凪版には３階建てはありません。"});
   ASSERT_EQ(dialogs.Messages().size(), 2u);
   EXPECT_EQ(dialogs.Messages()[0].text, u"全国版に変更します。");
   EXPECT_EQ(dialogs.Messages()[0].caption, u"朝凪版には３階建てはありません。");
@@ -208,13 +211,15 @@ TEST_F(OutlineDialogTest, AtADocumentStartOnlyOkCloses) {
   for (const Case& c : cases) {
     gOutlineAtDocumentStart = 1;
     gFirstPaintPending = c.firstPaint;
-    Run([](TgaiyouDlg& d) {
-      EXPECT_FALSE(d.CancelBtn.Enabled());
-      d.Close();  // Escape or the close box
-      d.SetModalResult(plat::kMrCancel);
-      EXPECT_EQ(d.ModalResult(), plat::kMrNone);
-      d.OKBtn.Click();
-    }, {c.text, c.text});
+    Run(
+        [](TgaiyouDlg& d) {
+          EXPECT_FALSE(d.CancelBtn.Enabled());
+          d.Close();  // Escape or the close box
+          d.SetModalResult(plat::kMrCancel);
+          EXPECT_EQ(d.ModalResult(), plat::kMrNone);
+          d.OKBtn.Click();
+        },
+        {c.text, c.text});
     EXPECT_EQ(dialogs.Messages().back().caption, c.caption);
     EXPECT_EQ(gOutlineAtDocumentStart, 0);
     Run([](TgaiyouDlg& d) {
