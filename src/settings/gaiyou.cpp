@@ -258,13 +258,27 @@ void TgaiyouDlg::FormShow() {
 
 namespace {
 
+// Brings the pages a control stands on to the front, from its own page outwards.
+void BringForward(plat::Control& control) {
+  for (plat::Control* c = &control; c->Parent(); c = c->Parent()) {
+    auto* pages = dynamic_cast<plat::PageControl*>(c->Parent());
+    auto* sheet = dynamic_cast<plat::TabSheet*>(c);
+    if (!pages || !sheet) continue;
+    int shown = 0;
+    for (plat::TabSheet* page : pages->Pages()) {
+      if (page == sheet) break;
+      shown += page->TabVisible() ? 1 : 0;
+    }
+    pages->SetTabIndex(shown);
+  }
+}
+
 // The first number edit whose text is refused, with the reason shown and its page brought up.
 bool NumbersAccepted(TgaiyouDlg& d) {
   for (const OutlineNumber& number : d.numbers) {
     const std::u16string why = RefusalOf(number);
     if (why.empty()) continue;
-    d.PageControl1.SetTabIndex(0);
-    d.PageControl2.SetTabIndex(number.tab);
+    BringForward(*number.edit);
     plat::ShowMessage(u"「" + number.field + u"」の「" + number.edit->Text() +
                           u"」は読み取れません。" + why + u"\n数字で入力して下さい。",
                       u"入力値の確認", plat::kMbIconQuestion);

@@ -27,7 +27,6 @@ struct OutlineChoice {
 struct OutlineNumber {
   plat::Edit* edit = nullptr;
   std::u16string field;  // the field's name in a refusal
-  int tab = 0;           // the page of PageControl2 it stands on
   double shown = 0;
   std::u16string shownText;
 

@@ -91,10 +91,10 @@ struct Pages {
     return label;
   }
 
-  OutlineNumber* Number(plat::Control& parent, int x, int y, int w, std::u16string field, int tab) {
+  OutlineNumber* Number(plat::Control& parent, int x, int y, int w, std::u16string field) {
     auto& edit = d.Make<plat::Edit>(parent);
     Put(edit, x, y, w, 20);
-    d.numbers.push_back({&edit, std::move(field), tab});
+    d.numbers.push_back({&edit, std::move(field)});
     return &d.numbers.back();
   }
 
@@ -285,7 +285,7 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
     const int y = kGroupTop + floor * kEditRow;
     auto& caption = Text(heights, 8, y + 3, heightCaptions[floor], 62);
     d.storeyHeights[plan][floor] =
-        Number(heights, 70, y, 56, u"階高（" + planName[plan] + u"）：" + heightCaptions[floor], 1);
+        Number(heights, 70, y, 56, u"階高（" + planName[plan] + u"）：" + heightCaptions[floor]);
     auto& unit = Text(heights, 130, y + 3, u"ｍ", 14);
     if (floor > 0) {
       d.upperFloorInputs[plan][floor - 1].insert(
@@ -301,7 +301,7 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
     const int y = kGroupTop + row * kEditRow;
     auto& caption = Text(areas, 8, y + 3, areaCaptions[row], 90);
     d.lawAreas[row][plan] = Number(
-        areas, 100, y, 80, u"基準法上の面積（" + planName[plan] + u"）：" + areaCaptions[row], 1);
+        areas, 100, y, 80, u"基準法上の面積（" + planName[plan] + u"）：" + areaCaptions[row]);
     auto& unit = Text(areas, 184, y + 3, u"㎡", 20);
     if (row == 2 || row == 3) {
       d.upperFloorInputs[plan][row - 2].insert(d.upperFloorInputs[plan][row - 2].end(),
@@ -357,7 +357,7 @@ void Pages::BuildingPage() {
     for (int w = 0; w < 3; ++w) {
       d.unitLoads[part][w] =
           Number(loads, 96 + w * 70, y, 60,
-                 std::u16string(u"各部位の荷重：") + rows[part] + u" " + weights[w], 1);
+                 std::u16string(u"各部位の荷重：") + rows[part] + u" " + weights[w]);
     }
     Text(loads, 306, y + 3, u"N/㎡");
   }
@@ -654,8 +654,7 @@ void Pages::DisplayPage() {
         d.floorAreas[plan][floor][c] =
             Number(sheet, 50 + c * 90, y, 80,
                    std::u16string(u"必要耐力算出用床面積（") + planNames[plan] + u"）：" +
-                       floorNames[floor] + u" " + columns[c],
-                   5);
+                       floorNames[floor] + u" " + columns[c]);
       }
     }
   }

@@ -244,6 +244,7 @@ TEST_F(OutlineDialogTest, TypedNumbersAreReadStrictly) {
       if (std::isnan(c.value)) {
         EXPECT_TRUE(d.Visible()) << "a refused number keeps the dialog open";
         EXPECT_EQ(d.PageControl2.TabIndex(), 1) << "on the page of the field";
+        EXPECT_EQ(static_cast<plat::PageControl*>(d.Find("PageControl3"))->TabIndex(), 1);
         d.lawAreas[2][1]->edit->SetText(u"8");
         d.OKBtn.Click();
       }
