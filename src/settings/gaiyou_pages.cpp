@@ -105,9 +105,11 @@ struct Pages {
     return box;
   }
 
-  // The radios of a choice in rows, as many to a row as fit `width`; returns the bottom.
+  // The radios of a choice in rows, as many to a row as fit `width`; returns the bottom. The
+  // group they stand in is the choice's unless it has one.
   int Radios(OutlineChoice& choice, plat::Control& parent, int x, int y, int width,
              Captions captions) {
+    if (!choice.group) choice.group = dynamic_cast<plat::GroupBox*>(&parent);
     int left = x;
     for (std::u16string_view caption : captions) {
       const int w = CaptionWidth(caption) + 26;
@@ -152,7 +154,6 @@ void Pages::BasicsPage() {
   plat::TabSheet& page = d.TabSheet2;
   // 動作モード: never shown; the other two modes are offered disabled.
   d.modeGroup = &Group(page, 440, 400, 220, 110, u"動作モード");
-  d.mode.group = d.modeGroup;
   Radios(d.mode, *d.modeGroup, 8, kGroupTop, 100, {u"［全国版］"});
   Text(*d.modeGroup, 110, kGroupTop, u"建築防災協会 基準に準拠");
   Text(*d.modeGroup, 110, kGroupTop + 16, u"2012年改訂版");
@@ -202,7 +203,6 @@ void Pages::BasicsPage() {
   Bind(d.balance, gBalanceMethod, true, false);
 
   plat::GroupBox& deterioration = Group(page, 462, y + kGap, 188, 96, u"劣化度");
-  d.verificationDeterioration.group = &deterioration;
   Text(deterioration, 8, kGroupTop, u"新耐震木造住宅");
   Text(deterioration, 8, kGroupTop + 16, u"検証法における");
   Text(deterioration, 8, kGroupTop + 32, u"劣化度の値");
@@ -210,7 +210,6 @@ void Pages::BasicsPage() {
          {u"1.0", u"0.85", u"0.7", u"劣化計算値"});
 
   plat::GroupBox& mixed = Group(page, 8, 186, 250, 62, u"混構造の有無", kCyan);
-  d.mixedStructure.group = &mixed;
   Text(mixed, 10, kGroupTop, u"ありの場合の１階構造");
   Radios(d.mixedStructure, mixed, 10, kGroupTop + 20, 230, {u"なし", u"ＲＣ造", u"Ｓ造"});
   Bind(d.mixedStructure, gMixedStructure, true, true);
@@ -272,7 +271,6 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
   Bind(d.storeys[plan], gTopFloor[plan], true, true);
 
   plat::GroupBox& weight = Group(sheet, 166, 6, 240, 126, u"建物の重さの区分", kCyan);
-  d.weightClass[plan].group = &weight;
   Radios(d.weightClass[plan], weight, 8, kGroupTop, 100,
          {u"軽い建物", u"重い建物", u"非常に重い建物"});
   Bind(d.weightClass[plan], gWeightClass[plan], true, true);
@@ -337,7 +335,6 @@ void Pages::BuildingPage() {
   }
 
   plat::GroupBox& use = Group(page, 4, 356, 330, 84, u"用途");
-  d.use.group = &use;
   Radios(d.use, use, 8, kGroupTop, 300, {u"専用住宅", u"店舗", u"事務所", u"その他"});
   Bind(d.use, gBuildingUse, true, true);
   TextEdit(use, 28, kGroupTop + 2 * kRow, 290, "Eyouto_sonota", gBuildingUseOther, 30);
@@ -421,7 +418,6 @@ void Pages::DeteriorationPage() {
   plat::TabSheet& page = d.TabSheet5;
   // Left column.
   plat::GroupBox& roof = Group(page, 4, 4, 300, 118, u"屋根", kGreen);
-  d.roofDeterioration.group = &roof;
   int y = Radios(d.roofDeterioration, roof, 8, kGroupTop, 284, {u"無", u"有", u"改"});
   Bind(d.roofDeterioration, gRoofDeterioration, true, false);
   LabelledText(roof, 8, y, 40, 244, u"仕上げ", "Eyaneshiage", gRoofFinish, 79);
@@ -439,7 +435,6 @@ void Pages::DeteriorationPage() {
   gutters.SetHeight(y + 6);
 
   plat::GroupBox& outer = Group(page, 4, 128 + y + 12, 300, 138, u"外壁", kGreen);
-  d.outerWall.group = &outer;
   y = Radios(d.outerWall, outer, 8, kGroupTop, 284, {u"無", u"有", u"改"});
   Bind(d.outerWall, gOuterWallDeterioration, true, false);
   LabelledText(outer, 8, y, 40, 244, u"仕上げ", "Egaishiage", gOuterWallFinish, 40);
@@ -452,7 +447,6 @@ void Pages::DeteriorationPage() {
   const int innerTop = outer.Top() + outer.Height() + kGap;
 
   plat::GroupBox& inner = Group(page, 4, innerTop, 300, 120, u"内壁（一般室）", kGreen);
-  d.innerWall.group = &inner;
   y = Radios(d.innerWall, inner, 8, kGroupTop, 300,
              {u"無", u"有　(水浸み痕、はがれ、亀裂、カビがある)", u"改"});
   Bind(d.innerWall, gInnerWallDeterioration, true, false);
@@ -464,7 +458,6 @@ void Pages::DeteriorationPage() {
 
   // Right column.
   plat::GroupBox& frame = Group(page, 310, 4, 340, 108, u"露出した躯体", kGreen);
-  d.exposedPresent.group = &frame;
   y = Radios(d.exposedPresent, frame, 8, kGroupTop, 324,
              {u"露出した躯体無し", u"露出した躯体有り"});
   y = Choice(d.exposed, frame, 8, y, 324, u"劣化",
@@ -473,7 +466,6 @@ void Pages::DeteriorationPage() {
 
   plat::GroupBox& balcony =
       Group(page, 310, frame.Height() + 10, 340, 290, u"バルコニー（後付型も含む）", kGreen);
-  d.balconyPresent.group = &balcony;
   y = Radios(d.balconyPresent, balcony, 8, kGroupTop, 324, {u"バルコニー無し", u"バルコニー有り"});
   LabelledText(balcony, 8, y, 40, 280, u"材質", "Ebalzai", gBalconyMaterial, 0);
   y += kEditRow;
