@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/editor/plan_coords.h"
 #include "app/form_layout.h"
+#include "app/outline_view.h"
 #include "app/undo_view.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
@@ -42,6 +43,7 @@ TmokuzaikiForm::TmokuzaikiForm() : Form("mokuzaikiForm") {
   ConnectEvents();
   ConnectUndoRingView();
   ConnectPlanView();
+  ConnectOutlineView();
 }
 
 void TmokuzaikiForm::LayOutMenus() {

@@ -55,6 +55,11 @@ class TmokuzaikiForm : public plat::Form {
   void H2Click();
   void ShowReport(int tab);
 
+  // What the outline dialog's OK shows of the settings: the method labels, the plan colours and
+  // panel, the foundation and floor-specification modes, the storeys, the display switches and
+  // the snow radios.
+  void ShowOutlineSettings();
+
   // The controls of one storey: its radio, its row of results and its wall-quantity ratios.
   struct FloorControls {
     plat::RadioButton& radio;

@@ -15,9 +15,6 @@ double gRetrofitDeteriorationFactor = 1.0;
 
 namespace {
 
-// The points of an item that exists, and of its defect.
-constexpr int kItemWeights[kDeteriorationItems] = {2, 2, 2, 4, 2, 1, 1, 1, 2, 2, 2, 1, 2};
-
 // Existence, degradation, and the same two after the retrofit.
 struct ItemPoints {
   int exist, degrade, retrofitExist, retrofitDegrade;
@@ -47,7 +44,7 @@ ItemPoints RateExposedFrame(int answer, int weight) {
 
 ItemPoints RateItem(int item, const DeteriorationSurvey& survey) {
   const int answer = survey.inputs[item];
-  const int weight = kItemWeights[item];
+  const int weight = kDeteriorationWeights[item];
   switch (item) {
     case ItemGutter:
     case ItemDownpipe:

@@ -23,6 +23,9 @@ enum DeteriorationItem : int {
   ItemUnderfloor,
 };
 
+// The points of an item that exists, and of its defect.
+constexpr int kDeteriorationWeights[kDeteriorationItems] = {2, 2, 2, 4, 2, 1, 1, 1, 2, 2, 2, 1, 2};
+
 extern int gDeteriorationExistPoints[kDeteriorationItems];
 extern int gDeteriorationDegradePoints[kDeteriorationItems];
 extern int gRetrofitExistPoints[kDeteriorationItems];

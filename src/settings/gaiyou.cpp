@@ -1,16 +1,398 @@
 #include "settings/gaiyou.h"
 
+#include <algorithm>
+
+#include "model/deterioration.h"
+#include "model/plan_tables.h"
+#include "model/result_tables.h"
+#include "model/settings.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/form_layout.h"
+#include "platform/core/format.h"
+#include "platform/core/number.h"
+#include "settings/gaiyou_pages.h"
+#include "settings/outline_rules.h"
+
 TgaiyouDlg* gaiyouDlg = nullptr;
+OutlineMainWindowView gOutlineMainWindow;
+
+int OutlineChoice::Selected() const {
+  for (int i = 0; i < Count(); ++i)
+    if (radios[i]->Checked()) return i;
+  return -1;
+}
+
+void OutlineChoice::Select(int i) const {
+  if (i >= 0 && i < Count()) radios[i]->SetChecked(true);
+}
+
+void OutlineChoice::Clear() const {
+  for (plat::RadioButton* radio : radios) radio->SetChecked(false);
+}
+
+void OutlineNumber::Show(double value, std::u16string_view format) {
+  shown = value;
+  shownText = plat::FormatW(format, value);
+  edit->SetText(shownText);
+}
+
+void OutlineChoice::Enable(bool enabled) const {
+  for (plat::RadioButton* radio : radios) radio->SetEnabled(enabled);
+}
+
+namespace {
+
+constexpr int kFooterHeight = 48;
+constexpr int kEmptyEraItem = 6;            // the era combo's empty item
+constexpr std::size_t kPostcodeLength = 8;  // the owner's address begins with the postcode
+constexpr int kPagesWidth = 660;
+constexpr int kPagesHeight = 800;
+constexpr double kZoneFactors[] = {1.2, 1.0, 0.9, 0.8, 0.7};     // the zone combo's items
+constexpr int kVerificationDeteriorations[] = {100, 85, 70, 0};  // 1.0, 0.85, 0.7, 劣化計算値
+
+// The text of a field up to its terminator, never beyond the field.
+std::u16string_view FieldText(const char16_t* field, int size) {
+  return {field, static_cast<std::size_t>(std::find(field, field + size, u'\0') - field)};
+}
+
+template <int N>
+std::u16string_view FieldText(const char16_t (&field)[N]) {
+  return FieldText(field, N);
+}
+
+// Why a typed number is refused, or nothing when it is one.
+std::u16string RefusalOf(const OutlineNumber& number) {
+  const std::u16string& text = number.edit->Text();
+  if (text == number.shownText) return {};
+  const std::size_t start = plat::SkipBlanks(text);
+  if (start == text.size()) return {};  // a cleared edit counts as 0
+  double value = 0;
+  if (plat::ParseDouble(text, value)) return {};
+  const std::u16string_view rest = std::u16string_view(text).substr(start);
+  const std::size_t read = plat::ReadDoublePrefix(rest, value);
+  if (read == 0) return u"数値ではありません。";
+  if (plat::SkipBlanks(rest, read) == rest.size()) return u"数値が大きすぎます。";
+  return u"数値の後に余分な文字があります。";
+}
+
+// The value of a number edit that RefusalOf accepted.
+double ValueOf(const OutlineNumber& number) {
+  if (number.edit->Text() == number.shownText) return number.shown;
+  double value = 0;
+  plat::ParseDouble(number.edit->Text(), value);
+  return value;
+}
+
+void SelectOrLast(const OutlineChoice& choice, int value) {
+  choice.Select(value >= 0 && value < choice.Count() ? value : choice.Count() - 1);
+}
+
+// The era item and year text of a stored date "%1i%8s". A date that does not begin with a digit
+// shows the empty era item and its text as the year.
+void SplitDate(std::u16string_view date, int& era, std::u16string& year) {
+  era = kEmptyEraItem;
+  std::size_t from = 0;
+  if (!date.empty() && date[0] >= u'0' && date[0] <= u'9') {
+    era = std::min(date[0] - u'0', kEmptyEraItem);
+    from = 1;
+  }
+  from = plat::SkipBlanks(date, from);
+  std::size_t to = from;
+  while (to < date.size() && to - from < 8 && !plat::IsBlank(date[to])) ++to;
+  year = date.substr(from, to - from);
+}
+
+}  // namespace
 
 TgaiyouDlg::TgaiyouDlg() : Form("gaiyouDlg") {
   SetCaption(u"概要");
   SetClientSize(686, 635);
   centred = true;
+  borderStyle = plat::BorderStyle::Dialog;
   TabSheet1.SetCaption(u"計算");
+  TabSheet8.SetCaption(u"診断報告書");
+  TabSheet8.SetTabVisible(false);
+  TabSheet9.SetTabVisible(false);
   const char16_t* const tabs[] = {
       u"基本事項（診断法）", u"建物概要・階数・重さ・面積", u"基礎・床仕様・軟弱な地盤", u"劣化",
       u"計算条件",           u"壁量計算・画面表示"};
   plat::TabSheet* sheets[] = {&TabSheet2, &TabSheet3, &TabSheet4,
                               &TabSheet5, &TabSheet6, &TabSheet7};
   for (int i = 0; i < 6; ++i) sheets[i]->SetCaption(tabs[i]);
+  Put(PageControl1, 0, 0, kPagesWidth + 8, kPagesHeight);
+  Put(PageControl2, 0, 0, kPagesWidth, kPagesHeight - 28);
+  ScrollBox1.SetRange(kPagesWidth + 8, kPagesHeight);
+
+  Put(Make<plat::Label>(Panel1), 8, 8, 30, 16, u"注） ");
+  auto& green = Make<plat::Label>(Panel1);
+  Put(green, 36, 8, 60, 16, u"緑の項目");
+  green.SetBackColor(0xC0FFC0);
+  Put(Make<plat::Label>(Panel1), 96, 8, 260, 16, u"の入力は劣化度入力にも連動します。");
+  auto& cyan = Make<plat::Label>(Panel1);
+  Put(cyan, 36, 26, 70, 16, u"水色の項目");
+  cyan.SetBackColor(0xFFFFC0);
+  Put(Make<plat::Label>(Panel1), 106, 26, 260, 16, u"の入力は計算条件設定に必要です。");
+  PutDefaultButton(OKBtn, 480, 10, 90, 28, u"OK");
+  PutCancelButton(CancelBtn, 580, 10, 90, 28);
+
+  BuildOutlinePages(*this);
+  ConnectOutlineRules(*this);
+  OnShow = [this] { FormShow(); };
+  OKBtn.OnClick = [this] { OKBtnClick(); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnResize = [this] { LayOut(); };
+  LayOut();
+}
+
+void TgaiyouDlg::LayOut() {
+  Put(Panel1, 0, ClientHeight() - kFooterHeight, ClientWidth(), kFooterHeight);
+  Put(ScrollBox1, 0, 0, ClientWidth(), ClientHeight() - kFooterHeight);
+}
+
+void TgaiyouDlg::FormShow() {
+  // 1, 2: size and the feature switches.
+  if (gOutlineMainWindow.height) {
+    const int height = gOutlineMainWindow.height();
+    if (height < 676) SetClientSize(ClientWidth(), std::max(height - kFrameHeight, kFooterHeight));
+  }
+  wallQuantityGroup->SetVisible(gWallQuantityEnabled == 1);
+  method.radios[MethodNewVerification]->SetVisible(gVerificationEnabled == 1);
+
+  // 3, 4: mode and method with the method's enabling.
+  mode.Select(gOperatingMode == 0 || gOperatingMode == 1 ? gOperatingMode : 2);
+  if (gDiagnosisMethod >= MethodPrecise1 && gDiagnosisMethod <= MethodNewVerification) {
+    method.Select(gDiagnosisMethod);
+    ApplyMethod(gDiagnosisMethod);
+  } else {
+    ApplyMethod(MethodPrecise2, true);
+  }
+
+  // 13 before 5: the balcony and exposed frame open their items before these are set.
+  ApplyFoundationForm(gFoundationConstruction);
+  balconyPresent.Select(gBalconyPresent == 0 ? 0 : 1);
+  ApplyBalcony(gBalconyPresent != 0);
+  if (gBalconyPresent != 0) {
+    const int items[] = {gBalconyHandrailDeterioration, gBalconyJointDeterioration,
+                         gBalconyDrainDeterioration};
+    for (int i = 0; i < 3; ++i) SelectOrLast(balconyItems[i], items[i]);
+  }
+  exposedPresent.Select(gExposedFrameDeterioration == 0 ? 0 : 1);
+  ApplyExposedFrame(gExposedFrameDeterioration != 0);
+  if (gExposedFrameDeterioration != 0) SelectOrLast(exposed, gExposedFrameDeterioration - 1);
+
+  // 5: every other choice and flag.
+  for (const ChoiceField& c : choices) {
+    if (c.lastWhenOutOfRange) {
+      SelectOrLast(*c.choice, *c.setting);
+    } else {
+      c.choice->Select(*c.setting);
+    }
+  }
+  for (int i = 0; i < 4; ++i)
+    if (gVerificationDeterioration == kVerificationDeteriorations[i])
+      verificationDeterioration.Select(i);
+  if (gSnowCase == 0 || gSnowCase == 1) snowCase.Select(gSnowCase);
+  for (const FlagField& f : flags) f.box->SetChecked(*f.flag == 1);
+  for (int i = 0; i < 8; ++i) {
+    const int shown = *displayFlags[i];
+    if (shown == 0 || shown == 1) displaySwitches[i]->SetChecked(shown == 1);
+  }
+
+  // 6: the loads of the load take-off.
+  loadsGroup->SetVisible(required.Selected() == ReqBuildingLaw);
+
+  // 7: snow and zone.
+  snowDepth->SetItemIndex(DepthItemOfSnowFactor(gSnowFactor));
+  for (int i = 0; i < 5; ++i)
+    if (gZoneFactor == kZoneFactors[i]) zone->SetItemIndex(i);
+
+  // 8: texts, dates and the owner's address.
+  for (const TextField& t : texts) t.edit->SetText(FieldText(t.field, t.size));
+  for (int i = 0; i < kDates; ++i) {
+    int eraItem = 0;
+    std::u16string yearText;
+    SplitDate(FieldText(gCompletionYears[i]), eraItem, yearText);
+    era[i]->SetItemIndex(eraItem);
+    year[i]->SetText(yearText);
+    shownEra[i] = eraItem;
+    shownYear[i] = yearText;
+    month[i]->SetText(FieldText(gCompletionMonths[i]));
+  }
+  const std::u16string_view owner = FieldText(gOwnerAddress);
+  postcode->SetText(owner.substr(0, std::min<std::size_t>(owner.size(), kPostcodeLength)));
+  ownerAddress->SetText(owner.size() > kPostcodeLength ? owner.substr(kPostcodeLength) : u"");
+
+  // 9, 10, 11: numbers, roof and wall weights, eccentricity and grid naming.
+  for (int plan = 0; plan < kPlans; ++plan) {
+    for (int row = 0; row < kLawAreaRows; ++row)
+      lawAreas[row][plan]->Show(gLawAreas[row][plan], u"%6.3f");
+    for (int floor = 0; floor < kFloors; ++floor)
+      storeyHeights[plan][floor]->Show(gStoreyHeights[plan][floor], u"%6.3f");
+    const int spec = gRoofWallSpec[plan];
+    if (spec >= 0 && spec <= 3) {
+      roof[plan].Select(spec / 2);
+      wall[plan].Select(spec % 2);
+    }
+  }
+  for (int part = 0; part < 6; ++part)
+    for (int w = 0; w < 3; ++w) unitLoads[part][w]->Show(gUnitLoads[part][w], u"%4.0f");
+  const EccentricityChoices e = SplitEccentricityOptions(gEccentricityOptions);
+  eccentricityA.Select(e.noStrengthInfinite);
+  eccentricityB.Select(e.torsionCorrection);
+  eccentricityC.Select(e.ceLimits);
+  gridX.Select(gGridNaming & 1);
+  gridY.Select((gGridNaming >> 1) & 1);
+
+  // 12: the snow case radios.
+  snowCase.radios[1]->SetEnabled(gSnowFactor != 0);
+  if (gOutlineMainWindow.enableSnowCase) gOutlineMainWindow.enableSnowCase(gSnowFactor != 0);
+
+  // 14: floor areas, hand-entered or computed.
+  manualAreas->SetChecked(gManualFloorAreaFlag == 1);
+  ShowFloorAreas(*this, gManualFloorAreaFlag == 1);
+
+  // 15.
+  CancelBtn.SetEnabled(gOutlineAtDocumentStart != 1);
+  Repaint();
+}
+
+namespace {
+
+// Brings the pages a control stands on to the front, from its own page outwards.
+void BringForward(plat::Control& control) {
+  for (plat::Control* c = &control; c->Parent(); c = c->Parent()) {
+    auto* pages = dynamic_cast<plat::PageControl*>(c->Parent());
+    auto* sheet = dynamic_cast<plat::TabSheet*>(c);
+    if (!pages || !sheet) continue;
+    int shown = 0;
+    for (plat::TabSheet* page : pages->Pages()) {
+      if (page == sheet) break;
+      shown += page->TabVisible() ? 1 : 0;
+    }
+    pages->SetTabIndex(shown);
+  }
+}
+
+// The first number edit whose text is refused, with the reason shown and its page brought up.
+bool NumbersAccepted(TgaiyouDlg& d) {
+  for (const OutlineNumber& number : d.numbers) {
+    const std::u16string why = RefusalOf(number);
+    if (why.empty()) continue;
+    BringForward(*number.edit);
+    plat::ShowMessage(u"「" + number.field + u"」の「" + number.edit->Text() +
+                          u"」は読み取れません。" + why + u"\n数字で入力して下さい。",
+                      u"入力値の確認", plat::kMbIconQuestion);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TgaiyouDlg::OKBtnClick() {
+  if (!NumbersAccepted(*this)) {
+    SetModalResult(plat::kMrNone);
+    return;
+  }
+  auto store = [](const OutlineChoice& choice, int& setting) {
+    if (const int s = choice.Selected(); s >= 0) setting = s;
+  };
+  store(mode, gOperatingMode);
+  store(method, gDiagnosisMethod);
+  for (const ChoiceField& c : choices) {
+    const int s = c.choice->Selected();
+    if (s >= 0) {
+      *c.setting = s;
+    } else if (c.lastWhenNone) {
+      *c.setting = c.choice->Count() - 1;
+    }
+  }
+  for (const FlagField& f : flags) *f.flag = f.box->Checked() ? 1 : 0;
+
+  gSnowFactor = SnowFactorOfDepthItem(std::max(snowDepth->ItemIndex(), 0));
+  if (gOutlineMainWindow.enableSnowCase) gOutlineMainWindow.enableSnowCase(gSnowFactor != 0);
+  if (zone->ItemIndex() >= 0 && zone->ItemIndex() < 5)
+    gZoneFactor = kZoneFactors[zone->ItemIndex()];
+
+  for (const TextField& t : texts) plat::CopyTerminated(t.field, t.size, t.edit->Text());
+  // The postcode keeps its eight places, so that the address is found after them again.
+  const std::u16string_view code = postcode->Text();
+  plat::CopyTerminated(
+      gOwnerAddress, kLongText,
+      std::u16string(code.substr(0, std::min<std::size_t>(code.size(), kPostcodeLength))) +
+          ownerAddress->Text());
+  for (int i = 0; i < kDates; ++i) {
+    // An era never chosen is the empty item, and the year keeps to its eight places: the date
+    // always fits its field.
+    const int eraItem = era[i]->ItemIndex() < 0 ? kEmptyEraItem : era[i]->ItemIndex();
+    const std::u16string_view yearText = year[i]->Text();
+    if (eraItem != shownEra[i] || yearText != shownYear[i]) {
+      plat::SPrintfW(gCompletionYears[i], u"%1i%8s", eraItem,
+                     yearText.substr(0, std::min<std::size_t>(yearText.size(), 8)));
+    }
+    plat::CopyTerminated(gCompletionMonths[i], kDateText, month[i]->Text());
+  }
+
+  for (int plan = 0; plan < kPlans; ++plan) {
+    if (roof[plan].Selected() >= 0 && wall[plan].Selected() >= 0)
+      gRoofWallSpec[plan] = 2 * roof[plan].Selected() + wall[plan].Selected();
+    for (int row = 0; row < kLawAreaRows; ++row)
+      gLawAreas[row][plan] = ValueOf(*lawAreas[row][plan]);
+    for (int floor = 0; floor < kFloors; ++floor)
+      gStoreyHeights[plan][floor] = ValueOf(*storeyHeights[plan][floor]);
+  }
+  gFoundationClass = DeriveFoundationClass(gFoundationConstruction, gFoundationCracks, gFootingTie);
+
+  // The survey: the balcony and exposed frame items only while they are open.
+  store(balconyPresent, gBalconyPresent);
+  int* items[] = {&gBalconyHandrailDeterioration, &gBalconyJointDeterioration,
+                  &gBalconyDrainDeterioration};
+  for (int i = 0; i < 3; ++i) store(balconyItems[i], *items[i]);
+  if (exposedPresent.Selected() == 0) {
+    gExposedFrameDeterioration = 0;
+  } else if (exposed.Selected() >= 0) {
+    gExposedFrameDeterioration = exposed.Selected() + 1;
+  }
+  ComputeDeteriorationPoints();
+
+  if (eccentricityA.Selected() >= 0) {
+    gEccentricityOptions =
+        JoinEccentricityOptions({eccentricityA.Selected(), eccentricityB.Selected() == 1 ? 1 : 0,
+                                 std::max(eccentricityC.Selected(), 0)});
+  }
+  gGridNaming = (gridX.Selected() == 1 ? 1 : 0) + (gridY.Selected() == 1 ? 2 : 0);
+  for (int i = 0; i < 8; ++i) *displayFlags[i] = displaySwitches[i]->Checked() ? 1 : 0;
+  if (gSnowFactor == 0 || snowCase.Selected() == 0) {
+    gSnowCase = 0;
+  } else if (snowCase.Selected() == 1) {
+    gSnowCase = 1;
+  }
+  for (int part = 0; part < 6; ++part)
+    for (int w = 0; w < 3; ++w) gUnitLoads[part][w] = ValueOf(*unitLoads[part][w]);
+  gManualFloorAreaFlag = manualAreas->Checked() ? 1 : 0;
+  for (int plan = 0; plan < kPlans; ++plan) {
+    for (int floor = 0; floor < kFloors; ++floor) {
+      gManualFloorAreas[plan][floor] = ValueOf(*floorAreas[plan][floor][0]);
+      for (int region = 0; region < kRegions; ++region)
+        gManualRegionAreas[region][plan][floor] = ValueOf(*floorAreas[plan][floor][region + 1]);
+    }
+  }
+  if (const int s = verificationDeterioration.Selected(); s >= 0)
+    gVerificationDeterioration = kVerificationDeteriorations[s];
+
+  gOutlineAtDocumentStart = 0;
+  if (gOutlineMainWindow.showSettings) gOutlineMainWindow.showSettings();
+  if (gOutlineMainWindow.invalidate) gOutlineMainWindow.invalidate();
+}
+
+void TgaiyouDlg::FormCloseQuery(bool& canClose) {
+  if (gOutlineAtDocumentStart != 1) return;
+  canClose = false;
+  if (gFirstPaintPending == 1) {
+    plat::ShowMessage(u"起動時はＯＫボタンで閉じて下さい。", u"データ設定が完了しません。",
+                      plat::kMbIconQuestion);
+  } else {
+    plat::ShowMessage(u"データ読込時はＯＫボタンで閉じて下さい。", u"データ読込が完了しません。",
+                      plat::kMbIconQuestion);
+  }
 }

@@ -15,13 +15,15 @@
 #include "model/settings.h"
 #include "platform/core/cp932.h"
 #include "projectfile/project_file.h"
+#include "settings/gaiyou.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::literals;
 
-void CloseForm(plat::Form& form) { form.SetModalResult(plat::kMrOk); }
+// The outline dialog shown at a document's start closes only through OK.
+void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -127,7 +129,7 @@ TEST_F(MainWindowTest, NewDocumentAsksFirstWhenModified) {
 
   dialogs.Message(plat::kIdYes, u"破棄して新規作成する。").Modal("gaiyouDlg", [](plat::Form& f) {
     EXPECT_EQ(gOutlineAtDocumentStart, 1);
-    CloseForm(f);
+    ConfirmOutline(f);
   });
   mokuzaikiForm->FileNewItem.Click();
   EXPECT_EQ(gColumnCount[0][0], 0);
@@ -175,7 +177,7 @@ class OpenTest : public MainWindowTest {
     if (unreadable) {
       dialogs.Message(plat::kIdOk, u"読み込み出来ないファイルです。");
     } else {
-      dialogs.Modal("gaiyouDlg", CloseForm);
+      dialogs.Modal("gaiyouDlg", ConfirmOutline);
     }
     mokuzaikiForm->FileOpenItem.Click();
   }
@@ -303,13 +305,13 @@ TEST_F(OpenTest, OpeningGivesUpTheModeAndShowsTheOutlineEvenWhenCancelled) {
 
   dialogs.Message(plat::kIdYes, u"破棄して読み込む")
       .Open(std::nullopt)
-      .Modal("gaiyouDlg", CloseForm);
+      .Modal("gaiyouDlg", ConfirmOutline);
   mokuzaikiForm->FileOpenItem.Click();
   EXPECT_EQ(gElementMode, ModeNone);
   EXPECT_FALSE(mokuzaikiForm->Rdodai.Checked());
   EXPECT_FALSE(DyagiriDlg->Visible());
   EXPECT_EQ(gModified, 1) << "a cancelled dialog keeps the document and its mark";
-  EXPECT_EQ(gOutlineAtDocumentStart, 1);
+  EXPECT_EQ(gOutlineAtDocumentStart, 0) << "OK ends the document's start";
   mokuzaikiForm->Rdodai.SetChecked(true);
   EXPECT_EQ(gElementMode, ModeGables) << "the mode can be chosen again at once";
 }

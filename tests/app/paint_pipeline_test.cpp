@@ -19,6 +19,7 @@
 #include "model/settings.h"
 #include "platform/core/cp932.h"
 #include "platform/core/display_list.h"
+#include "settings/gaiyou.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(PaintTest, TheFirstDrawingShowsAboutAndOutlineAfterThePaintOnce) {
       .Modal("gaiyouDlg", [&](plat::Form& f) {
         order.push_back(f.Name());
         EXPECT_EQ(gOutlineAtDocumentStart, 1);
-        f.SetModalResult(plat::kMrOk);
+        static_cast<TgaiyouDlg&>(f).OKBtn.Click();
       });
   mokuzaikiForm->Sheet.AfterPaint();
   EXPECT_EQ(order, (std::vector<std::string>{"AboutBox", "gaiyouDlg"}));

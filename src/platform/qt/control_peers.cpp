@@ -798,12 +798,19 @@ class FormPeer : public Peer<QWidget, Form> {
     for (; wheel_ >= kWheelStep; wheel_ -= kWheelStep) control_.MouseWheel(false);
     return true;
   }
-  // Enter presses the default button, Escape the cancel button, as in a dialog.
+  // Enter presses the default button, Escape the cancel button, as in a dialog. While the cancel
+  // button is disabled, Escape on a modal form still asks it to close, so that the form may say
+  // why it stays open.
   void keyPressEvent(QKeyEvent* e) override {
     bool Button::*flag = nullptr;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) flag = &Button::isDefault;
     if (e->key() == Qt::Key_Escape) flag = &Button::isCancel;
     Button* button = flag ? FindButton(control_, flag) : nullptr;
+    if (e->key() == Qt::Key_Escape && button && button->Visible() && !button->Enabled() &&
+        control_.IsModal() && FromUser()) {
+      control_.Close();
+      return;
+    }
     if (!button || !button->Visible() || !FromUser()) {
       QWidget::keyPressEvent(e);
       return;

@@ -178,6 +178,26 @@ TEST(ModalForms, EscapeAndEnterPressTheCancelAndDefaultButtons) {
   ReleasePeers(form);
 }
 
+TEST(ModalForms, EscapeAsksAFormWithADisabledCancelButtonToClose) {
+  ModalForm form;
+  Button cancel{&form, "cancel"};
+  cancel.isCancel = true;
+  cancel.modalResult = kMrCancel;
+  cancel.SetEnabled(false);
+  int asked = 0;
+  form.OnCloseQuery = [&asked](bool& canClose) { canClose = ++asked > 1; };
+  QtDialogBackend dialogs;
+  QTimer::singleShot(0, [&form] {
+    for (int i = 0; i < 2; ++i) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(WidgetOf(form), &press);
+    }
+  });
+  EXPECT_EQ(dialogs.ShowModal(form), kMrCancel);
+  EXPECT_EQ(asked, 2) << "the first Escape was refused, the second closed";
+  ReleasePeers(form);
+}
+
 TEST(EventLoop, RunsUntilQuitAndThenLeavesTheFormsWithoutWindows) {
   ModalForm form;
   QtEventLoop loop;

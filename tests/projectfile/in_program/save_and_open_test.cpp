@@ -7,10 +7,12 @@
 #include "model/settings.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_builder.h"
+#include "settings/gaiyou.h"
 
 namespace {
 
-void Cancel(plat::Form& form) { form.SetModalResult(plat::kMrCancel); }
+// The outline dialog shown after an open closes only through OK.
+void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
 
 void SetText(char16_t* text, std::u16string_view value) {
   std::copy(value.begin(), value.end(), text);
@@ -56,7 +58,7 @@ TEST_F(MainWindowTest, AProjectSavedAndOpenedAgainShowsTheSamePlanAndSettings) {
   // but the unit loads that a file holds as 0 keep the table's own, here the start values.
   gUnitLoads[4][2] = gUnitLoads[5][2] = 0;
   // The house lies off the grid's centre: keep it where it is, so the positions compare.
-  dialogs.Open(path).Message(plat::kIdNo, u"データ位置が偏っています").Modal("gaiyouDlg", Cancel);
+  dialogs.Open(path).Message(plat::kIdNo, u"データ位置が偏っています").Modal("gaiyouDlg", ConfirmOutline);
   mokuzaikiForm->FileOpenItem.Click();
   EXPECT_EQ(testfile::Difference(testfile::BuildProjectFile(testfile::Revision::C), document), "");
   EXPECT_EQ(gFileName, path);
@@ -75,7 +77,7 @@ TEST_F(MainWindowTest, ADamagedProjectIsRefusedWithItsMessage) {
   ASSERT_TRUE(file.Write(bytes));
   ASSERT_TRUE(file.Close());
   SetText(gBuildingName, u"前の建物");
-  dialogs.Open(path).Message(plat::kIdOk, u"データが異常です。").Modal("gaiyouDlg", Cancel);
+  dialogs.Open(path).Message(plat::kIdOk, u"データが異常です。").Modal("gaiyouDlg", ConfirmOutline);
   mokuzaikiForm->FileOpenItem.Click();
   EXPECT_STREQ(gFileName, "無題");
   EXPECT_EQ(std::u16string(gBuildingName), u"前の建物");
@@ -99,7 +101,7 @@ TEST_F(MainWindowTest, AnOldRetrofitFileOpensAndIsSavedInTheCurrentRevision) {
 
   Restart();
   SetText(gBuildingName, u"前の建物");
-  dialogs.Open(path).Message(plat::kIdNo, u"データ位置が偏っています").Modal("gaiyouDlg", Cancel);
+  dialogs.Open(path).Message(plat::kIdNo, u"データ位置が偏っています").Modal("gaiyouDlg", ConfirmOutline);
   mokuzaikiForm->FileOpenItem.Click();
   EXPECT_EQ(gFileName, path);
   EXPECT_EQ(std::u16string(gBuildingName), u"古い邸");

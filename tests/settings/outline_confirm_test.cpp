@@ -1,0 +1,370 @@
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "model/deterioration.h"
+#include "model/result_tables.h"
+#include "outline_dialog_fixture.h"
+#include "projectfile/project_file_builder.h"
+
+namespace {
+
+// A document whose settings all differ from the start values where the dialog can hold them:
+// `method` 1..3, `topFloor` in every plan, snow depth item 0 or 7.
+void MakeDocument(int method, int topFloor, bool snow) {
+  gOperatingMode = OperatingModeNational;
+  gDiagnosisMethod = method;
+  gRequiredStrengthMethod =
+      method == MethodNewVerification ? ReqSimpleStrengthTable : ReqBuildingLaw;
+  gBalanceMethod = BalanceFourDivision;
+  gEvaluationMethod = 1;
+  gOtherElementsBasis = 1;
+  gVerificationDeterioration = 85;
+  gMethod2ColumnRule = 2;
+  gBuildingUse = UseOther;
+  gGarage = 2;
+  gBasement = 1;
+  gStructureType = 0;
+  gMixedStructure = 2;
+  for (int plan = 0; plan < kPlans; ++plan) {
+    gTopFloor[plan] = topFloor;
+    gAtticStorage[plan] = 1;
+    gWeightClass[plan] = (plan + 1) % 3;
+    gRoofWallSpec[plan] = plan + 1;
+    for (int part = 0; part < kWeightParts; ++part) gPartWeights[plan][part] = (plan + part) % 3;
+    for (int row = 0; row < kLawAreaRows; ++row)
+      gLawAreas[row][plan] = 10.123456 * (row + 1) + plan;
+    for (int floor = 0; floor < kFloors; ++floor)
+      gStoreyHeights[plan][floor] = 2.654321 + 0.1 * floor;
+  }
+  for (int part = 0; part < 6; ++part)
+    for (int w = 0; w < 3; ++w) gUnitLoads[part][w] = 100.5 * (part + 1) + w;
+  gFoundationConstruction = ConstructionStone;
+  gFoundationCracks = 1;
+  gFootingTie = 1;
+  gUniformFoundation = 1;
+  gFloorMaterial = 2;
+  gHorizontalBraces = 2;
+  gLargeVoid = 1;
+  gUniformFloorSpec = 1;
+  gGroundClass = GroundPoor;
+  gVerySoftGround = 1;
+  gSnowFactor = SnowFactorOfDepthItem(snow ? 7 : 0);
+  gSnowCase = snow ? 1 : 0;
+  gZoneFactor = 0.8;
+  int* rules[] = {&gRetrofitDeteriorationRule, &gDistinguishBraceDirection,
+                  &gSlantedWallRule,           &gJointClassRule,
+                  &gWallStrengthStandard,      &gNValueMultiplierRule,
+                  &gOpeningWallStrengthRule,   &gWeakWallReductionRule};
+  for (int* rule : rules) *rule = 1;
+  gGravityCentreRule = gEavesColumnRule = gSolidWallNoStrengthRule = 0;
+  gColumnHardwareMethod = 1;
+  gEccentricityOptions = 53;
+  gGridNaming = 3;
+  int* display[] = {&gShowColumnNValue, &gShowRetrofitPlaces, &gShowBeamStress,
+                    &gShowWallReduction};
+  for (int* flag : display) *flag = 0;
+  gManualFloorAreaFlag = 1;
+  for (int plan = 0; plan < kPlans; ++plan) {
+    for (int floor = 0; floor < kFloors; ++floor) {
+      gManualFloorAreas[plan][floor] = 50.0 / 3 + plan + floor;
+      for (int region = 0; region < kRegions; ++region)
+        gManualRegionAreas[region][plan][floor] = 1.1 * (region + 1) + floor;
+    }
+  }
+  SetField(gBuildingName, u"山田邸");
+  gCoverHonorific = 0;
+  SetField(gBuildingLotAddress, u"東京都千代田区1-2-3");
+  SetField(gDesignerName, u"設計 太郎");
+  gNotDwelling = 1;
+  SetField(gDisplayedUse, u"店舗併用住宅");
+  SetField(gCompletionYears[0], u"3      ５２");
+  SetField(gCompletionYears[2], u"");
+  SetField(gCompletionMonths[0], u"１０");
+  gExtensionDone[2] = 1;
+  gCompletionUnknown[3] = 1;
+  SetField(gBuildingUseOther, u"倉庫");
+  SetField(gClientName, u"依頼 花子");
+  SetField(gOwnerAddress, u"〒100-0001東京都千代田区千代田1-1");
+  SetField(gCrackLocations, u"北側");
+  gCrackCauses[1] = 1;
+  gRoofDeterioration = 1;
+  gGutterDeterioration = 3;
+  gDownpipeDeterioration = 2;
+  gOuterWallDeterioration = 2;
+  gExposedFrameDeterioration = 3;
+  gBalconyPresent = 1;
+  gBalconyHandrailDeterioration = 1;
+  gBalconyJointDeterioration = 2;
+  gBalconyDrainDeterioration = 0;
+  gInnerWallDeterioration = 1;
+  gBathFinish = 1;
+  gBathDeterioration = 2;
+  gBathTileCracks = 1;
+  gFloorSurfaceDeterioration = 2;
+  gCorridorDeterioration = 1;
+  gUnderfloorDeterioration = 1;
+  SetField(gRoofFinish, u"瓦");
+  SetField(gBalconyMaterial, u"木製");
+}
+
+class ShowThenOk : public OutlineDialogTest,
+                   public ::testing::WithParamInterface<std::tuple<int, int, bool>> {};
+
+TEST_P(ShowThenOk, LeavesEverySettingAsItWas) {
+  const auto [method, topFloor, snow] = GetParam();
+  MakeDocument(method, topFloor, snow);
+  const std::string before = ProjectFileBytes();
+  ShowAndConfirm();
+  EXPECT_EQ(testfile::Difference(ProjectFileBytes(), before), "");
+  EXPECT_EQ(gFoundationClass, FoundationII) << "玉石基礎 with a footing tie";
+  EXPECT_EQ(shownSettings, 1);
+  EXPECT_GE(invalidations, 1);
+  EXPECT_EQ(snowCaseEnabled, snow ? 1 : 0);
+  EXPECT_EQ(gOutlineAtDocumentStart, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, ShowThenOk,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(0, 1, 2),
+                                            ::testing::Bool()));
+
+TEST_F(OutlineDialogTest, OkDerivesTheFoundationClassAndTheDeteriorationFactors) {
+  struct Case {
+    int construction, cracks, tie, foundationClass;
+  } cases[] = {{0, 0, 0, FoundationI},   {0, 1, 0, FoundationII},  {1, 0, 1, FoundationII},
+               {1, 1, 0, FoundationIII}, {2, 0, 0, FoundationIII}, {2, 1, 1, FoundationII},
+               {3, 0, 1, FoundationIII}};
+  for (const Case& c : cases) {
+    Run([&c](TgaiyouDlg& d) {
+      d.construction.Select(c.construction);
+      d.cracks.Select(c.cracks);
+      d.footingTie.Select(c.tie);
+      d.outerWall.Select(1);
+      d.OKBtn.Click();
+    });
+    EXPECT_EQ(gFoundationClass, c.foundationClass) << c.construction << c.cracks << c.tie;
+  }
+  // The outer wall's defect: 4 of the 19 points of a house without balcony and exposed frame.
+  EXPECT_NEAR(gDeteriorationFactor, 1 - 4.0 / 19, 1e-12);
+  EXPECT_EQ(gDeteriorationTotals[0], 19);
+
+  Run([](TgaiyouDlg& d) {
+    d.outerWall.Select(2);  // 改
+    d.retrofitRule.Select(1);
+    d.OKBtn.Click();
+  });
+  EXPECT_NEAR(gDeteriorationFactor, 1 - 4.0 / 19, 1e-12);
+  EXPECT_DOUBLE_EQ(gRetrofitDeteriorationFactor, 0.9);
+}
+
+TEST_F(OutlineDialogTest, AMethodZeroShowsThePreviousMethodAndOkStoresIt) {
+  gDiagnosisMethod = MethodGeneral;
+  ShowAndConfirm();
+  gDiagnosisMethod = MethodPrecise2;
+  Run([](TgaiyouDlg& d) {
+    EXPECT_TRUE(d.method.radios[MethodGeneral]->Checked());
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gDiagnosisMethod, MethodGeneral);
+}
+
+TEST_F(OutlineDialogTest, SnowDepthAndZoneShowTheirItems) {
+  struct Case {
+    double factor;
+    int item;
+  } cases[] = {{0.0, 0},  {0.26, 1}, {0.312, 3}, {0.65, 16}, {0.3, 2},
+               {5.0, 16}, {-1.0, 0}, {NAN, 0},   {0.001, 0}};
+  for (const Case& c : cases) {
+    gSnowFactor = c.factor;
+    Run([&c](TgaiyouDlg& d) {
+      EXPECT_EQ(d.snowDepth->ItemIndex(), c.item) << c.factor;
+      EXPECT_EQ(d.snowCase.radios[1]->Enabled(), c.factor != 0) << c.factor;
+      d.CancelBtn.Click();
+    });
+  }
+  // A zone no item gives leaves the combo on its item, and OK stores that item's value.
+  gZoneFactor = 0.9;
+  ShowAndConfirm();
+  gZoneFactor = 0.85;
+  ShowAndConfirm();
+  EXPECT_EQ(gZoneFactor, 0.9);
+}
+
+TEST_F(OutlineDialogTest, NoSnowDepthMeansNoSnowCase) {
+  gSnowFactor = 0.26;
+  gSnowCase = 1;
+  Run([](TgaiyouDlg& d) {
+    EXPECT_TRUE(d.snowCase.radios[1]->Checked());
+    d.snowDepth->Choose(0);
+    EXPECT_FALSE(d.snowCase.radios[1]->Enabled());
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gSnowFactor, 0.0);
+  EXPECT_EQ(gSnowCase, 0);
+  EXPECT_EQ(snowCaseEnabled, 0);
+}
+
+TEST_F(OutlineDialogTest, CancelStoresNothing) {
+  MakeDocument(MethodGeneral, 1, true);
+  const std::string before = ProjectFileBytes();
+  Run([](TgaiyouDlg& d) {
+    d.method.Select(MethodPrecise1);
+    d.storeys[0].Select(2);
+    d.lawAreas[0][0]->edit->SetText(u"99");
+    d.CancelBtn.Click();
+  });
+  EXPECT_EQ(testfile::Difference(ProjectFileBytes(), before), "");
+  EXPECT_EQ(shownSettings, 0);
+}
+
+TEST_F(OutlineDialogTest, TypedNumbersAreReadStrictly) {
+  struct Case {
+    std::u16string text;
+    double value;  // NAN: refused
+    std::u16string why;
+  } cases[] = {
+      {u"12.5", 12.5, u""},
+      {u" -3e2 ", -300, u""},
+      {u"", 0, u""},
+      {u"　", 0, u""},
+      {u"12.5m", NAN, u"余分な文字"},
+      {u"nan", NAN, u"数値ではありません"},
+      {u"inf", NAN, u"数値ではありません"},
+      {u"0x10", NAN, u"余分な文字"},
+      {u"1e999", NAN, u"大きすぎます"},
+      {u"abc", NAN, u"数値ではありません"},
+  };
+  for (const Case& c : cases) {
+    gLawAreas[2][1] = 7;
+    const std::u16string refusal = u"「基準法上の面積（改修案１）：２ 階床面積」の「" + c.text;
+    dialogs.Modal("gaiyouDlg", [&c](plat::Form& f) {
+      auto& d = static_cast<TgaiyouDlg&>(f);
+      d.lawAreas[2][1]->edit->SetText(c.text);
+      d.OKBtn.Click();
+      if (std::isnan(c.value)) {
+        EXPECT_TRUE(d.Visible()) << "a refused number keeps the dialog open";
+        EXPECT_EQ(d.PageControl2.TabIndex(), 1) << "on the page of the field";
+        EXPECT_EQ(static_cast<plat::PageControl*>(d.Find("PageControl3"))->TabIndex(), 1);
+        d.lawAreas[2][1]->edit->SetText(u"8");
+        d.OKBtn.Click();
+      }
+    });
+    if (std::isnan(c.value)) dialogs.Message(plat::kIdOk, refusal);
+    dialog->ShowModal();
+    if (std::isnan(c.value)) {
+      EXPECT_NE(dialogs.Messages().back().text.find(c.why), std::u16string::npos);
+      EXPECT_EQ(dialogs.Messages().back().caption, u"入力値の確認");
+      EXPECT_EQ(gLawAreas[2][1], 8);
+    } else {
+      EXPECT_EQ(gLawAreas[2][1], c.value) << testsupport::ToUtf8(c.text);
+    }
+  }
+}
+
+TEST_F(OutlineDialogTest, ANumberLeftAloneKeepsItsWholeValue) {
+  gStoreyHeights[2][1] = 2.654321;
+  gUnitLoads[1][2] = 600.4;
+  Run([](TgaiyouDlg& d) {
+    EXPECT_EQ(d.storeyHeights[2][1]->edit->Text(), u" 2.654");
+    EXPECT_EQ(d.unitLoads[1][2]->edit->Text(), u" 600");
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gStoreyHeights[2][1], 2.654321);
+  EXPECT_EQ(gUnitLoads[1][2], 600.4);
+}
+
+TEST_F(OutlineDialogTest, ComputedAreasAreStoredWhenNotEnteredByHand) {
+  gManualFloorAreaFlag = 1;
+  gManualFloorAreas[1][0] = 33;
+  gFloorAreas01[1][0] = 41.25;
+  gComputedRegionAreas[2][1][0] = 7.5;
+  Run([](TgaiyouDlg& d) {
+    EXPECT_EQ(d.floorAreas[1][0][0]->edit->Text(), u"33.000");
+    const int before = invalidations;
+    d.manualAreas->SetChecked(false);
+    EXPECT_EQ(invalidations, before + 1);
+    EXPECT_EQ(d.floorAreas[1][0][0]->edit->Text(), u"41.250");
+    d.manualAreas->SetChecked(true);
+    EXPECT_EQ(d.floorAreas[1][0][0]->edit->Text(), u"41.250") << "checking keeps the texts";
+    d.manualAreas->SetChecked(false);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gManualFloorAreaFlag, 0);
+  EXPECT_EQ(gManualFloorAreas[1][0], 41.25);
+  EXPECT_EQ(gManualRegionAreas[2][1][0], 7.5);
+}
+
+TEST_F(OutlineDialogTest, DatesAndTheOwnerAddressKeepToTheirFields) {
+  SetField(gCompletionYears[0], u"3");
+  SetField(gOwnerAddress, u"〒12");
+  Run([](TgaiyouDlg& d) {
+    EXPECT_EQ(d.era[0]->ItemIndex(), 3) << "昭和";
+    EXPECT_EQ(d.year[0]->Text(), u"");
+    EXPECT_EQ(d.postcode->Text(), u"〒12");
+    EXPECT_EQ(d.ownerAddress->Text(), u"");
+    d.year[0]->SetText(u"５２");
+    d.era[1]->SetItemIndex(-1);  // never chosen
+    d.year[1]->SetText(u"123456789012");
+    d.postcode->SetText(u"〒123-45678");
+    d.ownerAddress->SetText(std::u16string(120, u'町'));
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(std::u16string(gCompletionYears[0]), u"3      ５２");
+  EXPECT_EQ(std::u16string(gCompletionYears[1]), u"612345678");
+  EXPECT_EQ(std::u16string(gOwnerAddress), u"〒123-456" + std::u16string(71, u'町'));
+  Run([](TgaiyouDlg& d) {
+    EXPECT_EQ(d.era[0]->ItemIndex(), 3);
+    EXPECT_EQ(d.year[0]->Text(), u"５２");
+    EXPECT_EQ(d.era[1]->ItemIndex(), 6);
+    EXPECT_EQ(d.postcode->Text(), u"〒123-456");
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(std::u16string(gCompletionYears[0]), u"3      ５２");
+}
+
+TEST_F(OutlineDialogTest, TextsAreCutToTheirFields) {
+  Run([](TgaiyouDlg& d) {
+    for (const TgaiyouDlg::TextField& t : d.texts) t.edit->SetText(std::u16string(200, u'字'));
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(std::u16string(gDesignerName), std::u16string(kLongText - 1, u'字'));
+  EXPECT_EQ(std::u16string(gBuildingUseOther), std::u16string(63, u'字'));
+  EXPECT_EQ(std::u16string(gClientPhone), std::u16string(kPhoneText - 1, u'字'));
+}
+
+TEST_F(OutlineDialogTest, OutOfRangeValuesShowTheLastRadioOrNone) {
+  auto outOfRange = [] {
+    gBuildingUse = 9;
+    gTopFloor[1] = -4;
+    gRoofDeterioration = 7;
+    gDistinguishBraceDirection = 5;
+    gPartWeights[0][0] = 3;
+    gShowWallStrength = 2;
+    gVerificationDeterioration = 50;
+  };
+  gDistinguishBraceDirection = 1;
+  gPartWeights[0][0] = 1;
+  gShowWallStrength = 0;
+  gVerificationDeterioration = 70;
+  ShowAndConfirm();
+  outOfRange();
+  ShowAndConfirm();
+  EXPECT_EQ(gBuildingUse, UseOther);
+  EXPECT_EQ(gTopFloor[1], 2);
+  EXPECT_EQ(gRoofDeterioration, 2);
+  EXPECT_EQ(gDistinguishBraceDirection, 1) << "a rule out of range keeps the shown radio";
+  EXPECT_EQ(gPartWeights[0][0], 1);
+  EXPECT_EQ(gShowWallStrength, 0);
+  EXPECT_EQ(gVerificationDeterioration, 70);
+}
+
+TEST_F(OutlineDialogTest, AShortMainWindowMakesTheDialogAsShort) {
+  mainWindowHeight = 600;
+  Run([](TgaiyouDlg& d) {
+    EXPECT_EQ(d.Height(), 600);
+    EXPECT_EQ(d.OKBtn.Parent()->Top() + d.OKBtn.Parent()->Height(), d.ClientHeight());
+    d.CancelBtn.Click();
+  });
+}
+
+}  // namespace
