@@ -35,12 +35,6 @@ constexpr double kSmallTitle = 5;
 int DrawCoverPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionCover, scale, pageNumber, false, kLargeTitle);
 }
-int DrawPlanPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionPlan, scale, pageNumber, true, kLargeTitle);
-}
-int DrawFoundationPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionFoundation, scale, pageNumber, false, kLargeTitle);
-}
 int DrawRequiredStrengthPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionRequiredStrength, scale, pageNumber, true, kLargeTitle);
 }
@@ -55,9 +49,6 @@ int DrawRigidityPage(double scale, int pageNumber) {
 }
 int DrawNValuePage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionNValue, scale, pageNumber, true, kSmallTitle);
-}
-int DrawColumnFramePage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionColumnFrame, scale, pageNumber, false, kSmallTitle);
 }
 int DrawFloorRatingPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionFloorRating, scale, pageNumber, true, kSmallTitle);
