@@ -28,7 +28,8 @@ Printed PrintedOf(const plat::RecordingPrinter& printer) {
     for (const auto& list : page) {
       for (const plat::DisplayOp& op : list.ops) {
         if (op.kind != plat::DisplayOpKind::Text) continue;
-        (op.text.starts_with(u"つみき判定丸2012") ? header : title) = op.text;
+        if (op.text.starts_with(u"つみき判定丸2012")) header = op.text;
+        if (op.font.log.weight == 800) title = op.text;  // the title's bold face
       }
     }
     printed.titles.push_back(title);
@@ -111,8 +112,8 @@ TEST_F(PrintDialogTest, TheFirstJobAsksForThePrinterThenPrintsOneDocument) {
   CheckOnly(Print(), {"Chikinuki", "Cjikugumi"});
   Print().OKBtn.Click();
   EXPECT_EQ(PrintedOf(printing.Printer()).titles,
-            (std::vector<std::u16string>{u"現況 柱引抜軸組図", u"現況 柱引抜力（ 1階）",
-                                         u"現況 柱引抜力（ 2階）"}))
+            (std::vector<std::u16string>{u"現況 柱Ｎ値軸組図（Ｙ通り）", u"現況 柱Ｎ値軸組図（Ｘ通り）",
+                                         u"現況 柱引抜力（ 1階）", u"現況 柱引抜力（ 2階）"}))
       << "the elevations before the pull-out tables";
 }
 

@@ -22,7 +22,7 @@ Shown ShownOf(TOhoukokushoDlg& preview, int k) {
   std::u16string title;
   if (const auto& page = preview.Images[k]->Picture()) {
     for (const plat::DisplayOp& op : page->ops) {
-      if (op.kind == plat::DisplayOpKind::Text) title = op.text;
+      if (op.kind == plat::DisplayOpKind::Text && op.font.log.weight == 800) title = op.text;
     }
   }
   return {preview.Lpage.Caption(), preview.Bprevi.Enabled(), preview.Bnext.Enabled(), title};
@@ -97,8 +97,10 @@ TEST_F(PreviewTest, HiddenTabsShiftNoSection) {
       EXPECT_EQ(Preview().SelectedSection(), k);
       Preview().PageControl1Change();
       EXPECT_EQ(gPreviewTab, k);
-      EXPECT_NE(ShownOf(Preview(), k).title.find(kReportSectionTable[k].caption),
-                std::u16string::npos);
+      // The elevations are titled by what they show: 柱Ｎ値軸組図 or 柱変換Ｎ値軸組図.
+      const std::u16string_view caption =
+          k == kSectionColumnFrame ? u"軸組図" : kReportSectionTable[k].caption;
+      EXPECT_NE(ShownOf(Preview(), k).title.find(caption), std::u16string::npos);
     }
   }
   // The menu chose 検証法表紙 while 壁量計算 is hidden: the show keeps that sheet.
