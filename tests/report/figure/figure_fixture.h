@@ -79,6 +79,18 @@ class FigureTest : public ::testing::Test {
     return Ops(list, [kind](const plat::DisplayOp& op) { return op.kind == kind; });
   }
 
+  static size_t CountOps(const plat::DisplayList& list,
+                         const std::function<bool(const plat::DisplayOp&)>& match) {
+    return Ops(list, match).size();
+  }
+  static size_t CountTexts(const plat::DisplayList& list, std::u16string_view text) {
+    return Texts(list, text).size();
+  }
+  // The ops point into the list: a list that dies with the expression is refused.
+  static void Ops(plat::DisplayList&&, const std::function<bool(const plat::DisplayOp&)>&) = delete;
+  static void Texts(plat::DisplayList&&, std::u16string_view) = delete;
+  static void OfKind(plat::DisplayList&&, plat::DisplayOpKind) = delete;
+
   WallRecord& AddWall(int storey, int x1, int y1, int x2, int y2) {
     WallRecord w{};
     w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2;

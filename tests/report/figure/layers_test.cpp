@@ -20,7 +20,7 @@ TEST_F(FigureTest, EavesAndLargestRectanglesShowWhereTheMethodAndFigureAskForThe
   AppendRecord(gRoofFloorRects[0][0], gRoofFloorRectCount[0][0], Rect(1, 1, 4, 4, 10));
   AppendRecord(gRoofFloorRects[0][0], gRoofFloorRectCount[0][0], Rect(2, 2, 3, 3, 6));
   const auto labelled = [this](int type, std::u16string_view label) {
-    return Texts(Draw(type), label).size();
+    return CountTexts(Draw(type), label);
   };
   EXPECT_EQ(labelled(FigureGravity, u"1(10)"), 0u) << "eaves only under the building law";
   gRequiredStrengthMethod = ReqBuildingLaw;
@@ -49,9 +49,10 @@ TEST_F(FigureTest, RectanglesAreDrawnAlikeFromEitherCornerWithTheirLoads) {
   EXPECT_EQ(boxes.back()->pen.width, 6) << "trunc(u) on the small figure";
   EXPECT_EQ(Texts(forwards, u"+ 250N/㎡").size(), 1u);
   gRoofFloorRects[0][0][0].extraLoad = 0;
-  EXPECT_TRUE(Ops(Draw(FigureRequiredStrength), [](const DisplayOp& op) {
-                return op.kind == DisplayOpKind::Text && op.text.starts_with(u"+");
-              }).empty());
+  EXPECT_EQ(CountOps(Draw(FigureRequiredStrength), [](const DisplayOp& op) {
+              return op.kind == DisplayOpKind::Text && op.text.starts_with(u"+");
+            }),
+            0u);
 }
 
 TEST_F(FigureTest, FourDivisionLinesFollowTheMethodAndNeedAnArea) {
@@ -59,8 +60,8 @@ TEST_F(FigureTest, FourDivisionLinesFollowTheMethodAndNeedAnArea) {
   gStoreyLoad76[0][0] = 4, gStoreyLoad70[0][0] = 1, gStoreyLoad73[0][0] = 5;
   gStoreyLoad71[0][0] = 2, gStoreyLoad72[0][0] = 4;
   const auto xorLines = [this](int type) {
-    return Ops(Draw(type), [](const DisplayOp& op) { return op.pen.mode == plat::PenMode::Xor; })
-        .size();
+    return CountOps(Draw(type),
+                    [](const DisplayOp& op) { return op.pen.mode == plat::PenMode::Xor; });
   };
   EXPECT_EQ(xorLines(FigureWallQuantity), 0u) << "no area, no lines";
   AppendRecord(gRoofFloorRects[0][0], gRoofFloorRectCount[0][0], Rect(1, 1, 5, 5, 0));
@@ -138,7 +139,8 @@ TEST_F(FigureTest, AFallingWallTurnsItsFoundationLabel) {
   Grid(5, 5, 1.0);
   AddWall(0, 1, 1, 3, 3);
   gWallResults[0][0][0].strengthX[0] = 1;
-  const auto label = Texts(Draw(FigureFoundation), u"K1");
+  const plat::DisplayList figure = Draw(FigureFoundation);
+  const auto label = Texts(figure, u"K1");
   ASSERT_FALSE(label.empty());
   EXPECT_EQ(label[0]->font.log.escapement, -450);
 }
@@ -150,7 +152,8 @@ TEST_F(FigureTest, WallBandsShowDeteriorationAndRetrofitMarks) {
   gWallResults[0][0][0].RetrofitChangeFlags = 0x02;
   gWallResults[0][0][0].RetrofitCautionFlags = 0x05;
   const auto band = [this] {
-    return Ops(Draw(FigurePlan), [](const DisplayOp& op) {
+    const plat::DisplayList figure = Draw(FigurePlan);
+    return Ops(figure, [](const DisplayOp& op) {
       return op.kind == DisplayOpKind::Polygon && op.pen.width == 2;
     })[0]->brush.color();
   };
@@ -267,7 +270,7 @@ TEST_F(FigureTest, WallMarksAndLabels) {
   EXPECT_TRUE(Texts(figure, u"P1B3WG1").empty());
   EXPECT_EQ(Texts(figure, u"[ 3]").size(), 1u);
   gOtherElementsBasis = 1;
-  EXPECT_TRUE(Texts(Draw(FigurePlan), u"[ 3]").empty());
+  EXPECT_EQ(CountTexts(Draw(FigurePlan), u"[ 3]"), 0u);
 }
 
 // ---- Columns ----

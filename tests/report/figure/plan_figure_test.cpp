@@ -44,8 +44,8 @@ TEST_F(FigureTest, ScaleAndOriginFollowTheExtentsOfAllPlans) {
 TEST_F(FigureTest, PrintedFiguresCarryTheirTrueScale) {
   Grid(5, 5, 1.0);  // 4 m: the cap of 20 mm per metre holds
   gPrintFitFactor = 0.75;
-  EXPECT_EQ(Texts(Draw(FigureGravity, 0, 0), u"SCALE = 1/   67").size(), 1u);
-  EXPECT_TRUE(Texts(Draw(FigureGravity, 0, 1), u"SCALE = 1/   67").empty()) << "not previewed";
+  EXPECT_EQ(CountTexts(Draw(FigureGravity, 0, 0), u"SCALE = 1/   67"), 1u);
+  EXPECT_EQ(CountTexts(Draw(FigureGravity, 0, 1), u"SCALE = 1/   67"), 0u) << "not previewed";
   const plat::DisplayList printed = Draw(FigurePlan, 0, 0);
   const auto note = Texts(printed, u"SCALE = 1/   67");
   ASSERT_EQ(note.size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(FigureTest, DimensionChainsStopAtTickedLinesAndTurnNarrowIntervals) {
   gGridY[13] = 12;
   const plat::DisplayList plan = Draw(FigurePlan);  // k = 127.5
   const int xAt1 = static_cast<int>((0.455 + (204 + 255) / 127.5) * 127.5);
-  EXPECT_TRUE(Ops(plan, [xAt1](const DisplayOp& op) {
+  EXPECT_TRUE(Ops(plan, [](const DisplayOp& op) {
                 return op.kind == DisplayOpKind::Line && op.points[0].x == xAt1;
               }).empty())
       << "a line marked 寸法表示 is not drawn";
