@@ -93,6 +93,7 @@ inline void BuildTwoStoreyHouse() {
   AppendRecord(gFoundations[0][0], gFoundationCount[0][0],
                FoundationRecord{.x1 = 4, .y1 = 4, .x2 = 4, .y2 = 10, .type = FoundationII});
   house.Recompute();
+  gGridNaming = 3;  // lines numbered from 1
   plat::RecordingCanvas sheet;
   DrawGridLines(sheet);  // which names the lines
   SetUsedLines();

@@ -52,7 +52,6 @@ class HousePagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reporthouse::BuildTwoStoreyHouse();
-    gGridNaming = 3;
     for (int s = 0; s < kReportSections; ++s) SetPreviewImage(s, &image_);
   }
   void TearDown() override {
