@@ -30,3 +30,8 @@ extern const std::span<const plat::Color, 11> gBraceColours;          // 130..14
 extern const plat::Color& gClayWallColour;                            // 141
 extern const std::span<const plat::Color, 45> gBoardColours;          // 142..186
 extern const std::span<const plat::Color, 5> gOutlineEdgeColours;     // 259..263
+extern const std::span<const plat::Color, 6> gFoundationColours;      // 100..105
+extern const std::span<const plat::Color, 20> gRoofFloorEdgeColours;  // 186..205
+extern const std::span<const plat::Color, 20> gRoofFloorFillColours;  // 204..223
+extern const std::span<const plat::Color, 22> gFloorSpecColours;      // 222..243
+extern const std::span<const plat::Color, 15> gHorizontalBraceColours;  // 244..258

@@ -28,21 +28,11 @@ int DrawTitledPages(int section, double scale, int pageNumber, bool perStorey, d
 }
 
 constexpr double kLargeTitle = 6;
-constexpr double kSmallTitle = 5;
 
 }  // namespace
 
 int DrawCoverPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionCover, scale, pageNumber, false, kLargeTitle);
-}
-int DrawPlanPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionPlan, scale, pageNumber, true, kLargeTitle);
-}
-int DrawFoundationPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionFoundation, scale, pageNumber, false, kLargeTitle);
-}
-int DrawColumnFramePage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionColumnFrame, scale, pageNumber, false, kSmallTitle);
 }
 int DrawWallQuantityPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionWallQuantity, scale, pageNumber, true, kLargeTitle);

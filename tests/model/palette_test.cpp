@@ -65,6 +65,18 @@ TEST(PaletteTest, NamedTablesViewTheirRanges) {
       {"braces", gBraceColours.front(), gBraceColours.back(), 0xC0C0C0, 0xE33CE3},
       {"boards", gBoardColours.front(), gBoardColours.back(), 0xFFFFFF, 0xB4C3B4},
       {"outline edges", gOutlineEdgeColours.front(), gOutlineEdgeColours.back(), 0xECA2D2, 0xB5ECA2},
+      {"column sections", gColumnSectionColours.front(), gColumnSectionColours.back(), 0x000000,
+       0x0A0A9C},
+      {"foundations", gFoundationColours.front(), gFoundationColours.back(), 0xA0A0A0, 0xC0C0E0},
+      {"column hardware", gColumnHardwareColours.front(), gColumnHardwareColours.back(), 0xB4B4F6,
+       0xF6CF6D},
+      {"area edges", gRoofFloorEdgeColours.front(), gRoofFloorEdgeColours.back(), 0xB4C3B4,
+       0xFFFFF0},
+      {"area fills", gRoofFloorFillColours.front(), gRoofFloorFillColours.back(), 0xF0FFF0,
+       0x8000FF},
+      {"floor specs", gFloorSpecColours.front(), gFloorSpecColours.back(), 0xF0F0F0, 0xC8C8C8},
+      {"horizontal braces", gHorizontalBraceColours.front(), gHorizontalBraceColours.back(),
+       0xD2D2D2, 0x646464},
   };
   for (const auto& e : ends) {
     EXPECT_EQ(e.first, e.expectedFirst) << e.name;
@@ -73,6 +85,12 @@ TEST(PaletteTest, NamedTablesViewTheirRanges) {
   EXPECT_EQ(gRatioClassColours[1], 0xF6CF6Du);
   EXPECT_EQ(gOtherFloorMarkColour, 0xE0E0E0u);
   EXPECT_EQ(gClayWallColour, 0x244C75u);
+  EXPECT_EQ(gColumnBreakageColour, 0x969696u);
+  EXPECT_EQ(gColumnCornerModeColour, 0xFF80FFu);
+  EXPECT_EQ(gColumnThroughColour, 0x000000u);
+  EXPECT_EQ(gColumnAreaCrossColour, 0x000000u);
+  EXPECT_EQ(gFloorSpecColours[6], 0xFF99FFu);
+  EXPECT_EQ(gHorizontalBraceColours[2], 0x6464FFu);
 }
 
 }  // namespace

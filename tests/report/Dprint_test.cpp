@@ -113,8 +113,8 @@ TEST_F(PrintDialogTest, TheFirstJobAsksForThePrinterThenPrintsOneDocument) {
   CheckOnly(Print(), {"Chikinuki", "Cjikugumi"});
   Print().OKBtn.Click();
   EXPECT_EQ(PrintedOf(printing.Printer()).titles,
-            (std::vector<std::u16string>{u"現況 柱引抜軸組図", u"現況 柱Ｎ値（ 1階）",
-                                         u"現況 柱Ｎ値（ 2階）"}))
+            (std::vector<std::u16string>{u"現況 柱Ｎ値軸組図（Ｙ通り）", u"現況 柱Ｎ値軸組図（Ｘ通り）",
+                                         u"現況 柱Ｎ値（ 1階）", u"現況 柱Ｎ値（ 2階）"}))
       << "the elevations before the pull-out tables";
 }
 

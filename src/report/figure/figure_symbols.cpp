@@ -1,0 +1,94 @@
+#include "report/figure/figure_symbols.h"
+
+#include <algorithm>
+
+#include "calc/strength/calc_support.h"
+#include "model/result_tables.h"
+#include "model/settings.h"
+
+const std::u16string_view gHardwareMarkTexts[kJointClasses] = {
+    u"(い)", u"(ろ)", u"(は)", u"(に)", u"(ほ)", u"(へ)", u"(と)", u"(ち)", u"(り)", u"(ぬ)", u"(×)"};
+
+namespace {
+
+// By brace item 2..10 and BraceEnd 0..3.
+constexpr int kBraceColourClasses[9][4] = {
+    {0, 0, 0, 0}, {1, 1, 1, 1}, {3, 2, 2, 2}, {5, 5, 4, 4}, {7, 7, 7, 6},
+    {8, 8, 8, 8}, {9, 9, 9, 9}, {10, 10, 10, 10}, {10, 10, 10, 10}};
+
+constexpr double kPullOutBounds[kJointClasses - 1] = {0,    3.44, 5.29,  7.41,  8.47,
+                                                      9.53, 14.82, 19.58, 24.87, 29.64};
+constexpr double kNValueBounds[kJointClasses - 1] = {0.000001, 0.650001, 1.000001, 1.400001,
+                                                     1.600001, 1.800001, 2.800001, 3.700001,
+                                                     4.700001, 5.600001};
+
+}  // namespace
+
+int BraceColourClass(int braceItem, int braceEnd) {
+  return kBraceColourClasses[TableIndex(braceItem, 11) < 2 ? 0 : TableIndex(braceItem, 11) - 2]
+                            [TableIndex(braceEnd, 4)];
+}
+
+int BraceRowOf(int braceItem, int braceEnd, bool& weak) {
+  weak = false;
+  switch (braceItem) {
+    case 4:
+      weak = braceEnd == BraceEndNailed;
+      return weak ? 5 : 4;
+    case 5:
+      weak = braceEnd != BraceEnd20 && braceEnd != BraceEndStandard;
+      return weak ? 7 : 6;
+    case 6:
+      weak = braceEnd != BraceEndStandard;
+      return 8;
+    default:
+      return braceItem >= 7 ? std::min(braceItem + 2, 12) : std::max(braceItem, 0);
+  }
+}
+
+int JointClassOf(double value, bool pullOutForce) {
+  const double* bounds = pullOutForce ? kPullOutBounds : kNValueBounds;
+  int joint = 0;
+  for (int i = 0; i < kJointClasses - 1; ++i) {
+    if (value > bounds[i]) joint = i + 1;
+  }
+  return joint;
+}
+
+int HardwareMarkOf(double pullOutForce, double nValue, int hardwareMethod) {
+  int mark = 0;
+  if (hardwareMethod == 1) {
+    while (mark < kJointClasses - 1 && pullOutForce > kPullOutBounds[mark]) ++mark;
+  } else if (hardwareMethod == 0) {
+    while (mark < kJointClasses - 1 && nValue >= kNValueBounds[mark]) ++mark;
+  } else {
+    return -1;
+  }
+  return mark;
+}
+
+ColumnJointValues ColumnJointValuesOf(int plan, int storey, int column) {
+  if (gSnowFactor != 0 && gSnowCase != 0) {
+    const ColumnAxialResult& a = gColumnAxialResults[plan][storey][column];
+    return {std::max(a.ToXSnow, a.ToYSnow), std::max(a.NXSnow, a.NYSnow)};
+  }
+  const ColumnResult& c = gColumnResults[plan][storey][column];
+  return {std::max(c.ToX, c.ToY), std::max(c.NX, c.NY)};
+}
+
+namespace {
+
+template <int N>
+std::u16string_view Terminated(const char16_t (&text)[N]) {
+  return std::u16string_view(text, std::find(text, text + N, u'\0') - text);
+}
+
+}  // namespace
+
+std::u16string_view ElementSymbol(const WallElementRecord* table, int rows, int row) {
+  return row >= 0 && row < rows ? Terminated(table[row].symbol) : std::u16string_view();
+}
+
+std::u16string_view ElementName(const WallElementRecord* table, int rows, int row) {
+  return row >= 0 && row < rows ? Terminated(table[row].name) : std::u16string_view();
+}

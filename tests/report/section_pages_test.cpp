@@ -1,0 +1,243 @@
+// The plan page's specification list, the foundation page's title and the framing elevations'
+// classes, beams, page breaks and printed scale, on tables set by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/grid.h"
+#include "model/plan_tables.h"
+#include "model/result_tables.h"
+#include "model/settings.h"
+#include "platform/core/controls.h"
+#include "platform/core/display_list.h"
+#include "platform/core/printer.h"
+#include "report/page/print_header.h"
+#include "report/page/report_page.h"
+#include "report/report_sections.h"
+
+namespace {
+
+using plat::DisplayList;
+using plat::DisplayOp;
+using plat::DisplayOpKind;
+
+class SectionPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearElementCounts();
+    std::memset(gWallResults, 0, sizeof gWallResults);
+    std::memset(gColumnResults, 0, sizeof gColumnResults);
+    gCurrentPlan = 0;
+    gTopFloor[0] = 0;
+    gDiagnosisMethod = MethodPrecise1;
+    gColumnHardwareMethod = 0;
+    gSnowFactor = 0, gSnowCase = 0;
+    ResetGrid();
+    for (int i = 0; i < kGridLines; ++i) gGridX[i] = gGridY[i] = i * 0.91;
+    const int extents[kExtentEntries] = {0, 8, 0, 8, 0, 8, 0, 8};
+    std::memcpy(gAllExtents, extents, sizeof extents);
+    gStoreyHeights[0][0] = gStoreyHeights[0][1] = 2.8;
+    gUsedGridLineCountX[0] = gUsedGridLineCountY[0] = 0;
+    for (int s = 0; s < kReportSections; ++s) SetPreviewImage(s, &image_);
+  }
+  void TearDown() override {
+    for (int s = 0; s < kReportSections; ++s) SetPreviewImage(s, nullptr);
+    gCurrentPlan = 0;
+  }
+
+  WallRecord& AddWall(int storey, int x1, int y1, int x2, int y2) {
+    WallRecord w{};
+    w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2, w.deterioration = DeteriorationNone;
+    AppendRecord(gWalls[0][storey], gWallCount[0][storey], w);
+    return gWalls[0][storey][gWallCount[0][storey] - 1];
+  }
+  void AddColumn(int storey, int x, int y) {
+    AppendRecord(gColumns[0][storey], gColumnCount[0][storey],
+                 ColumnRecord{.x = x, .y = y, .kind = ColumnPost, .deterioration = 2});
+  }
+
+  const DisplayList& Page() const { return *image_.Picture(); }
+  std::vector<const DisplayOp*> Ops(bool (*match)(const DisplayOp&)) const {
+    std::vector<const DisplayOp*> ops;
+    for (const DisplayOp& op : Page().ops) {
+      if (match(op)) ops.push_back(&op);
+    }
+    return ops;
+  }
+  const DisplayOp* Text(std::u16string_view text, int fromY = 0) const {
+    for (const DisplayOp& op : Page().ops) {
+      if (op.kind == DisplayOpKind::Text && op.text == text && op.points[0].y >= fromY) return &op;
+    }
+    return nullptr;
+  }
+
+  plat::Image image_{nullptr, "image"};
+};
+
+constexpr int kLegendTop = static_cast<int>(228 * kPreviewScale);
+
+TEST_F(SectionPagesTest, PlanLegendListsEachSpecificationOnceInCodeOrder) {
+  WallRecord& cross = AddWall(0, 0, 0, 2, 0);
+  cross.brace = 4, cross.braceEnd = BraceEndNailed, cross.braceDirection = BraceCross;  // 33
+  WallRecord& boards = AddWall(0, 2, 0, 4, 0);
+  boards.boardLeft = boards.boardRight = 3;
+  WallRecord& unknown = AddWall(0, 4, 0, 6, 0);
+  unknown.boardLeft = 1;
+  unknown.clayWall = 2;
+  DrawPlanPage(kPreviewScale, 1);
+  const DisplayOp* brace = Text(u"B2W*", kLegendTop);
+  ASSERT_NE(brace, nullptr) << "brace row 5, both ways, nailed";
+  EXPECT_NE(Text(u"筋かい30x90たすき掛けくぎ打ち", kLegendTop), nullptr);
+  const DisplayOp* clay = Text(u"T1", kLegendTop);
+  const DisplayOp* board = Text(u"P1", kLegendTop);
+  ASSERT_NE(clay, nullptr);
+  ASSERT_NE(board, nullptr);
+  EXPECT_LT(brace->points[0].y, clay->points[0].y) << "braces before clay before boards";
+  EXPECT_LT(clay->points[0].y, board->points[0].y);
+  int listed = 0;
+  for (const DisplayOp& op : Page().ops) listed += op.text == u"P1" && op.points[0].y >= kLegendTop;
+  EXPECT_EQ(listed, 1) << "the same board on both faces is one specification";
+  EXPECT_EQ(Text(u"??", kLegendTop), nullptr) << "不明 boards are listed only by the verification method";
+
+  gDiagnosisMethod = MethodNewVerification;
+  DrawPlanPage(kPreviewScale, 1);
+  const DisplayOp* uncertain = Text(u"??", kLegendTop);
+  ASSERT_NE(uncertain, nullptr);
+  const DisplayOp* strength = Text(u" 1.00", uncertain->points[0].y);
+  ASSERT_NE(strength, nullptr);
+  EXPECT_LT(strength->points[0].y - uncertain->points[0].y, 60);
+}
+
+TEST_F(SectionPagesTest, PlanLegendShowsAtMostSixteenSpecifications) {
+  for (int row = 2; row < 2 + 20; ++row) AddWall(0, 0, 0, 1, 0).boardLeft = row;
+  DrawPlanPage(kPreviewScale, 1);
+  int samples = 0;
+  for (const DisplayOp& op : Page().ops) {
+    samples += op.kind == DisplayOpKind::Text && op.points[0].y >= kLegendTop &&
+               op.font.log.height == static_cast<int>(2.5 * kPreviewScale) &&
+               op.points[0].x > static_cast<int>(95 * kPreviewScale);
+  }
+  EXPECT_EQ(samples, 16);
+}
+
+TEST_F(SectionPagesTest, FoundationPageTitleFollowsThePlan) {
+  gCurrentPlan = 2;
+  EXPECT_EQ(DrawFoundationPage(kPreviewScale, 1), 0);
+  EXPECT_NE(Text(u"補強計画案２ 基礎図"), nullptr);
+  EXPECT_NE(Text(u"基礎Ⅲ（個別入力）"), nullptr) << "the legend of an empty plan";
+}
+
+TEST_F(SectionPagesTest, ElevationPostsTakeTheJointClassAndStoreysWithTwoPostsABeam) {
+  gTopFloor[0] = 1;
+  AddColumn(0, 0, 4);
+  AddColumn(0, 4, 4);
+  AddColumn(1, 0, 4);
+  AddWall(0, 0, 4, 4, 4);
+  gColumnResults[0][0][0].NX = 0.7, gColumnResults[0][0][0].NY = 1.2;
+  gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesY[0] = 4;
+  EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 1), 1);
+  const auto posts = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Line && op.pen.width == 5 && op.pen.color != 0;
+  });
+  ASSERT_EQ(posts.size(), 3u);
+  EXPECT_EQ(posts[0]->pen.color, 0x99FFCEu) << "N value 1.2: class 3";
+  EXPECT_EQ(posts[1]->pen.color, 0xF6CF6Du) << "no force: class 0 in the colour of class 1";
+  EXPECT_NE(Text(u"(に)"), nullptr);
+  EXPECT_NE(Text(u"(い)"), nullptr);
+  const auto beams = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Line && op.pen.width == 5 && op.pen.color == 0 &&
+           op.points[0].y == op.points[1].y;
+  });
+  EXPECT_EQ(beams.size(), 1u + 2u) << "the base line and the ground storey's two beams";
+  const auto panels = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Rectangle && op.brush.color() == 0xE6E6E6;
+  });
+  EXPECT_EQ(panels.size(), 1u) << "a wall without strength";
+}
+
+TEST_F(SectionPagesTest, ElevationsFlowOverPagesWithoutTheirTitle) {
+  for (int i = 0; i < 12; ++i) {
+    AddColumn(0, 0, i);
+    gUsedGridLinesY[i] = i;
+  }
+  gUsedGridLineCountY[0] = 12;
+  int pages = 0;
+  while (DrawColumnFramePage(kPreviewScale, pages + 1) == 1) {
+    ++pages;
+    if (pages > 10) break;
+  }
+  EXPECT_EQ(pages + 1, 3) << "two pages of Y lines, one of X lines";
+  DrawColumnFramePage(kPreviewScale, 2);
+  EXPECT_EQ(Text(u"現況 柱Ｎ値軸組図（Ｙ通り）"), nullptr) << "no title on a continuation page";
+  for (const DisplayOp& op : Page().ops) {
+    if (&op == &Page().ops.front()) continue;
+    for (const plat::Point& p : op.points) EXPECT_LE(p.y, static_cast<int>(291 * kPreviewScale));
+  }
+}
+
+TEST_F(SectionPagesTest, RecordsAsReadFromAFileStayWithinEveryTable) {
+  gTopFloor[0] = 7;
+  WallRecord& w = AddWall(0, -4, 900, 5000, -1);
+  w.brace = 77, w.braceEnd = -9, w.braceDirection = 5, w.clayWall = 99;
+  w.boardLeft = -3, w.boardRight = 200, w.opening = 9, w.fitting = 50, w.deterioration = 9;
+  WallRecord& z = AddWall(1, 3, 3, 3, 3);  // no length at all
+  z.opening = WallDoor, z.fitting = 6, z.brace = 9, z.boardLeft = 44;
+  AppendRecord(gColumns[0][0], gColumnCount[0][0],
+               ColumnRecord{.x = -7, .y = 9999, .kind = 9, .hardware = -7, .cornerMode = 5,
+                            .sectionX = 99, .sectionY = -4, .deterioration = -1});
+  gColumnOrder[0][0][0] = 250;
+  gStoreyHeights[0][0] = 1e300;
+  gUsedGridLineCountX[0] = 5000;
+  gUsedGridLineCountY[0] = -5;
+  gUsedGridLinesX[0] = -30;
+  gAllExtents[kWallExtentMinX] = -50;
+  gAllExtents[kWallExtentMaxX] = 7000;
+  EXPECT_EQ(DrawPlanPage(kPreviewScale, 1), 1);
+  EXPECT_EQ(DrawPlanPage(kPreviewScale, 3), 0) << "three storeys at most";
+  DrawFoundationPage(kPreviewScale, 1);
+  int page = 1;
+  while (DrawColumnFramePage(kPreviewScale, page) == 1 && page < 100) ++page;
+  EXPECT_LT(page, 100);
+  gStoreyHeights[0][0] = 2.8;
+}
+
+// A printer that records what it is given.
+class ListPrinter : public plat::Printer {
+ public:
+  bool BeginDoc() override { return true; }
+  void NewPage() override { ++newPages; }
+  void EndDoc() override {}
+  int PageWidth() const override { return 4760; }
+  int PageHeight() const override { return 6814; }
+  int PixelsPerInchX() const override { return 600; }
+  int PageNumber() const override { return newPages + 1; }
+  void PlayPage(const plat::DisplayList& page) override { pages.push_back(page); }
+  std::vector<plat::DisplayList> pages;
+  int newPages = 0;
+};
+
+TEST_F(SectionPagesTest, PrintedElevationsStateTheirScaleAfterTheFit) {
+  ListPrinter printer;
+  SetReportPrinter(&printer);
+  const auto denominator = [&printer](double fit) {
+    gPrintFitFactor = fit;
+    printer.pages.clear();
+    printer.newPages = 0;
+    DrawColumnFramePage(10, 0);
+    for (const DisplayOp& op : printer.pages.at(0).ops) {
+      if (op.text.starts_with(u"SCALE = 1/")) return std::stoi(std::string(op.text.begin() + 10, op.text.end()));
+    }
+    return 0;
+  };
+  const int full = denominator(1.0);
+  EXPECT_EQ(printer.newPages, 1) << "the X lines begin a new printer page";
+  EXPECT_EQ(printer.pages.size(), 2u);
+  EXPECT_NEAR(denominator(0.5), 2 * full, 1);
+  SetReportPrinter(nullptr);
+}
+
+}  // namespace
