@@ -81,6 +81,8 @@ class ReportPages {
 
   double Scale() const { return scale_; }
   bool Printing() const { return pageNumber_ == 0; }
+  // The page the call was asked for: 0 when printing.
+  int PageNumber() const { return pageNumber_; }
 
   // Starts a page: a fresh recording, a fresh font record, black text, a solid white brush over
   // the white ground of the whole page, and the running header when printing.

@@ -8,6 +8,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "platform/core/format.h"
+#include "report/figure/plan_figure.h"
 #include "report/page/report_page.h"
 #include "report/sheets/sheet_lines.h"
 
@@ -44,6 +45,7 @@ class FloorRatingSheet {
   // True when the preview's page was reached before the storey's last page.
   bool Draw() {
     pages_.Begin();
+    DrawReportPlan(pages_.Canvas(), FigureFloorRating, s_, pages_.Scale(), pages_.PageNumber());
     DrawPageTitle(pages_, FormatW(u"%s平均床倍率（%2i階）", PlanTitlePrefix(), s_ + 1), 5, 2.5);
     lines_.MoveTo(142);
     if (Rects() || Tris()) return true;

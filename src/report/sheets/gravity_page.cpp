@@ -9,6 +9,7 @@
 #include "model/result_tables.h"
 #include "model/settings.h"
 #include "platform/core/format.h"
+#include "report/figure/plan_figure.h"
 #include "report/page/report_page.h"
 #include "report/sheets/sheet_lines.h"
 #include "report/sheets/sheet_vocabulary.h"
@@ -40,6 +41,7 @@ class GravitySheet {
   // True when the preview's page was reached on a continuation page.
   bool Draw() {
     pages_.Begin();
+    DrawReportPlan(pages_.Canvas(), FigureGravity, s_, pages_.Scale(), pages_.PageNumber());
     DrawPageTitle(pages_, FormatW(u"%s重心（%2i階）", PlanTitlePrefix(), s_ + 1), 5, 2.5);
     lines_.SelectBodyFont();
     DrawRoofFloorLegend(pages_);

@@ -13,6 +13,7 @@
 #include "model/result_tables.h"
 #include "model/settings.h"
 #include "platform/core/format.h"
+#include "report/figure/plan_figure.h"
 #include "platform/core/number.h"
 #include "report/sheets/required_strength_sheets.h"
 #include "report/sheets/sheet_lines.h"
@@ -49,6 +50,7 @@ class StoreySheet {
  private:
   void FirstPage() {
     pages_.Begin();
+    DrawReportPlan(pages_.Canvas(), FigureRequiredStrength, s_, pages_.Scale(), pages_.PageNumber());
     const bool weights = gRequiredStrengthMethod == ReqBuildingLaw;
     DrawPageTitle(pages_,
                   FormatW(weights ? u"%s必要耐力（%2i階重量）" : u"%s必要耐力（%2i階床面積）",

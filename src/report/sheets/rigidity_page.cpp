@@ -7,6 +7,7 @@
 #include "model/result_tables.h"
 #include "model/settings.h"
 #include "platform/core/format.h"
+#include "report/figure/plan_figure.h"
 #include "report/page/report_page.h"
 #include "report/sheets/sheet_lines.h"
 
@@ -62,6 +63,7 @@ class RigiditySheet {
   // True when the preview's page was reached on a page before the storey's last.
   bool Draw() {
     pages_.Begin();
+    DrawReportPlan(pages_.Canvas(), FigureRigidity, s_, pages_.Scale(), pages_.PageNumber());
     std::u16string title = FormatW(u"%s剛心･偏心率（%2i階）", PlanTitlePrefix(), s_ + 1);
     if (gSnowFactor != 0) title += snow_ ? u"  積雪時" : u"  雪なし時";
     DrawPageTitle(pages_, title, 5, 2.5);

@@ -36,7 +36,7 @@ TEST_F(FloorRatingPage, RowsShowTheFloorAndBraceOfTheirOwnCode) {
   gFloorRigidity11[0][0][1] = 4.25;
   gFloorRigidity04[0][0] = 1.234;
   EXPECT_EQ(Show(1), 0);
-  EXPECT_EQ(Texts().front(), u"現況 平均床倍率（ 1階）");
+  EXPECT_EQ(Title(), u"現況 平均床倍率（ 1階）");
   const std::u16string rect = Line(u" 1   ");
   EXPECT_TRUE(rect.starts_with(u" 1   " + std::u16string(gFloorSpecNames[3]).substr(0, 2)));
   EXPECT_NE(rect.find(FormatW(u" %3.2f+%3.2f = %3.2f    X1       Y6       X4       Y2       12.000    15.500",
@@ -95,7 +95,7 @@ class FloorCheckPage : public sheettest::SheetPages {
 
 TEST_F(FloorCheckPage, AxesIntervalsAndVerdicts) {
   EXPECT_EQ(Show(1), 1);
-  EXPECT_EQ(Texts().front(), u"現況 床耐力検定（ 1階）");
+  EXPECT_EQ(Title(), u"現況 床耐力検定（ 1階）");
   EXPECT_TRUE(Has(u" 1階　(必要耐力  40.000－上階必要耐力  15.000)／(床面積  50.000)＝(単位面積あたりの層せん断力   0.500)"));
   EXPECT_TRUE(Has(u" 1  Ｘ  Y5      3.250   1.500"));
   EXPECT_TRUE(Has(u"    2.352  ( 1.200)      2.500     0.850         0.000     1.000  <-- NG"));

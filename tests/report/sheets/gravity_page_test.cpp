@@ -34,7 +34,7 @@ TEST_F(GravityPage, RowsSkipTheLargestRectangleAndSumTheStoreysFromThePagesUp) {
   gGravityCentreRule = 1;
   ThreeStoreys().Recompute();
   EXPECT_EQ(Show(1), 1);
-  EXPECT_EQ(Texts().front(), u"現況 重心（ 1階）");
+  EXPECT_EQ(Title(), u"現況 重心（ 1階）");
   EXPECT_EQ(Starting(u" 2 "), nullptr) << "the largest rectangle";
   // The third rectangle was drawn from its upper right: the same corners as the first.
   const std::u16string first = Line(u" 1 "), third = Line(u" 3 ");
@@ -49,7 +49,7 @@ TEST_F(GravityPage, RowsSkipTheLargestRectangleAndSumTheStoreysFromThePagesUp) {
   for (int s = 1; s <= 3; ++s) EXPECT_NE(Starting(FormatW(u"       %2i階", s)), nullptr) << s;
   EXPECT_TRUE(Line(u"           Xg=").ends_with(FormatW(u"=%8.3f", gGravityCentreY[0][0])));
   Show(3);
-  EXPECT_EQ(Texts().front(), u"現況 重心（ 3階）");
+  EXPECT_EQ(Title(), u"現況 重心（ 3階）");
   EXPECT_NE(Starting(u"        3階"), nullptr);
   EXPECT_EQ(Starting(u"        2階"), nullptr) << "only the storey itself on the top page";
 }

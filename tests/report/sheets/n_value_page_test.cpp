@@ -64,7 +64,7 @@ TEST_F(NValuePage, StoreysWithColumnsAboveCarryTheirBlocks) {
   r.A1X = 1.5, r.CoefB1 = 0.8, r.UpperCount = 2, r.UpperNo[0] = 4, r.UpperNo[1] = 7;
   r.UpperDistA[0] = 1, r.UpperDistB[0] = 3, r.A2X[1] = 0.25, r.CoefL = 0.6, r.NX = 1.2;
   EXPECT_EQ(Show(1), 1);
-  EXPECT_EQ(Texts().front(), u"現況 柱Ｎ値（ 1階）");
+  EXPECT_EQ(Title(), u"現況 柱Ｎ値（ 1階）");
   EXPECT_EQ(Line(u"  1   "),
             u"  1   X3    Y4       1.500   0.000  0.800      4   0.000   0.000   1.000   3.000   0.750"
             u"    0.000   0.000  0.000   0.600    1.200   0.000 (に)羽子板(釘なし)       ");
@@ -83,7 +83,7 @@ TEST_F(NValuePage, ThreeStoreysNarrowTheGroundStoreysFontAndSnowAddsParentheses)
   gColumnResults[0][0][0].TopCount = 2, gColumnResults[0][0][0].TopNo[1] = 9;
   gColumnAxialResults[0][0][0].ToXSnow = 9.6;
   Show(1);
-  EXPECT_EQ(Texts().front(), u"現況 柱変換Ｎ値（ 1階）");
+  EXPECT_EQ(Title(), u"現況 柱変換Ｎ値（ 1階）");
   EXPECT_EQ(Texts()[1], std::u16string(41 + 142, u' ') + u"(   カッコ内の数値は積雪時   )");
   EXPECT_EQ(Starting(u"  1   ")->font.log.width, Mm(0.85, kPreviewScale));
   EXPECT_EQ(Line(u"  1   ").size(), 41u + 71u + 71u + 44u);

@@ -36,7 +36,7 @@ TEST_F(RequiredStrengthSheets, TwoStoreysGiveTwoStoreySheetsThenTheDerivation) {
                {9, 0, u"現況 必要耐力"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Show(c.page), c.result) << c.page;
-    EXPECT_EQ(Texts().front(), c.title) << c.page;
+    EXPECT_EQ(Title(), c.title) << c.page;
   }
 }
 
@@ -44,8 +44,8 @@ TEST_F(RequiredStrengthSheets, TwoStoreysGiveTwoStoreySheetsThenTheDerivation) {
 TEST_F(RequiredStrengthSheets, AreaRowsPrintTheCalculationsAreas) {
   TwoStoreys().Recompute();
   Show(1);
-  EXPECT_EQ(Texts()[1], u"(0):軽い床");
-  EXPECT_EQ(Texts()[20], u"(19):個別荷重の跳出バルコニー");
+  EXPECT_EQ(TextsFromTitle()[1], u"(0):軽い床");
+  EXPECT_EQ(TextsFromTitle()[20], u"(19):個別荷重の跳出バルコニー");
   // 4 × 3 m of light floor; area coefficient 1.
   // The padding of the type's name is ideographic; the lower left corner is (0, 10).
   EXPECT_EQ(Line(u" 1 "), u" 1     軽い床\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
@@ -82,7 +82,7 @@ TEST_F(RequiredStrengthSheets, RowsPastTheBottomContinueOnAPageOfTheirOwn) {
   EXPECT_EQ(first->points[0].y, Mm(24, kPreviewScale)) << "a row below 20 mm, no title or legend";
   EXPECT_EQ(first->text.substr(0, 3), plat::FormatW(u"%2i ", std::stoi(std::string(lastRow.begin(), lastRow.begin() + 2)) + 1));
   EXPECT_EQ(Show(3), 0);
-  EXPECT_EQ(Texts().front(), u"現況 必要耐力");
+  EXPECT_EQ(Title(), u"現況 必要耐力");
 }
 
 // The building law weighs every element on the storey sheets.
@@ -102,7 +102,7 @@ TEST_F(RequiredStrengthSheets, TheBuildingLawWeighsAreasWallsAndGables) {
   house.Gable(0, 0, 7, 4, 7, GableLight, GableParapet, 0, 1.0);
   house.Recompute();
   EXPECT_EQ(Show(1), 1);
-  EXPECT_EQ(Texts().front(), u"現況 必要耐力（ 1階重量）");
+  EXPECT_EQ(Title(), u"現況 必要耐力（ 1階重量）");
   // 12 m² × (650 + 1800 + 50) N/m² = 30 kN: the individual dead load counts in whole N/m².
   EXPECT_TRUE(Line(u" 1 ").ends_with(u"  12.000     650    1800      50　  30.000"));
   // A wall of height 0 takes the storey's 3 m; the outer wall's light load is 600 N/m².
@@ -125,7 +125,7 @@ TEST_F(RequiredStrengthSheets, WithoutSnowNoTableCarriesSnowColumnsAndWithSnowTw
   Show(1);
   for (const std::u16string& t : Texts()) EXPECT_EQ(t.find(u"積雪"), std::u16string::npos);
   EXPECT_EQ(Show(2), 0);
-  EXPECT_EQ(Texts().front(), u"現況 必要耐力");
+  EXPECT_EQ(Title(), u"現況 必要耐力");
 
   gSnowFactor = 0.312;  // 1.2 m of snow
   house.Recompute();
@@ -134,9 +134,9 @@ TEST_F(RequiredStrengthSheets, WithoutSnowNoTableCarriesSnowColumnsAndWithSnowTw
   // A roof carries 12 m² × 0.312 × 5 kN/m² more.
   EXPECT_TRUE(Line(u" 1 ").ends_with(plat::FormatW(u"   (%8.3f)", 12 * 0.7 + 12 * 0.312 * 5.0)));
   EXPECT_EQ(Show(2), 1);
-  EXPECT_EQ(Texts().front(), u"現況 必要耐力　雪なし時");
+  EXPECT_EQ(Title(), u"現況 必要耐力　雪なし時");
   EXPECT_EQ(Show(3), 0);
-  EXPECT_EQ(Texts().front(), u"現況 必要耐力　積雪時");
+  EXPECT_EQ(Title(), u"現況 必要耐力　積雪時");
   EXPECT_TRUE(Has(u"（積雪深さによる加算）　  1.20 ｍ × 1.3 ＝ 1.56 kＮ／㎡"));
 }
 

@@ -44,7 +44,7 @@ HouseBuilder Box() {
 TEST_F(RigidityPage, WallsOfOneLineShareARowAndADiagonalGivesHalfToEachOfItsLines) {
   Box().Recompute();
   EXPECT_EQ(Show(1), 0);
-  EXPECT_EQ(Texts().front(), u"現況 剛心･偏心率（ 1階）");
+  EXPECT_EQ(Title(), u"現況 剛心･偏心率（ 1階）");
   const WallResult* r = gWallResults[0][0];
   // Y10: the two south walls summed; the distances of the second.
   EXPECT_EQ(Line(u" Ｘ   Y10"),
@@ -93,8 +93,8 @@ TEST_F(RigidityPage, WithSnowEveryStoreyIsShownTwiceWithoutSnowFirst) {
                               u"現況 剛心･偏心率（ 2階）  積雪時",   u"現況 剛心･偏心率（ 3階）  積雪時"};
   for (int page = 1; page <= 6; ++page) {
     EXPECT_EQ(Show(page), page < 6 ? 1 : 0) << page;
-    EXPECT_EQ(Texts().front(), titles[page - 1]) << page;
-    EXPECT_EQ(Texts().size(), 3u) << "no walls: the title and the torsion lines";
+    EXPECT_EQ(Title(), titles[page - 1]) << page;
+    EXPECT_EQ(TextsFromTitle().size(), 3u) << "no walls: the title and the torsion lines";
   }
 }
 

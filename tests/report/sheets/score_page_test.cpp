@@ -43,7 +43,7 @@ class ScorePage : public sheettest::SheetPages {
 
 TEST_F(ScorePage, RowsCarryOneCellPerStoreyAndDirectionAndScoresAreCutNeverRounded) {
   EXPECT_EQ(Show(1), 0);
-  EXPECT_EQ(Texts().front(), u"現況 低減係数･上部構造評点");
+  EXPECT_EQ(Title(), u"現況 低減係数･上部構造評点");
   EXPECT_TRUE(Has(u"方向                     Ｘ                     Ｙ"));
   EXPECT_TRUE(Has(u"階                      １階       ２階        １階       ２階"));
   EXPECT_TRUE(Has(u"必要耐力               30.500     12.250      30.500     12.250"));

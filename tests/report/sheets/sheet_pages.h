@@ -61,6 +61,21 @@ class SheetPages : public ::testing::Test {
     const plat::DisplayOp* op = Starting(start, n);
     return op ? op->text : u"(none)";
   }
+  // The page's title: the first text that begins with the plan's name (a plan figure may write
+  // its labels before it).
+  std::u16string Title() const {
+    for (const plat::DisplayOp* op : TextOps())
+      if (op->text.starts_with(PlanTitlePrefix())) return op->text;
+    return u"(none)";
+  }
+  // The texts from the title on.
+  std::vector<std::u16string> TextsFromTitle() const {
+    std::vector<std::u16string> texts = Texts();
+    const std::u16string title = Title();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (texts[i] == title) return {texts.begin() + i, texts.end()};
+    return texts;
+  }
   bool Has(std::u16string_view text) const {
     for (const std::u16string& t : Texts())
       if (t == text) return true;

@@ -45,7 +45,7 @@ HouseBuilder TwoStoreys() {
 TEST_F(WallStrengthPage, RowsSubtotalsAndTotalsOfEachDirection) {
   TwoStoreys().Recompute();
   EXPECT_EQ(Show(1), 1);
-  EXPECT_EQ(Texts().front(), u"現況 壁耐力剛性（ 1階）");
+  EXPECT_EQ(Title(), u"現況 壁耐力剛性（ 1階）");
   const WallResult* r = gWallResults[0][0];
   // The south line: two rows, then their subtotal before the next line's row.
   const std::u16string first = Line(u" Ｘ      Y10"), second = Line(u" Ｘ      Y10", 1);
@@ -65,7 +65,7 @@ TEST_F(WallStrengthPage, RowsSubtotalsAndTotalsOfEachDirection) {
       FormatW(u"= %7.3f %5.0f", gWallTotals37[0][0][0], gWallTotals03[0][0][0])));
   EXPECT_EQ(Starting(u"柱の耐力"), nullptr) << "method 1 lists no columns";
   EXPECT_EQ(Show(2), 0);
-  EXPECT_EQ(Texts().front(), u"現況 壁耐力剛性（ 2階）");
+  EXPECT_EQ(Title(), u"現況 壁耐力剛性（ 2階）");
 }
 
 TEST_F(WallStrengthPage, SnowRepeatsEveryStoreyWithItsValues) {
@@ -76,7 +76,7 @@ TEST_F(WallStrengthPage, SnowRepeatsEveryStoreyWithItsValues) {
                               u"現況 壁耐力剛性（ 1階）   積雪時", u"現況 壁耐力剛性（ 2階）   積雪時"};
   for (int page = 1; page <= 4; ++page) {
     EXPECT_EQ(Show(page), page < 4 ? 1 : 0);
-    EXPECT_EQ(Texts().front(), titles[page - 1]);
+    EXPECT_EQ(Title(), titles[page - 1]);
   }
   Show(3);
   const WallResultExtra& e = gWallResultsExtra[0][0][0];
@@ -96,7 +96,7 @@ TEST_F(WallStrengthPage, TheTraditionalMethodListsColumnsAndLeavesOutOpenings) {
   gColumns[0][0][0].deterioration = DeteriorationFull;
   Show(1);
   gEvaluationMethod = 0;
-  EXPECT_EQ(Texts().front(), u"現況 壁・柱耐力剛性（ 1階）");
+  EXPECT_EQ(Title(), u"現況 壁・柱耐力剛性（ 1階）");
   EXPECT_EQ(Starting(u" Ｙ      X0 "), nullptr) << "a wall with an opening";
   EXPECT_NE(Starting(u"柱の耐力"), nullptr);
   const std::vector<std::u16string> texts = Texts();
