@@ -32,9 +32,6 @@ constexpr double kSmallTitle = 5;
 
 }  // namespace
 
-int DrawCoverPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionCover, scale, pageNumber, false, kLargeTitle);
-}
 int DrawPlanPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionPlan, scale, pageNumber, true, kLargeTitle);
 }
@@ -46,7 +43,4 @@ int DrawColumnFramePage(double scale, int pageNumber) {
 }
 int DrawWallQuantityPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionWallQuantity, scale, pageNumber, true, kLargeTitle);
-}
-int DrawVerificationCoverPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionVerificationCover, scale, pageNumber, false, kLargeTitle);
 }
