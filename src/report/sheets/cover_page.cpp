@@ -16,7 +16,7 @@ namespace {
 using plat::FormatW;
 
 constexpr std::u16string_view kBuildingUseNames[4] = {u"専用住宅", u"店舗付き併用住宅",
-                                                       u"事務所付き併用住宅", u"その他の併用住宅"};
+                                                      u"事務所付き併用住宅", u"その他の併用住宅"};
 // By the era digit of a completion year; 6 is no era.
 constexpr int kNoEra = 6;
 constexpr std::u16string_view kEraNames[7] = {u"西暦", u"明治", u"大正", u"昭和",
@@ -38,54 +38,82 @@ constexpr int kFirstWoodenBrace = 3;
 // The snow factor per metre of snow depth.
 constexpr double kSnowFactorPerMetre = 0.26;
 
-constexpr FormRule kHeavyRects[] = {{17, 6, 196, 26},    {22, 33, 196, 57},   {22, 65, 196, 77},
-                                    {22, 85, 196, 109},  {22, 116, 196, 200}, {22, 207, 196, 276},
+constexpr FormRule kHeavyRects[] = {{17, 6, 196, 26},   {22, 33, 196, 57},   {22, 65, 196, 77},
+                                    {22, 85, 196, 109}, {22, 116, 196, 200}, {22, 207, 196, 276},
                                     {22, 283, 196, 289}};
-constexpr FormRule kHeavyLines[] = {
-    {22, 39, 196, 39},   {22, 51, 196, 51},   {102, 33, 102, 39},  {102, 51, 102, 57},
-    {102, 65, 102, 77},  {102, 85, 102, 109}, {22, 122, 196, 122}, {22, 158, 196, 158},
-    {22, 182, 196, 182}, {132, 122, 132, 158}, {22, 225, 196, 225}};
+constexpr FormRule kHeavyLines[] = {{22, 39, 196, 39},    {22, 51, 196, 51},   {102, 33, 102, 39},
+                                    {102, 51, 102, 57},   {102, 65, 102, 77},  {102, 85, 102, 109},
+                                    {22, 122, 196, 122},  {22, 158, 196, 158}, {22, 182, 196, 182},
+                                    {132, 122, 132, 158}, {22, 225, 196, 225}};
 constexpr FormRule kThinLines[] = {
-    {22, 45, 196, 45},     {22, 71, 196, 71},     {22, 91, 196, 91},     {22, 97, 196, 97},
-    {22, 103, 196, 103},   {34, 128, 196, 128},   {34, 134, 196, 134},   {34, 140, 196, 140},
-    {34, 146, 196, 146},   {34, 152, 196, 152},   {22, 164, 196, 164},   {102, 170, 154, 170},
-    {22, 188, 196, 188},   {22, 194, 196, 194},   {34, 233.5, 196, 233.5}, {22, 242, 196, 242},
-    {34, 250.5, 196, 250.5}, {22, 259, 196, 259}, {34, 267.5, 196, 267.5},
-    {34, 122, 34, 158},    {34, 164, 34, 200},    {34, 207, 34, 276},    {43, 207, 43, 276},
-    {51, 33, 51, 57},      {51, 65, 51, 77},      {51, 85, 51, 109},     {51, 158, 51, 200},
-    {67, 116, 67, 158},    {67, 207, 67, 276},    {84, 51, 84, 57},      {84, 164, 84, 200},
-    {102, 45, 102, 51},    {102, 122, 102, 158},  {102, 164, 102, 200},  {102, 207, 102, 276},
-    {120, 170, 120, 200},  {120, 207, 120, 276},  {137, 170, 137, 200},  {137, 207, 137, 276},
-    {132, 33, 132, 39},    {132, 45, 132, 57},    {132, 65, 132, 77},    {132, 85, 132, 109},
-    {154, 164, 154, 200},  {154, 207, 154, 276},  {154, 283, 154, 289},  {162, 128, 162, 158},
-    {166, 225, 166, 276},  {166, 283, 166, 289}};
+    {22, 45, 196, 45},       {22, 71, 196, 71},    {22, 91, 196, 91},       {22, 97, 196, 97},
+    {22, 103, 196, 103},     {34, 128, 196, 128},  {34, 134, 196, 134},     {34, 140, 196, 140},
+    {34, 146, 196, 146},     {34, 152, 196, 152},  {22, 164, 196, 164},     {102, 170, 154, 170},
+    {22, 188, 196, 188},     {22, 194, 196, 194},  {34, 233.5, 196, 233.5}, {22, 242, 196, 242},
+    {34, 250.5, 196, 250.5}, {22, 259, 196, 259},  {34, 267.5, 196, 267.5}, {34, 122, 34, 158},
+    {34, 164, 34, 200},      {34, 207, 34, 276},   {43, 207, 43, 276},      {51, 33, 51, 57},
+    {51, 65, 51, 77},        {51, 85, 51, 109},    {51, 158, 51, 200},      {67, 116, 67, 158},
+    {67, 207, 67, 276},      {84, 51, 84, 57},     {84, 164, 84, 200},      {102, 45, 102, 51},
+    {102, 122, 102, 158},    {102, 164, 102, 200}, {102, 207, 102, 276},    {120, 170, 120, 200},
+    {120, 207, 120, 276},    {137, 170, 137, 200}, {137, 207, 137, 276},    {132, 33, 132, 39},
+    {132, 45, 132, 57},      {132, 65, 132, 77},   {132, 85, 132, 109},     {154, 164, 154, 200},
+    {154, 207, 154, 276},    {154, 283, 154, 289}, {162, 128, 162, 158},    {166, 225, 166, 276},
+    {166, 283, 166, 289}};
 
-constexpr FormText kBoxTitles[] = {{23, 28, u"基本項目"}, {23, 60, u"立地条件"},
-                                   {23, 80, u"建物仕様"}, {23, 111, u"評価"},
+constexpr FormText kBoxTitles[] = {{23, 28, u"基本項目"},  {23, 60, u"立地条件"},
+                                   {23, 80, u"建物仕様"},  {23, 111, u"評価"},
                                    {23, 202, u"診断結果"}, {27, 284, u"総合評点"}};
 
-constexpr FormText kFixedLabels[] = {
-    {25, 34, u"建物名"},          {105, 34, u"構法"},         {25, 40, u"建物所在地"},
-    {105, 46, u"建物用途"},       {25, 46, u"竣工年月"},      {105, 52, u"設計者"},
-    {25, 52, u"診断法・対象"},    {105, 66, u"積雪深さ"},     {25, 66, u"地域係数　Ｚ"},
-    {105, 72, u"軟弱地盤割増"},   {25, 72, u"地盤種別"},      {105, 86, u"形状割増係数"},
-    {25, 86, u"建物重量"},        {105, 92, u"基礎形式"},     {25, 92, u"混構造割増"},
-    {105, 98, u"木製筋かい"},     {25, 98, u"柱頭柱脚接合部"}, {105, 104, u"吹抜け"},
-    {25, 104, u"床仕様"},         {25, 117, u"劣化度低減係数"}, {27, 134, u"床"},
-    {27, 138, u"面"},             {27, 142, u"積"},           {74, 123, u"基準法上の面積"},
-    {107, 123, u"診断上の面積"},  {155, 123, u"計算条件"},    {37, 129, u"建築面積"},
-    {37, 147, u"１階床面積"},     {37, 153, u"延べ床面積"},   {135, 129, u"筋かいの方向"},
-    {135, 135, u"斜め壁の評価"},  {135, 141, u"柱引抜計算"},  {135, 147, u"耐力無し時"},
-    {135, 153, u"途中計算の丸め"}, {25, 159, u"必要耐力"},
-    // The required-strength table's heads of every method.
-    {27, 171, u"階"}, {122, 165, u"割増係数"}, {86, 171, u"地域係数"}, {104, 171, u"軟弱地盤"},
-    {125, 171, u"形状"}, {140, 171, u"混構造"}, {160, 171, u"必要耐力"}, {163, 177, u"(kＮ)"}};
+constexpr FormText kFixedLabels[] = {{25, 34, u"建物名"},
+                                     {105, 34, u"構法"},
+                                     {25, 40, u"建物所在地"},
+                                     {105, 46, u"建物用途"},
+                                     {25, 46, u"竣工年月"},
+                                     {105, 52, u"設計者"},
+                                     {25, 52, u"診断法・対象"},
+                                     {105, 66, u"積雪深さ"},
+                                     {25, 66, u"地域係数　Ｚ"},
+                                     {105, 72, u"軟弱地盤割増"},
+                                     {25, 72, u"地盤種別"},
+                                     {105, 86, u"形状割増係数"},
+                                     {25, 86, u"建物重量"},
+                                     {105, 92, u"基礎形式"},
+                                     {25, 92, u"混構造割増"},
+                                     {105, 98, u"木製筋かい"},
+                                     {25, 98, u"柱頭柱脚接合部"},
+                                     {105, 104, u"吹抜け"},
+                                     {25, 104, u"床仕様"},
+                                     {25, 117, u"劣化度低減係数"},
+                                     {27, 134, u"床"},
+                                     {27, 138, u"面"},
+                                     {27, 142, u"積"},
+                                     {74, 123, u"基準法上の面積"},
+                                     {107, 123, u"診断上の面積"},
+                                     {155, 123, u"計算条件"},
+                                     {37, 129, u"建築面積"},
+                                     {37, 147, u"１階床面積"},
+                                     {37, 153, u"延べ床面積"},
+                                     {135, 129, u"筋かいの方向"},
+                                     {135, 135, u"斜め壁の評価"},
+                                     {135, 141, u"柱引抜計算"},
+                                     {135, 147, u"耐力無し時"},
+                                     {135, 153, u"途中計算の丸め"},
+                                     {25, 159, u"必要耐力"},
+                                     // The required-strength table's heads of every method.
+                                     {27, 171, u"階"},
+                                     {122, 165, u"割増係数"},
+                                     {86, 171, u"地域係数"},
+                                     {104, 171, u"軟弱地盤"},
+                                     {125, 171, u"形状"},
+                                     {140, 171, u"混構造"},
+                                     {160, 171, u"必要耐力"},
+                                     {163, 177, u"(kＮ)"}};
 constexpr FormText kWeightTableHeads[] = {
-    {35, 171, u"支持重量"}, {39, 177, u"(kＮ)"},   {54, 165, u"振動"},  {52, 171, u"特性係数"},
+    {35, 171, u"支持重量"},   {39, 177, u"(kＮ)"},    {54, 165, u"振動"},  {52, 171, u"特性係数"},
     {67, 165, u"層せん断力"}, {68, 171, u"分布係数"}, {56, 177, u"(Ｒt)"}, {72, 177, u"(Ａi)"}};
-constexpr FormText kAreaTableHeads[] = {{37, 165, u"算定用"},   {54, 165, u"床面積あたりの"},
-                                        {37, 171, u"床面積"},   {52, 171, u"必要耐力"},
-                                        {37, 177, u"Ａ(㎡)"},   {52, 177, u"(kＮ／㎡)"}};
+constexpr FormText kAreaTableHeads[] = {{37, 165, u"算定用"}, {54, 165, u"床面積あたりの"},
+                                        {37, 171, u"床面積"}, {52, 171, u"必要耐力"},
+                                        {37, 177, u"Ａ(㎡)"}, {52, 177, u"(kＮ／㎡)"}};
 constexpr FormText kAreaTableSnowHeads[] = {{70, 171, u"積雪用"}, {68, 177, u"(kＮ／㎡)"}};
 constexpr FormText kSnowHeads[] = {{180, 171, u"(積雪用)"}, {183, 177, u"(kＮ)"}};
 
@@ -130,9 +158,10 @@ class CoverPage {
 
   void Heading() {
     Standard();
-    Text(47, 8, gDiagnosisMethod == MethodNewVerification
-                    ? u"新耐震基準の木造住宅の耐震性能検証法（財団法人　日本建築防災協会）に基づく"
-                    : u"木造住宅の耐震診断と補強方法〈財団法人　日本建築防災協会〉に基づく");
+    Text(47, 8,
+         gDiagnosisMethod == MethodNewVerification
+             ? u"新耐震基準の木造住宅の耐震性能検証法（財団法人　日本建築防災協会）に基づく"
+             : u"木造住宅の耐震診断と補強方法〈財団法人　日本建築防災協会〉に基づく");
     SelectFormFont(pages_, 6, 3, 800);
     switch (gDiagnosisMethod) {
       case MethodPrecise1: Text(72, 13, u"「精密診断法１」による診断"); break;
@@ -172,27 +201,33 @@ class CoverPage {
     Text(54, 40, gBuildingLotAddress);
     Text(135, 34, gEvaluationMethod == 0 ? u"在来軸組構法（方法１）" : u"伝統的構法（方法２）");
     Text(54, 46, CompletionDate());
-    Text(135, 46, gNotDwelling == 0 ? kBuildingUseNames[TableIndex(gBuildingUse, 4)]
-                                    : std::u16string_view(gDisplayedUse));
+    Text(135, 46,
+         gNotDwelling == 0 ? kBuildingUseNames[TableIndex(gBuildingUse, 4)]
+                           : std::u16string_view(gDisplayedUse));
     Text(54, 52, gDiagnosisMethod == MethodPrecise1 ? u"精密診断法1" : u"一般診断法");
     Text(87, 52, p_ == 0 ? u"　現況" : p_ == 1 ? u"改修案１" : u"改修案２");
     Text(135, 52, gDesignerName);
     Text(54, 66, FormatW(u"%7.2f", gZoneFactor));
-    Text(135, 66, gSnowFactor == 0 ? FormatW(u"無し(１ｍ未満)")
-                                   : FormatW(u"%6.1f ｍ", gSnowFactor / kSnowFactorPerMetre));
+    Text(135, 66,
+         gSnowFactor == 0 ? FormatW(u"無し(１ｍ未満)")
+                          : FormatW(u"%6.1f ｍ", gSnowFactor / kSnowFactorPerMetre));
     Text(54, 72, kGroundNames[TableIndex(gGroundClass % 8, 3)]);
-    Text(135, 72, gVerySoftGround == 1 ? FormatW(u"軟弱地盤(係数＝%7.2f)", kSoftGroundFactors[1])
-                                       : FormatW(u"無し(係数＝1.0)"));
-    Text(54, 86, gOperatingMode == OperatingModeCity && gDiagnosisMethod == MethodPrecise1
-                     ? kRoofWallNames[TableIndex(gRoofWallSpec[p_], 4)]
-                     : kWeightNames[TableIndex(gWeightClass[p_], 3)]);
+    Text(135, 72,
+         gVerySoftGround == 1 ? FormatW(u"軟弱地盤(係数＝%7.2f)", kSoftGroundFactors[1])
+                              : FormatW(u"無し(係数＝1.0)"));
+    Text(54, 86,
+         gOperatingMode == OperatingModeCity && gDiagnosisMethod == MethodPrecise1
+             ? kRoofWallNames[TableIndex(gRoofWallSpec[p_], 4)]
+             : kWeightNames[TableIndex(gWeightClass[p_], 3)]);
     Text(135, 86, ShapeFactors());
     Text(54, 92, FormatW(u"%7.2f", kMixedStructureFactors[TableIndex(gMixedStructure, 3)]));
-    Text(135, 92, FormatW(u"%-5s%6s", kFoundationNames[CoverFoundationClass()],
-                          kIndividualNotes[TableIndex(gUniformFoundation, 2)]));
+    Text(135, 92,
+         FormatW(u"%-5s%6s", kFoundationNames[CoverFoundationClass()],
+                 kIndividualNotes[TableIndex(gUniformFoundation, 2)]));
     WallSpecifications();
-    Text(54, 104, FormatW(u"%-8s%6s", kFloorNames[CoverFloorClass()],
-                          kIndividualNotes[TableIndex(gUniformFloorSpec, 2)]));
+    Text(54, 104,
+         FormatW(u"%-8s%6s", kFloorNames[CoverFloorClass()],
+                 kIndividualNotes[TableIndex(gUniformFloorSpec, 2)]));
     Text(135, 104, FormatW(u"%-24s", kVoidNames[TableIndex(gLargeVoid, 2)]));
   }
 
@@ -268,15 +303,17 @@ class CoverPage {
         const int exist = gDeteriorationTotals[0], degrade = gDeteriorationTotals[1];
         Text(70, 117, FormatW(format, exist, degrade, degrade, exist, gDeteriorationFactor));
       } else {
-        Text(70, 111, FormatW(u"                                現況調査における劣化度低減係数＝%6.3f",
-                              gDeteriorationFactor));
+        Text(70, 111,
+             FormatW(u"                                現況調査における劣化度低減係数＝%6.3f",
+                     gDeteriorationFactor));
         const int exist = gDeteriorationTotals[2], degrade = gDeteriorationTotals[3];
         Text(70, 117,
              FormatW(format, exist, degrade, degrade, exist, gRetrofitDeteriorationFactor));
       }
     } else if (method == MethodNewVerification) {
-      Text(70, 117, FormatW(u"一般診断法に準じた方法における劣化度による低減係数＝%6.3f",
-                            gVerificationDeterioration / 100.0));
+      Text(70, 117,
+           FormatW(u"一般診断法に準じた方法における劣化度による低減係数＝%6.3f",
+                   gVerificationDeterioration / 100.0));
     }
   }
 

@@ -17,16 +17,18 @@ namespace {
 using plat::FormatW;
 
 constexpr FormText kHeadings[] = {
-    {125, 209, u"建物"},  {27, 214, u"階"},       {35, 214, u"方向"},     {50, 214, u"強さ"},
-    {48, 220, u"Ｐ(kＮ)"}, {105, 209, u"全体の"},  {105, 214, u"劣化度"},  {109, 220, u"Ｄ"},
-    {122, 214, u"保有耐力"}, {123, 220, u"Ｐd(kＮ)"}, {139, 214, u"必要耐力"}, {140, 220, u"Ｑr(kＮ)"},
+    {125, 209, u"建物"},        {27, 214, u"階"},        {35, 214, u"方向"},
+    {50, 214, u"強さ"},         {48, 220, u"Ｐ(kＮ)"},   {105, 209, u"全体の"},
+    {105, 214, u"劣化度"},      {109, 220, u"Ｄ"},       {122, 214, u"保有耐力"},
+    {123, 220, u"Ｐd(kＮ)"},    {139, 214, u"必要耐力"}, {140, 220, u"Ｑr(kＮ)"},
     {163, 214, u"上部構造評点"}};
 constexpr FormText kGeneralHeadings[] = {
     {72, 209, u"配置などによる"}, {77, 214, u"低減係数"}, {82, 220, u"eＫfl"}};
 constexpr FormText kPreciseHeadings[] = {
     {72, 209, u"剛性率偏心率等"}, {72, 214, u"による低減係数"}, {71, 220, u"Fs"}};
 constexpr FormText kOverallLabels[] = {
-    {46, 284.5, u"(建築基準法の想定する大地震動での倒壊の可能性)"}, {158, 278, u"↓最小値"},
+    {46, 284.5, u"(建築基準法の想定する大地震動での倒壊の可能性)"},
+    {158, 278, u"↓最小値"},
     {142, 284.25, u"評点＝"}};
 
 // The six rows of the results, from the top: ３階 X, ３階 Y, ２階 X, ２階 Y, １階 X, １階 Y.
@@ -59,8 +61,10 @@ RowValues ValuesOf(int p, int s, int d, bool snow) {
   v.strength = v.required * k + walls[p][s][w];
   v.reduction = (snow ? (x ? gFloorRigidity02 : gFloorRigidity03)
                       : (x ? gFloorRigidity00 : gFloorRigidity01))[p][s][c];
-  v.fs = (snow ? (x ? gScoreTable11 : gScoreTable12) : (x ? gScoreTable05 : gScoreTable06))[p][s][c];
-  v.fep = (snow ? (x ? gWallTotals35 : gWallTotals36) : (x ? gWallTotals33 : gWallTotals34))[p][s][w];
+  v.fs =
+      (snow ? (x ? gScoreTable11 : gScoreTable12) : (x ? gScoreTable05 : gScoreTable06))[p][s][c];
+  v.fep =
+      (snow ? (x ? gWallTotals35 : gWallTotals36) : (x ? gWallTotals33 : gWallTotals34))[p][s][w];
   v.fef = (x ? gWallTotals31 : gWallTotals32)[p][s][w];
   v.retained =
       (snow ? (x ? gScoreTable22 : gScoreTable23) : (x ? gScoreTable17 : gScoreTable18))[p][s][c];
@@ -167,7 +171,9 @@ void DrawCoverResultLabels(ReportPages& pages, int plan) {
   }
   for (int s = 0; s <= top; ++s) {
     DrawTextAtMm(pages.Canvas(), pages.Scale(), 25, kStoreyLabelY[s],
-                 s == 0 ? u"１階" : s == 1 ? u"２階" : u"３階");
+                 s == 0   ? u"１階"
+                 : s == 1 ? u"２階"
+                          : u"３階");
   }
   for (int row = 0; row < kRows; ++row) {
     if (StoreyOfRow(row) > top) continue;

@@ -5,11 +5,13 @@ void DrawFormTexts(ReportPages& pages, std::span<const FormText> texts) {
 }
 
 void DrawFormLines(ReportPages& pages, std::span<const FormRule> lines) {
-  for (const FormRule& r : lines) DrawLineAtMm(pages.Canvas(), pages.Scale(), r.x1, r.y1, r.x2, r.y2);
+  for (const FormRule& r : lines)
+    DrawLineAtMm(pages.Canvas(), pages.Scale(), r.x1, r.y1, r.x2, r.y2);
 }
 
 void DrawFormRects(ReportPages& pages, std::span<const FormRule> rects) {
-  for (const FormRule& r : rects) DrawRectAtMm(pages.Canvas(), pages.Scale(), r.x1, r.y1, r.x2, r.y2);
+  for (const FormRule& r : rects)
+    DrawRectAtMm(pages.Canvas(), pages.Scale(), r.x1, r.y1, r.x2, r.y2);
 }
 
 void SetFormPen(ReportPages& pages, double widthMm, plat::PenStyle style) {

@@ -23,8 +23,7 @@ void DrawFormLines(ReportPages& pages, std::span<const FormRule> lines);
 void DrawFormRects(ReportPages& pages, std::span<const FormRule> rects);
 
 // A black pen of widthMm × scale (truncated) in the given style.
-void SetFormPen(ReportPages& pages, double widthMm,
-                plat::PenStyle style = plat::PenStyle::Solid);
+void SetFormPen(ReportPages& pages, double widthMm, plat::PenStyle style = plat::PenStyle::Solid);
 
 // The forms draw text without a background and rectangles as outlines: a white brush made
 // clear after the page's set-up.
