@@ -31,12 +31,6 @@ constexpr double kLargeTitle = 6;
 
 }  // namespace
 
-int DrawCoverPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionCover, scale, pageNumber, false, kLargeTitle);
-}
 int DrawWallQuantityPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionWallQuantity, scale, pageNumber, true, kLargeTitle);
-}
-int DrawVerificationCoverPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionVerificationCover, scale, pageNumber, false, kLargeTitle);
 }

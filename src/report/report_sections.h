@@ -3,6 +3,7 @@
 #pragma once
 
 #include "report/page/report_page.h"
+#include "report/sheets/cover_page.h"
 #include "report/sheets/floor_check_page.h"
 #include "report/sheets/floor_rating_page.h"
 #include "report/sheets/gravity_page.h"
@@ -10,15 +11,14 @@
 #include "report/sheets/required_strength_sheets.h"
 #include "report/sheets/rigidity_page.h"
 #include "report/sheets/score_page.h"
+#include "report/sheets/verification_cover_page.h"
 #include "report/sheets/wall_strength_page.h"
 
 // The page functions of the sections.
-int DrawCoverPage(double scale, int pageNumber);
 int DrawPlanPage(double scale, int pageNumber);
 int DrawFoundationPage(double scale, int pageNumber);
 int DrawColumnFramePage(double scale, int pageNumber);
 int DrawWallQuantityPage(double scale, int pageNumber);
-int DrawVerificationCoverPage(double scale, int pageNumber);
 
 // The sections the print dialog's 計算書 group prints, in their print order.
 constexpr int kPrintSections = 12;

@@ -24,20 +24,28 @@ struct Printed {
 Printed PrintedOf(const plat::RecordingPrinter& printer) {
   Printed printed;
   for (const auto& page : printer.Pages()) {
-    std::u16string title, header;
+    std::u16string title, first, header;
     for (const auto& list : page) {
       for (const plat::DisplayOp& op : list.ops) {
         if (op.kind != plat::DisplayOpKind::Text) continue;
-        if (op.text.starts_with(u"つみき判定丸2012")) header = op.text;
-        // The title: the first text that begins with the plan's name.
+        if (header.empty() && op.text.starts_with(u"つみき判定丸2012")) {
+          header = op.text;
+          continue;
+        }
+        if (first.empty()) first = op.text;
+        // The title: the first text that begins with the plan's name; the forms (the covers)
+        // begin with their heading instead.
         if (title.empty() && op.text.starts_with(PlanTitlePrefix())) title = op.text;
       }
     }
-    printed.titles.push_back(title);
+    printed.titles.push_back(title.empty() ? first : title);
     printed.headers.push_back(header.substr(header.find(u"P."), 4));
   }
   return printed;
 }
+
+constexpr char16_t kCoverHeading[] =
+    u"木造住宅の耐震診断と補強方法〈財団法人　日本建築防災協会〉に基づく";
 
 void CheckOnly(TDprintDlg& dialog, std::initializer_list<const char*> names) {
   dialog.Button2.Click();
@@ -102,7 +110,7 @@ TEST_F(PrintDialogTest, TheFirstJobAsksForThePrinterThenPrintsOneDocument) {
   EXPECT_EQ(printing.Setups()[0].printerName, "office");
   EXPECT_EQ(printing.Printer().DocumentsEnded(), 1);
   const Printed printed = PrintedOf(printing.Printer());
-  EXPECT_EQ(printed.titles, (std::vector<std::u16string>{u"現況 表紙", u"現況 平面図（ 1階）",
+  EXPECT_EQ(printed.titles, (std::vector<std::u16string>{kCoverHeading, u"現況 平面図（ 1階）",
                                                          u"現況 平面図（ 2階）",
                                                          u"現況 低減係数･上部構造評点"}));
   EXPECT_EQ(printed.headers,
@@ -136,7 +144,7 @@ TEST_F(PrintDialogTest, TheTwoSingleSectionButtonsPrintWithoutTheSetUp) {
             (std::vector<std::u16string>{u"現況 壁量計算（ 1階）", u"現況 壁量計算（ 2階）"}));
   Print().Bkenshou.Click();
   EXPECT_EQ(PrintedOf(printing.Printer()).titles,
-            (std::vector<std::u16string>{u"現況 検証法表紙"}));
+            (std::vector<std::u16string>{u"新耐震木造住宅検証法 結果表"}));
   EXPECT_EQ(printing.Printer().DocumentsEnded(), 2);
   EXPECT_EQ(gPrintPages[4], 1) << "untouched";
   EXPECT_EQ(gPrinterSetupDone, 0);

@@ -86,7 +86,15 @@ TEST_F(PrintToPdfTest, TwoSectionsMakeOneDocumentWithTheRunningHeaderOnEveryPage
 
   const auto pages = PagesOf(CommandOutput("pdftotext -bbox '" + Pdf() + "' -"));
   ASSERT_EQ(pages.size(), 3u) << "the cover and two plan pages";
-  const char* const titles[] = {"表", "平", "平"};
+  // The first word below the header: the cover's heading at (47, 8) mm, the plan pages' title
+  // at (20, 10) mm of the layout, its third word the section's first character.
+  const struct {
+    const char* first;
+    const char* third;
+    double x, y;
+  } titles[] = {{"木造住宅の耐震診断と補強方法〈財団法人", nullptr, 47, 8},
+                {"現", "平", 20, 10},
+                {"現", "平", 20, 10}};
   for (size_t p = 0; p < pages.size(); ++p) {
     // The header's line, then the title's 10 mm further down. A blank-padded field of the time
     // may split it into one word more.
@@ -106,10 +114,10 @@ TEST_F(PrintToPdfTest, TwoSectionsMakeOneDocumentWithTheRunningHeaderOnEveryPage
         << when;
     EXPECT_NEAR(header[0].yMin, top, 1.0);
     EXPECT_NEAR(header.back().xMax, headerEnd, 1.0) << "500 printer pixels from the right edge";
-    EXPECT_EQ(title[0].text, "現");
-    EXPECT_EQ(title[2].text, titles[p]);
-    EXPECT_NEAR(title[0].xMin, left + 20 * fit, 1.0) << "the title at (20, 10) mm of the layout";
-    EXPECT_NEAR(title[0].yMin, top + 10 * fit, 1.0);
+    EXPECT_EQ(title[0].text, titles[p].first);
+    if (titles[p].third) EXPECT_EQ(title[2].text, titles[p].third);
+    EXPECT_NEAR(title[0].xMin, left + titles[p].x * fit, 1.0) << p;
+    EXPECT_NEAR(title[0].yMin, top + titles[p].y * fit, 1.0) << p;
   }
 }
 

@@ -89,4 +89,29 @@ TEST_F(PrintedSheets, GravityAndRigidityPrintAPageEachForEveryStorey) {
   EXPECT_NE(Packed(rigidity[0]).find("ΣLx="), std::string::npos);
 }
 
+TEST_F(PrintedSheets, CoverPrintsItsFormAndTheDeteriorationSheetAndTheVerificationFormItsOwn) {
+  testhouse::HouseBuilder house(2);
+  house.Rect(0, 0, 6, 6, 10, 0).Rect(1, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
+  house.Wall(0, 0, 10, 6, 10, [](WallRecord& w) { w.brace = 4, w.braceEnd = BraceEndNailed; });
+  house.Recompute();
+  // The scores as the evaluation leaves them.
+  gScoreTable20[0][0][0] = 1.2345, gScoreIndexA[0] = 0, gScoreTable19[0][0] = 0.6999;
+  const std::vector<std::string> cover = Print(kSectionCover, "cover.pdf");
+  gDiagnosisMethod = MethodNewVerification, gVerificationDeterioration = 85;
+  const std::vector<std::string> verification = Print(kSectionVerificationCover, "verification.pdf");
+  gScoreTable20[0][0][0] = gScoreTable19[0][0] = 0;
+  gVerificationDeterioration = 0;
+
+  ASSERT_EQ(cover.size(), 2u) << "the general method adds the deterioration sheet";
+  const std::string form = Packed(cover[0]);
+  for (const char* text : {"「一般診断法」による診断", "基本項目", "金物無し", "総合評点",
+                           "1.234一応倒壊しない", "評点＝0.69倒壊する可能性が高い"})
+    EXPECT_NE(form.find(text), std::string::npos) << text;
+  EXPECT_NE(Packed(cover[1]).find("劣化度による低減係数"), std::string::npos);
+  EXPECT_NE(Packed(cover[1]).find("合計"), std::string::npos);
+  ASSERT_EQ(verification.size(), 1u);
+  EXPECT_NE(Packed(verification[0]).find("新耐震木造住宅検証法結果表"), std::string::npos);
+  EXPECT_NE(Packed(verification[0]).find("0.85"), std::string::npos);
+}
+
 }  // namespace
