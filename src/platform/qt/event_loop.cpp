@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <string>
+#include <utility>
 
 #include "platform/qt/control_peers.h"
 #include "platform/qt/replay.h"
@@ -58,6 +59,14 @@ int QtDialogBackend::MessageBox(std::u16string_view text, std::u16string_view ca
                   QApplication::activeWindow());
   // The first button is the default, as in the system's boxes.
   box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+  // The buttons speak the language of the messages, with the system's access keys.
+  const std::pair<QMessageBox::StandardButton, const char16_t*> captions[] = {
+      {QMessageBox::Yes, u"はい(&Y)"},
+      {QMessageBox::No, u"いいえ(&N)"},
+      {QMessageBox::Cancel, u"キャンセル"},
+      {QMessageBox::Ok, u"OK"}};
+  for (const auto& [button, caption] : captions)
+    if (QAbstractButton* b = box.button(button)) b->setText(ToQString(caption));
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   // No button when the box was ended from outside (the run ending, say).
