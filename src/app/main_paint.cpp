@@ -10,6 +10,7 @@
 #include "app/grid_editing.h"
 #include "app/main_steps.h"
 #include "app/mokuzaiki2012MAIN.h"
+#include "app/result_panel_view.h"
 #include "calc/evaluation/evaluation_steps.h"
 #include "calc/strength/strength_steps.h"
 #include "elements/corner_columns.h"
@@ -146,6 +147,7 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
   step.drawGridLines(canvas);
 
   RecomputeCurrentPlan();
+  ShowResultPanel(*this);
 
   // The individually entered foundations show in place of the other storeys' walls.
   if (gUniformFoundation == 0 && gShowOtherFloorWalls == 0) step.drawFoundations(canvas);

@@ -52,6 +52,13 @@ enum FloorDiaphragm : int {
 };
 constexpr std::u16string_view kFloorDiaphragmTexts[2] = {u"剛床", u"柔床"};
 
+// The floor class of a storey (床仕様Ⅰ, Ⅱ, Ⅲ): the column of the placement reduction tables.
+enum FloorSpecClass : int {
+  FloorSpecI = 0,
+  FloorSpecII = 1,
+  FloorSpecIII = 2,
+};
+
 // A pass or fail, and its text (the failure keeps its trailing blank).
 enum CheckResult : int {
   CheckOk = 0,

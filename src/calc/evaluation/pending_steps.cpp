@@ -2,7 +2,5 @@
 #include "calc/evaluation/evaluation_steps.h"
 
 void CheckColumnAxialForce() {}
-void ComputeFloorRigidity() {}
-void EvaluateResults() {}
 void MarkRetrofitChanges() {}
 void CollectUsedGridLines() {}

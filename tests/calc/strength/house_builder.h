@@ -7,6 +7,7 @@
 
 #include "app/editor/grid_lines.h"
 #include "app/main_steps.h"
+#include "model/deterioration.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
@@ -51,6 +52,9 @@ class HouseBuilder {
     gEccentricityOptions = 0, gSlantedWallRule = 0, gJointClassRule = 0, gEavesColumnRule = 0;
     gWeakWallReductionRule = 0, gOpeningWallStrengthRule = 0, gSolidWallNoStrengthRule = 0;
     gUniformFoundation = 1, gFoundationClass = FoundationI;
+    gBalanceMethod = BalanceEccentricity, gDistinguishBraceDirection = 0;
+    gDeteriorationFactor = gRetrofitDeteriorationFactor = 1.0, gVerificationDeterioration = 0;
+    gFloorMaterial = 0, gHorizontalBraces = 0, gLargeVoid = 0, gUniformFloorSpec = 0;
   }
 
   // A column of a storey.
