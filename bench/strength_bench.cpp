@@ -43,7 +43,7 @@ void StartDocument(int topFloor) {
 }
 
 // Every storey: 300 columns on a 20 × 15 grid, 250 straight walls in long runs with openings and
-// 50 slanted walls, 50 rectangles and 50 triangles.
+// 50 slanted walls, 50 rectangles and 50 triangles of roof and floor, and as many diaphragms.
 void FillToCapacity() {
   StartDocument(2);
   for (int f = 0; f < kFloors; ++f) {
@@ -79,6 +79,22 @@ void FillToCapacity() {
                                       .y3 = i / 10 * 3 + 3,
                                       .type = 2,
                                       .extraLoad = 100});
+    for (int i = 0; i < kMaxFloorSpecRects; ++i)
+      AppendRecord(gFloorSpecRects[0][f], gFloorSpecRectCount[0][f],
+                   FloorSpecRectRecord{.x1 = i % 10 * 2,
+                                       .y1 = i / 10 * 3,
+                                       .x2 = i % 10 * 2 + 2,
+                                       .y2 = i / 10 * 3 + 3,
+                                       .code = 1 + i % 16 + 32 * (i % 10)});
+    for (int i = 0; i < kMaxFloorSpecTris; ++i)
+      AppendRecord(gFloorSpecTris[0][f], gFloorSpecTriCount[0][f],
+                   FloorSpecTriRecord{.x1 = i % 10 * 2,
+                                      .y1 = i / 10 * 3,
+                                      .x2 = i % 10 * 2 + 2,
+                                      .y2 = i / 10 * 3 + 3,
+                                      .x3 = i % 10 * 2,
+                                      .y3 = i / 10 * 3 + 3,
+                                      .code = i % 2 ? 0 : 3});
   }
 }
 
@@ -128,6 +144,18 @@ void BM_RecomputeFullCapacity(benchmark::State& state) {
   ClearElementCounts();
 }
 BENCHMARK(BM_RecomputeFullCapacity)->Unit(benchmark::kMillisecond);
+
+// The same with one wall on every storey moved to the far corner of the grid: the floor check
+// then spans all 200 lines in each direction.
+void BM_RecomputeFullCapacityWholeGrid(benchmark::State& state) {
+  FillToCapacity();
+  for (int f = 0; f < kFloors; ++f)
+    gWalls[0][f][kMaxWalls - 1] = MakeWall(kLastGridLine - 1, kLastGridLine, kLastGridLine,
+                                           kLastGridLine, 0);
+  Recompute(state);
+  ClearElementCounts();
+}
+BENCHMARK(BM_RecomputeFullCapacityWholeGrid)->Unit(benchmark::kMillisecond);
 
 // Every iteration changes a wall's height, so that the building law's required strength changes
 // and the strength steps run twice.

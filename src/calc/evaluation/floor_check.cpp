@@ -37,6 +37,53 @@ const Direction kDirections[2] = {
      gFloorStrip20, gFloorStrip23, gFloorStrip24},
 };
 
+// The terms one line k adds to the moment sums of the points i: its walls' forces on the lever
+// pos[k] − x[i] and, unless told otherwise, the load of its strip, subtracted.
+enum class MomentTerms {
+  AtLines,        // walls, then (m_k − x_i) × q × A_k
+  AtMiddles,      // walls, then q × A_k × (m_k − x_i)
+  LoadThenWalls,  // q × A_k × (m_k − x_i), then the walls
+  WallsOnly,
+};
+struct LineLoad {
+  double pos, mid, own, upper, q, area;
+};
+
+template <MomentTerms kTerms, bool kAbove>
+void AddTerms(double* sum, const double* x, int from, int to, const LineLoad& k) {
+  for (int i = from; i <= to; ++i) {
+    double s = sum[i];
+    if constexpr (kTerms == MomentTerms::LoadThenWalls) s -= k.q * k.area * (k.mid - x[i]);
+    s += (k.pos - x[i]) * k.own;
+    if constexpr (kAbove) s += (k.pos - x[i]) * k.upper;
+    if constexpr (kTerms == MomentTerms::AtLines) s -= (k.mid - x[i]) * k.q * k.area;
+    if constexpr (kTerms == MomentTerms::AtMiddles) s -= k.q * k.area * (k.mid - x[i]);
+    sum[i] = s;
+  }
+}
+
+template <MomentTerms kTerms>
+void AddTerms(double* sum, const double* x, int from, int to, const LineLoad& k, bool above) {
+  if (above)
+    AddTerms<kTerms, true>(sum, x, from, to, k);
+  else
+    AddTerms<kTerms, false>(sum, x, from, to, k);
+}
+
+void AddMomentTerms(double* sum, const double* x, int from, int to, const LineLoad& k,
+                    MomentTerms terms, bool above) {
+  switch (terms) {
+    case MomentTerms::AtLines:
+      return AddTerms<MomentTerms::AtLines>(sum, x, from, to, k, above);
+    case MomentTerms::AtMiddles:
+      return AddTerms<MomentTerms::AtMiddles>(sum, x, from, to, k, above);
+    case MomentTerms::LoadThenWalls:
+      return AddTerms<MomentTerms::LoadThenWalls>(sum, x, from, to, k, above);
+    case MomentTerms::WallsOnly:
+      return AddTerms<MomentTerms::WallsOnly>(sum, x, from, to, k, above);
+  }
+}
+
 // One storey and loading state of one direction.
 class Beam {
  public:
@@ -71,44 +118,36 @@ class Beam {
     }
   }
 
+  // The bending moments of the floor beam. Each entry sums its terms in the order of its lines;
+  // the entries are summed side by side, line after line, so that the sums run independently.
   void Moments() const {
     if (min_ < 0 || max_ >= kGridLines) return;
-    for (int i = min_; i <= max_; ++i) {
-      double sum = 0;
-      for (int k = min_; k < i; ++k) {
-        sum += (Pos(k) - Pos(i)) * Force(f_, k);
-        if (above_) sum += (Pos(k) - Pos(i)) * Force(f_ + 1, k);
-        sum -= (Mid(k) - Pos(i)) * q_ * Area(k);
-      }
-      At(d_.momentFromMin, i) = sum;
-    }
-    for (int i = min_; i < max_; ++i) {
-      double sum = 0;
-      for (int k = min_; k <= i; ++k) {
-        sum += (Pos(k) - Mid(i)) * Force(f_, k);
-        if (above_) sum += (Pos(k) - Mid(i)) * Force(f_ + 1, k);
-        sum -= q_ * Area(k) * (Mid(k) - Mid(i));
-      }
-      At(d_.midMomentFromMin, i) = sum;
-    }
-    for (int i = max_; i >= min_; --i) {
-      double sum = 0;
-      for (int k = max_; k >= i; --k) {
-        sum += (Pos(k) - Pos(i)) * Force(f_, k);
-        if (above_) sum += (Pos(k) - Pos(i)) * Force(f_ + 1, k);
-        if (k < max_) sum -= (Mid(k) - Pos(i)) * q_ * Area(k);  // no floor beyond the last line
-      }
-      At(d_.momentFromMax, i) = sum;
-    }
-    for (int i = max_ - 1; i >= min_; --i) {
-      double sum = 0;
-      for (int k = max_; k > i; --k) {
-        if (k < max_) sum -= q_ * Area(k) * (Mid(k) - Mid(i));
-        sum += (Pos(k) - Mid(i)) * Force(f_, k);
-        if (above_) sum += (Pos(k) - Mid(i)) * Force(f_ + 1, k);
-      }
-      At(d_.midMomentFromMax, i) = sum;
-    }
+    double pos[kGridLines + 1], mid[kGridLines], sum[kGridLines];
+    for (int i = min_; i <= max_ + 1; ++i) pos[i] = Pos(i);
+    for (int i = min_; i <= max_; ++i) mid[i] = Mid(i);
+    const auto line = [&](int k, const double* at, int from, int to, MomentTerms terms) {
+      const double upper = UpperForce(k);
+      AddMomentTerms(sum, at, from, to, {pos[k], mid[k], Force(f_, k), upper, q_, Area(k)}, terms,
+                     above_);
+    };
+    const auto store = [this, &sum](LineStateValues& t, int from, int to) {
+      for (int i = from; i <= to; ++i) At(t, i) = sum[i];
+    };
+    std::fill_n(sum + min_, max_ - min_ + 1, 0.0);
+    for (int k = min_; k < max_; ++k) line(k, pos, k + 1, max_, MomentTerms::AtLines);
+    store(d_.momentFromMin, min_, max_);
+    std::fill_n(sum + min_, max_ - min_ + 1, 0.0);
+    for (int k = min_; k < max_; ++k) line(k, mid, k, max_ - 1, MomentTerms::AtMiddles);
+    store(d_.midMomentFromMin, min_, max_ - 1);
+    // From the max side; the strip beyond the last line carries no floor.
+    std::fill_n(sum + min_, max_ - min_ + 1, 0.0);
+    for (int k = max_; k >= min_; --k)
+      line(k, pos, min_, k, k < max_ ? MomentTerms::AtLines : MomentTerms::WallsOnly);
+    store(d_.momentFromMax, min_, max_);
+    std::fill_n(sum + min_, max_ - min_ + 1, 0.0);
+    for (int k = max_; k > min_; --k)
+      line(k, mid, min_, k - 1, k < max_ ? MomentTerms::LoadThenWalls : MomentTerms::WallsOnly);
+    store(d_.midMomentFromMax, min_, max_ - 1);
   }
 
   // Closes the moments so that both ends carry none, and gives the moments per strip depth.
@@ -119,21 +158,15 @@ class Beam {
     if (!(span > 0)) return;
     const double fromMin = At(d_.momentFromMin, max_);
     for (int i = min_; i <= max_; ++i) {
-      At(d_.momentFromMin, i) -= (Pos(i) - Pos(min_)) * fromMin / span;
-      if (Area(i) != 0) At(d_.depthFromMin, i) = Depth(i) * At(d_.momentFromMin, i) / Area(i);
+      Close(d_.momentFromMin, d_.depthFromMin, i, Pos(i) - Pos(min_), fromMin, span);
       if (i == max_) break;
-      At(d_.midMomentFromMin, i) -= (Mid(i) - Pos(min_)) * fromMin / span;
-      if (Area(i) != 0)
-        At(d_.midDepthFromMin, i) = Depth(i) * At(d_.midMomentFromMin, i) / Area(i);
+      Close(d_.midMomentFromMin, d_.midDepthFromMin, i, Mid(i) - Pos(min_), fromMin, span);
     }
     const double fromMax = At(d_.momentFromMax, min_);
     for (int i = max_; i >= min_; --i) {
-      At(d_.momentFromMax, i) -= (Pos(max_) - Pos(i)) * fromMax / span;
-      if (Area(i) != 0) At(d_.depthFromMax, i) = Depth(i) * At(d_.momentFromMax, i) / Area(i);
+      Close(d_.momentFromMax, d_.depthFromMax, i, Pos(max_) - Pos(i), fromMax, span);
       if (i == max_) continue;
-      At(d_.midMomentFromMax, i) -= (Pos(max_) - Mid(i)) * fromMax / span;
-      if (Area(i) != 0)
-        At(d_.midDepthFromMax, i) = Depth(i) * At(d_.midMomentFromMax, i) / Area(i);
+      Close(d_.midMomentFromMax, d_.midDepthFromMax, i, Pos(max_) - Mid(i), fromMax, span);
     }
   }
 
@@ -144,8 +177,9 @@ class Beam {
   double& Backward(int i) const { return At(d_.backwardAtNear, i); }
   double& BackwardFar(int i) const { return At(d_.backwardAtFar, i); }
   double Force(int f, int i) const { return d_.lineForce[p_][f][i][c_]; }
+  double UpperForce(int i) const { return above_ ? Force(f_ + 1, i) : 0.0; }
   // The wall force of a line less what the storey above passes down on it.
-  double NetForce(int i) const { return Force(f_, i) - (above_ ? Force(f_ + 1, i) : 0.0); }
+  double NetForce(int i) const { return Force(f_, i) - UpperForce(i); }
   double Area(int i) const { return d_.stripArea[p_][f_][i]; }
   double LowerCapacity(int i) const {
     return kFloorStrengthPerMultiplier * d_.lowerCapacity[p_][f_][i + 1];
@@ -157,6 +191,13 @@ class Beam {
   double Pos(int i) const { return d_.position[i < kGridLines ? i : kLastGridLine]; }
   double Mid(int i) const { return (Pos(i) + Pos(i + 1)) / 2; }
   double Depth(int i) const { return Pos(i + 1) - Pos(i); }
+
+  // Takes the share of the end moment off one moment, then gives its value per strip depth.
+  void Close(LineStateValues& moment, LineStateValues& perDepth, int i, double lever,
+             double endMoment, double span) const {
+    At(moment, i) -= lever * endMoment / span;
+    if (Area(i) != 0) At(perDepth, i) = Depth(i) * At(moment, i) / Area(i);
+  }
 
   void Check(double shear, double capacity, LineInts& flag, LineValues& ratio, int i) const {
     if (!checked_ || std::fabs(shear) < kNoShear) return;

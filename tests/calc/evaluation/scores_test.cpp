@@ -16,7 +16,7 @@ namespace {
 
 using plat::MakeColor;
 using testhouse::HouseBuilder;
-constexpr int kP1 = 3;  // board row: 5.2 kN/m, stiffness 860, multiplier 2.5
+constexpr int kP1 = testhouse::kBoardP1;
 constexpr plat::Color kBandColours[4] = {MakeColor(0, 0, 183), MakeColor(0, 183, 0),
                                          MakeColor(183, 165, 0), MakeColor(183, 0, 0)};
 constexpr plat::Color kOtherBandColours[4] = {MakeColor(74, 74, 108), MakeColor(74, 108, 74),
@@ -24,20 +24,10 @@ constexpr plat::Color kOtherBandColours[4] = {MakeColor(74, 74, 108), MakeColor(
 
 const auto board = [](WallRecord& w) { w.boardLeft = kP1; };
 
-// Two storeys, precise method 1, national, 1 m of snow: on each storey one X wall (0,0)-(4,0)
+// The two-storey precise house of the strength tests: on each storey one X wall (0,0)-(4,0)
 // under a 4 m × 4 m floor or roof, P1 on both faces below (joint Ⅱ, factor 0.8, snow 0.95) and
 // on one face above (joint Ⅳ, factor 0.245, snow 0.59).
-HouseBuilder TwoStoreyPrecise() {
-  HouseBuilder h(2);
-  gDiagnosisMethod = MethodPrecise1;
-  gSnowFactor = 0.26;
-  h.Rect(0, 0, 0, 4, 4, 0).Rect(1, 0, 0, 4, 4, 3);
-  h.Column(0, 0, 0, ColumnPost, HardwareOver3kN).Column(0, 4, 0, ColumnPost, HardwareOver3kN);
-  h.Column(1, 0, 0, ColumnPost, HardwareUnder3kN).Column(1, 4, 0, ColumnPost, HardwareUnder3kN);
-  h.Wall(0, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = w.boardRight = kP1; });
-  h.Wall(1, 0, 0, 4, 0, board);
-  return h;
-}
+using testhouse::TwoStoreyPrecise;
 
 TEST(Scores, TwoStoreyPreciseHouseCarriedToItsScores) {
   testsupport::ScriptedDialogs dialogs;

@@ -140,4 +140,22 @@ class HouseBuilder {
   }
 };
 
+constexpr int kBoardP1 = 3;  // board row: 5.2 kN/m, stiffness 860, multiplier 2.5
+
+// Two storeys, precise method 1, national, 1 m of snow. Storey 1: a light floor (0,0)-(4,4), the
+// wall (0,0)-(4,0) with P1 on both faces between ≧3kN posts (joint Ⅱ), under the floor at both
+// ends. Storey 2: a light roof (0,0)-(4,4), the wall (0,0)-(4,0) with P1 on one face between
+// ＜3kN posts without through columns (joint Ⅳ).
+inline HouseBuilder TwoStoreyPrecise() {
+  HouseBuilder h(2);
+  gDiagnosisMethod = MethodPrecise1;
+  gSnowFactor = 0.26;
+  h.Rect(0, 0, 0, 4, 4, 0).Rect(1, 0, 0, 4, 4, 3);
+  h.Column(0, 0, 0, ColumnPost, HardwareOver3kN).Column(0, 4, 0, ColumnPost, HardwareOver3kN);
+  h.Column(1, 0, 0, ColumnPost, HardwareUnder3kN).Column(1, 4, 0, ColumnPost, HardwareUnder3kN);
+  h.Wall(0, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = w.boardRight = kBoardP1; });
+  h.Wall(1, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = kBoardP1; });
+  return h;
+}
+
 }  // namespace testhouse
