@@ -79,22 +79,19 @@ void FillToCapacity() {
                                       .y3 = i / 10 * 3 + 3,
                                       .type = 2,
                                       .extraLoad = 100});
-    for (int i = 0; i < kMaxFloorSpecRects; ++i)
+    // Diaphragms on the same cells, of many floor and brace rows, every second triangle a void.
+    for (int i = 0; i < kMaxFloorSpecRects; ++i) {
+      const RoofFloorRectRecord& r = gRoofFloorRects[0][f][i];
       AppendRecord(gFloorSpecRects[0][f], gFloorSpecRectCount[0][f],
-                   FloorSpecRectRecord{.x1 = i % 10 * 2,
-                                       .y1 = i / 10 * 3,
-                                       .x2 = i % 10 * 2 + 2,
-                                       .y2 = i / 10 * 3 + 3,
+                   FloorSpecRectRecord{.x1 = r.x1, .y1 = r.y1, .x2 = r.x2, .y2 = r.y2,
                                        .code = 1 + i % 16 + 32 * (i % 10)});
-    for (int i = 0; i < kMaxFloorSpecTris; ++i)
+    }
+    for (int i = 0; i < kMaxFloorSpecTris; ++i) {
+      const RoofFloorTriRecord& t = gRoofFloorTris[0][f][i];
       AppendRecord(gFloorSpecTris[0][f], gFloorSpecTriCount[0][f],
-                   FloorSpecTriRecord{.x1 = i % 10 * 2,
-                                      .y1 = i / 10 * 3,
-                                      .x2 = i % 10 * 2 + 2,
-                                      .y2 = i / 10 * 3 + 3,
-                                      .x3 = i % 10 * 2,
-                                      .y3 = i / 10 * 3 + 3,
-                                      .code = i % 2 ? 0 : 3});
+                   FloorSpecTriRecord{.x1 = t.x1, .y1 = t.y1, .x2 = t.x2, .y2 = t.y2,
+                                      .x3 = t.x3, .y3 = t.y3, .code = i % 2 ? 0 : 3});
+    }
   }
 }
 
