@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "model/grid.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
 
@@ -216,7 +217,8 @@ extern int gUsedGridLineMarksX[kPlans][kFloors][kResultLines];
 extern int gUsedGridLineMarksY[kPlans][kFloors][kResultLines];
 extern int gUsedGridLineCountX[kPlans];
 extern int gUsedGridLineCountY[kPlans];
-constexpr int kMaxUsedGridLines = 100;
+// Every grid line can be used: the lists hold all of them.
+constexpr int kMaxUsedGridLines = kGridLines;
 extern int gUsedGridLinesX[kMaxUsedGridLines];
 extern int gUsedGridLinesY[kMaxUsedGridLines];
 extern GridSegment gWallBelowCopy[kPlans][kFloors][kResultElements];

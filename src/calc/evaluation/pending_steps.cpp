@@ -3,4 +3,3 @@
 
 void CheckColumnAxialForce() {}
 void MarkRetrofitChanges() {}
-void CollectUsedGridLines() {}
