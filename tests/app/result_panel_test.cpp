@@ -34,6 +34,7 @@ TEST_F(ResultPanelTest, ARepaintShowsTheEvaluationOfTheDocument) {
   EXPECT_EQ(form.Ljuusokuy1.Caption(), u" 0.000");
   EXPECT_EQ(form.Lshibunok.Caption(), u"NG");
   EXPECT_EQ(form.Lkabewariai.Caption(), u"  0.00 %");
+  EXPECT_EQ(form.Lnflag.Caption(), u"OK");  // one storey: nothing to support
 
   // The four-division method: the next repaint shows it at once.
   gBalanceMethod = BalanceFourDivision;
