@@ -83,21 +83,31 @@ double WeightedSum(double& own, double b1, double* upper, const double* b2, int 
   return sum;
 }
 
+// The values of one direction that the final values read and write.
+struct Along {
+  double &pw1, &a1;
+  double *pw2, *a2, *pw3, *a3;
+  double &to, &n, &toSnow, &nSnow;
+};
+
+void FinalValuesAlong(const Along& d, const ColumnResult& r, double snowL, int up, int top) {
+  const double s = WeightedSum(d.pw1, r.CoefB1, d.pw2, r.CoefB2, up, d.pw3, r.CoefB3, top);
+  d.to = (s - r.CoefL * kMultiplierStrength) * kConversionHeight;
+  d.toSnow = (s - snowL * kMultiplierStrength) * kConversionHeight;
+  const double a = WeightedSum(d.a1, r.CoefB1, d.a2, r.CoefB2, up, d.a3, r.CoefB3, top);
+  d.n = a - r.CoefL;
+  d.nSnow = a - snowL;
+}
+
 void FinalValues(ColumnResult& r, ColumnAxialResult& snow) {
   const int up = std::clamp(r.UpperCount, 0, kUpperColumnSlots - 1);
   const int top = std::clamp(r.TopCount, 0, kTopColumnSlots - 1);
-  const double sx = WeightedSum(r.Pw1X, r.CoefB1, r.Pw2X, r.CoefB2, up, r.Pw3X, r.CoefB3, top);
-  r.ToX = (sx - r.CoefL * kMultiplierStrength) * kConversionHeight;
-  snow.ToXSnow = (sx - snow.CoefLSnow * kMultiplierStrength) * kConversionHeight;
-  const double ax = WeightedSum(r.A1X, r.CoefB1, r.A2X, r.CoefB2, up, r.A3X, r.CoefB3, top);
-  r.NX = ax - r.CoefL;
-  snow.NXSnow = ax - snow.CoefLSnow;
-  const double sy = WeightedSum(r.Pw1Y, r.CoefB1, r.Pw2Y, r.CoefB2, up, r.Pw3Y, r.CoefB3, top);
-  r.ToY = (sy - r.CoefL * kMultiplierStrength) * kConversionHeight;
-  snow.ToYSnow = (sy - snow.CoefLSnow * kMultiplierStrength) * kConversionHeight;
-  const double ay = WeightedSum(r.A1Y, r.CoefB1, r.A2Y, r.CoefB2, up, r.A3Y, r.CoefB3, top);
-  r.NY = ay - r.CoefL;
-  snow.NYSnow = ay - snow.CoefLSnow;
+  FinalValuesAlong({r.Pw1X, r.A1X, r.Pw2X, r.A2X, r.Pw3X, r.A3X, r.ToX, r.NX, snow.ToXSnow,
+                    snow.NXSnow},
+                   r, snow.CoefLSnow, up, top);
+  FinalValuesAlong({r.Pw1Y, r.A1Y, r.Pw2Y, r.A2Y, r.Pw3Y, r.A3Y, r.ToY, r.NY, snow.ToYSnow,
+                    snow.NYSnow},
+                   r, snow.CoefLSnow, up, top);
 }
 
 std::u16string LabelStart(const char16_t (&label)[kGridLabelSize]) {
