@@ -94,22 +94,22 @@ void DistributeWall(int p, int f, int k) {
   }
 }
 
+// The magnitudes of a column's differences, then the correction for the braces at its point.
+void CorrectForBraces(int p, int f, int i) {
+  const ColumnRecord& c = gColumns[p][f][i];
+  ColumnResult& r = gColumnResults[p][f][i];
+  const int(&demand)[4] = gNodeJointDemand[p][f][ClampGridIndex(c.x)][ClampGridIndex(c.y)].demand;
+  r.Pw1X = std::fabs(r.Pw1X), r.Pw1Y = std::fabs(r.Pw1Y);
+  r.A1X = std::fabs(r.A1X), r.A1Y = std::fabs(r.A1Y);
+  r.A1X += kNValueBraceCorrections[TableIndex(demand[0], 16)][TableIndex(demand[1], 16)];
+  r.A1Y += kNValueBraceCorrections[TableIndex(demand[2], 16)][TableIndex(demand[3], 16)];
+}
+
 }  // namespace
 
 void ComputeColumnWallDifferences() {
   const int p = CurrentPlan();
-  for (int f = 0; f <= TopFloorOf(p); ++f) {
-    const int walls = CountOf(gWallCount[p][f], kMaxWalls);
-    if (walls == 0) continue;
-    for (int k = 0; k < walls; ++k) DistributeWall(p, f, k);
-    for (int i = 0; i < CountOf(gColumnCount[p][f], kMaxColumns); ++i) {
-      const ColumnRecord& c = gColumns[p][f][i];
-      ColumnResult& r = gColumnResults[p][f][i];
-      const int(&demand)[4] = gNodeJointDemand[p][f][ClampGridIndex(c.x)][ClampGridIndex(c.y)].demand;
-      r.Pw1X = std::fabs(r.Pw1X), r.Pw1Y = std::fabs(r.Pw1Y);
-      r.A1X = std::fabs(r.A1X), r.A1Y = std::fabs(r.A1Y);
-      r.A1X += kNValueBraceCorrections[TableIndex(demand[0], 16)][TableIndex(demand[1], 16)];
-      r.A1Y += kNValueBraceCorrections[TableIndex(demand[2], 16)][TableIndex(demand[3], 16)];
-    }
-  }
+  ForWallsThenColumns(
+      p, [p](int f, int k) { DistributeWall(p, f, k); },
+      [p](int f, int i) { CorrectForBraces(p, f, i); });
 }

@@ -38,3 +38,14 @@ void ExchangeSort(int* order, int count, OutOfOrder outOfOrder) {
     for (int l = j + 1; l < count; ++l)
       if (outOfOrder(order[j], order[l])) std::swap(order[j], order[l]);
 }
+
+// For every storey of plan p that has walls: each wall in record order, then each column.
+template <typename OnWall, typename OnColumn>
+void ForWallsThenColumns(int p, OnWall onWall, OnColumn onColumn) {
+  for (int f = 0; f <= TopFloorOf(p); ++f) {
+    const int walls = CountOf(gWallCount[p][f], kMaxWalls);
+    if (walls == 0) continue;
+    for (int k = 0; k < walls; ++k) onWall(f, k);
+    for (int i = 0; i < CountOf(gColumnCount[p][f], kMaxColumns); ++i) onColumn(f, i);
+  }
+}

@@ -45,7 +45,7 @@ class HouseBuilder {
     gOperatingMode = OperatingModeNational;
     gDiagnosisMethod = MethodGeneral;
     gRequiredStrengthMethod = ReqStrengthTable;
-    gEvaluationMethod = 0, gOtherElementsBasis = 0;
+    gEvaluationMethod = 0, gOtherElementsBasis = 0, gMethod2ColumnRule = 0;
     gZoneFactor = 1.0, gVerySoftGround = 0, gMixedStructure = 0, gGroundClass = GroundNormal;
     gSnowFactor = 0, gSnowCase = 0;
     gGravityCentreRule = 1, gManualFloorAreaFlag = 0;
