@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/editor/grid_lines.h"
+#include "app/editor/undo_ring.h"
 #include "app/main_steps.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -153,6 +154,19 @@ void BM_RecomputeFullCapacityWholeGrid(benchmark::State& state) {
   ClearElementCounts();
 }
 BENCHMARK(BM_RecomputeFullCapacityWholeGrid)->Unit(benchmark::kMillisecond);
+
+// The same with both retrofit plans copies of the existing state, one wall changed in each: the
+// retrofit flags compare all three plans every repaint.
+void BM_RecomputeFullCapacityThreePlans(benchmark::State& state) {
+  FillToCapacity();
+  for (int plan = 1; plan < kPlans; ++plan) {
+    CopyPlanSlot(0, plan, 0, 7);
+    gWalls[plan][0][plan].boardRight = kBoard;
+  }
+  Recompute(state);
+  ClearElementCounts();
+}
+BENCHMARK(BM_RecomputeFullCapacityThreePlans)->Unit(benchmark::kMillisecond);
 
 // Every iteration changes a wall's height, so that the building law's required strength changes
 // and the strength steps run twice.

@@ -11,6 +11,7 @@
 #include "app/main_steps.h"
 #include "app/mokuzaiki2012MAIN.h"
 #include "app/result_panel_view.h"
+#include "app/retrofit_comparison.h"
 #include "calc/evaluation/evaluation_steps.h"
 #include "calc/strength/strength_steps.h"
 #include "elements/corner_columns.h"
@@ -97,12 +98,14 @@ void RunStrengthSteps(const SheetPaintSteps& step) {
 
 void RecomputeCurrentPlan() {
   const SheetPaintSteps& step = gSheetPaintSteps;
+  RefreshOtherPlans(step);
   step.sortColumnOrder();
   step.determineCornerColumns();
   RunStrengthSteps(step);
   step.evaluateResults();
   step.markRetrofitChanges();
   step.collectUsedGridLines();
+  NoteCurrentPlanCalculated();
   if (gBuildingHeightMissing == 1) RaiseNotice(u"建物階高を入力して下さい。", u"建物階高", plat::kMbOk | plat::kMbIconInformation);
 }
 

@@ -6,10 +6,22 @@
 #include "../strength/house_builder.h"
 #include "calc/evaluation/evaluation_steps.h"
 #include "calc/evaluation/retrofit_flags.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
 using testhouse::HouseBuilder;
+
+// Plan `to` made a copy of plan `from`: its element tables and storeys.
+void CopyPlan(int from, int to) {
+  std::memcpy(gWallCount[to], gWallCount[from], sizeof gWallCount[to]);
+  std::memcpy(gWalls[to], gWalls[from], sizeof gWalls[to]);
+  std::memcpy(gColumnCount[to], gColumnCount[from], sizeof gColumnCount[to]);
+  std::memcpy(gColumns[to], gColumns[from], sizeof gColumns[to]);
+  std::memcpy(gRoofFloorRectCount[to], gRoofFloorRectCount[from], sizeof gRoofFloorRectCount[to]);
+  std::memcpy(gRoofFloorRects[to], gRoofFloorRects[from], sizeof gRoofFloorRects[to]);
+  gTopFloor[to] = gTopFloor[from];
+}
 
 // An existing-state wall (0,0)-(2,0) on a storey of plan 0 and its retrofit in plan 1.
 struct Retrofit {
@@ -108,6 +120,30 @@ TEST(RetrofitFlags, ChangedWallsOfTheCurrentPlanAreNumbered) {
   EXPECT_EQ(gWallResults[1][0][1].RetrofitWallNumber, 1);
   EXPECT_EQ(gWallResults[1][0][2].RetrofitWallNumber, 2);
   gCurrentPlan = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The retrofit comparison reads results of each plan's own calculation: a retrofit plan that was
+// never made current must not be compared through results it never had.
+TEST(RetrofitFlags, APlanNeverMadeCurrentGivesNoFalseFlags) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  h.Rect(0, 0, 0, 4, 4, 3);
+  h.Column(0, 0, 0, ColumnPost, HardwareOver3kN).Column(0, 4, 0, ColumnPost, HardwareOver3kN);
+  h.Wall(0, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
+  CopyPlan(0, 1);
+  h.Recompute();
+  ASSERT_NE(gWallResults[0][0][0].jointClass, 0);  // joint Ⅱ: differs from a result never made
+  EXPECT_EQ(gWallResults[1][0][0].RetrofitChangeFlags, 0);
+  EXPECT_EQ(gWallResults[1][0][0].jointClass, gWallResults[0][0][0].jointClass);
+  // A change of plan 1 made while it is not current (as the copy dialog or a file makes it)
+  // is compared with its own results too: the board on the right face only.
+  gWalls[1][0][0].boardRight = testhouse::kBoardP1;
+  h.Recompute();
+  EXPECT_EQ(gWallResults[1][0][0].RetrofitChangeFlags, RetrofitBoardRight);
 }
 
 }  // namespace
