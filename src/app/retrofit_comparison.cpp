@@ -108,6 +108,8 @@ void RefreshOtherPlans(const SheetPaintSteps& step) {
   }
 }
 
+// Without retrofit walls nothing is compared; a plan not noted is only calculated once more.
 void NoteCurrentPlanCalculated() {
-  if (gCurrentPlan >= 0 && gCurrentPlan < kPlans) gCalculatedFrom[gCurrentPlan] = FingerprintOf(gCurrentPlan);
+  if (gCurrentPlan < 0 || gCurrentPlan >= kPlans || !RetrofitPlansHaveWalls()) return;
+  gCalculatedFrom[gCurrentPlan] = FingerprintOf(gCurrentPlan);
 }
