@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/editor/grid_lines.h"
+#include "app/editor/undo_ring.h"
 #include "app/main_steps.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -43,7 +44,7 @@ void StartDocument(int topFloor) {
 }
 
 // Every storey: 300 columns on a 20 × 15 grid, 250 straight walls in long runs with openings and
-// 50 slanted walls, 50 rectangles and 50 triangles.
+// 50 slanted walls, 50 rectangles and 50 triangles of roof and floor, and as many diaphragms.
 void FillToCapacity() {
   StartDocument(2);
   for (int f = 0; f < kFloors; ++f) {
@@ -79,6 +80,19 @@ void FillToCapacity() {
                                       .y3 = i / 10 * 3 + 3,
                                       .type = 2,
                                       .extraLoad = 100});
+    // Diaphragms on the same cells, of many floor and brace rows, every second triangle a void.
+    for (int i = 0; i < kMaxFloorSpecRects; ++i) {
+      const RoofFloorRectRecord& r = gRoofFloorRects[0][f][i];
+      AppendRecord(gFloorSpecRects[0][f], gFloorSpecRectCount[0][f],
+                   FloorSpecRectRecord{.x1 = r.x1, .y1 = r.y1, .x2 = r.x2, .y2 = r.y2,
+                                       .code = 1 + i % 16 + 32 * (i % 10)});
+    }
+    for (int i = 0; i < kMaxFloorSpecTris; ++i) {
+      const RoofFloorTriRecord& t = gRoofFloorTris[0][f][i];
+      AppendRecord(gFloorSpecTris[0][f], gFloorSpecTriCount[0][f],
+                   FloorSpecTriRecord{.x1 = t.x1, .y1 = t.y1, .x2 = t.x2, .y2 = t.y2,
+                                      .x3 = t.x3, .y3 = t.y3, .code = i % 2 ? 0 : 3});
+    }
   }
 }
 
@@ -128,6 +142,31 @@ void BM_RecomputeFullCapacity(benchmark::State& state) {
   ClearElementCounts();
 }
 BENCHMARK(BM_RecomputeFullCapacity)->Unit(benchmark::kMillisecond);
+
+// The same with one wall on every storey moved to the far corner of the grid: the floor check
+// then spans all 200 lines in each direction.
+void BM_RecomputeFullCapacityWholeGrid(benchmark::State& state) {
+  FillToCapacity();
+  for (int f = 0; f < kFloors; ++f)
+    gWalls[0][f][kMaxWalls - 1] = MakeWall(kLastGridLine - 1, kLastGridLine, kLastGridLine,
+                                           kLastGridLine, 0);
+  Recompute(state);
+  ClearElementCounts();
+}
+BENCHMARK(BM_RecomputeFullCapacityWholeGrid)->Unit(benchmark::kMillisecond);
+
+// The same with both retrofit plans copies of the existing state, one wall changed in each: the
+// retrofit flags compare all three plans every repaint.
+void BM_RecomputeFullCapacityThreePlans(benchmark::State& state) {
+  FillToCapacity();
+  for (int plan = 1; plan < kPlans; ++plan) {
+    CopyPlanSlot(0, plan, 0, 7);
+    gWalls[plan][0][plan].boardRight = kBoard;
+  }
+  Recompute(state);
+  ClearElementCounts();
+}
+BENCHMARK(BM_RecomputeFullCapacityThreePlans)->Unit(benchmark::kMillisecond);
 
 // Every iteration changes a wall's height, so that the building law's required strength changes
 // and the strength steps run twice.

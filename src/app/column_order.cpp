@@ -3,23 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/strength/calc_support.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
-
-namespace {
-
-// Exchanges every pair of positions j < l whose columns are out of order. Applied by X and then
-// by Y within equal X, it also fixes where columns at one point (a file may hold them) end up.
-template <typename OutOfOrder>
-void ExchangeSort(int (&order)[kMaxColumns], int count, OutOfOrder outOfOrder) {
-  for (int j = 0; j < count; ++j) {
-    for (int l = j + 1; l < count; ++l) {
-      if (outOfOrder(order[j], order[l])) std::swap(order[j], order[l]);
-    }
-  }
-}
-
-}  // namespace
 
 void SortColumnOrder() {
   const int plan = gCurrentPlan;

@@ -10,6 +10,8 @@
 #include "app/grid_editing.h"
 #include "app/main_steps.h"
 #include "app/mokuzaiki2012MAIN.h"
+#include "app/result_panel_view.h"
+#include "app/retrofit_comparison.h"
 #include "calc/evaluation/evaluation_steps.h"
 #include "calc/strength/strength_steps.h"
 #include "elements/corner_columns.h"
@@ -96,12 +98,14 @@ void RunStrengthSteps(const SheetPaintSteps& step) {
 
 void RecomputeCurrentPlan() {
   const SheetPaintSteps& step = gSheetPaintSteps;
+  RefreshOtherPlans(step);
   step.sortColumnOrder();
   step.determineCornerColumns();
   RunStrengthSteps(step);
   step.evaluateResults();
   step.markRetrofitChanges();
   step.collectUsedGridLines();
+  NoteCurrentPlanCalculated();
   if (gBuildingHeightMissing == 1) RaiseNotice(u"建物階高を入力して下さい。", u"建物階高", plat::kMbOk | plat::kMbIconInformation);
 }
 
@@ -146,6 +150,7 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
   step.drawGridLines(canvas);
 
   RecomputeCurrentPlan();
+  ShowResultPanel(*this);
 
   // The individually entered foundations show in place of the other storeys' walls.
   if (gUniformFoundation == 0 && gShowOtherFloorWalls == 0) step.drawFoundations(canvas);

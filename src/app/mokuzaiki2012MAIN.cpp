@@ -199,6 +199,8 @@ void TmokuzaikiForm::LayOutPanel() {
   for (int i = 0; i < 4; ++i) Put(*floorChecks[i], 64 + 24 * i, 156, 22, 14);
   Put(Label9, 4, 178, 60, 14, u"簡易判定：");
   Put(Pkoumen, 64, 174, 94, 22, u"剛床柔床");
+  // The verdict shows in bright green or yellow, which read on black only.
+  Pkoumen.SetBackColor(0x000000);
 
   Put(GroupBox2, 2, 622, 162, 100, u"備考");
   Put(Label10, 4, 16, 80, 14, u"壁直下率 ＝");

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "model/grid.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
 
@@ -51,6 +52,13 @@ enum FloorDiaphragm : int {
   FloorFlexible = 1,  // 柔床
 };
 constexpr std::u16string_view kFloorDiaphragmTexts[2] = {u"剛床", u"柔床"};
+
+// The floor class of a storey (床仕様Ⅰ, Ⅱ, Ⅲ): the column of the placement reduction tables.
+enum FloorSpecClass : int {
+  FloorSpecI = 0,
+  FloorSpecII = 1,
+  FloorSpecIII = 2,
+};
 
 // A pass or fail, and its text (the failure keeps its trailing blank).
 enum CheckResult : int {
@@ -209,7 +217,8 @@ extern int gUsedGridLineMarksX[kPlans][kFloors][kResultLines];
 extern int gUsedGridLineMarksY[kPlans][kFloors][kResultLines];
 extern int gUsedGridLineCountX[kPlans];
 extern int gUsedGridLineCountY[kPlans];
-constexpr int kMaxUsedGridLines = 100;
+// Every grid line can be used: the lists hold all of them.
+constexpr int kMaxUsedGridLines = kGridLines;
 extern int gUsedGridLinesX[kMaxUsedGridLines];
 extern int gUsedGridLinesY[kMaxUsedGridLines];
 extern GridSegment gWallBelowCopy[kPlans][kFloors][kResultElements];

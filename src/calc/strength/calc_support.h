@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "model/grid.h"
 #include "model/settings.h"
@@ -27,3 +28,24 @@ inline int CurrentPlan() { return TableIndex(gCurrentPlan, kPlans); }
 
 // The records of a table that a count read from a file can name.
 inline int CountOf(int count, int capacity) { return std::clamp(count, 0, capacity); }
+
+// Exchanges every pair of positions j < l of an order whose entries are out of order, as the
+// column orders are built: applied by one key and then by a second within equal first keys, it
+// also fixes where entries equal in both end up.
+template <typename OutOfOrder>
+void ExchangeSort(int* order, int count, OutOfOrder outOfOrder) {
+  for (int j = 0; j < count; ++j)
+    for (int l = j + 1; l < count; ++l)
+      if (outOfOrder(order[j], order[l])) std::swap(order[j], order[l]);
+}
+
+// For every storey of plan p that has walls: each wall in record order, then each column.
+template <typename OnWall, typename OnColumn>
+void ForWallsThenColumns(int p, OnWall onWall, OnColumn onColumn) {
+  for (int f = 0; f <= TopFloorOf(p); ++f) {
+    const int walls = CountOf(gWallCount[p][f], kMaxWalls);
+    if (walls == 0) continue;
+    for (int k = 0; k < walls; ++k) onWall(f, k);
+    for (int i = 0; i < CountOf(gColumnCount[p][f], kMaxColumns); ++i) onColumn(f, i);
+  }
+}

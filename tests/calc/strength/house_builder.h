@@ -7,6 +7,7 @@
 
 #include "app/editor/grid_lines.h"
 #include "app/main_steps.h"
+#include "model/deterioration.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
@@ -44,13 +45,16 @@ class HouseBuilder {
     gOperatingMode = OperatingModeNational;
     gDiagnosisMethod = MethodGeneral;
     gRequiredStrengthMethod = ReqStrengthTable;
-    gEvaluationMethod = 0, gOtherElementsBasis = 0;
+    gEvaluationMethod = 0, gOtherElementsBasis = 0, gMethod2ColumnRule = 0;
     gZoneFactor = 1.0, gVerySoftGround = 0, gMixedStructure = 0, gGroundClass = GroundNormal;
     gSnowFactor = 0, gSnowCase = 0;
     gGravityCentreRule = 1, gManualFloorAreaFlag = 0;
     gEccentricityOptions = 0, gSlantedWallRule = 0, gJointClassRule = 0, gEavesColumnRule = 0;
     gWeakWallReductionRule = 0, gOpeningWallStrengthRule = 0, gSolidWallNoStrengthRule = 0;
     gUniformFoundation = 1, gFoundationClass = FoundationI;
+    gBalanceMethod = BalanceEccentricity, gDistinguishBraceDirection = 0;
+    gDeteriorationFactor = gRetrofitDeteriorationFactor = 1.0, gVerificationDeterioration = 0;
+    gFloorMaterial = 0, gHorizontalBraces = 0, gLargeVoid = 0, gUniformFloorSpec = 0;
   }
 
   // A column of a storey.
@@ -135,5 +139,23 @@ class HouseBuilder {
     RecomputeCurrentPlan();
   }
 };
+
+constexpr int kBoardP1 = 3;  // board row: 5.2 kN/m, stiffness 860, multiplier 2.5
+
+// Two storeys, precise method 1, national, 1 m of snow. Storey 1: a light floor (0,0)-(4,4), the
+// wall (0,0)-(4,0) with P1 on both faces between ≧3kN posts (joint Ⅱ), under the floor at both
+// ends. Storey 2: a light roof (0,0)-(4,4), the wall (0,0)-(4,0) with P1 on one face between
+// ＜3kN posts without through columns (joint Ⅳ).
+inline HouseBuilder TwoStoreyPrecise() {
+  HouseBuilder h(2);
+  gDiagnosisMethod = MethodPrecise1;
+  gSnowFactor = 0.26;
+  h.Rect(0, 0, 0, 4, 4, 0).Rect(1, 0, 0, 4, 4, 3);
+  h.Column(0, 0, 0, ColumnPost, HardwareOver3kN).Column(0, 4, 0, ColumnPost, HardwareOver3kN);
+  h.Column(1, 0, 0, ColumnPost, HardwareUnder3kN).Column(1, 4, 0, ColumnPost, HardwareUnder3kN);
+  h.Wall(0, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = w.boardRight = kBoardP1; });
+  h.Wall(1, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = kBoardP1; });
+  return h;
+}
 
 }  // namespace testhouse

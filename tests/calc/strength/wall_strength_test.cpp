@@ -13,6 +13,7 @@
 namespace {
 
 using testhouse::HouseBuilder;
+using testhouse::TwoStoreyPrecise;
 constexpr double kTol = 1e-9;
 constexpr int kP1 = 3, kP4 = 30, kG1 = 21;  // board rows
 constexpr int kB3 = 5;                      // brace item 90x45
@@ -167,22 +168,6 @@ TEST(WallStrength, SteepSlantedWallLosesItsXPartUnlessCounted) {
   gSlantedWallRule = 1;
   h.Recompute();
   EXPECT_NEAR(gWallResults[0][0][0].strengthX[0], 2 * 5.2, 1e-12);
-}
-
-// Two storeys, precise method 1, national, 1 m of snow. Storey 1: a light floor (0,0)-(4,4), the
-// wall (0,0)-(4,0) with P1 on both faces between ≧3kN posts (joint Ⅱ), under the floor at both
-// ends. Storey 2: a light roof (0,0)-(4,4), the wall (0,0)-(4,0) with P1 on one face between
-// ＜3kN posts without through columns (joint Ⅳ).
-HouseBuilder TwoStoreyPrecise() {
-  HouseBuilder h(2);
-  gDiagnosisMethod = MethodPrecise1;
-  gSnowFactor = 0.26;
-  h.Rect(0, 0, 0, 4, 4, 0).Rect(1, 0, 0, 4, 4, 3);
-  h.Column(0, 0, 0, ColumnPost, HardwareOver3kN).Column(0, 4, 0, ColumnPost, HardwareOver3kN);
-  h.Column(1, 0, 0, ColumnPost, HardwareUnder3kN).Column(1, 4, 0, ColumnPost, HardwareUnder3kN);
-  h.Wall(0, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = w.boardRight = kP1; });
-  h.Wall(1, 0, 0, 4, 0, board(kP1));
-  return h;
 }
 
 TEST(WallStrength, TwoStoreysPreciseMethodWithSnow) {

@@ -1,8 +1,0 @@
-// Steps of the evaluation not written yet: each does nothing until it lands.
-#include "calc/evaluation/evaluation_steps.h"
-
-void CheckColumnAxialForce() {}
-void ComputeFloorRigidity() {}
-void EvaluateResults() {}
-void MarkRetrofitChanges() {}
-void CollectUsedGridLines() {}

@@ -1,0 +1,8 @@
+// The building-law wall-quantity check (壁量計算): the sufficiency ratios of every plan's storeys
+// and side regions, the wall-ratio balance of each direction, and the four-division verdict.
+#pragma once
+
+// The ratios of all three plans, each from its own stored totals.
+void ComputeSufficiencyRatios();
+// Whether the current plan fails the four-division check.
+bool FourDivisionFails();

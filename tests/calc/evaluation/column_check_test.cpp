@@ -1,0 +1,208 @@
+// The column N-value check on tables set by the test: coefficients, wall differences, the
+// transfer to supporting columns, the final values and the verdict.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "../strength/house_builder.h"
+#include "app/column_order.h"
+#include "calc/evaluation/evaluation_steps.h"
+#include "calc/evaluation/result_panel.h"
+#include "model/catalogue_tables.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+using testhouse::HouseBuilder;
+constexpr double kTol = 1e-12;
+
+// Columns and walls of plan 0 on the 1 m grid with their node codes and wall results set
+// directly, as the corner-column and wall-strength steps would leave them.
+struct Columns {
+  HouseBuilder h;
+  explicit Columns(int storeys) : h(storeys) {
+    std::memset(gColumnResults, 0, sizeof gColumnResults);
+    std::memset(gWallResults, 0, sizeof gWallResults);
+  }
+  // A post at (x, y); negative code: a corner; a code above 16: under a floor.
+  int Column(int f, int x, int y, int code = 1) {
+    h.Column(f, x, y);
+    gGridNodeCodes[0][f][x][y] = code;
+    return gColumnCount[0][f] - 1;
+  }
+  // A wall with its reduced strength V (kN/m) and a board row giving its multiplier.
+  void Wall(int f, int x1, int y1, int x2, int y2, double v, int board = 0,
+            void (*set)(WallRecord&) = nullptr) {
+    WallRecord w{};
+    w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2, w.boardLeft = board;
+    if (set) set(w);
+    AppendRecord(gWalls[0][f], gWallCount[0][f], w);
+    WallResult& r = gWallResults[0][f][gWallCount[0][f] - 1];
+    r.effectiveLength = 1, r.reducedStrength[0] = v, r.openingFactor = 1;
+  }
+  void Check() {
+    SortColumnOrder();
+    for (int f = 0; f < kFloors; ++f) {
+      int e[4] = {kLastGridLine, 0, kLastGridLine, 0};
+      for (int i = 0; i < gColumnCount[0][f]; ++i) {
+        const ColumnRecord& c = gColumns[0][f][i];
+        e[0] = std::min(e[0], c.x), e[1] = std::max(e[1], c.x);
+        e[2] = std::min(e[2], c.y), e[3] = std::max(e[3], c.y);
+      }
+      for (int k = 0; k < 4; ++k) gPlanExtents[k][0][f] = e[k];
+    }
+    CheckColumnAxialForce();
+  }
+  const ColumnResult& R(int f, int i) const { return gColumnResults[0][f][i]; }
+};
+
+TEST(ColumnCheck, CoefficientsAndAColumnWithoutWalls) {
+  Columns s(1);
+  const int post = s.Column(0, 2, 2), corner = s.Column(0, 0, 0, -1);
+  const int underFloor = s.Column(0, 4, 4, 17), cornerUnderFloor = s.Column(0, 6, 6, -17);
+  gSnowFactor = 0.26;
+  s.Check();
+  EXPECT_EQ(s.R(0, post).CoefB1, 0.5);
+  EXPECT_EQ(s.R(0, post).CoefL, 0.6);
+  EXPECT_EQ(s.R(0, corner).CoefB1, 0.8);
+  EXPECT_EQ(s.R(0, corner).CoefL, 0.4);
+  EXPECT_EQ(s.R(0, underFloor).CoefL, 1.6);
+  EXPECT_EQ(s.R(0, cornerUnderFloor).CoefL, 1.0);
+  EXPECT_NEAR(gColumnAxialResults[0][0][post].CoefLSnow, 0.26 * 3.8462 + 0.6, kTol);  // 1.600012
+  // No walls, nothing carried: To = −1.96 × L × 2.7, N = −L.
+  EXPECT_NEAR(s.R(0, post).ToX, -3.1752, 1e-12);
+  EXPECT_NEAR(s.R(0, post).NY, -0.6, kTol);
+  EXPECT_EQ(s.R(0, post).UpperNo[0], -1);
+  EXPECT_EQ(gResultPanel.axialForce.text, u"OK");
+  EXPECT_EQ(gResultPanel.axialForce.fontColor, 0x000000u);
+}
+
+TEST(ColumnCheck, ThreeStoreyGroundColumnsCarryTwoStoreys) {
+  Columns s(3);
+  const int corner = s.Column(0, 0, 0, -17), post = s.Column(0, 2, 0, 17);
+  gGridNodeCodes[0][1][0][0] = -21, gGridNodeCodes[0][1][2][0] = 18;  // floor on storey 2 too
+  s.Check();
+  EXPECT_EQ(s.R(0, corner).CoefL, 1.6);
+  EXPECT_EQ(s.R(0, post).CoefL, 2.6);
+  // Exactly 16 above is a floor without a column: no more than one storey.
+  gGridNodeCodes[0][1][2][0] = 16;
+  s.Check();
+  EXPECT_EQ(s.R(0, post).CoefL, 1.6);
+}
+
+TEST(ColumnCheck, WallDifferencesOnBothSides) {
+  Columns s(1);
+  const int left = s.Column(0, 0, 0), middle = s.Column(0, 2, 0), right = s.Column(0, 4, 0);
+  const int top = s.Column(0, 0, 3);
+  constexpr int kP1 = testhouse::kBoardP1;  // 5.2 kN/m, multiplier 2.5
+  s.Wall(0, 0, 0, 2, 0, 5.2, kP1);
+  s.Wall(0, 4, 0, 2, 0, 5.2, kP1);  // drawn towards smaller X
+  s.Wall(0, 0, 3, 0, 0, 3.0, 0, [](WallRecord& w) { w.brace = 4, w.braceDirection = 1; });
+  gNodeJointDemand[0][0][0][3].demand[2] = 13, gNodeJointDemand[0][0][0][3].demand[3] = 14;
+  s.Check();
+  // Rule 0: M = 5.2 × 1.0 / 1.96 from the base strength.
+  EXPECT_NEAR(s.R(0, left).Pw1X, 5.2, kTol);
+  EXPECT_NEAR(s.R(0, left).A1X, 5.2 / 1.96, kTol);
+  EXPECT_NEAR(s.R(0, right).A1X, 5.2 / 1.96, kTol);
+  EXPECT_EQ(s.R(0, middle).Pw1X, 0.0);  // equal walls on both sides
+  EXPECT_EQ(s.R(0, middle).A1X, 0.0);
+  // A cross brace of item 4 with nailed ends (row 5) counts twice; the demands (13, 14) at the
+  // upper column's point add 4 after the magnitude.
+  const double brace = 2 * gBraceElements[5].baseStrength / 1.96;
+  EXPECT_NEAR(s.R(0, left).A1Y, brace, kTol);
+  EXPECT_NEAR(s.R(0, top).A1Y, brace + 4, kTol);
+  EXPECT_NEAR(s.R(0, top).Pw1Y, 3.0, kTol);
+  // Rule 1 takes the catalogue's multipliers; item 4 with 2.0 ends takes row 4.
+  gNValueMultiplierRule = 1;
+  gWalls[0][0][2].braceEnd = BraceEnd20;
+  s.Check();
+  EXPECT_NEAR(s.R(0, left).A1X, 2.5, kTol);
+  EXPECT_NEAR(s.R(0, left).A1Y, 2 * gBraceElements[4].wallMultiplier, kTol);
+  gNValueMultiplierRule = 0;
+}
+
+// A floor-1 column on X line `x` of Y line 0 with PW1X 4.0 from one wall, over floor-0 columns.
+Columns UpperColumnOver(std::initializer_list<int> supportsX, int x = 2) {
+  Columns s(2);
+  for (const int sx : supportsX) s.Column(0, sx, 0);
+  s.Column(1, x, 0);
+  s.Wall(1, x, 0, x + 1, 0, 4.0);
+  return s;
+}
+
+TEST(ColumnCheck, TransferToTheColumnsBelow) {
+  {
+    Columns s = UpperColumnOver({2});
+    s.Check();
+    const ColumnResult& r = s.R(0, 0);
+    EXPECT_EQ(r.UpperCount, 1);
+    EXPECT_EQ(r.UpperNo[0], 1);
+    EXPECT_NEAR(r.Pw2X[0], 4.0, kTol);
+    EXPECT_EQ(r.UpperDistA[0], 0.0);
+    EXPECT_EQ(r.CoefB2[0], 0.5);
+    // To = (0 + 4 × 0.5 − 0.6 × 1.96) × 2.7.
+    EXPECT_NEAR(r.ToX, (4 * 0.5 - 0.6 * 1.96) * 2.7, kTol);
+  }
+  for (int c = 0; c < 2; ++c) {
+    Columns s = c == 0 ? UpperColumnOver({0, 4}) : UpperColumnOver({0, 4}, 1);
+    for (int i = 0; i <= 5; ++i) gGridX[i] = 0.91 * i;
+    s.Check();
+    const ColumnResult &left = s.R(0, 0), &right = s.R(0, 1);
+    if (c == 0) {  // halfway, 1.82 m from each
+      EXPECT_NEAR(left.Pw2X[0], 2.0, kTol);
+      EXPECT_NEAR(left.UpperDistA[0], 1.82, kTol);
+      EXPECT_NEAR(left.UpperDistB[0], 1.82, kTol);
+      EXPECT_NEAR(left.UpperPw1X[0], 4.0, kTol);
+    } else {  // 0.91 m from the left, 2.73 m from the right
+      EXPECT_NEAR(left.Pw2X[0], 3.0, 1e-12);
+      EXPECT_NEAR(right.Pw2X[0], 1.0, 1e-12);
+      EXPECT_NEAR(right.UpperDistA[0], 2.73, kTol);
+    }
+    EXPECT_EQ(gResultPanel.axialForce.text, u"OK");
+  }
+}
+
+TEST(ColumnCheck, AnUnsupportedColumnTurnsTheVerdict) {
+  Columns s(3);
+  s.Column(0, 0, 0);
+  s.Column(1, 3, 5);
+  s.Wall(1, 3, 5, 4, 5, 2.0);
+  s.Column(2, 3, 5);
+  s.Column(2, 7, 8);
+  s.Wall(2, 7, 8, 8, 8, 2.0);
+  std::u16string_view labels[] = {u"X 3", u"X 7", u"Y 5", u"Y 8"};
+  std::copy(labels[0].begin(), labels[0].end(), gGridLabelX[3]);
+  std::copy(labels[1].begin(), labels[1].end(), gGridLabelX[7]);
+  std::copy(labels[2].begin(), labels[2].end(), gGridLabelY[5]);
+  std::copy(labels[3].begin(), labels[3].end(), gGridLabelY[8]);
+  gGridLabelX[3][3] = gGridLabelX[7][3] = gGridLabelY[5][3] = gGridLabelY[8][3] = 0;
+  s.Check();
+  // Floor slots 1 and 2 both record a column; slot 2 names its own.
+  EXPECT_EQ(gResultPanel.axialForce.text, u"NG [X 7]-[Y 8]");
+  EXPECT_EQ(gResultPanel.axialForce.fontColor, 0x0000FFu);
+  gColumnCount[0][2] = 1;
+  s.Check();
+  EXPECT_EQ(gResultPanel.axialForce.text, u"NG [X 3]-[Y 5]");
+}
+
+TEST(ColumnCheck, AFullListKeepsWritingItsLastSlot) {
+  Columns s(2);
+  const int support = s.Column(0, 5, 0);
+  for (int i = 0; i < 9; ++i) {
+    s.Column(1, 6 + i, 0);
+    s.Wall(1, 6 + i, 0, 6 + i, 1, 1.0 + i);  // along Y: PW1Y only
+  }
+  s.Check();
+  const ColumnResult& r = s.R(0, support);
+  EXPECT_EQ(r.UpperCount, 7);
+  // The eighth and the ninth went into slot 7; all eight slots enter the sums.
+  EXPECT_NEAR(r.Pw2Y[6], 7.0, kTol);
+  EXPECT_NEAR(r.Pw2Y[7], 9.0, kTol);
+  EXPECT_EQ(r.UpperNo[7], 9);
+  double sum = 0;
+  for (int z = 0; z < 8; ++z) sum += r.Pw2Y[z] * 0.5;
+  EXPECT_NEAR(r.ToY, (sum - 0.6 * 1.96) * 2.7, kTol);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The floor-diaphragm check per grid line, the wall-quantity check and the above-below ratios,
+// on tables set by the test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "../strength/house_builder.h"
+#include "calc/evaluation/above_below_ratios.h"
+#include "calc/evaluation/floor_check.h"
+#include "calc/evaluation/result_panel.h"
+#include "calc/evaluation/wall_quantity_check.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+using testhouse::HouseBuilder;
+constexpr double kTol = 1e-12;
+
+// One storey on the 1 m grid whose floor spans Y lines y0..y1 and X lines x0..x1, with no line
+// forces, floor areas or capacities.
+HouseBuilder Floor(int x0, int x1, int y0, int y1, int storeys = 1) {
+  HouseBuilder h(storeys);
+  for (auto* t : {&gFloorStrip31, &gFloorStrip32})
+    std::memset(*t, 0, sizeof *t);
+  for (auto* t : {&gFloorStrip25, &gFloorStrip26, &gFloorStrip27, &gFloorStrip28, &gFloorStrip29,
+                  &gFloorStrip30})
+    std::memset(*t, 0, sizeof *t);
+  std::memset(gStoreyLoad31, 0, sizeof gStoreyLoad31);
+  std::memset(gStoreyLoad80, 0, sizeof gStoreyLoad80);
+  for (int f = 0; f < storeys; ++f) {
+    gPlanExtents[kExtentMinX][0][f] = x0, gPlanExtents[kExtentMaxX][0][f] = x1;
+    gPlanExtents[kExtentMinY][0][f] = y0, gPlanExtents[kExtentMaxY][0][f] = y1;
+  }
+  return h;
+}
+
+void LineForceY(int f, int line, double force) {
+  for (int c = 0; c < kLoadingStates; ++c) gFloorStrip31[0][f][line][c] = force;
+}
+
+TEST(FloorCheck, ShearAgainstCapacity) {
+  struct Case {
+    double capacity;
+    double ratio;
+    int flag;
+  } cases[] = {{5, 0.98, 0}, {5.2, 1.0192, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capacity);
+    Floor(0, 0, 2, 5);
+    LineForceY(0, 2, 10.0);  // 10 kN on the first Y line, carried on to the last
+    for (int n = 3; n <= 5; ++n) gFloorStrip27[0][0][n] = gFloorStrip28[0][0][n] = 100;
+    gFloorStrip27[0][0][3] = c.capacity;
+    CheckFloorDiaphragms();
+    EXPECT_NEAR(gFloorStrip01[0][0][2][4], 10.0, kTol);
+    EXPECT_NEAR(gFloorCheck09[0][0][2], c.ratio, kTol);
+    EXPECT_EQ(gFloorCheck01[0][0][2], c.flag);
+    // The next line has room: 196 / 10; the backward shears are 0: no ratio, no failure.
+    EXPECT_NEAR(gFloorCheck09[0][0][3], 19.6, kTol);
+    EXPECT_EQ(gFloorCheck01[0][0][3], -1);
+    EXPECT_EQ(gFloorCheck11[0][0][2], 0.0);
+    EXPECT_EQ(gFloorCheck03[0][0][2], -1);
+    const FloorCheckSummary s = SummariseFloorChecks();
+    EXPECT_EQ(s.failX[0], c.flag == 0);
+    EXPECT_FALSE(s.failY[0]);
+    if (c.flag == 0) {
+      EXPECT_EQ(s.worstX[0], 980);
+    }
+  }
+}
+
+TEST(FloorCheck, ShearsAlongAFloorBeamBothWays) {
+  // Y lines 0..2, strips of 4 m² each; walls of 6 kN on line 0 and 2 kN on line 2 under a
+  // required strength of 8 kN over 8 m²: q = 1 kN/m².
+  Floor(0, 4, 0, 2);
+  LineForceY(0, 0, 6.0);
+  LineForceY(0, 2, 2.0);
+  gFloorStrip25[0][0][0] = gFloorStrip25[0][0][1] = 4;
+  gStoreyLoad31[0][0] = 8, gStoreyLoad80[0][0] = 8;
+  CheckFloorDiaphragms();
+  EXPECT_NEAR(gStoreyLoad01[0][0], 1.0, kTol);
+  const int c = 2;
+  // From line 0: 6 at the line, 6 − 4 = 2 across strip 0, + 0 at line 1, 2 − 4 = −2 across
+  // strip 1 (the wall of line 2 closes it).
+  EXPECT_NEAR(gFloorStrip01[0][0][0][c], 6, kTol);
+  EXPECT_NEAR(gFloorStrip02[0][0][0][c], 2, kTol);
+  EXPECT_NEAR(gFloorStrip01[0][0][1][c], 2, kTol);
+  EXPECT_NEAR(gFloorStrip02[0][0][1][c], -2, kTol);
+  // From line 2: 2 at the far end of strip 1, 2 − 4 = −2 at its near end, then −2 + 0 and
+  // −2 − 4 = −6 at line 0.
+  EXPECT_NEAR(gFloorStrip04[0][0][1][c], 2, kTol);
+  EXPECT_NEAR(gFloorStrip03[0][0][1][c], -2, kTol);
+  EXPECT_NEAR(gFloorStrip04[0][0][0][c], -2, kTol);
+  EXPECT_NEAR(gFloorStrip03[0][0][0][c], -6, kTol);
+  // Moments from the min side at line 1: (0 − 1) × 6 − (0.5 − 1) × 4 = −4; at line 2:
+  // (0 − 2) × 6 − (0.5 − 2) × 4 + (1 − 2) × 0 − (1.5 − 2) × 4 = −4, closed to 0 at both ends:
+  // line 1 − 1/2 × (−4) = −2.
+  EXPECT_NEAR(gFloorStrip09[0][0][2][c], 0, kTol);
+  EXPECT_NEAR(gFloorStrip09[0][0][1][c], -2, kTol);
+  // Per depth of strip 1 (1 m over 4 m²): −2 / 4.
+  EXPECT_NEAR(gFloorStrip17[0][0][1][c], -0.5, kTol);
+}
+
+TEST(FloorCheck, OneLineAndEmptyStoreys) {
+  // Extents on a single Y line: only the first shear and the backward start are written.
+  Floor(0, 2, 3, 3);
+  LineForceY(0, 3, 4.0);
+  CheckFloorDiaphragms();
+  EXPECT_NEAR(gFloorStrip01[0][0][3][0], 4.0, kTol);
+  EXPECT_NEAR(gFloorStrip04[0][0][2][0], 4.0, kTol);
+  EXPECT_EQ(gFloorCheck01[0][0][3], 0);
+  EXPECT_EQ(gFloorCheck04[0][0][2], 0);
+  // An empty storey (199 to 0) and a storey ending at line 0 skip the backward start.
+  Floor(199, 0, 199, 0);
+  CheckFloorDiaphragms();
+  Floor(0, 0, 0, 0);
+  CheckFloorDiaphragms();
+  EXPECT_FALSE(SummariseFloorChecks().planFails);
+}
+
+TEST(FloorCheck, LowerStoreyTakesTheDifferenceOfTheLineForces) {
+  Floor(0, 0, 0, 1, 2);
+  LineForceY(0, 0, 9.0);
+  LineForceY(1, 0, 4.0);
+  CheckFloorDiaphragms();
+  EXPECT_NEAR(gFloorStrip01[0][0][0][0], 5.0, kTol);
+  EXPECT_NEAR(gFloorStrip01[0][1][0][0], 4.0, kTol);
+}
+
+TEST(FloorCheck, RetrofitWallsOverWeakerLinesGetTheirCaution) {
+  for (const int plan : {0, 1}) {
+    SCOPED_TRACE(plan);
+    HouseBuilder h(2);
+    gCurrentPlan = plan;
+    gTopFloor[plan] = 1;
+    AppendRecord(gWalls[plan][1], gWallCount[plan][1], WallRecord{.x1 = 0, .y1 = 4, .x2 = 2, .y2 = 4});
+    gWallResults[plan][1][0].RetrofitCautionFlags = 0x10;
+    std::memset(gFloorStrip31, 0, sizeof gFloorStrip31);
+    gFloorStrip31[plan][0][4][0] = 1.0, gFloorStrip31[plan][1][4][0] = 2.0;
+    MarkWallsOverWeakerLines();
+    EXPECT_EQ(gWallResults[plan][1][0].RetrofitCautionFlags, plan == 0 ? 0x10 : 0x02);
+    ClearElementCounts();
+    gCurrentPlan = 0;
+  }
+}
+
+TEST(WallQuantity, SufficiencyBalanceAndVerdict) {
+  struct Case {
+    double a, b;
+    const char* verdict;
+  } cases[] = {{1.2, 0.5, "NG"}, {1.0, 0.4, "NG"}, {1.0, 1.5, "OK"}, {2.0, 1.0, "OK"},
+               {0.5, 1.0, "OK"}, {0, 0, "NG"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
+    HouseBuilder h(1);
+    gStoreyLoad37[0][0] = gStoreyLoad38[0][0] = gStoreyLoad39[0][0] = gStoreyLoad40[0][0] = 2;
+    gWallTotals53[0][0] = 2 * c.a, gWallTotals54[0][0] = 2 * c.b;
+    gWallTotals55[0][0] = gWallTotals56[0][0] = 2;
+    // A balance left from an earlier document must not decide.
+    gWallTotals63[0][0] = 1.0;
+    ComputeSufficiencyRatios();
+    EXPECT_EQ(FourDivisionFails(), std::string(c.verdict) == "NG");
+  }
+  HouseBuilder h(1);
+  gStoreyLoad36[0][0] = 0, gWallTotals41[0][0][0] = 3;
+  ComputeSufficiencyRatios();
+  EXPECT_EQ(gWallTotals43[0][0], 0.0);
+}
+
+TEST(WallQuantity, AStoreyWithoutWallsNeverPasses) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  h.Rect(0, 0, 0, 8, 6, 3);
+  h.Recompute();
+  EXPECT_EQ(gResultPanel.fourDivision, u"NG");
+  EXPECT_EQ(gResultPanel.sufficiencyX[0], u" 0.000");
+  // Not even without a floor, where nothing is required either.
+  gRoofFloorRectCount[0][0] = 0;
+  h.Recompute();
+  EXPECT_EQ(gResultPanel.fourDivision, u"NG");
+}
+
+TEST(AboveBelowRatios, ColumnsWallsAndPartitions) {
+  HouseBuilder h(2);
+  gCurrentFloor = 1;
+  // Four columns above, three on columns below (node codes of storey 1).
+  for (const auto& [x, y] : {std::pair{0, 0}, {4, 0}, {0, 4}, {4, 4}}) h.Column(1, x, y);
+  std::memset(gGridNodeCodes, 0, sizeof gGridNodeCodes);
+  gGridNodeCodes[0][0][0][0] = 1, gGridNodeCodes[0][0][4][0] = -(1 + 4);
+  gGridNodeCodes[0][0][0][4] = 2 + 16, gGridNodeCodes[0][0][4][4] = 16;  // no column: 16
+  // Below: (0,0)-(2,0) and (2,0)-(4,0) touch and join; (0,4)-(0,2) twice cancels; a wall on X
+  // line 0 counts like any other.
+  h.Wall(0, 0, 0, 2, 0).Wall(0, 2, 0, 4, 0).Wall(0, 0, 4, 0, 2).Wall(0, 0, 2, 0, 4);
+  h.Wall(0, 0, 8, 0, 6);
+  // Above: (1,0)-(3,0) 2 m carried; (0,2)-(0,4) 2 m not; (0,6)-(0,8) 2 m carried.
+  h.Wall(1, 1, 0, 3, 0).Wall(1, 0, 2, 0, 4).Wall(1, 0, 6, 0, 8);
+  const AboveBelowRatios r = ComputeAboveBelowRatios();
+  EXPECT_NEAR(r.column, 75.0, kTol);
+  EXPECT_NEAR(r.wall, 4.0 / 6.0 * 100, kTol);
+  EXPECT_NEAR(r.partition, 0.0, kTol);  // every wall's code is below 7
+  gCurrentFloor = 0;
+  const AboveBelowRatios ground = ComputeAboveBelowRatios();
+  EXPECT_EQ(ground.column, 100.0);
+  EXPECT_EQ(ground.wall, 100.0);
+}
+
+}  // namespace
