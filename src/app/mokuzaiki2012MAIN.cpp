@@ -41,6 +41,7 @@ TmokuzaikiForm::TmokuzaikiForm() : Form("mokuzaikiForm") {
   FormResize();
   ConnectEvents();
   ConnectUndoRingView();
+  ConnectPlanView();
 }
 
 void TmokuzaikiForm::LayOutMenus() {

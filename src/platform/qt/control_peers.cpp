@@ -832,6 +832,11 @@ class FormPeer : public Peer<QWidget, Form> {
       case WindowState::Minimized: showMinimized(); break;
       case WindowState::Normal: show(); break;
     }
+    // A modal window opened from a click on the plan comes up in front of the window clicked.
+    if (f.IsModal()) {
+      raise();
+      activateWindow();
+    }
   }
 
   static constexpr int kWheelStep = 120;  // one notch, in eighths of a degree
