@@ -8,6 +8,7 @@
 #include "elements/Dyuka.h"
 #include "elements/Dyukachange.h"
 #include "elements/area_shapes.h"
+#include "elements/roof_floor_types.h"
 #include "elements/element_edits.h"
 #include "model/grid.h"
 #include "model/settings.h"
@@ -28,10 +29,12 @@ bool Asked(std::u16string_view text, std::u16string_view caption) {
   return plat::ShowMessage(text, caption, kQuestion) == plat::kIdYes;
 }
 
-// Floors, voids and balconies have nothing above them on the top storey.
+// Floors, voids and balconies have nothing above them on the top storey. Attic storage, the
+// largest rectangle and point loads belong there as much as roofs and eaves do.
 bool RefusedOnTopStorey() {
-  if (gCurrentFloor != gTopFloor[gCurrentPlan] || (gNewRoofFloorType >= 3 &&
-                                                   gNewRoofFloorType <= 13))
+  const int use = RoofFloorUseOf(gNewRoofFloorType);
+  if (gCurrentFloor != gTopFloor[gCurrentPlan] ||
+      (use != AreaFloor && use != AreaVoid && use != AreaBalcony))
     return false;
   plat::ShowMessage(u"最上階には入力出来ません。\n\n屋根に切り替えて下さい。\n", kFloorCaption, kNotice);
   return true;

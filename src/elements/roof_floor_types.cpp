@@ -41,6 +41,7 @@ int RoofFloorUseOf(int type) { return IsType(type) ? gWeightTypeUse[type] : 0; }
 int RoofFloorLabelClassOf(int type) { return IsType(type) ? gWeightTypeClass[type] : 4; }
 
 std::u16string RoofFloorLabel(int type) {
-  return plat::FormatW(u"%s%s", gWeightClassPrefixes[RoofFloorLabelClassOf(type)],
-                       gWeightTypeNames[RoofFloorUseOf(type)]);
+  const int t = IsType(type) ? type : 0;
+  return plat::FormatW(u"%s%s", gWeightClassPrefixes[gWeightTypeClass[t]],
+                       gWeightTypeNames[gWeightTypeUse[t]]);
 }

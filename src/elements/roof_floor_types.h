@@ -28,7 +28,8 @@ int RoofFloorTypeOf(int use, int weightClass);
 int RoofFloorUseOf(int type);
 int RoofFloorLabelClassOf(int type);
 
-// "%s%s" of the class prefix and the use name, as the plan labels the area.
+// "%s%s" of the class prefix and the use name, as the plan labels the area; a type outside the
+// tables is drawn and labelled as a light floor.
 std::u16string RoofFloorLabel(int type);
 
 // The settings of an area beside its corners, in the order the change dialog holds them.
