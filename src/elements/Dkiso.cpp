@@ -24,7 +24,7 @@ TDkisoDlg::TDkisoDlg() : Form("DkisoDlg") {
 }
 
 void TDkisoDlg::FormShow() {
-  CheckIndex({&Rkiso1, &Rkiso2, &Rkiso3},
+  CheckIndex(RadioRow<3>{&Rkiso1, &Rkiso2, &Rkiso3},
              gNewFoundationType == FoundationI || gNewFoundationType == FoundationII
                  ? gNewFoundationType
                  : FoundationIII);

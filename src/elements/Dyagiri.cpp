@@ -71,8 +71,8 @@ TDyagiriDlg::TDyagiriDlg() : Form("DyagiriDlg") {
 }
 
 void TDyagiriDlg::FormPaint() {
-  CheckIndex({&Rkata, &Rryou, &Rpara}, gNewGableShape);
-  CheckIndex({&Romosa0, &Romosa1, &Romosa2}, gNewGableWeight);
+  CheckIndex(RadioRow<3>{&Rkata, &Rryou, &Rpara}, gNewGableShape);
+  CheckIndex(RadioRow<3>{&Romosa0, &Romosa1, &Romosa2}, gNewGableWeight);
   Comosa.SetText(plat::FormatW(u"%6.0f", gNewGableUnitWeight));
   Ckoubai.SetText(plat::FormatW(u"%6.2f", gNewGableSlope));
   Ctakasa.SetText(plat::FormatW(u"%6.2f", gNewGableHeight));

@@ -87,5 +87,5 @@ void TDyukashiyouDlg::FormShow() {
   Chiuchi.SetItems(NumberedRows(gHiuchiSpecNames));
   Cshiyou.SetItemIndex(gNewFloorSpec);
   Chiuchi.SetItemIndex(gNewHorizontalBrace);
-  CheckIndex({&Rkukei, &Rsankaku}, gShapeTriangle == 1 ? 1 : 0);
+  CheckIndex(RadioRow<2>{&Rkukei, &Rsankaku}, gShapeTriangle == 1 ? 1 : 0);
 }

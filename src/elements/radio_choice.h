@@ -1,29 +1,24 @@
 // A row of radio buttons that stands for one number: the index of the checked one.
 #pragma once
 
-#include <initializer_list>
+#include <array>
+#include <cstddef>
+#include <span>
 
 #include "platform/core/controls.h"
 
-using RadioRow = std::initializer_list<plat::RadioButton*>;
+template <std::size_t N>
+using RadioRow = std::array<plat::RadioButton*, N>;
+using Radios = std::span<plat::RadioButton* const>;
 
 // The index of the checked radio, or `none` when none is checked.
-inline int CheckedIndex(RadioRow radios, int none) {
-  int index = 0;
-  for (const plat::RadioButton* radio : radios) {
-    if (radio->Checked()) return index;
-    ++index;
-  }
+inline int CheckedIndex(Radios radios, int none) {
+  for (std::size_t i = 0; i < radios.size(); ++i)
+    if (radios[i]->Checked()) return static_cast<int>(i);
   return none;
 }
 
 // Checks the radio of `index` (firing its click); an index outside the row checks none.
-inline void CheckIndex(RadioRow radios, int index) {
-  int i = 0;
-  for (plat::RadioButton* radio : radios) {
-    if (i++ == index) {
-      radio->SetChecked(true);
-      return;
-    }
-  }
+inline void CheckIndex(Radios radios, int index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < radios.size()) radios[index]->SetChecked(true);
 }

@@ -105,18 +105,18 @@ void RoofFloorControls::ShowLargestRectIndicator() {
 }
 
 int RoofFloorControls::CheckedWeight(int none) {
-  return CheckedIndex({&Romosa1, &Romosa2, &Romosa3, &Romosa0}, none);
+  return CheckedIndex(RadioRow<4>{&Romosa1, &Romosa2, &Romosa3, &Romosa0}, none);
 }
 
 void RoofFloorControls::CheckWeight(int weightClass) {
-  CheckIndex({&Romosa1, &Romosa2, &Romosa3, &Romosa0}, weightClass);
+  CheckIndex(RadioRow<4>{&Romosa1, &Romosa2, &Romosa3, &Romosa0}, weightClass);
 }
 
 plat::RadioButton& RoofFloorControls::WeightRadio(int weightClass) {
-  plat::RadioButton* const radios[] = {&Romosa1, &Romosa2, &Romosa3, &Romosa0};
+  const RadioRow<4> radios = {&Romosa1, &Romosa2, &Romosa3, &Romosa0};
   return *radios[weightClass >= 0 && weightClass < 4 ? weightClass : 0];
 }
 
 void RoofFloorControls::CheckShape(int triangle) {
-  CheckIndex({&Rkukei, &Rsankaku}, triangle == 1 ? 1 : 0);
+  CheckIndex(RadioRow<2>{&Rkukei, &Rsankaku}, triangle == 1 ? 1 : 0);
 }
