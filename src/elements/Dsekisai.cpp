@@ -1,16 +1,9 @@
 #include "elements/Dsekisai.h"
 
-#include "elements/Dyuka.h"
-#include "elements/Dyukachange.h"
-
 TDsekisaiDlg* DsekisaiDlg = nullptr;
 const double gLiveLoadChoices[kLoadChoices] = {600, 800, 1100, 1300, 1600, 2100, 3900, 0};
 
 namespace {
-
-plat::Edit& LiveLoadEdit(int target) {
-  return target == 1 ? DyukachangeDlg->area.Ekaju : DyukaDlg->area.Ekaju;
-}
 
 const LoadPickerDesign kDesign = {
     .formName = "DsekisaiDlg",
@@ -21,7 +14,7 @@ const LoadPickerDesign kDesign = {
     .editLabel = u"積載荷重",
     .okCaption = u"設定",
     .choices = &gLiveLoadChoices,
-    .targetEdit = LiveLoadEdit,
+    .targetEdit = &RoofFloorControls::Ekaju,
 };
 
 }  // namespace

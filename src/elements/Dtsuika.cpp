@@ -1,16 +1,9 @@
 #include "elements/Dtsuika.h"
 
-#include "elements/Dyuka.h"
-#include "elements/Dyukachange.h"
-
 TDtsuikaDlg* DtsuikaDlg = nullptr;
 const double gAddedLoadChoices[kLoadChoices] = {600, 800, 1100, 1300, 1600, 2100, 3900, 0};
 
 namespace {
-
-plat::Edit& AddedLoadEdit(int target) {
-  return target == 1 ? DyukachangeDlg->area.Etsuika : DyukaDlg->area.Etsuika;
-}
 
 const LoadPickerDesign kDesign = {
     .formName = "DtsuikaDlg",
@@ -21,7 +14,7 @@ const LoadPickerDesign kDesign = {
     .editLabel = u"追加荷重",
     .okCaption = u"OK",
     .choices = &gAddedLoadChoices,
-    .targetEdit = AddedLoadEdit,
+    .targetEdit = &RoofFloorControls::Etsuika,
 };
 
 }  // namespace

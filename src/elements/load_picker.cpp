@@ -1,6 +1,7 @@
 #include "elements/load_picker.h"
 
 #include "elements/Dyuka.h"
+#include "elements/Dyukachange.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
 
@@ -35,5 +36,6 @@ void TLoadPickerDlg::LkindClick() {
 }
 
 void TLoadPickerDlg::OKBtnClick() {
-  design_.targetEdit(gRoofFloorDialogTarget).SetText(Evalue.Text());
+  RoofFloorControls& target = gRoofFloorDialogTarget == 1 ? DyukachangeDlg->area : DyukaDlg->area;
+  (target.*design_.targetEdit).SetText(Evalue.Text());
 }

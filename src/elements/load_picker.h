@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "elements/roof_floor_controls.h"
 #include "platform/core/controls.h"
 
 constexpr int kLoadChoices = 8;
@@ -18,8 +19,8 @@ struct LoadPickerDesign {
   std::u16string_view editLabel;
   std::u16string_view okCaption;
   const double (*choices)[kLoadChoices];
-  // The load edit it fills in the tool window and in the change dialog.
-  plat::Edit& (*targetEdit)(int target);
+  // The load edit it fills, in the tool window or in the change dialog.
+  plat::Edit RoofFloorControls::*targetEdit;
 };
 
 class TLoadPickerDlg : public plat::Form {
