@@ -1,9 +1,9 @@
 #include "elements/Dyuka.h"
 
-#include "app/editor/plan_view.h"
 #include "app/editor/tool_windows.h"
 #include "elements/Dsekisai.h"
 #include "elements/Dtsuika.h"
+#include "elements/area_shapes.h"
 #include "elements/typed_number.h"
 #include "model/plan_tables.h"
 #include "platform/core/format.h"
@@ -60,17 +60,9 @@ TDyukaDlg::TDyukaDlg() : Form("DyukaDlg") {
 
 TDyukaDlg::~TDyukaDlg() { gRepaintRoofFloorToolWindow = nullptr; }
 
-void TDyukaDlg::RkukeiClick() {
-  gShapeTriangle = 0;
-  gClickCount = 0;
-  InvalidatePlanView();
-}
+void TDyukaDlg::RkukeiClick() { ChooseAreaShape(0); }
 
-void TDyukaDlg::RsankakuClick() {
-  gShapeTriangle = 1;
-  gClickCount = 0;
-  InvalidatePlanView();
-}
+void TDyukaDlg::RsankakuClick() { ChooseAreaShape(1); }
 
 void TDyukaDlg::RederiveType() {
   gNewRoofFloorType = RoofFloorTypeOf(area.Cshiyou.ItemIndex(), gNewRoofFloorWeight);

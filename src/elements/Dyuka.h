@@ -34,9 +34,9 @@ extern TDyukaDlg* DyukaDlg;
 
 // The settings of the next area, kept for the run; the document reset sets the type (and the
 // shared gShapeTriangle) back to 0.
-extern int gNewRoofFloorType;       // RoofFloorType
-extern int gNewRoofFloorOutside;    // 1 = not enclosed by the outer walls
-extern int gNewRoofFloorWeight;     // RoofFloorWeightClass
+extern int gNewRoofFloorType;     // RoofFloorType
+extern int gNewRoofFloorOutside;  // 1 = not enclosed by the outer walls
+extern int gNewRoofFloorWeight;   // RoofFloorWeightClass
 extern double gNewRoofFloorLiveLoad;
 extern double gNewRoofFloorExtraLoad;
 extern double gNewRoofFloorSlope;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/editor/plan_view.h"
+#include "elements/area_shapes.h"
 #include "elements/radio_choice.h"
 #include "model/catalogue_tables.h"
 #include "model/element_records.h"
@@ -65,18 +65,10 @@ TDyukashiyouDlg::TDyukashiyouDlg() : Form("DyukashiyouDlg") {
             {u"≧1.0", u"≧0.9", u"≧0.8", u"≧0.7", u"≧0.6", u"≧0.5", u"≧0.4", u"≧0.3", u"≧0.2",
              u"≧0.1", u"＜0.1"},
             gRatioClassColours, 34);
-  AddLegend(legend_, GroupBox3, "PanelP",
-            {u"≦3.0", u"≦7.5", u"≦8.5", u"≦10.1", u"≦15.9", u">15.9"}, gBeamPullOutColours, 44);
-  Rkukei.OnClick = [] {
-    gShapeTriangle = 0;
-    gClickCount = 0;
-    InvalidatePlanView();
-  };
-  Rsankaku.OnClick = [] {
-    gShapeTriangle = 1;
-    gClickCount = 0;
-    InvalidatePlanView();
-  };
+  AddLegend(legend_, GroupBox3, "PanelP", {u"≦3.0", u"≦7.5", u"≦8.5", u"≦10.1", u"≦15.9", u">15.9"},
+            gBeamPullOutColours, 44);
+  Rkukei.OnClick = [] { ChooseAreaShape(0); };
+  Rsankaku.OnClick = [] { ChooseAreaShape(1); };
   Cshiyou.OnChange = [this] { gNewFloorSpec = Cshiyou.ItemIndex(); };
   Chiuchi.OnChange = [this] { gNewHorizontalBrace = Chiuchi.ItemIndex(); };
   OnShow = [this] { FormShow(); };

@@ -1,5 +1,6 @@
 #include "elements/area_shapes.h"
 
+#include "app/editor/plan_view.h"
 #include "model/grid.h"
 
 namespace {
@@ -8,6 +9,12 @@ double X(int i) { return gGridX[ClampGridIndex(i)]; }
 double Y(int j) { return gGridY[ClampGridIndex(j)]; }
 
 }  // namespace
+
+void ChooseAreaShape(int triangle) {
+  gShapeTriangle = triangle;
+  gClickCount = 0;
+  InvalidatePlanView();
+}
 
 bool RectIsDegenerate(int x1, int y1, int x2, int y2) { return x1 == x2 || y1 == y2; }
 

@@ -31,6 +31,10 @@ StoreyTable<Record, Capacity> StoreyOf(Record (&table)[kPlanSlots][kFloors][Capa
   return {table[gCurrentPlan][floor], counts[gCurrentPlan][floor]};
 }
 
+// Rectangles (0, two clicks) or triangles (1, three clicks) from now on, for the area and the
+// diaphragm modes alike; a pending click sequence is dropped.
+void ChooseAreaShape(int triangle);
+
 // Corners that give no shape: a rectangle whose corners share a grid line; a triangle with two
 // equal corners or three corners in a line of the grid indices.
 bool RectIsDegenerate(int x1, int y1, int x2, int y2);

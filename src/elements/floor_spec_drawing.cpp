@@ -77,8 +77,8 @@ void SetCaptionFont(plat::Canvas& canvas, bool vertical) {
 struct Caption {
   std::u16string_view text;
   double dx, dy;
-  int e;              // pixels above, vertical captions only
-  bool beamStress;    // shown with the pull-out bars only
+  int e;            // pixels above, vertical captions only
+  bool beamStress;  // shown with the pull-out bars only
 };
 
 void DrawCaptions(plat::Canvas& canvas, const Extents& x) {
@@ -209,10 +209,10 @@ void DrawFloorSpecs(plat::Canvas& canvas) {
     PullOutBars(canvas, false, gGridY, ky, gFloorStrip17, gFloorStrip21, gFloorStrip18,
                 gFloorStrip22, x.xMin - 2.6, x.xMin - 2.3, x.xMin - 2.9, x.xMin - 2.6);
   }
-  StrengthBars(canvas, true, gGridX, kx, gFloorCheck05, gFloorCheck13, gFloorCheck06,
-               gFloorCheck14, x.yMax + 1.0, x.yMax + 1.3);
-  StrengthBars(canvas, true, gGridX, kx, gFloorCheck07, gFloorCheck15, gFloorCheck08,
-               gFloorCheck16, x.yMax + 1.3, x.yMax + 1.6);
+  StrengthBars(canvas, true, gGridX, kx, gFloorCheck05, gFloorCheck13, gFloorCheck06, gFloorCheck14,
+               x.yMax + 1.0, x.yMax + 1.3);
+  StrengthBars(canvas, true, gGridX, kx, gFloorCheck07, gFloorCheck15, gFloorCheck08, gFloorCheck16,
+               x.yMax + 1.3, x.yMax + 1.6);
   StrengthBars(canvas, false, gGridY, ky, gFloorCheck01, gFloorCheck09, gFloorCheck02,
                gFloorCheck10, x.xMin - 1.3, x.xMin - 1.0);
   StrengthBars(canvas, false, gGridY, ky, gFloorCheck03, gFloorCheck11, gFloorCheck04,

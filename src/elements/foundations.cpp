@@ -24,8 +24,8 @@ int EditFoundationSegment(int x1, int y1, int x2, int y2) {
     return 0;
   }
   if (gCurrentFloor != 0) {
-    plat::ShowMessage(u"基礎は１階のみ入力出来ます。\n\n入力階を１階にして下さい。", u"基礎入力エラー",
-                      plat::kMbOk | plat::kMbIconError);
+    plat::ShowMessage(u"基礎は１階のみ入力出来ます。\n\n入力階を１階にして下さい。",
+                      u"基礎入力エラー", plat::kMbOk | plat::kMbIconError);
     InvalidatePlanView();
     return 0;
   }
@@ -53,8 +53,8 @@ void DrawFoundations(plat::Canvas& canvas) {
     for (int i = 0; i < storey.Used(); ++i) {
       const FoundationRecord& f = storey.records[i];
       if (f.type != type) continue;
-      const SegmentBand band = MakeSegmentBand(GridToPixel(f.x1, f.y1), GridToPixel(f.x2, f.y2),
-                                               -std::numbers::pi / 2);
+      const SegmentBand band =
+          MakeSegmentBand(GridToPixel(f.x1, f.y1), GridToPixel(f.x2, f.y2), -std::numbers::pi / 2);
       canvas.pen = {.color = gFoundationColours[type], .width = 1};
       canvas.brush.SetColor(gFoundationColours[type]);
       canvas.brush.SetStyle(plat::BrushStyle::Solid);

@@ -15,8 +15,8 @@ TLoadPickerDlg::TLoadPickerDlg(const LoadPickerDesign& design)
   Lkind.SetItems({u"住宅の居室等", u"事務室", u"教室", u"店舗の売り場", u"客席（固定席）",
                   u"客室（その他）", u"倉庫", u"無し・その他"});
   Put(Lkajuu, 108, 20, 72, 118);
-  Lkajuu.SetItems({u"   600", u"   800", u"1,100", u"1,300", u"1,600", u"2,100", u"3,900以上",
-                   u"数値入力"});
+  Lkajuu.SetItems(
+      {u"   600", u"   800", u"1,100", u"1,300", u"1,600", u"2,100", u"3,900以上", u"数値入力"});
   Lkajuu.SetEnabled(false);
   Put(Label3, 186, 22, 72, 14, design.editLabel);
   Put(Evalue, 186, 38, 44, 20);

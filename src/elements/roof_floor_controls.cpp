@@ -69,7 +69,8 @@ RoofFloorControls::RoofFloorControls(plat::Form* form)
   Etsuika.SetText(u"0");
   Put(Label9, 352, 5, 26, 14, u"N/㎡");
   Etsuika.SetHint(
-      u"追加(割増)荷重がある場合及び独立荷重を入力する場合の荷重値（左ダブルクリックで荷重表入力）");
+      u"追加(割増)"
+      u"荷重がある場合及び独立荷重を入力する場合の荷重値（左ダブルクリックで荷重表入力）");
   Put(Label6, 262, 27, 48, 14, u"積載荷重");
   Put(Ekaju, 310, 24, 40, 20);
   Ekaju.SetText(u"0");

@@ -8,8 +8,8 @@
 #include "elements/Dyuka.h"
 #include "elements/Dyukachange.h"
 #include "elements/area_shapes.h"
-#include "elements/roof_floor_types.h"
 #include "elements/element_edits.h"
+#include "elements/roof_floor_types.h"
 #include "model/grid.h"
 #include "model/settings.h"
 #include "platform/core/dialogs.h"
@@ -36,7 +36,8 @@ bool RefusedOnTopStorey() {
   if (gCurrentFloor != gTopFloor[gCurrentPlan] ||
       (use != AreaFloor && use != AreaVoid && use != AreaBalcony))
     return false;
-  plat::ShowMessage(u"最上階には入力出来ません。\n\n屋根に切り替えて下さい。\n", kFloorCaption, kNotice);
+  plat::ShowMessage(u"最上階には入力出来ません。\n\n屋根に切り替えて下さい。\n", kFloorCaption,
+                    kNotice);
   return true;
 }
 
@@ -195,9 +196,8 @@ int EditRoofFloorRect(int x1, int y1, int x2, int y2) {
 int EditRoofFloorTriangle(int x1, int y1, int x2, int y2, int x3, int y3) {
   if (TriangleIsDegenerate(x1, y1, x2, y2, x3, y3)) return 0;
   const auto tris = CurrentStorey(gRoofFloorTris, gRoofFloorTriCount);
-  const int same = FindRecord(tris, [&](const RoofFloorTriRecord& t) {
-    return IsSameTriangle(t, x1, y1, x2, y2, x3, y3);
-  });
+  const int same = FindRecord(
+      tris, [&](const RoofFloorTriRecord& t) { return IsSameTriangle(t, x1, y1, x2, y2, x3, y3); });
   if (same < 0 && TriangleHasNoArea(x1, y1, x2, y2, x3, y3)) return 0;
   if (RefusedOnTopStorey() || AtticDeclined()) {
     InvalidatePlanView();

@@ -56,8 +56,7 @@ void DrawBandLabel(plat::Canvas& canvas, const SegmentBand& b, std::u16string_vi
   canvas.font.color = 0x000000;
   canvas.brush.SetColor(gPaperColour);
   canvas.brush.SetStyle(plat::BrushStyle::Clear);
-  const bool falling =
-      (b.p1.x < b.p2.x && b.p1.y < b.p2.y) || (b.p1.x > b.p2.x && b.p1.y > b.p2.y);
+  const bool falling = (b.p1.x < b.p2.x && b.p1.y < b.p2.y) || (b.p1.x > b.p2.x && b.p1.y > b.p2.y);
   const double u = falling ? -std::fabs(b.offX) : std::fabs(b.offX);
   const double v = std::fabs(b.offY);
   const int ax = plat::TruncToInt((b.p1.x + b.p2.x) / 2 + 2.5 * u);

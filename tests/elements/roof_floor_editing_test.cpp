@@ -44,8 +44,8 @@ TEST_F(RoofFloorEditing, ANewRectangleTakesTheToolWindowsSettingsAndItsCornersAs
 
 TEST_F(RoofFloorEditing, ShapesWithoutAreaAreRefusedSilently) {
   gGridX[3] = gGridX[2];  // two lines at one place
-  for (auto [x1, y1, x2, y2] : {std::array{1, 1, 1, 4}, std::array{1, 2, 5, 2},
-                                std::array{2, 1, 3, 4}}) {
+  for (auto [x1, y1, x2, y2] :
+       {std::array{1, 1, 1, 4}, std::array{1, 2, 5, 2}, std::array{2, 1, 3, 4}}) {
     EXPECT_EQ(EditRoofFloorRect(x1, y1, x2, y2), 0);
   }
   EXPECT_EQ(EditRoofFloorTriangle(1, 1, 1, 1, 3, 4), 0);  // two corners equal
@@ -89,7 +89,8 @@ TEST_F(RoofFloorEditing, OverlapsAreAskedAboutOnlyWhereTheyCount) {
   gNewRoofFloorType = kRoof;
   EditRoofFloorTriangle(40, 0, 44, 0, 40, 4);
   gNewRoofFloorType = kLargest;
-  dialogs.Message(plat::kIdYes, u"最大矩形の入力ですか？").Message(plat::kIdNo, u"領域が重なっています。");
+  dialogs.Message(plat::kIdYes, u"最大矩形の入力ですか？")
+      .Message(plat::kIdNo, u"領域が重なっています。");
   EXPECT_EQ(EditRoofFloorRect(39, 0, 45, 5), 0);
 }
 
@@ -151,7 +152,8 @@ TEST_F(RoofFloorEditing, TheLargestRectangleIsConfirmedAndSharesCornersWithAnAre
   // A second one stays, with a notice, and the indicator keeps its text.
   gNewRoofFloorType = kLargest;
   dialogs.Message(plat::kIdYes, u"最大矩形の入力ですか？")
-      .Message(plat::kIdOk, u"複数の最大矩形が入力されています。\n\n最大矩形の入力は一つのみです。\n");
+      .Message(plat::kIdOk,
+               u"複数の最大矩形が入力されています。\n\n最大矩形の入力は一つのみです。\n");
   EXPECT_EQ(EditRoofFloorRect(0, 0, 6, 6), 1);
   EXPECT_EQ(Rects(), 3);
   EXPECT_EQ(dialogs.Messages().back().caption, u"床入力問い合わせ");

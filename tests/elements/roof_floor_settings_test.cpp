@@ -105,9 +105,9 @@ TEST_F(RoofFloorToolWindow, TypedNumbersAreReadWholeAndKeptWithinTheFileFields) 
     std::u16string text;
     double value;
   };
-  for (const Case& t : {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"12abc", 0},
-                        Case{u"abc", 0}, Case{u"", 0}, Case{u"1e9", 9999999},
-                        Case{u"-5e7", -999999}}) {
+  for (const Case& t :
+       {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"12abc", 0}, Case{u"abc", 0},
+        Case{u"", 0}, Case{u"1e9", 9999999}, Case{u"-5e7", -999999}}) {
     SCOPED_TRACE(ToUtf8(t.text));
     c.Ckoubai.SetText(t.text);
     EXPECT_EQ(gNewRoofFloorSlope, t.value);

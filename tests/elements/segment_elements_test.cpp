@@ -179,7 +179,8 @@ TEST_F(Gables, AreDrawnAsABandOfAModuleNinthAndLabelledInTheirMode) {
   DrawGables(forward);
   EXPECT_EQ(OpsOf(forward.List(), plat::DisplayOpKind::Polygon)[0]->points.size(), 4u);
   EXPECT_EQ(BoxOf(*OpsOf(forward.List(), plat::DisplayOpKind::Polygon)[0]), BoxOf(*polygons[0]));
-  EXPECT_EQ(OpsOf(forward.List(), plat::DisplayOpKind::Text)[0]->points[0].x, texts[0]->points[0].x);
+  EXPECT_EQ(OpsOf(forward.List(), plat::DisplayOpKind::Text)[0]->points[0].x,
+            texts[0]->points[0].x);
 
   gElementMode = ModeWalls;
   plat::RecordingCanvas other;
