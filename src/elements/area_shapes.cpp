@@ -20,7 +20,10 @@ bool RectIsDegenerate(int x1, int y1, int x2, int y2) { return x1 == x2 || y1 ==
 
 bool TriangleIsDegenerate(int x1, int y1, int x2, int y2, int x3, int y3) {
   const GridPoint a{x1, y1}, b{x2, y2}, c{x3, y3};
-  return a == b || b == c || a == c || (x3 - x2) * (y3 - y1) == (x3 - x1) * (y3 - y2);
+  // Indices of a record read from a file may be far outside the grid: multiplied in 64 bits.
+  const long long dx2 = static_cast<long long>(x3) - x2, dy1 = static_cast<long long>(y3) - y1;
+  const long long dx1 = static_cast<long long>(x3) - x1, dy2 = static_cast<long long>(y3) - y2;
+  return a == b || b == c || a == c || dx2 * dy1 == dx1 * dy2;
 }
 
 bool RectHasNoArea(int x1, int y1, int x2, int y2) {

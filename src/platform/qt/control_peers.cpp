@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -832,10 +833,14 @@ class FormPeer : public Peer<QWidget, Form> {
       case WindowState::Minimized: showMinimized(); break;
       case WindowState::Normal: show(); break;
     }
-    // A modal window opened from a click on the plan comes up in front of the window clicked.
+    // A modal window opened from a click comes up in front of the window clicked, also where the
+    // window manager would keep a window that did not take the focus at once below it: once it
+    // is mapped, it is raised and activated.
     if (f.IsModal()) {
-      raise();
-      activateWindow();
+      QTimer::singleShot(0, this, [this] {
+        raise();
+        activateWindow();
+      });
     }
   }
 
