@@ -1,14 +1,7 @@
 #include "elements/area_shapes.h"
 
 #include "app/editor/plan_view.h"
-#include "model/grid.h"
-
-namespace {
-
-double X(int i) { return gGridX[ClampGridIndex(i)]; }
-double Y(int j) { return gGridY[ClampGridIndex(j)]; }
-
-}  // namespace
+#include "calc/strength/calc_support.h"
 
 void ChooseAreaShape(int triangle) {
   gShapeTriangle = triangle;
@@ -27,9 +20,12 @@ bool TriangleIsDegenerate(int x1, int y1, int x2, int y2, int x3, int y3) {
 }
 
 bool RectHasNoArea(int x1, int y1, int x2, int y2) {
-  return (X(x2) - X(x1)) * (Y(y2) - Y(y1)) == 0;
+  return (GridXAt(x2) - GridXAt(x1)) * (GridYAt(y2) - GridYAt(y1)) == 0;
 }
 
 bool TriangleHasNoArea(int x1, int y1, int x2, int y2, int x3, int y3) {
-  return ((X(x2) - X(x3)) * (Y(y1) - Y(y3)) - (X(x1) - X(x3)) * (Y(y2) - Y(y3))) / 2 == 0;
+  return ((GridXAt(x2) - GridXAt(x3)) * (GridYAt(y1) - GridYAt(y3)) -
+          (GridXAt(x1) - GridXAt(x3)) * (GridYAt(y2) - GridYAt(y3))) /
+             2 ==
+         0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/editor/plan_coords.h"
+#include "calc/strength/calc_support.h"
 #include "elements/area_drawing.h"
 #include "elements/area_shapes.h"
 #include "elements/element_drawing.h"
@@ -55,10 +56,8 @@ struct Extents {
 };
 
 Extents AllExtents() {
-  return {gGridX[ClampGridIndex(gAllExtents[kExtentMinX])],
-          gGridX[ClampGridIndex(gAllExtents[kExtentMaxX])],
-          gGridY[ClampGridIndex(gAllExtents[kExtentMinY])],
-          gGridY[ClampGridIndex(gAllExtents[kExtentMaxY])]};
+  return {GridXAt(gAllExtents[kExtentMinX]), GridXAt(gAllExtents[kExtentMaxX]),
+          GridYAt(gAllExtents[kExtentMinY]), GridYAt(gAllExtents[kExtentMaxY])};
 }
 
 void SetCaptionFont(plat::Canvas& canvas, bool vertical) {

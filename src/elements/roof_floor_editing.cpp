@@ -5,12 +5,12 @@
 #include "app/editor/plan_view.h"
 #include "app/editor/tool_windows.h"
 #include "app/editor/undo_ring.h"
+#include "calc/strength/calc_support.h"
 #include "elements/Dyuka.h"
 #include "elements/Dyukachange.h"
 #include "elements/area_shapes.h"
 #include "elements/element_edits.h"
 #include "elements/roof_floor_types.h"
-#include "model/grid.h"
 #include "model/settings.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number.h"
@@ -56,13 +56,11 @@ bool CountsForOverlap(int type) {
   return type != kAtticStorage && type != kLargestRect && type != kPointLoad;
 }
 
-double X(int i) { return gGridX[ClampGridIndex(i)]; }
-double Y(int j) { return gGridY[ClampGridIndex(j)]; }
-
 // The doubled signed area of (a, b, c) in metres, truncated to a whole number.
 int DoubledArea(GridPoint a, GridPoint b, GridPoint c) {
-  return plat::TruncToInt(X(a.x) * (Y(b.y) - Y(c.y)) + X(b.x) * (Y(c.y) - Y(a.y)) +
-                          X(c.x) * (Y(a.y) - Y(b.y)));
+  return plat::TruncToInt(GridXAt(a.x) * (GridYAt(b.y) - GridYAt(c.y)) +
+                          GridXAt(b.x) * (GridYAt(c.y) - GridYAt(a.y)) +
+                          GridXAt(c.x) * (GridYAt(a.y) - GridYAt(b.y)));
 }
 
 bool InsideTriangle(GridPoint p, const RoofFloorTriRecord& t) {
