@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -342,6 +343,12 @@ class ListBoxPeer : public Peer<QListWidget, ListBox> {
   }
 
  protected:
+  // Taking the focus chooses no row: the list keeps the row its model holds, none at first.
+  void focusInEvent(QFocusEvent* e) override {
+    const QSignalBlocker quiet(this);
+    QListWidget::focusInEvent(e);
+    setCurrentRow(control_.ItemIndex());
+  }
   void Sync(ListBox& c) override {
     const QStringList items = ToQStringList(c.Items());
     bool same = count() == items.size();
