@@ -71,4 +71,55 @@ void BM_RepaintFullDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintFullDocument)->Arg(30)->Arg(75)->Unit(benchmark::kMillisecond);
 
+// The area, diaphragm, foundation and gable tables of every storey of the current plan full.
+void FillAreas() {
+  const int plan = gCurrentPlan;
+  gUniformFoundation = 0;
+  for (int floor = 0; floor < kFloors; ++floor) {
+    for (int i = 0; i < kMaxRoofFloorRects; ++i) {
+      const int x = 1 + i % 10 * 2, y = 1 + i / 10 * 2;
+      RoofFloorRectRecord& r = gRoofFloorRects[plan][floor][i];
+      r = RoofFloorRectRecord{};
+      r.x1 = x, r.y1 = y, r.x2 = x + 2, r.y2 = y + 2, r.type = i % kRoofFloorTypes;
+      RoofFloorTriRecord& t = gRoofFloorTris[plan][floor][i];
+      t = RoofFloorTriRecord{};
+      t.x1 = x, t.y1 = y, t.x2 = x + 2, t.y2 = y, t.x3 = x, t.y3 = y + 2, t.type = i % 8;
+      gFloorSpecRects[plan][floor][i] = {0, x, y, x + 2, y + 2, MakeFloorSpecCode(i % 22, i % 15)};
+      gFloorSpecTris[plan][floor][i] = {0, x, y, x + 2, y, x, y + 2, i % 22};
+    }
+    gRoofFloorRectCount[plan][floor] = kMaxRoofFloorRects;
+    gRoofFloorTriCount[plan][floor] = kMaxRoofFloorTris;
+    gFloorSpecRectCount[plan][floor] = kMaxFloorSpecRects;
+    gFloorSpecTriCount[plan][floor] = kMaxFloorSpecTris;
+    for (int i = 0; i < kMaxFoundations; ++i) {
+      const int x = 1 + i % 20, y = 1 + i / 20;
+      gFoundations[plan][floor][i] = {0, x, y, i % 2 ? x + 1 : x, i % 2 ? y : y + 1, i % 3};
+    }
+    gFoundationCount[plan][floor] = kMaxFoundations;
+    for (int i = 0; i < kMaxGables; ++i) {
+      const int x = 1 + i % 20, y = 1 + i / 20;
+      GableRecord& g = gGables[plan][floor][i];
+      g = GableRecord{};
+      g.x1 = x, g.y1 = y, g.x2 = i % 2 ? x + 1 : x, g.y2 = i % 2 ? y : y + 1, g.shape = i % 3;
+    }
+    gGableCount[plan][floor] = kMaxGables;
+  }
+}
+
+void BM_RepaintInElementMode(benchmark::State& state) {
+  testsupport::StartProgramOnce();
+  FillAreas();
+  gElementMode = static_cast<int>(state.range(0));
+  Repaint(state, 75);
+  ClearElementCounts();
+  gElementMode = ModeNone;
+  gUniformFoundation = 1;
+}
+BENCHMARK(BM_RepaintInElementMode)
+    ->Arg(ModeRoofFloor)
+    ->Arg(ModeFloorSpec)
+    ->Arg(ModeFoundations)
+    ->Arg(ModeGables)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

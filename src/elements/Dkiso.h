@@ -5,10 +5,15 @@
 
 class TDkisoDlg : public plat::Form {
  public:
-  TDkisoDlg() : Form("DkisoDlg") {
-    SetCaption(u"基礎の設定");
-    DesignAsToolWindow(198, 55);
-  }
+  TDkisoDlg();
+
+  // Checks the radio of the class the next foundation takes.
+  void FormShow();
+
+  plat::GroupBox GroupBox1{this, "GroupBox1"};  // 基礎仕様
+  plat::RadioButton Rkiso1{&GroupBox1, "Rkiso1"};
+  plat::RadioButton Rkiso2{&GroupBox1, "Rkiso2"};
+  plat::RadioButton Rkiso3{&GroupBox1, "Rkiso3"};
 };
 
 extern TDkisoDlg* DkisoDlg;

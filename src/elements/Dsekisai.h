@@ -1,14 +1,15 @@
 // Offers the live load by the kind of room.
 #pragma once
 
-#include "platform/core/controls.h"
+#include "elements/load_picker.h"
 
-class TDsekisaiDlg : public plat::Form {
+class TDsekisaiDlg : public TLoadPickerDlg {
  public:
-  TDsekisaiDlg() : Form("DsekisaiDlg") {
-    SetCaption(u"積載荷重の設定");
-    DesignAsDialog(264, 143);
-  }
+  TDsekisaiDlg();
+  plat::Edit& Ekajuu = Evalue;
 };
 
 extern TDsekisaiDlg* DsekisaiDlg;
+
+// The live loads of the room kinds, N/m².
+extern const double gLiveLoadChoices[kLoadChoices];

@@ -1,14 +1,15 @@
 // Offers the additional load by the kind of room.
 #pragma once
 
-#include "platform/core/controls.h"
+#include "elements/load_picker.h"
 
-class TDtsuikaDlg : public plat::Form {
+class TDtsuikaDlg : public TLoadPickerDlg {
  public:
-  TDtsuikaDlg() : Form("DtsuikaDlg") {
-    SetCaption(u"追加荷重の設定");
-    DesignAsDialog(264, 143);
-  }
+  TDtsuikaDlg();
+  plat::Edit& Etsuika = Evalue;
 };
 
 extern TDtsuikaDlg* DtsuikaDlg;
+
+// The additional loads of the room kinds, N/m².
+extern const double gAddedLoadChoices[kLoadChoices];

@@ -2,18 +2,8 @@
 #include "elements/element_drawing.h"
 #include "elements/element_edits.h"
 
-void DrawFoundations(plat::Canvas&) {}
-void DrawRoofFloors(plat::Canvas&) {}
 void DrawTexts(plat::Canvas&) {}
 void DrawFreeLines(plat::Canvas&) {}
-void DrawGables(plat::Canvas&) {}
-void DrawFloorSpecs(plat::Canvas&) {}
 
-int EditRoofFloorRect(int, int, int, int) { return 0; }
-int EditRoofFloorTriangle(int, int, int, int, int, int) { return 0; }
-int EditFloorSpecRect(int, int, int, int) { return 0; }
-int EditFloorSpecTriangle(int, int, int, int, int, int) { return 0; }
 int EditTextAt(int, int, int, int) { return 0; }
-int EditFoundationSegment(int, int, int, int) { return 0; }
 int EditFreeLine(int, int, int, int) { return 0; }
-int EditGable(int, int, int, int) { return 0; }

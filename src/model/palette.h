@@ -24,14 +24,17 @@ extern const plat::Color& gOtherFloorMarkColour;                      // 58
 extern const std::span<const plat::Color, 6> gWallClassColours;       // 61..66
 extern const std::span<const plat::Color, 16> gWallOutlineColours;    // 68..83
 extern const std::span<const plat::Color, 16> gWallSymbolColours;     // 84..99
+extern const std::span<const plat::Color, 6> gFoundationColours;      // 100..105, by FoundationType first
+extern const std::span<const plat::Color, 3> gGableShapeColours;      // 106..108, by GableShape
 extern const std::span<const plat::Color, 18> gDeteriorationColours;  // 109..126
 extern const std::span<const plat::Color, 3> gColumnHardwareColours;  // 127..129
 extern const std::span<const plat::Color, 11> gBraceColours;          // 130..140
 extern const plat::Color& gClayWallColour;                            // 141
 extern const std::span<const plat::Color, 45> gBoardColours;          // 142..186
+// By RoofFloorType; the frames and the fills share entries 204 and 205.
+extern const std::span<const plat::Color, 20> gRoofFloorFrameColours;  // 186..205
+extern const std::span<const plat::Color, 20> gRoofFloorFillColours;   // 204..223
+extern const std::span<const plat::Color, 22> gFloorSpecColours;       // 222..243, by floor row
+extern const std::span<const plat::Color, 15> gHiuchiSpecColours;      // 244..258, by brace row
 extern const std::span<const plat::Color, 5> gOutlineEdgeColours;     // 259..263
-extern const std::span<const plat::Color, 6> gFoundationColours;      // 100..105
-extern const std::span<const plat::Color, 20> gRoofFloorEdgeColours;  // 186..205
-extern const std::span<const plat::Color, 20> gRoofFloorFillColours;  // 204..223
-extern const std::span<const plat::Color, 22> gFloorSpecColours;      // 222..243
-extern const std::span<const plat::Color, 15> gHorizontalBraceColours;  // 244..258
+extern const std::span<const plat::Color, 6> gBeamPullOutColours;     // 264..269

@@ -74,15 +74,19 @@ TEST_F(CornerColumns, OuterColumnsAreCornersInnerOnesNot) {
   };
   for (const Layout& l : {
            Layout{"a row", {{1, 3}, {2, 3}, {3, 3}, {5, 3}}, {{1, 3}, {5, 3}}, {{2, 3}, {3, 3}}},
-           Layout{"a rectangle", {{1, 1}, {4, 1}, {1, 5}, {4, 5}}, {{1, 1}, {4, 1}, {1, 5}, {4, 5}},
+           Layout{"a rectangle",
+                  {{1, 1}, {4, 1}, {1, 5}, {4, 5}},
+                  {{1, 1}, {4, 1}, {1, 5}, {4, 5}},
                   {}},
            Layout{"3 x 3",
                   {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}},
                   {{1, 1}, {3, 1}, {1, 3}, {3, 3}},
                   {{2, 2}, {2, 1}, {1, 2}, {3, 2}, {2, 3}}},
            // An L: the re-entrant corner at (2, 2) is not a corner column.
-           Layout{"an L", {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {0, 4}, {4, 4}},
-                  {{0, 0}, {2, 0}, {4, 2}, {0, 4}, {4, 4}}, {{2, 2}}},
+           Layout{"an L",
+                  {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {0, 4}, {4, 4}},
+                  {{0, 0}, {2, 0}, {4, 2}, {0, 4}, {4, 4}},
+                  {{2, 2}}},
        }) {
     SCOPED_TRACE(l.what);
     ClearElementCounts();
@@ -117,11 +121,11 @@ TEST_F(CornerColumns, UpperFloorAreasFlagTheirNodes) {
   Run();
   EXPECT_EQ(Code(1, 1), -(kPostOver3kN + 16));  // on the border, a corner
   EXPECT_EQ(Code(2, 2), kPostOver3kN + 16);     // inside, not a corner
-  EXPECT_EQ(Code(2, 1), 16);                     // no column, never blocks a quadrant
-  EXPECT_EQ(Code(6, 6), -kPostOver3kN);          // under a roof only
-  EXPECT_EQ(Code(12, 12), 16);                   // on the hypotenuse
+  EXPECT_EQ(Code(2, 1), 16);                    // no column, never blocks a quadrant
+  EXPECT_EQ(Code(6, 6), -kPostOver3kN);         // under a roof only
+  EXPECT_EQ(Code(12, 12), 16);                  // on the hypotenuse
   EXPECT_EQ(Code(11, 11), 16);
-  EXPECT_EQ(Code(13, 12), 0);                    // outside the triangle
+  EXPECT_EQ(Code(13, 12), 0);  // outside the triangle
   EXPECT_EQ(Code(4, 4), 0);
 }
 

@@ -70,12 +70,12 @@ TEST(PaletteTest, NamedTablesViewTheirRanges) {
       {"foundations", gFoundationColours.front(), gFoundationColours.back(), 0xA0A0A0, 0xC0C0E0},
       {"column hardware", gColumnHardwareColours.front(), gColumnHardwareColours.back(), 0xB4B4F6,
        0xF6CF6D},
-      {"area edges", gRoofFloorEdgeColours.front(), gRoofFloorEdgeColours.back(), 0xB4C3B4,
+      {"area edges", gRoofFloorFrameColours.front(), gRoofFloorFrameColours.back(), 0xB4C3B4,
        0xFFFFF0},
       {"area fills", gRoofFloorFillColours.front(), gRoofFloorFillColours.back(), 0xF0FFF0,
        0x8000FF},
       {"floor specs", gFloorSpecColours.front(), gFloorSpecColours.back(), 0xF0F0F0, 0xC8C8C8},
-      {"horizontal braces", gHorizontalBraceColours.front(), gHorizontalBraceColours.back(),
+      {"horizontal braces", gHiuchiSpecColours.front(), gHiuchiSpecColours.back(),
        0xD2D2D2, 0x646464},
   };
   for (const auto& e : ends) {
@@ -90,7 +90,7 @@ TEST(PaletteTest, NamedTablesViewTheirRanges) {
   EXPECT_EQ(gColumnThroughColour, 0x000000u);
   EXPECT_EQ(gColumnAreaCrossColour, 0x000000u);
   EXPECT_EQ(gFloorSpecColours[6], 0xFF99FFu);
-  EXPECT_EQ(gHorizontalBraceColours[2], 0x6464FFu);
+  EXPECT_EQ(gHiuchiSpecColours[2], 0x6464FFu);
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -343,6 +345,12 @@ class ListBoxPeer : public Peer<QListWidget, ListBox> {
   }
 
  protected:
+  // Taking the focus chooses no row: the list keeps the row its model holds, none at first.
+  void focusInEvent(QFocusEvent* e) override {
+    const QSignalBlocker quiet(this);
+    QListWidget::focusInEvent(e);
+    setCurrentRow(control_.ItemIndex());
+  }
   void Sync(ListBox& c) override {
     const QStringList items = ToQStringList(c.Items());
     bool same = count() == items.size();
@@ -840,6 +848,15 @@ class FormPeer : public Peer<QWidget, Form> {
       case WindowState::Maximized: showMaximized(); break;
       case WindowState::Minimized: showMinimized(); break;
       case WindowState::Normal: show(); break;
+    }
+    // A modal window opened from a click comes up in front of the window clicked, also where the
+    // window manager would keep a window that did not take the focus at once below it: once it
+    // is mapped, it is raised and activated.
+    if (f.IsModal()) {
+      QTimer::singleShot(0, this, [this] {
+        raise();
+        activateWindow();
+      });
     }
   }
 

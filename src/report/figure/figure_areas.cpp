@@ -45,7 +45,7 @@ void AreaPen(PlanFigure& f, int type) {
     canvas.pen.color = gRoofFloorFillColours[type];
   } else {
     canvas.pen.width = Units(f.u);
-    canvas.pen.color = gRoofFloorEdgeColours[type];
+    canvas.pen.color = gRoofFloorFrameColours[type];
   }
   canvas.pen.style = plat::PenStyle::Solid;
   canvas.pen.mode = plat::PenMode::Mask;
@@ -151,7 +151,7 @@ void DrawFigureFloorSpecs(PlanFigure& f) {
   const auto specPen = [&f](int code) {
     const int spec = TableIndex(code % 32, kFloorSpecRows);
     const int brace = TableIndex(code / 32, kHiuchiSpecRows);
-    f.canvas.pen.color = gHorizontalBraceColours[brace];
+    f.canvas.pen.color = gHiuchiSpecColours[brace];
     f.canvas.pen.style = plat::PenStyle::Solid;
     f.canvas.pen.mode = plat::PenMode::Copy;
     f.canvas.brush.SetColor(gFloorSpecColours[spec]);

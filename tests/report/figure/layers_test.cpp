@@ -88,7 +88,7 @@ TEST_F(FigureTest, FloorSpecificationsSplitTheirCode) {
   EXPECT_EQ(box->pen.color, 0x6464FFu);
   const auto triangle = OfKind(figure, DisplayOpKind::Polygon);
   ASSERT_EQ(triangle.size(), 1u);
-  EXPECT_EQ(triangle[0]->pen.color, gHorizontalBraceColours[14]);
+  EXPECT_EQ(triangle[0]->pen.color, gHiuchiSpecColours[14]);
 }
 
 // ---- Foundations ----

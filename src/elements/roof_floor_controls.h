@@ -1,0 +1,45 @@
+// The controls of a roof or floor area's settings that the tool window 屋根床等の設定 and the
+// change dialog 屋根床等の変更 share, at the same places on both.
+#pragma once
+
+#include "elements/radio_choice.h"
+#include "platform/core/controls.h"
+
+class RoofFloorControls {
+ public:
+  explicit RoofFloorControls(plat::Form* form);
+
+  // The weight radios stand for a RoofFloorWeightClass: 軽い, 重い, 非常に重い, 個別. Checking one
+  // runs its click; a class without a radio checks none.
+  int CheckedWeight(int none);
+  void CheckWeight(int weightClass);
+  plat::RadioButton& WeightRadio(int weightClass);
+  // 矩形 (0) or 三角形 (1).
+  void CheckShape(int triangle);
+
+  // The largest-rectangle indicator: whether the current storey holds a largest rectangle.
+  void ShowLargestRectIndicator();
+
+  plat::GroupBox GroupBox1;  // 入力形状
+  plat::RadioButton Rkukei, Rsankaku;
+  plat::Label Label2, Label3;  // (2点対角), (3点)
+  plat::Label Label1;          // ↓見上げた時の仕様
+  plat::ComboBox Cshiyou;
+  plat::CheckBox Cgaishu;
+  plat::StaticText StaticText1;  // 勾配
+  plat::ComboBox Ckoubai;
+  plat::Label Label4;            // ／1.0
+  plat::StaticText StaticText2;  // 荷重拾いによる方法のみ必要
+  plat::Label Label8;            // 追加荷重
+  plat::Edit Etsuika;
+  plat::Label Label9;  // N/㎡
+  plat::Label Label6;  // 積載荷重
+  plat::Edit Ekaju;
+  plat::Label Label7;        // N/㎡
+  plat::GroupBox GroupBox2;  // 重さ（固定荷重）
+  plat::RadioButton Romosa1, Romosa2, Romosa3, Romosa0;
+  plat::Edit Eomosa;
+  plat::Label Label10;  // N/㎡
+  plat::Label Label5;   // 入力階の
+  plat::Label chuui;
+};

@@ -1,0 +1,245 @@
+#include <string>
+
+#include "area_fixture.h"
+#include "elements/element_edits.h"
+#include "elements/roof_floor_types.h"
+
+namespace {
+
+using testsupport::ToUtf8;
+
+TEST(RoofFloorTypes, UseAndClassGiveTheTypeAndTheLabel) {
+  struct Case {
+    int use, weightClass, type;
+    const char* label;
+  };
+  for (const Case& c : {
+           Case{0, RoofFloorLight, 0, "軽い床"},
+           Case{0, RoofFloorHeavy, 14, "重い床"},
+           Case{0, RoofFloorVeryHeavy, 15, "非常に重い床"},
+           Case{0, RoofFloorIndividual, 16, "個別荷重の床"},
+           Case{1, RoofFloorHeavy, 1, "吹抜部"},
+           Case{2, RoofFloorLight, 2, "軽い跳出バルコニー"},
+           Case{2, RoofFloorIndividual, 19, "個別荷重の跳出バルコニー"},
+           Case{3, RoofFloorLight, 3, "軽い屋根"},
+           Case{3, RoofFloorHeavy, 4, "重い屋根"},
+           Case{3, RoofFloorVeryHeavy, 8, "非常に重い屋根"},
+           Case{3, RoofFloorIndividual, 9, "個別荷重の屋根"},
+           Case{4, RoofFloorLight, 10, "軽い軒庇"},
+           Case{4, RoofFloorIndividual, 13, "個別荷重の軒庇"},
+           Case{5, RoofFloorVeryHeavy, 5, "小屋裏収納"},
+           Case{6, RoofFloorIndividual, 6, "最大矩形"},
+           Case{7, RoofFloorLight, 7, "独立荷重"},
+           // A use without classes, or a class as read from a file, stays within the table.
+           Case{1, RoofFloorNoClass, 1, "吹抜部"},
+           Case{3, 17, 3, "軽い屋根"},
+       }) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(RoofFloorTypeOf(c.use, c.weightClass), c.type);
+    EXPECT_EQ(ToUtf8(RoofFloorLabel(c.type)), c.label);
+    EXPECT_EQ(RoofFloorUseOf(c.type), c.use);
+  }
+  EXPECT_EQ(ToUtf8(RoofFloorLabel(-3)), "軽い床");
+  EXPECT_EQ(ToUtf8(RoofFloorLabel(20)), "軽い床");
+}
+
+using RoofFloorToolWindow = AreaElementTest;
+
+TEST_F(RoofFloorToolWindow, UseAndClassChooseTheTypeOfTheNextArea) {
+  RoofFloorControls& c = DyukaDlg->area;
+  DyukaDlg->Show(false);
+  c.Cshiyou.Choose(3);
+  c.Romosa3.SetChecked(true);
+  EXPECT_EQ(gNewRoofFloorType, 8);
+  c.Cshiyou.Choose(0);  // the class stays
+  EXPECT_EQ(gNewRoofFloorType, 15);
+  c.Eomosa.SetText(u"1234");
+  c.Romosa0.SetChecked(true);
+  EXPECT_EQ(gNewRoofFloorType, 16);
+  EXPECT_TRUE(c.Eomosa.Enabled());
+  EXPECT_EQ(gNewRoofFloorUnitWeight, 1234.0);
+  c.Romosa2.SetChecked(true);
+  EXPECT_EQ(gNewRoofFloorType, 14);
+  EXPECT_FALSE(c.Eomosa.Enabled());
+  EXPECT_EQ(gNewRoofFloorUnitWeight, 0.0);
+}
+
+TEST_F(RoofFloorToolWindow, ARepaintShowsTheLoadsAsWholeNumbers) {
+  RoofFloorControls& c = DyukaDlg->area;
+  DyukaDlg->Show(false);
+  c.Ekaju.SetText(u"1.5");
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 1.5);
+  c.Etsuika.SetText(u"250.9");
+  c.Ckoubai.SetText(u"0.35");
+  RepaintRoofFloorToolWindow();
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 1.0);
+  EXPECT_EQ(ToUtf8(c.Ekaju.Text()), "     1");
+  EXPECT_EQ(gNewRoofFloorExtraLoad, 250.0);
+  EXPECT_EQ(gNewRoofFloorSlope, 0.35);
+  EXPECT_EQ(ToUtf8(c.Ckoubai.Text()), "  0.35");
+  // A new use clears both loads.
+  c.Cshiyou.Choose(2);
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 0.0);
+  EXPECT_EQ(gNewRoofFloorExtraLoad, 0.0);
+}
+
+TEST_F(RoofFloorToolWindow, TheLargestRectangleTakesNoLiveLoad) {
+  RoofFloorControls& c = DyukaDlg->area;
+  DyukaDlg->Show(false);
+  c.Cshiyou.Choose(6);
+  EXPECT_EQ(gNewRoofFloorType, 6);
+  EXPECT_FALSE(c.Ekaju.Enabled());
+  EXPECT_FALSE(c.Label6.Enabled());
+  EXPECT_TRUE(c.Etsuika.Enabled());
+  c.Etsuika.SetText(u"300");
+  RepaintRoofFloorToolWindow();
+  EXPECT_EQ(gNewRoofFloorExtraLoad, 0.0);
+  c.Cshiyou.Choose(0);
+  EXPECT_TRUE(c.Ekaju.Enabled());
+}
+
+TEST_F(RoofFloorToolWindow, TypedNumbersAreReadWholeAndKeptWithinTheFileFields) {
+  RoofFloorControls& c = DyukaDlg->area;
+  DyukaDlg->Show(false);
+  struct Case {
+    std::u16string text;
+    double value;
+  };
+  for (const Case& t :
+       {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"12abc", 0}, Case{u"abc", 0},
+        Case{u"", 0}, Case{u"1e9", 9999999}, Case{u"-5e7", -999999}}) {
+    SCOPED_TRACE(ToUtf8(t.text));
+    c.Ckoubai.SetText(t.text);
+    EXPECT_EQ(gNewRoofFloorSlope, t.value);
+  }
+}
+
+TEST_F(RoofFloorToolWindow, ShowingItTakesTheClassOfTheType) {
+  RoofFloorControls& c = DyukaDlg->area;
+  gNewRoofFloorType = 9;  // 個別荷重の屋根
+  DyukaDlg->Show(false);
+  EXPECT_EQ(c.Cshiyou.ItemIndex(), 3);
+  EXPECT_TRUE(c.Romosa0.Checked());
+  EXPECT_EQ(gNewRoofFloorWeight, RoofFloorIndividual);
+  DyukaDlg->Hide();
+  gNewRoofFloorType = 5;  // attic storage has no class
+  DyukaDlg->Show(false);
+  EXPECT_EQ(c.Cshiyou.ItemIndex(), 5);
+  EXPECT_EQ(gNewRoofFloorWeight, RoofFloorNoClass);
+}
+
+TEST_F(RoofFloorToolWindow, ShapeRadiosDropAPendingClickSequence) {
+  gClickCount = 1;
+  DyukaDlg->area.Rsankaku.SetChecked(true);
+  EXPECT_EQ(gShapeTriangle, 1);
+  EXPECT_EQ(gClickCount, 0);
+  EXPECT_EQ(repaints, 1);
+}
+
+using RoofFloorChangeDialog = AreaElementTest;
+
+TEST_F(RoofFloorChangeDialog, SetRecomputesTheTypeAndTakesOneSnapshot) {
+  gNewRoofFloorType = 3;
+  gTopFloor[0] = 0;
+  ASSERT_EQ(EditRoofFloorRect(1, 1, 4, 3), 1);
+  ASSERT_EQ(Snapshots(), 1);
+  dialogs.Modal("DyukachangeDlg", [](plat::Form&) {
+    TDyukachangeDlg& d = *DyukachangeDlg;
+    EXPECT_EQ(d.area.Cshiyou.ItemIndex(), 3);
+    EXPECT_FALSE(d.area.GroupBox1.Enabled());
+    d.area.Romosa2.SetChecked(true);
+    d.area.Ekaju.SetText(u"800");
+    d.area.Cgaishu.SetChecked(true);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(EditRoofFloorRect(4, 3, 1, 1), 1);
+  EXPECT_EQ(Snapshots(), 2);
+  EXPECT_EQ(Rect(0).type, 4);  // 重い屋根
+  EXPECT_EQ(Rect(0).weightClass, RoofFloorHeavy);
+  EXPECT_EQ(Rect(0).liveLoad, 800.0);
+  EXPECT_EQ(Rect(0).outsideWalls, 1);
+  EXPECT_EQ(Rect(0).x1, 1);  // the corners stay as first clicked
+}
+
+TEST_F(RoofFloorChangeDialog, UntouchedSettingsKeepTheType) {
+  gNewRoofFloorType = 16;
+  gNewRoofFloorWeight = RoofFloorIndividual;
+  gNewRoofFloorUnitWeight = 2500;
+  ASSERT_EQ(EditRoofFloorRect(1, 1, 4, 3), 1);
+  dialogs.Modal("DyukachangeDlg", [](plat::Form&) {
+    EXPECT_EQ(ToUtf8(DyukachangeDlg->area.Eomosa.Text()), " 2500");
+    DyukachangeDlg->OKBtn.Click();
+  });
+  EditRoofFloorRect(1, 1, 4, 3);
+  EXPECT_EQ(Rect(0).type, 16);
+  EXPECT_EQ(Rect(0).unitWeight, 2500.0);
+}
+
+TEST_F(RoofFloorChangeDialog, DeleteTakesOneSnapshotAndCancelNone) {
+  gNewRoofFloorType = 3;
+  EditRoofFloorTriangle(0, 0, 2, 0, 0, 2);
+  EditRoofFloorTriangle(5, 5, 7, 5, 5, 7);
+  ASSERT_EQ(Tris(), 2);
+  dialogs.Modal("DyukachangeDlg", [](plat::Form&) {
+    EXPECT_TRUE(DyukachangeDlg->area.Rsankaku.Checked());
+    DyukachangeDlg->CancelBtn.Click();
+  });
+  EditRoofFloorTriangle(0, 2, 0, 0, 2, 0);
+  EXPECT_EQ(Tris(), 2);
+  EXPECT_EQ(Snapshots(), 2);
+  dialogs.Modal("DyukachangeDlg", [](plat::Form&) { DyukachangeDlg->Bshoukyo.Click(); });
+  EditRoofFloorTriangle(2, 0, 0, 2, 0, 0);
+  EXPECT_EQ(Tris(), 1);
+  EXPECT_EQ(Tri(0).x1, 5);
+  EXPECT_EQ(Snapshots(), 3);
+  Undo();
+  EXPECT_EQ(Tris(), 2);
+}
+
+TEST_F(RoofFloorChangeDialog, ThePickerWritesIntoTheWindowThatOpenedIt) {
+  gNewRoofFloorType = 3;
+  EditRoofFloorRect(1, 1, 4, 3);
+  dialogs.Modal("DyukachangeDlg", [](plat::Form&) {
+    TDyukachangeDlg& d = *DyukachangeDlg;
+    d.area.Ekaju.OnDblClick();
+    EXPECT_EQ(ToUtf8(d.area.Ekaju.Text()), "1100");
+    EXPECT_EQ(ToUtf8(DyukaDlg->area.Ekaju.Text()), "0");
+    d.CancelBtn.Click();
+  });
+  dialogs.Modal("DsekisaiDlg", [](plat::Form&) {
+    DsekisaiDlg->Lkind.Choose(2);
+    EXPECT_EQ(DsekisaiDlg->Lkajuu.ItemIndex(), 2);
+    DsekisaiDlg->OKBtn.Click();
+  });
+  EditRoofFloorRect(1, 1, 4, 3);
+  EXPECT_EQ(Rect(0).liveLoad, 0.0);  // キャンセル discarded it
+}
+
+TEST_F(RoofFloorChangeDialog, PickersFillTheToolWindowAtOnce) {
+  DyukaDlg->Show(false);
+  dialogs.Modal("DtsuikaDlg", [](plat::Form&) {
+    DtsuikaDlg->Lkind.Choose(6);
+    EXPECT_EQ(ToUtf8(DtsuikaDlg->Etsuika.Text()), "3900");
+    DtsuikaDlg->OKBtn.Click();
+  });
+  DyukaDlg->area.Etsuika.OnDblClick();
+  EXPECT_EQ(gNewRoofFloorExtraLoad, 3900.0);
+  dialogs.Modal("DsekisaiDlg", [](plat::Form&) {
+    DsekisaiDlg->Lkind.Choose(7);  // 無し・その他
+    EXPECT_EQ(ToUtf8(DsekisaiDlg->Ekajuu.Text()), "0");
+    DsekisaiDlg->Ekajuu.SetText(u"");
+    DsekisaiDlg->OKBtn.Click();
+  });
+  DyukaDlg->area.Ekaju.SetText(u"500");
+  DyukaDlg->area.Ekaju.OnDblClick();
+  EXPECT_EQ(ToUtf8(DyukaDlg->area.Ekaju.Text()), "");
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 0.0);
+  dialogs.Modal("DsekisaiDlg", [](plat::Form&) {
+    DsekisaiDlg->Ekajuu.SetText(u"777");
+    DsekisaiDlg->CancelBtn.Click();
+  });
+  DyukaDlg->area.Ekaju.OnDblClick();
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 0.0);
+}
+
+}  // namespace
