@@ -44,9 +44,6 @@ int DrawFoundationPage(double scale, int pageNumber) {
 int DrawColumnFramePage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionColumnFrame, scale, pageNumber, false, kSmallTitle);
 }
-int DrawWallQuantityPage(double scale, int pageNumber) {
-  return DrawTitledPages(kSectionWallQuantity, scale, pageNumber, true, kLargeTitle);
-}
 int DrawVerificationCoverPage(double scale, int pageNumber) {
   return DrawTitledPages(kSectionVerificationCover, scale, pageNumber, false, kLargeTitle);
 }

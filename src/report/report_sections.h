@@ -10,6 +10,7 @@
 #include "report/sheets/required_strength_sheets.h"
 #include "report/sheets/rigidity_page.h"
 #include "report/sheets/score_page.h"
+#include "report/sheets/wall_quantity_page.h"
 #include "report/sheets/wall_strength_page.h"
 
 // The page functions of the sections.
@@ -17,7 +18,6 @@ int DrawCoverPage(double scale, int pageNumber);
 int DrawPlanPage(double scale, int pageNumber);
 int DrawFoundationPage(double scale, int pageNumber);
 int DrawColumnFramePage(double scale, int pageNumber);
-int DrawWallQuantityPage(double scale, int pageNumber);
 int DrawVerificationCoverPage(double scale, int pageNumber);
 
 // The sections the print dialog's 計算書 group prints, in their print order.

@@ -89,4 +89,17 @@ TEST_F(PrintedSheets, GravityAndRigidityPrintAPageEachForEveryStorey) {
   EXPECT_NE(Packed(rigidity[0]).find("ΣLx="), std::string::npos);
 }
 
+TEST_F(PrintedSheets, WallQuantityPrintsItsSixPagesWithTheVerdictLast) {
+  testhouse::HouseBuilder house(2);
+  house.Rect(0, 0, 6, 6, 10, 0).Rect(1, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
+  const auto board = [](WallRecord& w) { w.boardLeft = 3; };
+  house.Wall(0, 0, 10, 6, 10, board).Wall(0, 0, 6, 0, 10, board);
+  house.Recompute();
+  const std::vector<std::string> pages = Print(kSectionWallQuantity, "wall_quantity.pdf");
+  ASSERT_EQ(pages.size(), 6u);
+  EXPECT_NE(Packed(pages[0]).find("現況必要壁量（1階床面積）"), std::string::npos);
+  EXPECT_NE(Packed(pages[3]).find("Ｘ方向壁量計＝"), std::string::npos);
+  EXPECT_NE(Packed(pages[5]).find("現況壁量判定---"), std::string::npos);
+}
+
 }  // namespace
