@@ -2,15 +2,13 @@
 // the fourteen sections recorded at the printer's scale and played onto the PDF printer.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 #include <string>
 
 #include "platform/core/printer.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/interface_style.h"
+#include "platform/qt/application.h"
 #include "platform/qt/replay.h"
 #include "report/page/report_page.h"
 #include "report/print_job.h"
@@ -18,18 +16,17 @@
 
 namespace {
 
+// The Qt application of the program, without a window: the PDF printer needs it.
 void StartQt() {
-  static int argc = 1;
-  static char name[] = "moku_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    plat::qt::InstallFontMapping();
-    auto* made = new QApplication(argc, argv);
-    plat::qt::InstallInterfaceStyle();
-    return made;
+  static const bool started = [] {
+    static int argc = 1;
+    static char name[] = "moku_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::qt::InitApplication(argc, argv);
+    return true;
   }();
-  (void)app;
+  (void)started;
 }
 
 void BM_WholeReportToPdf(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "form_texts.h"
 
 namespace {
 
@@ -31,14 +32,8 @@ class CostEstimate : public ::testing::Test {
     gWallResults[gCurrentPlan][storey][i].RetrofitChangeFlags = code;
     gWallResults[gCurrentPlan][storey][i].wallLength = length;
   }
-  std::u16string Shown(const char* name) {
-    plat::Control* c = dialog.Find(name);
-    if (auto* edit = dynamic_cast<plat::Edit*>(c)) return edit->Text();
-    return c ? c->Caption() : u"(no control)";
-  }
-  void Type(const char* name, std::u16string_view text) {
-    static_cast<plat::Edit*>(dialog.Find(name))->SetText(text);
-  }
+  std::u16string Shown(const char* name) { return settingstest::Shown(dialog, name); }
+  void Type(const char* name, std::u16string_view text) { settingstest::Type(dialog, name, text); }
 
   TShuukeiDlg dialog;
 };

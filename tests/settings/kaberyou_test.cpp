@@ -8,6 +8,7 @@
 
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "form_texts.h"
 
 namespace {
 
@@ -29,14 +30,8 @@ class KaberyouDialog : public ::testing::Test {
     std::memset(gManualRegionAreas, 0, sizeof gManualRegionAreas);
   }
 
-  std::u16string Shown(const char* name) {
-    plat::Control* c = dialog.Find(name);
-    if (auto* edit = dynamic_cast<plat::Edit*>(c)) return edit->Text();
-    return c ? c->Caption() : u"(no control)";
-  }
-  void Type(const char* name, std::u16string_view text) {
-    static_cast<plat::Edit*>(dialog.Find(name))->SetText(text);
-  }
+  std::u16string Shown(const char* name) { return settingstest::Shown(dialog, name); }
+  void Type(const char* name, std::u16string_view text) { settingstest::Type(dialog, name, text); }
 
   TkaberyouDlg dialog;
 };
