@@ -12,13 +12,13 @@
 #include "report/sheets/rigidity_page.h"
 #include "report/sheets/score_page.h"
 #include "report/sheets/verification_cover_page.h"
+#include "report/sheets/wall_quantity_page.h"
 #include "report/sheets/wall_strength_page.h"
 
 // The page functions of the sections.
 int DrawPlanPage(double scale, int pageNumber);
 int DrawFoundationPage(double scale, int pageNumber);
 int DrawColumnFramePage(double scale, int pageNumber);
-int DrawWallQuantityPage(double scale, int pageNumber);
 
 // The sections the print dialog's 計算書 group prints, in their print order.
 constexpr int kPrintSections = 12;

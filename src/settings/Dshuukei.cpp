@@ -1,3 +1,200 @@
 #include "settings/Dshuukei.h"
 
+#include <algorithm>
+#include <string>
+
+#include "model/plan_tables.h"
+#include "model/result_tables.h"
+#include "model/settings.h"
+#include "platform/core/form_layout.h"
+#include "platform/core/format.h"
+#include "platform/core/number.h"
+
 TShuukeiDlg* ShuukeiDlg = nullptr;
+
+namespace {
+
+using plat::FormatW;
+
+constexpr int kClientWidth = 456;
+constexpr int kClientHeight = 535;
+constexpr int kRowTop = 28;
+constexpr int kRowStep = 18;
+constexpr int kRowHeight = 18;
+// Columns: 改修部位, 改修内容, 数量, unit, 単価, "=", 金額.
+constexpr int kPartX = 4, kContentX = 82, kQuantityX = 214, kUnitX = 258, kPriceX = 308,
+              kEqualsX = 368, kAmountX = 384;
+
+// Where the quantities of a storey's walls go: ground storey to the １階壁 rows, the storeys
+// above to the ２階壁 rows.
+constexpr int kColumnRows = 2;
+constexpr int kGroupRows = 8;
+int GroupStart(int storey) { return kColumnRows + (storey == 0 ? 0 : kGroupRows); }
+enum GroupRow { kCoreNew = 0, kBraceHardware = 1, kOneSide = 2, kBothSides = 5 };
+constexpr int kRoofRow = TShuukeiDlg::kQuantities;
+constexpr int kFoundationRow = TShuukeiDlg::kQuantities + 1;
+
+// 3 尺 and 6 尺 in metres: a wall of exactly 0.91 m is short, one of exactly 1.82 m long.
+int LengthClass(double length) { return length <= 0.91 ? 0 : length < 1.82 ? 1 : 2; }
+
+struct PricedRow {
+  const char16_t* part;  // shown on the first row of its part only
+  const char16_t* content;
+  const char* quantity;  // a label, or the roof's edit
+  const char* price;
+  const char16_t* startPrice;
+  const char* amount;
+};
+
+constexpr PricedRow kRows[TShuukeiDlg::kPricedRows] = {
+    {u"柱", u"新設・撤去", "Lhashira", "Ehashira", u"100000", "Lghashira"},
+    {u"", u"柱頭・柱脚金物", "Lhashira2", "Ehashira2", u"17000", "Lghashira2"},
+    {u"１階壁 心材", u"新規・取替", "Lshinzai11", "Eshinzai11", u"50000", "Lgshinzai11"},
+    {u"", u"筋かい金物のみ", "Lshinzai12", "Eshinzai12", u"17000", "Lgshinzai12"},
+    {u"１階壁 面材", u"片側（<３尺）", "LmenzaiS11", "EmenzaiS11", u"100000", "LgmenzaiS11"},
+    {u"", u"片側（３～６尺）", "LmenzaiS12", "EmenzaiS12", u"150000", "LgmenzaiS12"},
+    {u"", u"片側（＞６尺）", "LmenzaiS13", "EmenzaiS13", u"175000", "LgmenzaiS13"},
+    {u"", u"両側（<３尺）", "LmenzaiW11", "EmenzaiW11", u"195000", "LgmenzaiW11"},
+    {u"", u"両側（３～６尺）", "LmenzaiW12", "EmenzaiW12", u"259000", "LgmenzaiW12"},
+    {u"", u"両側（＞６尺）", "LmenzaiW13", "EmenzaiW13", u"318000", "LgmenzaiW13"},
+    {u"２階壁 心材", u"新規・取替", "Lshinzai21", "Eshinzai21", u"70000", "Lgshinzai21"},
+    {u"", u"筋かい金物のみ", "Lshinzai22", "Eshinzai22", u"20000", "Lgshinzai22"},
+    {u"２階壁 面材", u"片側（<３尺）", "LmenzaiS21", "EmenzaiS21", u"119000", "LgmenzaiS21"},
+    {u"", u"片側（３～６尺）", "LmenzaiS22", "EmenzaiS22", u"183000", "LgmenzaiS22"},
+    {u"", u"片側（＞６尺）", "LmenzaiS23", "EmenzaiS23", u"205000", "LgmenzaiS23"},
+    {u"", u"両側（<３尺）", "LmenzaiW21", "EmenzaiW21", u"215000", "LgmenzaiW21"},
+    {u"", u"両側（３～６尺）", "LmenzaiW22", "EmenzaiW22", u"286000", "LgmenzaiW22"},
+    {u"", u"両側（＞６尺）", "LmenzaiW23", "EmenzaiW23", u"353000", "LgmenzaiW23"},
+    {u"屋根", u"葺き替え", "Eyanes", "Eyane", u"25000", "Lgyane"},
+    {u"基礎", u"補強", "Lkiso", "Ekiso", u"30000", "Lgkiso"},
+};
+
+int RowY(int row) { return kRowTop + row * kRowStep; }
+
+// A typed price or cost: the leading number of its text, 0 without one.
+double Typed(const plat::Edit& edit) { return plat::ParseLeadingDouble(std::u16string_view(edit.Text())); }
+
+}  // namespace
+
+TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
+  FrameDialog(*this, u"改修集計", kClientWidth, kClientHeight);
+  formStyle = plat::FormStyle::StayOnTop;
+  const auto label = [this](std::string name, int x, int y, int w, std::u16string_view text) -> plat::Label& {
+    owned_.push_back(std::make_unique<plat::Label>(this, std::move(name)));
+    auto& l = static_cast<plat::Label&>(*owned_.back());
+    Put(l, x, y, w, kRowHeight, text);
+    return l;
+  };
+  const auto edit = [this](std::string name) -> plat::Edit& {
+    owned_.push_back(std::make_unique<plat::Edit>(this, std::move(name)));
+    return static_cast<plat::Edit&>(*owned_.back());
+  };
+  label("Label1", kPartX, 8, 76, u"改修部位");
+  label("Label2", kContentX, 8, 130, u"改修内容");
+  label("Label3", kQuantityX, 8, 44, u"数量");
+  label("Label4", kPriceX - 24, 8, 100, u"単価（円／数量）");
+  label("Label5", kAmountX + 6, 8, 66, u"金額(円）");
+  for (int row = 0; row < kPricedRows; ++row) {
+    const PricedRow& r = kRows[row];
+    const int y = RowY(row);
+    const std::string n = std::to_string(row);
+    label("Lpart" + n, kPartX, y, 76, r.part);
+    label("Lcontent" + n, kContentX, y, 130, r.content);
+    if (row == kRoofRow) {
+      Put(Eyanes, kQuantityX, y, 44, kRowHeight);
+      quantityControls_[row] = &Eyanes;
+    } else {
+      quantityControls_[row] = &label(r.quantity, kQuantityX, y, 44, u"");
+    }
+    label("Lunit" + n, kUnitX, y, 50,
+          row == kRoofRow ? u"㎡　  ×" : row == kFoundationRow ? u"ｍ　　×" : u"ヶ所　×");
+    priceEdits_[row] = &edit(r.price);
+    Put(*priceEdits_[row], kPriceX, y, 58, kRowHeight);
+    priceEdits_[row]->SetText(r.startPrice);
+    label("Lequals" + n, kEqualsX, y, 16, u"　=　");
+    amountLabels_[row] = &label(r.amount, kAmountX, y, 68, u"");
+  }
+  Eyanes.SetText(u"0.0");
+  const int others = RowY(kPricedRows);
+  label("Lpart20", kPartX, others, 76, u"その他");
+  label("Lcontent20", kContentX, others, 220, u"設備工事・リフォーム工事等");
+  Put(Esonota1, kAmountX, others, 68, kRowHeight);
+  Esonota1.SetText(u"0");
+  label("Lcontent21", kContentX, others + kRowStep, 220, u"設計費等");
+  Put(Esonota2, kAmountX, others + kRowStep, 68, kRowHeight);
+  Esonota2.SetText(u"0");
+
+  const int totals = others + 2 * kRowStep + 6;
+  label("Lkei", kEqualsX - 40, totals, 56, u"計");
+  Put(Lgkei, kAmountX, totals, 68, kRowHeight);
+  label("Lzei", kEqualsX - 40, totals + kRowStep, 56, u"消費税");
+  Put(Lgzei, kAmountX, totals + kRowStep, 68, kRowHeight);
+  label("Lgoukei", kEqualsX - 40, totals + 2 * kRowStep, 56, u"概算額");
+  Put(Lggoukei, kAmountX, totals + 2 * kRowStep, 68, kRowHeight);
+  label("Lhint1", kPartX, totals, 260, u"単価及びその他・設計費等を変更して");
+  label("Lhint2", kPartX, totals + kRowStep, 260, u"再計算ボタンを押して下さい。");
+
+  const int buttons = kClientHeight - 34;
+  PutDefaultButton(BitBtn1, 16, buttons, 100, 28, u"閉じる", plat::kMrOk);
+  Put(Button2, 176, buttons, 100, 28, u"単価設定");
+  Button2.SetEnabled(false);
+  Put(Button1, 336, buttons, 100, 28, u"再計算");
+
+  OnShow = [this] { FormPaint(); };
+  Button1.OnClick = [this] { Button1Click(); };
+}
+
+// The made controls go before the form.
+TShuukeiDlg::~TShuukeiDlg() {
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+void TShuukeiDlg::Count() {
+  quantities_.fill(0);
+  foundationLength_ = 0;
+  const int plan = std::clamp(gCurrentPlan, 0, kPlans - 1);
+  const int top = std::clamp(gTopFloor[plan], 0, kFloors - 1);
+  for (int s = 0; s <= top; ++s) {
+    const int walls = std::clamp(gWallCount[plan][s], 0, kMaxWalls);
+    const int group = GroupStart(s);
+    for (int i = 0; i < walls; ++i) {
+      const WallResult& r = gWallResults[plan][s][i];
+      const int code = r.RetrofitChangeFlags;
+      const int low = code & 3, side = (code >> 2) & 3, high = code >> 4;
+      const int lengthClass = LengthClass(r.wallLength);
+      if (low == 1) quantities_[group + kBraceHardware] += 2;
+      if (low >= 2) ++quantities_[group + kCoreNew];
+      if (side == 1 || side == 2) ++quantities_[group + kOneSide + lengthClass];
+      if (side == 3) ++quantities_[group + kBothSides + lengthClass];
+      if (s == 0 && high >= 1) foundationLength_ += r.wallLength;
+    }
+  }
+}
+
+void TShuukeiDlg::FormPaint() {
+  const char16_t* captions[kPlans] = {u"概算集計（現況）－－改修案を選択して下さい。",
+                                      u"概算集計（改修案１）", u"概算集計（改修案２）"};
+  SetCaption(captions[std::clamp(gCurrentPlan, 0, kPlans - 1)]);
+  Count();
+  for (int row = 0; row < kQuantities; ++row)
+    quantityControls_[row]->SetCaption(FormatW(u"%6i", quantities_[row]));
+  quantityControls_[kFoundationRow]->SetCaption(FormatW(u"%7.2f", foundationLength_));
+
+  total_ = 0;
+  for (int row = 0; row < kPricedRows; ++row) {
+    const double quantity = row < kQuantities      ? quantities_[row]
+                            : row == kRoofRow ? Typed(Eyanes)
+                                                   : foundationLength_;
+    const double amount = quantity * Typed(*priceEdits_[row]);
+    amountLabels_[row]->SetCaption(FormatW(u"%10.0f", amount));
+    total_ += amount;
+  }
+  total_ += Typed(Esonota1) + Typed(Esonota2);
+  tax_ = total_ * 0.1;
+  estimate_ = total_ + tax_;
+  Lgkei.SetCaption(FormatW(u"%10.0f", total_));
+  Lgzei.SetCaption(FormatW(u"%10.0f", tax_));
+  Lggoukei.SetCaption(FormatW(u"%10.0f", estimate_));
+}
+
+void TShuukeiDlg::Button1Click() { FormPaint(); }

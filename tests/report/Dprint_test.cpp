@@ -141,7 +141,9 @@ TEST_F(PrintDialogTest, TheTwoSingleSectionButtonsPrintWithoutTheSetUp) {
   gPrintPages[4] = 1;
   Print().Bkaberyou.Click();
   EXPECT_EQ(PrintedOf(printing.Printer()).titles,
-            (std::vector<std::u16string>{u"現況 壁量計算（ 1階）", u"現況 壁量計算（ 2階）"}));
+            (std::vector<std::u16string>{u"現況 必要壁量（ 1階床面積）", u"現況 必要壁量（ 2階床面積）",
+                                         u"現況 必要壁量", u"現況 存在壁量（ 1階）",
+                                         u"現況 存在壁量（ 2階）", u"現況 壁量判定"}));
   Print().Bkenshou.Click();
   EXPECT_EQ(PrintedOf(printing.Printer()).titles,
             (std::vector<std::u16string>{u"新耐震木造住宅検証法 結果表"}));

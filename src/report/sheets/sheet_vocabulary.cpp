@@ -1,6 +1,7 @@
 #include "report/sheets/sheet_vocabulary.h"
 
 #include "calc/strength/calc_support.h"
+#include "model/catalogue_tables.h"
 #include "model/element_records.h"
 #include "platform/core/format.h"
 #include "report/page/report_page.h"
@@ -19,6 +20,22 @@ constexpr std::u16string_view gWeightTypeNames[8] = {u"床",   u"吹抜部",   u
 constexpr std::u16string_view gWeightClassPrefixes[5] = {u"個別荷重の", u"軽い", u"重い",
                                                          u"非常に重い", u""};
 
+std::u16string SymbolOf(const WallElementRecord* rows, int count, int row) {
+  return rows[TableIndex(row, count)].symbol;
+}
+
+// The brace symbol of an item and its end, and whether the row is the nailed variant.
+std::u16string BraceSymbol(int item, int end, bool& nailed) {
+  int row = -1;
+  nailed = false;
+  if (item >= 0 && item <= 3) row = item;
+  if (item == 4) row = end != BraceEndNailed ? 4 : 5, nailed = end == BraceEndNailed;
+  if (item == 5) row = end >= BraceEnd20 ? 6 : 7, nailed = end < BraceEnd20;
+  if (item == 6) row = 8, nailed = end != BraceEndStandard;
+  if (item >= 7 && item <= 10) row = item + 2;
+  return row < 0 ? u"" : SymbolOf(gBraceElements, kBraceRows, row);
+}
+
 }  // namespace
 
 const std::u16string_view gWallTypeNames[16] = {
@@ -33,6 +50,17 @@ const std::u16string_view gDeteriorationLabels[3] = {u"劣化", u"部分", u"な
 const std::u16string_view gJointSpecNames[4] = {u"告示", u"ＶＰ", u"釘通", u"釘打"};
 const std::u16string_view gFoundationClassLabels[3] = {u"基Ⅰ", u"基Ⅱ", u"基Ⅲ"};
 
+std::u16string WallElementSymbols(const WallRecord& w) {
+  bool nailed = false;
+  const std::u16string brace = BraceSymbol(w.brace, w.braceEnd, nailed);
+  std::u16string text = u" " + SymbolOf(gBoardElements, kBoardRows, w.boardLeft) + u" " + brace;
+  text += w.brace > 1 && w.braceDirection == BraceCross ? u"W" : u" ";
+  text += nailed ? u"*" : u" ";
+  text += u" " + SymbolOf(gClayWallElements, kClayWallRows, w.clayWall) + u" " +
+          SymbolOf(gBoardElements, kBoardRows, w.boardRight);
+  return text;
+}
+
 std::u16string RoofFloorTypeName(int type) {
   const int t = TableIndex(type, kRoofFloorTypes);
   std::u16string name(gWeightClassPrefixes[gWeightTypeClass[t]]);
@@ -40,9 +68,13 @@ std::u16string RoofFloorTypeName(int type) {
   return name;
 }
 
-void DrawRoofFloorLegend(ReportPages& pages) {
+void DrawRoofFloorLegend(ReportPages& pages, bool halfWidthBalcony) {
+  constexpr std::u16string_view kBalcony = u"跳出バルコニー";
   for (int t = 0; t < kRoofFloorTypes; ++t) {
+    std::u16string name = RoofFloorTypeName(t);
+    if (const std::size_t at = name.find(kBalcony); halfWidthBalcony && at != name.npos)
+      name.replace(at, kBalcony.size(), u"跳出ﾊﾞﾙｺﾆｰ");
     DrawTextAtMm(pages.Canvas(), pages.Scale(), 150, 40 + 5 * t,
-                 plat::FormatW(u"(%i):%s", t, RoofFloorTypeName(t)));
+                 plat::FormatW(u"(%i):%s", t, name));
   }
 }

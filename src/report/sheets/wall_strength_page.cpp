@@ -19,34 +19,6 @@ using plat::FormatW;
 constexpr double kRowBreakMm = 260;
 constexpr double kColumnDeteriorationFactors[3] = {0.0, 0.5, 1.0};
 
-std::u16string SymbolOf(const WallElementRecord* rows, int count, int row) {
-  return rows[TableIndex(row, count)].symbol;
-}
-
-// The brace symbol of an item and its end, and whether the row is the nailed variant.
-std::u16string BraceSymbol(int item, int end, bool& nailed) {
-  int row = -1;
-  nailed = false;
-  if (item >= 0 && item <= 3) row = item;
-  if (item == 4) row = end != BraceEndNailed ? 4 : 5, nailed = end == BraceEndNailed;
-  if (item == 5) row = end >= BraceEnd20 ? 6 : 7, nailed = end < BraceEnd20;
-  if (item == 6) row = 8, nailed = end != BraceEndStandard;
-  if (item >= 7 && item <= 10) row = item + 2;
-  return row < 0 ? u"" : SymbolOf(gBraceElements, kBraceRows, row);
-}
-
-// 仕様記号: the boards, the brace with its cross and nailed marks, and the clay wall.
-std::u16string ElementSymbols(const WallRecord& w) {
-  bool nailed = false;
-  const std::u16string brace = BraceSymbol(w.brace, w.braceEnd, nailed);
-  std::u16string text = u" " + SymbolOf(gBoardElements, kBoardRows, w.boardLeft) + u" " + brace;
-  text += w.brace > 1 && w.braceDirection == BraceCross ? u"W" : u" ";
-  text += nailed ? u"*" : u" ";
-  text += u" " + SymbolOf(gClayWallElements, kClayWallRows, w.clayWall) + u" " +
-          SymbolOf(gBoardElements, kBoardRows, w.boardRight);
-  return text;
-}
-
 // The furring of the boards and the heights that are set, under the row.
 std::u16string Note(const WallRecord& w) {
   std::u16string note;
@@ -142,7 +114,7 @@ class WallStrengthSheet {
                  : u" Ｙ %4s %-6s %-6s %-6s %-10ls%-16s  %-6.3f %-5.2f%5.0f%5.2f %-6.3f%4s%1i%5s%6.3f%4s%1i%5.2f %6.3f  %-6.3f  %-6.3f%6.3f %5.0f",
           retrofitCell_, alongX ? GridLabelY(keys[k]) : GridLabelX(keys[k]),
           alongX ? GridLabelX(w.x1) : GridLabelY(w.y1), alongX ? GridLabelX(w.x2) : GridLabelY(w.y2),
-          gWallTypeNames[TableIndex(r.openingCode, 16)], ElementSymbols(w), r.wallLength,
+          gWallTypeNames[TableIndex(r.openingCode, 16)], WallElementSymbols(w), r.wallLength,
           r.baseStrength[0], r.baseStiffness[0], r.openingFactor,
           r.baseStrength[0] * r.openingFactor, gJointSpecNames[TableIndex(r.jointClass, 4)], rank,
           gFoundationClassLabels[TableIndex(r.foundationClass, 3)],

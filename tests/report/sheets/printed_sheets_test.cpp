@@ -1,8 +1,11 @@
 // Calculation sheets printed to a PDF file and read back as a viewer shows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "platform/qt/replay.h"
 #include "report/page/report_page.h"
 #include "report/print_job.h"
+#include "report/report_sections.h"
+#include "retrofit_house.h"
 #include "sheet_pages.h"
 
 namespace {
@@ -39,9 +44,13 @@ class PrintedSheets : public ::testing::Test {
   }
   // The text of each printed page of one section.
   std::vector<std::string> Print(int section, const std::string& name) {
+    const int sections[] = {section};
+    return Print(sections, name);
+  }
+  // The text of each printed page of sections printed in one document.
+  std::vector<std::string> Print(std::span<const int> sections, const std::string& name) {
     const std::string pdf = (dir_ / name).string();
     sheettest::LabelGrid();
-    const int sections[] = {section};
     EXPECT_TRUE(PrintSections(sections, {.printerName = "PDF:" + pdf}));
     std::vector<std::string> pages;
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
@@ -112,6 +121,47 @@ TEST_F(PrintedSheets, CoverPrintsItsFormAndTheDeteriorationSheetAndTheVerificati
   ASSERT_EQ(verification.size(), 1u);
   EXPECT_NE(Packed(verification[0]).find("新耐震木造住宅検証法結果表"), std::string::npos);
   EXPECT_NE(Packed(verification[0]).find("0.85"), std::string::npos);
+}
+
+TEST_F(PrintedSheets, WallQuantityPrintsItsSixPagesWithTheVerdictLast) {
+  testhouse::HouseBuilder house(2);
+  house.Rect(0, 0, 6, 6, 10, 0).Rect(1, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
+  const auto board = [](WallRecord& w) { w.boardLeft = 3; };
+  house.Wall(0, 0, 10, 6, 10, board).Wall(0, 0, 6, 0, 10, board);
+  house.Recompute();
+  const std::vector<std::string> pages = Print(kSectionWallQuantity, "wall_quantity.pdf");
+  ASSERT_EQ(pages.size(), 6u);
+  EXPECT_NE(Packed(pages[0]).find("現況必要壁量（1階床面積）"), std::string::npos);
+  EXPECT_NE(Packed(pages[3]).find("Ｘ方向壁量計＝"), std::string::npos);
+  EXPECT_NE(Packed(pages[5]).find("現況壁量判定---"), std::string::npos);
+}
+
+// The whole report of a two-storey house with a retrofit plan that went through its project file:
+// every section in one document, in the order asked, each beginning on a page of its own and
+// printing there what it prints alone (but for the header's page number and time).
+TEST_F(PrintedSheets, TheWholeReportOfARetrofitPlanPrintsEverySectionToOnePdf) {
+  ASSERT_TRUE(testhouse::BuildRetrofitHouse());
+  int sections[kReportSections];
+  std::iota(sections, sections + kReportSections, 0);
+  const std::vector<std::string> whole = Print(sections, "whole_report.pdf");
+  const auto withoutDigits = [](const std::string& page) {
+    std::string text = Packed(page);
+    std::erase_if(text, [](char c) { return c >= '0' && c <= '9'; });
+    return text;
+  };
+  std::size_t at = 0;
+  for (const int section : sections) {
+    const std::vector<std::string> alone = Print(section, "section.pdf");
+    ASSERT_FALSE(alone.empty()) << section;
+    for (std::size_t k = 0; k < alone.size(); ++k, ++at) {
+      ASSERT_LT(at, whole.size()) << section;
+      EXPECT_EQ(withoutDigits(whole[at]), withoutDigits(alone[k])) << section << " page " << k;
+    }
+  }
+  EXPECT_EQ(at, whole.size());
+  EXPECT_TRUE(std::any_of(whole.begin(), whole.end(), [](const std::string& page) {
+    return Packed(page).find("補強計画壁量判定---") != std::string::npos;
+  }));
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// The whole report of a two-storey house with a retrofit plan printed to a PDF file: every page of
+// the fourteen sections recorded at the printer's scale and played onto the PDF printer.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <string>
+
+#include "platform/core/printer.h"
+#include "platform/qt/application.h"
+#include "platform/qt/replay.h"
+#include "report/page/report_page.h"
+#include "report/print_job.h"
+#include "report/sheets/retrofit_house.h"
+
+namespace {
+
+// The Qt application of the program, without a window: the PDF printer needs it.
+void StartQt() {
+  static const bool started = [] {
+    static int argc = 1;
+    static char name[] = "moku_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::qt::InitApplication(argc, argv);
+    return true;
+  }();
+  (void)started;
+}
+
+void BM_WholeReportToPdf(benchmark::State& state) {
+  StartQt();
+  if (!testhouse::BuildRetrofitHouse()) {
+    state.SkipWithError("the house's project file was refused");
+    return;
+  }
+  plat::SetPrinterFactory(plat::qt::OpenPrintJob);
+  const std::string pdf =
+      (std::filesystem::temp_directory_path() / "moku_bench_report.pdf").string();
+  int sections[kReportSections];
+  std::iota(sections, sections + kReportSections, 0);
+  for (auto _ : state) {
+    if (!PrintSections(sections, {.printerName = "PDF:" + pdf})) state.SkipWithError("not printed");
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
+  plat::SetPrinterFactory({});
+  std::filesystem::remove(pdf);
+}
+BENCHMARK(BM_WholeReportToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

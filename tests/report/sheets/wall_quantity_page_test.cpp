@@ -1,0 +1,251 @@
+// The wall-quantity section over results set as the strength calculation and the evaluation
+// leave them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "model/catalogue_tables.h"
+#include "model/plan_tables.h"
+#include "model/result_tables.h"
+#include "model/settings.h"
+#include "platform/core/format.h"
+#include "platform/core/number.h"
+#include "report/sheets/wall_quantity_page.h"
+#include "sheet_pages.h"
+
+namespace {
+
+using plat::FormatW;
+
+std::u16string Blanks(int n) { return std::u16string(n, u' '); }
+// The padding of a full-width field.
+std::u16string Ideographic(int n) { return std::u16string(n, u'\u3000'); }
+
+class WallQuantityPage : public sheettest::SheetPages {
+ protected:
+  WallQuantityPage() : SheetPages(kSectionWallQuantity, DrawWallQuantityPage) {}
+  void SetUp() override {
+    gCurrentPlan = 0, gTopFloor[0] = 1, gWeightClass[0] = WeightLight;
+    gVerySoftGround = 0, gManualFloorAreaFlag = 0, gEvaluationMethod = 0;
+    gRequiredStrengthMethod = ReqStrengthTable;
+    std::memset(gWallListCountX, 0, sizeof gWallListCountX);
+    std::memset(gWallListCountY, 0, sizeof gWallListCountY);
+    std::memset(gWallResults, 0, sizeof gWallResults);
+    // What earlier tests of the run left in the results.
+    for (StoreyValues* t :
+         {&gWallTotals43, &gWallTotals44, &gWallTotals53, &gWallTotals54, &gWallTotals55,
+          &gWallTotals56, &gWallTotals59, &gWallTotals60, &gWallTotals61, &gWallTotals62,
+          &gWallTotals63, &gWallTotals64, &gStoreyLoad12, &gStoreyLoad13, &gStoreyLoad14,
+          &gStoreyLoad15, &gStoreyLoad16, &gStoreyLoad36, &gStoreyLoad37, &gStoreyLoad38,
+          &gStoreyLoad39, &gStoreyLoad40, &gStoreyLoad48, &gStoreyLoad53, &gStoreyLoad54,
+          &gStoreyLoad55, &gStoreyLoad56, &gFloorAreas01})
+      std::memset(*t, 0, sizeof *t);
+    std::memset(gComputedRegionAreas, 0, sizeof gComputedRegionAreas);
+    std::memset(gWallTotals41, 0, sizeof gWallTotals41);
+    std::memset(gWallTotals42, 0, sizeof gWallTotals42);
+    for (AreaValues* t : {&gElementLoad15, &gElementLoad16, &gElementLoad27, &gElementLoad28})
+      std::memset(*t, 0, sizeof *t);
+  }
+  void TearDown() override {
+    SheetPages::TearDown();
+    gVerySoftGround = 0, gManualFloorAreaFlag = 0, gEvaluationMethod = 0;
+    std::memset(gWallListCountX, 0, sizeof gWallListCountX);
+    std::memset(gWallListCountY, 0, sizeof gWallListCountY);
+  }
+
+  // A wall of storey 0 with its multiplier and quantity, listed under `key` in its direction.
+  static void ListWall(bool alongX, int x1, int y1, int x2, int y2, double multiplier,
+                       double quantity, int key, double baseStrength = 2.0) {
+    const int i = gWallCount[0][0];
+    WallRecord w{};
+    w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2;
+    AppendRecord(gWalls[0][0], gWallCount[0][0], w);
+    WallResult& r = gWallResults[0][0][i];
+    r.baseStrength[0] = baseStrength, r.multiplier[0] = multiplier, r.wallLength = quantity;
+    (alongX ? r.multiplierLengthX : r.multiplierLengthY)[0] = quantity;
+    int& count = alongX ? gWallListCountX[0][0] : gWallListCountY[0][0];
+    (alongX ? gWallListX : gWallListY)[0][0][count] = i;
+    (alongX ? gWallListKeyX : gWallListKeyY)[0][0][count] = key;
+    ++count;
+  }
+  // Every ratio of a storey sufficient, so that only what a test changes decides the verdict.
+  static void Sufficient(int storey) {
+    for (StoreyValues* t : {&gWallTotals43, &gWallTotals44, &gWallTotals59, &gWallTotals60,
+                            &gWallTotals61, &gWallTotals62, &gWallTotals63, &gWallTotals64})
+      (*t)[0][storey] = 1.0;
+  }
+};
+
+TEST_F(WallQuantityPage, ATwoStoreyPlanHasSixPagesInTheirOrder) {
+  const struct {
+    int page, result;
+    const char16_t* title;
+  } pages[] = {{1, 1, u"現況 必要壁量（ 1階床面積）"}, {2, 1, u"現況 必要壁量（ 2階床面積）"},
+               {3, 1, u"現況 必要壁量"},              {4, 1, u"現況 存在壁量（ 1階）"},
+               {5, 1, u"現況 存在壁量（ 2階）"},      {6, 0, u"現況 壁量判定"}};
+  for (const auto& p : pages) {
+    EXPECT_EQ(Show(p.page), p.result) << p.page;
+    EXPECT_EQ(Texts().front(), p.title) << p.page;
+  }
+  Show(1);
+  EXPECT_TRUE(Has(u"(2):軽い跳出ﾊﾞﾙｺﾆｰ")) << "the legend names balconies in half-width katakana";
+  EXPECT_TRUE(Has(u"　計" + Blanks(77) + u"   0.000     0.000"))
+      << "a storey without areas still has its totals and regions";
+  EXPECT_TRUE(Has(u"方向Ｘ　　領域ａ　　領域ｂ　　方向Ｙ　領域イ　　領域ロ"));
+}
+
+TEST_F(WallQuantityPage, EavesAreListedUnderTheBuildingLawOnly) {
+  gTopFloor[0] = 0;
+  AppendRecord(gRoofFloorRects[0][0], gRoofFloorRectCount[0][0],
+               RoofFloorRectRecord{.x1 = 3, .y1 = 2, .x2 = 1, .y2 = 5, .type = 1});
+  AppendRecord(gRoofFloorRects[0][0], gRoofFloorRectCount[0][0],
+               RoofFloorRectRecord{.x1 = 1, .y1 = 2, .x2 = 3, .y2 = 5, .type = 12});
+  AppendRecord(gRoofFloorRects[0][0], gRoofFloorRectCount[0][0],
+               RoofFloorRectRecord{.x1 = 1, .y1 = 2, .x2 = 3, .y2 = 5, .type = 4, .extraLoad = 620});
+  AppendRecord(gRoofFloorTris[0][0], gRoofFloorTriCount[0][0],
+               RoofFloorTriRecord{.x1 = 1, .y1 = 2, .x2 = 3, .y2 = 4, .x3 = 5, .y3 = 6, .type = 17});
+  gElementLoad15[0][0][0] = 6, gElementLoad16[0][0][0] = 0;
+  gElementLoad15[0][0][2] = 10, gElementLoad16[0][0][2] = 10;
+  gElementLoad27[0][0][0] = 4, gElementLoad28[0][0][0] = 1.6;
+  gStoreyLoad48[0][0] = 20, gFloorAreas01[0][0] = 11.6;
+  Show(1);
+  // A cut-out shows its factor 0; the additional area is area × load ÷ 1000 ÷ 3.1 (light).
+  EXPECT_EQ(Line(u" 1     "), u" 1     吹抜部" + Ideographic(10) +
+                                 u"0.00     X1        Y5        X3        Y2          6.000     0.000        0     0.000");
+  EXPECT_EQ(Line(u" 2     "), u"(none)") << "eaves are left out, and the next row keeps its number";
+  EXPECT_EQ(Line(u" 3     "), u" 3     重い屋根" + Ideographic(9) +
+                                 u"1.00     X1        Y5        X3        Y2         10.000    10.000      620     2.000");
+  EXPECT_EQ(Line(u" 1     ", 1), u" 1     重い跳出バルコニー" + Ideographic(4) +
+                                     u"0.40   X1     Y2     X3     Y4     X5     Y6       4.000     1.600        0     0.000");
+  EXPECT_TRUE(Has(u"　計" + Blanks(77) + u"  20.000    11.600"));
+
+  gRequiredStrengthMethod = ReqBuildingLaw;
+  Show(1);
+  EXPECT_TRUE(Line(u" 2     ").starts_with(u" 2     非常に重い軒庇" + Ideographic(6) + u"0.00"));
+}
+
+TEST_F(WallQuantityPage, ARowPastTheLimitEndsItsPageAndTheNextBeginsTheContinuation) {
+  gTopFloor[0] = 0;
+  for (int i = 0; i < 40; ++i)
+    AppendRecord(gRoofFloorRects[0][0], gRoofFloorRectCount[0][0],
+                 RoofFloorRectRecord{.x1 = 0, .y1 = 0, .x2 = 1, .y2 = 1, .type = 0});
+  EXPECT_EQ(Show(1), 1);
+  const int last = plat::ParseLeadingInt(std::u16string_view(Texts().back()));
+  EXPECT_GT(TextOps().back()->points[0].y, Mm(270, kPreviewScale)) << "drawn on its page";
+  EXPECT_EQ(Show(2), 1);
+  EXPECT_EQ(TextOps().front()->points[0].y, Mm(20, kPreviewScale) + 40) << "20 mm, then the row's 4";
+  EXPECT_EQ(plat::ParseLeadingInt(std::u16string_view(Texts().front())), last + 1);
+  EXPECT_EQ(Texts().back(), u"　　　　   0.000     0.000  　　　　   0.000     0.000");
+  EXPECT_EQ(Show(3), 1);
+  EXPECT_EQ(Texts().front(), u"現況 必要壁量");
+}
+
+TEST_F(WallQuantityPage, TheRequiredSheetPrintsTheStoredProductsWithThePagesOwnFactor) {
+  gWeightClass[0] = WeightVeryHeavy;
+  gVerySoftGround = 1;
+  gFloorAreas01[0][0] = 50, gFloorAreas01[0][1] = 30;
+  gStoreyLoad12[0][0] = 0.33, gStoreyLoad36[0][0] = 24.75;
+  gComputedRegionAreas[2][0][1] = 7.5, gStoreyLoad15[0][1] = 0.21, gStoreyLoad39[0][1] = 2.363;
+  Show(3);
+  EXPECT_TRUE(Has(u"（軟弱地盤割り増し係数）  1.5 倍"));
+  EXPECT_TRUE(Has(u"　　　　　　　　　　建物の重さ区分  重い" + Blanks(8) + u"　　　建物階数　２階建" + Blanks(5)));
+  EXPECT_TRUE(Has(u"床面積当り必要壁量　２階(kＮ／㎡) ＝0.21"));
+  EXPECT_LT(YOf(u"床面積当り必要壁量　２階"), YOf(u"床面積当り必要壁量　１階"));
+  EXPECT_TRUE(Has(u"床面積当り必要壁量　１階(kＮ／㎡) ＝0.33"));
+  EXPECT_TRUE(Has(u"〈建物全体の必要壁量〉"));
+  EXPECT_TRUE(Has(u"階　 Ａ(㎡)　　　 (ｍ/㎡) 　　  α 　　　　 (ｍ)"));
+  EXPECT_TRUE(Has(u" 1   50.000　×   0.330　×   1.500　＝　  24.750"));
+  EXPECT_TRUE(Has(u" 2  Ｙ　 イ   7.500　×   0.210　×   1.500　＝    2.363"));
+  EXPECT_LT(YOf(u" 2  Ｘ　 ａ"), YOf(u" 1  Ｘ　 ａ")) << "from the top storey down";
+  EXPECT_EQ(YOf(u"［必要壁量の算出］"), Mm(20, kPreviewScale) + 30);
+
+  gManualFloorAreaFlag = 1;
+  gManualFloorAreas[0][0] = 35.2;
+  gManualRegionAreas[2][0][1] = 4;
+  Show(3);
+  EXPECT_TRUE(Has(u"〈建物全体の必要壁量〉 床面積修正入力"));
+  EXPECT_TRUE(Has(u"〈領域毎の必要壁量〉 床面積修正入力"));
+  EXPECT_TRUE(Has(u"階　 Ａ(㎡)　　　　(ｍ)　 　　  α 　　　　 (ｍ)"));
+  EXPECT_TRUE(Line(u" 1   ").starts_with(u" 1   35.200"));
+  EXPECT_TRUE(Line(u" 2  Ｙ　 イ").starts_with(u" 2  Ｙ　 イ   4.000"));
+  gManualFloorAreas[0][0] = 0, gManualRegionAreas[2][0][1] = 0;
+}
+
+TEST_F(WallQuantityPage, WallsAreGroupedByLineWithSubtotals) {
+  gTopFloor[0] = 0;
+  const int y1 = 1, y2 = 2;
+  ListWall(true, 0, y1, 2, y1, 2.0, 1.82, y1);
+  ListWall(true, 2, y1, 3, y1, 1.0, 0.91, y1);
+  ListWall(true, 0, y2, 4, y2, 0, 0, y2);  // strength but no multiplier: a group of its own
+  ListWall(true, 0, 3, 2, 4, 1.5, 1.2, 3);  // diagonal, under both of its lines
+  ListWall(true, 0, 3, 2, 4, 1.5, 1.2, 4);
+  gWallListX[0][0][4] = gWallListX[0][0][3], --gWallCount[0][0];
+  gWallTotals41[0][0][0] = 3.93;
+  Show(3);
+  const std::u16string subtotal = Blanks(76) + u"小計-  ";
+  EXPECT_TRUE(Has(subtotal + u"2.730"));
+  EXPECT_LT(YOf(subtotal + u"2.730"), YOf(u" Ｘ      Y3")) << "the Y2 wall printed nothing";
+  EXPECT_EQ(Line(u" Ｘ      Y1     X0     X2"), u" Ｘ      Y1     X0     X2     外周壁無開口壁" +
+                                                    Ideographic(3) + Blanks(18) + u"1.820  2.00    1.820 ");
+  EXPECT_TRUE(Line(u" Ｘ      Y3").ends_with(u"0.600 "));
+  EXPECT_TRUE(Line(u" Ｘ      Y4").ends_with(u"0.600 "));
+  EXPECT_TRUE(Has(subtotal + u"0.600"));
+  EXPECT_TRUE(Has(Blanks(69) + u"Ｘ方向　計=   3.930"));
+  EXPECT_TRUE(Has(subtotal + u"0.000")) << "the empty Y list's subtotal";
+  EXPECT_TRUE(Has(u"　  Ｘ方向壁量計＝    3.930      Ｙ方向壁量計＝    0.000"));
+}
+
+TEST_F(WallQuantityPage, TheTraditionalMethodListsWallsWithoutOpeningsOnly) {
+  gTopFloor[0] = 0;
+  ListWall(false, 5, 0, 5, 2, 2.0, 1.82, 5);
+  gWalls[0][0][0].opening = WallWindow;
+  gWalls[0][0][0].brace = 4, gWalls[0][0][0].braceEnd = BraceEndNailed;
+  gWallResults[0][0][0].RetrofitChangeFlags = 0xFF, gWallResults[0][0][0].RetrofitWallNumber = 3;
+  Show(3);
+  const std::u16string row = Line(u" Ｙ ( 3) X5");
+  EXPECT_NE(row.find(std::u16string(gBraceElements[5].symbol) + u" *"), std::u16string::npos)
+      << "a B2 brace with nailed ends shows the nailed row with *";
+  gEvaluationMethod = 1;
+  Show(3);
+  EXPECT_EQ(Line(u" Ｙ "), u"(none)");
+}
+
+TEST_F(WallQuantityPage, TheJudgementTakesOneAsPassingAndFailsTheVerdictOnAStorey) {
+  Sufficient(0), Sufficient(1);
+  gWallTotals43[0][1] = 0.999;
+  gWallTotals59[0][0] = 0.8, gWallTotals60[0][0] = 1.2, gWallTotals63[0][0] = 0.67;
+  Show(6);
+  EXPECT_TRUE(Has(u"方向" + Blanks(21) + u"Ｘ" + Blanks(21) + u"Ｙ"));
+  EXPECT_TRUE(Has(u"階" + Blanks(22) + u"１階       ２階        １階       ２階"));
+  EXPECT_TRUE(Has(u"壁量充足率　" + Blanks(12) + u"1.000      0.999       1.000      1.000"));
+  EXPECT_TRUE(Has(u"壁量判定　　       　　　Ｏ         Ｘ          Ｏ         Ｏ"));
+  EXPECT_TRUE(Line(u" 1   Ｘ　　ａ").ends_with(u"     0.800     Ｘ"));
+  EXPECT_TRUE(Has(u"       　　" + Blanks(68) + u"     0.670    Ｏ"))
+      << "ａ short, ｂ sufficient and a wall-ratio ratio of 0.67 pass";
+  EXPECT_TRUE(Has(u"現況 壁量判定 --- 不適合"));
+  EXPECT_EQ(Starting(u"現況 壁量判定 ---")->font.log.weight, 800);
+
+  gWallTotals43[0][1] = 1.0;
+  Show(6);
+  EXPECT_TRUE(Has(u"現況 壁量判定 --- 適合")) << "a short region alone does not fail the verdict";
+
+  gWallTotals63[0][0] = 0.49;
+  Show(6);
+  EXPECT_TRUE(Has(u"現況 壁量判定 --- 不適合"));
+}
+
+TEST_F(WallQuantityPage, AOneStoreyJudgementHasTwoColumnsAndOneBlock) {
+  gTopFloor[0] = 0;
+  gCurrentPlan = 2;
+  gTopFloor[2] = 0;
+  EXPECT_EQ(Show(4), 0);
+  EXPECT_EQ(Texts().front(), u"補強計画案２ 壁量判定");
+  EXPECT_TRUE(Has(u"方向" + Blanks(21) + u"Ｘ" + Blanks(10) + u"Ｙ"));
+  EXPECT_TRUE(Has(u"床面積(㎡)　" + Blanks(12) + u"0.000       0.000"));
+  EXPECT_EQ(Line(u" 2   "), u"(none)");
+  EXPECT_TRUE(Has(u"補強計画案２ 壁量判定 --- 不適合")) << "a required quantity of 0 gives 0, which fails";
+  gCurrentPlan = 0;
+}
+
+}  // namespace
