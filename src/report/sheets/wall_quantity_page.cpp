@@ -10,6 +10,7 @@
 #include "model/result_tables.h"
 #include "model/settings.h"
 #include "platform/core/format.h"
+#include "report/figure/plan_figure.h"
 #include "report/page/report_page.h"
 #include "report/sheets/sheet_lines.h"
 #include "report/sheets/sheet_vocabulary.h"
@@ -69,23 +70,19 @@ class WallQuantitySheets {
   // A sheet's last page; true when the preview's page was reached on it or before.
   bool EndSheet() { return lines_.Finished() || pages_.End(true); }
 
-  void Title(std::u16string_view title, double heightMm) {
+  // A new page with its title; a floor-area sheet draws its storey's plan figure first.
+  void Title(std::u16string_view title, double heightMm, int figureStorey = -1) {
     pages_.Begin();
+    if (figureStorey >= 0)
+      DrawReportPlan(pages_.Canvas(), FigureWallQuantity, figureStorey, pages_.Scale(),
+                     pages_.PageNumber());
     DrawPageTitle(pages_, title, heightMm, heightMm / 2);
     lines_.SelectBodyFont();
   }
 
   // A row past the limit ends the page; the table runs on at 20 mm of the next. True when the
   // preview's page was reached.
-  bool BreakPage(double limitMm) {
-    if (lines_.Finished()) return true;
-    if (!lines_.Below(limitMm)) return false;
-    if (pages_.End(true)) return true;
-    pages_.Begin();
-    lines_.SelectBodyFont();
-    lines_.MoveTo(20);
-    return false;
-  }
+  bool BreakPage(double limitMm) { return lines_.BreakBelow(limitMm); }
 
   double StoreyArea(int s) const {
     return manual_ ? gManualFloorAreas[p_][s] : gFloorAreas01[p_][s];
@@ -107,8 +104,7 @@ class WallQuantitySheets {
   void AreaRow(std::u16string_view row) { lines_.Line(4, WithIdeographicBlanks(std::u16string(row), 7, 19)); }
 
   bool FloorAreaSheet(int s) {
-    // The storey's plan figure of the wall quantity comes first on this page.
-    Title(FormatW(u"%s必要壁量（%2i階床面積）", PlanTitlePrefix(), s + 1), 6);
+    Title(FormatW(u"%s必要壁量（%2i階床面積）", PlanTitlePrefix(), s + 1), 6, s);
     DrawRoofFloorLegend(pages_, true);
     lines_.MoveTo(147);
     if (AreaRects(s) || AreaTris(s)) return true;

@@ -86,7 +86,7 @@ TEST_F(WallQuantityPage, ATwoStoreyPlanHasSixPagesInTheirOrder) {
                {5, 1, u"現況 存在壁量（ 2階）"},      {6, 0, u"現況 壁量判定"}};
   for (const auto& p : pages) {
     EXPECT_EQ(Show(p.page), p.result) << p.page;
-    EXPECT_EQ(Texts().front(), p.title) << p.page;
+    EXPECT_EQ(Title(), p.title) << p.page;
   }
   Show(1);
   EXPECT_TRUE(Has(u"(2):軽い跳出ﾊﾞﾙｺﾆｰ")) << "the legend names balconies in half-width katakana";
