@@ -41,6 +41,7 @@ TmokuzaikiForm::TmokuzaikiForm() : Form("mokuzaikiForm") {
   FormResize();
   ConnectEvents();
   ConnectUndoRingView();
+  ConnectPlanView();
 }
 
 void TmokuzaikiForm::LayOutMenus() {
@@ -346,6 +347,8 @@ void TmokuzaikiForm::ConnectEvents() {
   Sheet.OnPaint = [this](plat::Canvas& canvas) { SheetPaint(canvas); };
   Sheet.OnAfterPaint = [this] { SheetAfterPaint(); };
   Sheet.OnMouseUp = [this](plat::MouseButton button, int x, int y) { SheetMouseUp(button, x, y); };
+  Sheet.OnMouseMove = [this](int x, int y) { SheetMouseMove(x, y); };
+  Sheet.OnMouseLeave = [this] { SheetMouseLeave(); };
   SCALE.OnChange = [this] { SCALEChange(); };
 
   for (int mode = ModeGrid; mode <= ModeGables; ++mode)

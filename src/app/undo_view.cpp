@@ -1,5 +1,6 @@
 #include "app/undo_view.h"
 
+#include "app/editor/plan_view.h"
 #include "app/editor/undo_ring.h"
 #include "app/mokuzaiki2012MAIN.h"
 
@@ -24,5 +25,11 @@ void ConnectUndoRingView() {
     if (!form) return;
     plat::Label* labels[] = {&form->Lgenkyou, &form->Lkaishu1, &form->Lkaishu2};
     labels[plan]->SetBackColor(colour);
+  };
+}
+
+void ConnectPlanView() {
+  gInvalidatePlanView = [] {
+    if (TmokuzaikiForm* form = LiveMainWindow()) form->Sheet.Invalidate();
   };
 }

@@ -8,8 +8,6 @@ void DrawOtherFloorWalls(plat::Canvas&) {}
 void DrawOtherFloorColumns(plat::Canvas&) {}
 void DrawWalls(plat::Canvas&) {}
 void DrawColumns(plat::Canvas&) {}
-void DrawTexts(plat::Canvas&) {}
-void DrawFreeLines(plat::Canvas&) {}
 void DrawGables(plat::Canvas&) {}
 void DrawFloorSpecs(plat::Canvas&) {}
 
@@ -19,7 +17,5 @@ int EditRoofFloorRect(int, int, int, int) { return 0; }
 int EditRoofFloorTriangle(int, int, int, int, int, int) { return 0; }
 int EditFloorSpecRect(int, int, int, int) { return 0; }
 int EditFloorSpecTriangle(int, int, int, int, int, int) { return 0; }
-int EditTextAt(int, int, int, int) { return 0; }
 int EditFoundationSegment(int, int, int, int) { return 0; }
-int EditFreeLine(int, int, int, int) { return 0; }
 int EditGable(int, int, int, int) { return 0; }

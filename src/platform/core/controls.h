@@ -235,9 +235,29 @@ class ScrollBox : public Control {
   int horzRange_ = 0, vertRange_ = 0;
 };
 
+// What a paint box shows, drawn on between repaints: the XOR feedback that follows the mouse.
+class PaintBoxScreen {
+ public:
+  virtual ~PaintBoxScreen() = default;
+  // Runs `drawing` on a canvas over the image shown, in sheet coordinates, and shows the result.
+  virtual void Draw(const std::function<void(Canvas&)>& drawing) = 0;
+};
+
 class PaintBox : public Control {
  public:
   using Control::Control;
+  // The peer goes first, while it may still take itself off the box as its screen.
+  ~PaintBox() override {
+    delete peer;
+    peer = nullptr;
+  }
+  // Draws straight onto what the box shows, between repaints; nothing when no screen is there
+  // (a headless run) or nothing has been painted yet.
+  void DrawOnScreen(const std::function<void(Canvas&)>& drawing) {
+    if (screen) screen->Draw(drawing);
+  }
+  // Put in by the backend (or a test); not owned.
+  PaintBoxScreen* screen = nullptr;
   // Asks for a repaint; the backend runs OnPaint from its event loop (tests call Paint).
   void Invalidate();
   bool Invalidated() const { return invalidated_; }

@@ -1,0 +1,7 @@
+#include "app/editor/plan_view.h"
+
+void (*gInvalidatePlanView)() = nullptr;
+
+void InvalidatePlanView() {
+  if (gInvalidatePlanView) gInvalidatePlanView();
+}
