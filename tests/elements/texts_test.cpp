@@ -202,39 +202,42 @@ TEST_F(TextsTest, AVerticalTextRunsDownwardsCentredOnTheBoxHeight) {
 }
 
 TEST_F(TextsTest, ANorthArrowIsACircleWithAnArrowAndNorthBeyondItsTip) {
-  AddText(0, u"*abc", 5, 5, 5, 5);  // no angle: up
-  const plat::Point c = GridToPixel(5, 5);
-  plat::RecordingCanvas canvas;
-  DrawTexts(canvas);
-  const auto ellipses = OpsOf(canvas.List(), plat::DisplayOpKind::Ellipse);
-  ASSERT_EQ(ellipses.size(), 1u);
   // R is half a metre, 26.5 pixels at 1/75, truncated only at the end.
-  EXPECT_EQ(ellipses[0]->points[0].x, plat::TruncToInt(c.x - 26.5));
-  EXPECT_EQ(ellipses[0]->points[1].x, plat::TruncToInt(c.x + 26.5));
-  EXPECT_EQ(ellipses[0]->pen.width, 2);
-  EXPECT_EQ(ellipses[0]->brush.style(), plat::BrushStyle::Clear);
-  const auto lines = OpsOf(canvas.List(), plat::DisplayOpKind::Line);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0]->points[0].x, c.x);  // the tip, straight up
-  EXPECT_EQ(lines[0]->points[0].y, plat::TruncToInt(c.y - 26.5));
-  EXPECT_EQ(lines[2]->points[1].y, lines[0]->points[0].y);  // closed at the tip
-  const auto texts = OpsOf(canvas.List(), plat::DisplayOpKind::Text);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->text, u"北");
-  EXPECT_EQ(texts[0]->font.log.escapement, 0);
-  EXPECT_EQ(texts[0]->points[0].x, c.x - 6);
-  EXPECT_EQ(texts[0]->points[0].y, plat::TruncToInt(c.y - 6 - 1.4 * 26.5));
-}
-
-TEST_F(TextsTest, AnArrowAtNinetyDegreesPointsLeft) {
-  AddText(0, u"*90", 5, 5, 5, 5);
+  const double r = 26.5;
+  struct Case {
+    std::u16string_view text;
+    double tipX, tipY, northX, northY;  // from the centre, before truncation
+  };
+  const Case cases[] = {
+      {u"*abc", 0, -r, -6, -6 - 1.4 * r},  // no angle: up
+      {u"*90", -r, 0, -6 - 1.4 * r, -6},
+      {u"*270", r, 0, -6 + 1.4 * r, -6},
+  };
   const plat::Point c = GridToPixel(5, 5);
-  plat::RecordingCanvas canvas;
-  DrawTexts(canvas);
-  const auto lines = OpsOf(canvas.List(), plat::DisplayOpKind::Line);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0]->points[0].x, plat::TruncToInt(c.x - 26.5));
-  EXPECT_EQ(lines[0]->points[0].y, c.y);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testsupport::ToUtf8(k.text));
+    ClearElementCounts();
+    AddText(0, k.text, 5, 5, 5, 5);
+    plat::RecordingCanvas canvas;
+    DrawTexts(canvas);
+    const auto ellipses = OpsOf(canvas.List(), plat::DisplayOpKind::Ellipse);
+    ASSERT_EQ(ellipses.size(), 1u);
+    EXPECT_EQ(ellipses[0]->points[0].x, plat::TruncToInt(c.x - r));
+    EXPECT_EQ(ellipses[0]->points[1].y, plat::TruncToInt(c.y + r));
+    EXPECT_EQ(ellipses[0]->pen.width, 2);
+    EXPECT_EQ(ellipses[0]->brush.style(), plat::BrushStyle::Clear);
+    const auto lines = OpsOf(canvas.List(), plat::DisplayOpKind::Line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]->points[0].x, plat::TruncToInt(c.x + k.tipX));
+    EXPECT_EQ(lines[0]->points[0].y, plat::TruncToInt(c.y + k.tipY));
+    EXPECT_EQ(lines[2]->points[1].y, lines[0]->points[0].y);  // closed at the tip
+    const auto texts = OpsOf(canvas.List(), plat::DisplayOpKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->text, u"北");
+    EXPECT_EQ(texts[0]->font.log.escapement, 0);
+    EXPECT_EQ(texts[0]->points[0].x, plat::TruncToInt(c.x + k.northX));
+    EXPECT_EQ(texts[0]->points[0].y, plat::TruncToInt(c.y + k.northY));
+  }
 }
 
 }  // namespace
