@@ -4,12 +4,12 @@
 #include <array>
 #include <string_view>
 
+#include "elements/roof_floor_types.h"
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
-#include "model/weight_types.h"
 #include "platform/core/format.h"
 
 namespace {
@@ -82,14 +82,14 @@ u16string_view SpecName(const char16_t (&rows)[N][kSpecNameLength], int row) {
 }
 
 u16string_view ClassPrefix(int weightClass) {
-  if (weightClass < 0 || weightClass >= kWeightClassPrefixCount) return {};
+  if (weightClass < 0 || weightClass >= static_cast<int>(std::size(gWeightClassPrefixes))) return {};
   return gWeightClassPrefixes[weightClass];
 }
 
 // The weight prefix and use name of a roof or floor type, then its loads and slope that are set.
 template <typename Record>
 std::u16string RoofFloorDetails(const Record& r) {
-  std::u16string text = WeightTypeLabel(r.type);
+  std::u16string text = RoofFloorLabel(r.type);
   if (r.liveLoad != 0) text += plat::FormatW(u"　積載荷重:%+6.0f", r.liveLoad);
   if (r.extraLoad != 0) text += plat::FormatW(u"　追加荷重:%+6.0f", r.extraLoad);
   if (r.slope != 0) text += plat::FormatW(u" 勾配:%5.2f/1.0", r.slope);

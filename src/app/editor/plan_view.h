@@ -1,8 +1,8 @@
-// What the element units ask of the main window's plan view, which they cannot name: a repaint.
-// The main window puts in its own; until then nothing happens.
+// The plan view as the element editors see it: they change the tables and ask for a repaint,
+// which recomputes everything. The main window puts its plan sheet behind the hook.
 #pragma once
 
 extern void (*gInvalidatePlanView)();
 
-// Asks for a repaint of the plan view; the repaint recomputes and redraws the current plan.
+// Asks for a repaint of the plan view; nothing while no plan view is connected.
 void InvalidatePlanView();

@@ -1,0 +1,60 @@
+// The vocabulary of the roof and floor areas: the type (RoofFloorType) that joins an area's use
+// with its weight class, the reverse lookups, and the label each type shows on the plan.
+#pragma once
+
+#include <string>
+
+#include "model/element_records.h"
+
+constexpr int kRoofFloorUses = 8;
+constexpr int kRoofFloorWeightClasses = 4;  // 軽い, 重い, 非常に重い, 個別
+
+// Type → use (RoofFloorUse) and type → class in the labels' numbering: 0 個別荷重, 1 軽い,
+// 2 重い, 3 非常に重い, 4 none.
+extern const int gWeightTypeUse[kRoofFloorTypes];
+extern const int gWeightTypeClass[kRoofFloorTypes];
+// The names of the uses and the prefixes of the label classes.
+extern const char16_t* const gWeightTypeNames[kRoofFloorUses];
+extern const char16_t* const gWeightClassPrefixes[5];
+// The items of the use lists of the tool window and the change dialog.
+extern const char16_t* const kRoofFloorUseItems[kRoofFloorUses];
+
+// The type of a use with a weight class (RoofFloorWeightClass). A use without classes has one
+// type whatever the class; a class out of range (RoofFloorNoClass, a file's value) counts as
+// light, and a use out of range as a floor.
+int RoofFloorTypeOf(int use, int weightClass);
+
+// The use and the label class of a type as read from a file, bounded to the tables.
+int RoofFloorUseOf(int type);
+int RoofFloorLabelClassOf(int type);
+
+// "%s%s" of the class prefix and the use name, as the plan labels the area; a type outside the
+// tables is drawn and labelled as a light floor.
+std::u16string RoofFloorLabel(int type);
+
+// The settings of an area beside its corners, in the order the change dialog holds them.
+struct RoofFloorSettings {
+  int type;
+  int outsideWalls;
+  int weightClass;
+  double liveLoad;
+  double unitWeight;
+  double slope;
+  double extraLoad;
+};
+
+template <typename Area>
+RoofFloorSettings SettingsOf(const Area& a) {
+  return {a.type, a.outsideWalls, a.weightClass, a.liveLoad, a.unitWeight, a.slope, a.extraLoad};
+}
+
+template <typename Area>
+void ApplySettings(Area& a, const RoofFloorSettings& s) {
+  a.type = s.type;
+  a.outsideWalls = s.outsideWalls;
+  a.weightClass = s.weightClass;
+  a.liveLoad = s.liveLoad;
+  a.unitWeight = s.unitWeight;
+  a.slope = s.slope;
+  a.extraLoad = s.extraLoad;
+}
