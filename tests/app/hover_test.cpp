@@ -57,11 +57,16 @@ class HoverTest : public MainWindowTest {
     mokuzaikiForm->Sheet.screen = &sheet;
     savedBoards_ = std::to_array(gBoardElements);
     savedBraces_ = std::to_array(gBraceElements);
+    savedHardwareMethod_ = gColumnHardwareMethod;
   }
   void TearDown() override {
     mokuzaikiForm->Sheet.screen = nullptr;
     std::copy(savedBoards_.begin(), savedBoards_.end(), gBoardElements);
     std::copy(savedBraces_.begin(), savedBraces_.end(), gBraceElements);
+    gColumnHardwareMethod = savedHardwareMethod_;
+    gGridNodeCodes[0][0][3][4] = 0;
+    gColumnResults[0][0][0] = {};
+    gWallResults[0][0][0] = {};
     MainWindowTest::TearDown();
   }
 
@@ -102,6 +107,7 @@ class HoverTest : public MainWindowTest {
  private:
   std::array<WallElementRecord, kBoardRows> savedBoards_;
   std::array<WallElementRecord, kBraceRows> savedBraces_;
+  int savedHardwareMethod_ = 0;
 };
 
 TEST_F(HoverTest, EachKindDescribesTheElementUnderThePointer) {
