@@ -1,5 +1,6 @@
 #include "elements/texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -29,8 +30,9 @@ bool IsNorthArrow(std::u16string_view text) {
   return !text.empty() && text.front() == kNorthArrowMark;
 }
 
+// Up to the terminator, never past the record, whatever a file put there.
 std::u16string_view TextOf(const TextRecord& r) {
-  return std::u16string_view(r.text, std::char_traits<char16_t>::length(r.text));
+  return std::u16string_view(r.text, std::find(r.text, r.text + kTextLength, u'\0') - r.text);
 }
 
 bool SamePair(int a1, int a2, int b1, int b2) {

@@ -113,6 +113,20 @@ TEST_F(TextsTest, AStringLongerThanARecordIsCutAtACharacter) {
   EXPECT_LE(DmojiDlg->name.Text().size(), std::size_t{kTextLength - 1});
 }
 
+TEST_F(TextsTest, AnUnterminatedTextIsReadWithinItsRecord) {
+  AddText(0, u"", 1, 1, 2, 2);
+  std::fill(std::begin(gTexts[0][0][0].text), std::end(gTexts[0][0][0].text), u'A');
+  AddText(0, u"next", 3, 3, 4, 4);
+  plat::RecordingCanvas canvas;
+  DrawTexts(canvas);
+  const auto& ops = canvas.List().ops;
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(ops[0].text, std::u16string(kTextLength, u'A'));
+  // Removing it offers its whole string again.
+  EditTextAt(1, 1, 2, 2);
+  EXPECT_EQ(DmojiDlg->name.Text().size(), std::size_t{kTextLength});
+}
+
 TEST_F(TextsTest, ClearAllEmptiesOnlyTheCurrentStoreyOfTheCurrentPlanAndCanBeUndone) {
   gCurrentPlan = 1;
   gCurrentFloor = 1;
