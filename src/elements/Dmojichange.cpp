@@ -17,6 +17,7 @@ TDmojiChangeDlg::TDmojiChangeDlg() : Form("DmojiChangeDlg") {
                  u"@便所",  u"押入",   u"@押入",  u"物入",   u"@物入",  u"タンス", u"@タンス",
                  u"クローゼット", u"階段←", u"→階段", u"@階段←", u"@→階段", u"*0", u"*90",
                  u"*180",   u"*270"});
+  name.dropDownCount = 20;
   Put(Label2, 12, 44, 336, 16, u"最初に@ (半角) を付けると縦書きになります。");
   Put(Label3, 12, 64, 336, 16, u"最初に * (半角) を付けると方位記号になります。");
   PutDefaultButton(OKBtn, 80, 94, 90, 26, u"OK");

@@ -28,6 +28,7 @@ TDsenoffDlg::TDsenoffDlg() : Form("DsenoffDlg") {
       Put(combo, 76, 20 + axis * 28, 80, 22);
       combo.SetItems({u"0.754", u"0.607", u"0.455", u"0.303", u"0.156", u"0", u"-0.156",
                       u"-0.303", u"-0.455", u"-0.607", u"-0.754"});
+      combo.dropDownCount = 11;
       combo.OnChange = [this, which] { OffsetChange(which); };
     }
   }

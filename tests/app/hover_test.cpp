@@ -284,7 +284,9 @@ TEST_F(HoverTest, AreasAreHitStrictlyInsideAndTheLargestRectangleNever) {
     Move(c.x, c.y);
     EXPECT_EQ(gHoverKind, c.kind);
     EXPECT_EQ(gHoverIndex, c.index);
-    if (c.triIndex >= 0) EXPECT_EQ(gHoverTriIndex, c.triIndex);
+    if (c.triIndex >= 0) {
+      EXPECT_EQ(gHoverTriIndex, c.triIndex);
+    }
   }
 }
 

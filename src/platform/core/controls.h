@@ -163,6 +163,7 @@ class ComboBox : public Control {
   enum class Style { DropDown, DropDownList };
   using Control::Control;
   Style style = Style::DropDown;
+  int dropDownCount = 8;  // the rows its open list shows
   const std::vector<std::u16string>& Items() const { return items_; }
   void SetItems(std::vector<std::u16string> items);
   void AddItem(std::u16string_view item);

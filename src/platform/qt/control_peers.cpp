@@ -307,6 +307,7 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
         });
       }
     }
+    setMaxVisibleItems(c.dropDownCount);
     const QStringList items = ToQStringList(c.Items());
     if (Items() != items) {
       clear();
