@@ -29,20 +29,16 @@ namespace {
 constexpr int kNoLine = kGridLines;      // a click near no line
 constexpr int kNoCell = kGridLines + 1;  // a click exactly on a line
 
-// The cell (1-based: cell i + 1 lies between lines i and i + 1) that holds `metres`.
+// The cell of `metres` (1-based), or kNoCell on a line.
 int CellOf(const double (&lines)[kGridLines], double metres) {
-  for (int i = 0; i < kLastGridLine; ++i) {
-    if (lines[i] < metres && metres < lines[i + 1]) return i + 1;
-  }
-  return kNoCell;
+  const int cell = GridCellOf(lines, metres);
+  return cell > 0 ? cell : kNoCell;
 }
 
-// The first line within `tolerance` of `metres`.
+// The first line within `tolerance` of `metres`, or kNoLine.
 int LineNear(const double (&lines)[kGridLines], double metres, double tolerance) {
-  for (int i = 0; i < kGridLines; ++i) {
-    if (lines[i] - tolerance < metres && metres < lines[i] + tolerance) return i;
-  }
-  return kNoLine;
+  const int line = GridLineNear(lines, metres, tolerance);
+  return line >= 0 ? line : kNoLine;
 }
 
 void CycleKind(int& kind) { kind = kind + 1 > GridLineAuxNoTick ? GridLineMain : kind + 1; }

@@ -144,6 +144,7 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
     commandLineLoadDue_ = true;
     return;
   }
+  ForgetSheetFeedback();
   const SheetPaintSteps& step = gSheetPaintSteps;
   step.checkGridAndExtents();
   step.drawDottedGridLines(canvas);

@@ -351,6 +351,8 @@ void TmokuzaikiForm::ConnectEvents() {
   Sheet.OnPaint = [this](plat::Canvas& canvas) { SheetPaint(canvas); };
   Sheet.OnAfterPaint = [this] { SheetAfterPaint(); };
   Sheet.OnMouseUp = [this](plat::MouseButton button, int x, int y) { SheetMouseUp(button, x, y); };
+  Sheet.OnMouseMove = [this](int x, int y) { SheetMouseMove(x, y); };
+  Sheet.OnMouseLeave = [this] { SheetMouseLeave(); };
   SCALE.OnChange = [this] { SCALEChange(); };
 
   for (int mode = ModeGrid; mode <= ModeGables; ++mode)

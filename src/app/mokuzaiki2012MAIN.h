@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ class TmokuzaikiForm : public plat::Form {
   void SheetPaint(plat::Canvas& canvas);
   void SheetAfterPaint();
   void SheetMouseUp(plat::MouseButton button, int x, int y);
+  // The highlight of the element under the pointer with its status-bar text, or the rubber
+  // band of a pending click sequence; the highlight goes when the pointer leaves the sheet.
+  void SheetMouseMove(int x, int y);
+  void SheetMouseLeave();
   void SCALEChange();
 
   // Radios and check boxes of the panel.
@@ -279,6 +284,7 @@ class TmokuzaikiForm : public plat::Form {
   void RightClick(bool snapped);
   void CompleteSequence();
   void TakeSequencePoint(plat::MouseButton button);
+  void MoveRubberBand(std::optional<GridPoint> snap);
   int ScaleOfCombo() const;
   void ShowScaleInForce();
   void ApplyScale(int scale, SheetSize (*sheetSize)(), int margin);
@@ -292,6 +298,9 @@ class TmokuzaikiForm : public plat::Form {
 };
 
 extern TmokuzaikiForm* mokuzaikiForm;
+
+// A repaint has covered the hover highlight and the rubber band: neither is on the sheet now.
+void ForgetSheetFeedback();
 
 // The document reset: mode 0 at start-up, 1 for a new document, 2 before a file is read.
 void ResetDocument(int mode);

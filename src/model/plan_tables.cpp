@@ -72,6 +72,8 @@ int gSecondPointX = 0, gSecondPointY = 0;
 int gSnapX = 0, gSnapY = 0;
 int gRubberBandPixels[6];
 int gHoverKind = 0, gHoverIndex = 0, gHoverTriIndex = 0;
+int gHoverPixels[6];
+int gHoverColumnPixel[2];
 int gModified = 0;
 int gOutlineAtDocumentStart = 0;
 int gLoadCommandLineFile = 0;

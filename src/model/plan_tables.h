@@ -128,6 +128,8 @@ extern int gSecondPointX, gSecondPointY;
 extern int gSnapX, gSnapY;
 extern int gRubberBandPixels[6];
 extern int gHoverKind, gHoverIndex, gHoverTriIndex;
+extern int gHoverPixels[6];       // the drawn highlight: line ends, corners or band edges
+extern int gHoverColumnPixel[2];  // centre of the drawn column square
 extern int gModified;
 extern int gOutlineAtDocumentStart;
 extern int gLoadCommandLineFile;

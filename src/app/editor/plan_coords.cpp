@@ -47,6 +47,20 @@ std::optional<GridPoint> SnapToGrid(int x, int y) {
   return GridPoint{p, q};
 }
 
+int GridCellOf(const double (&lines)[kGridLines], double metres) {
+  for (int i = 0; i < kLastGridLine; ++i) {
+    if (lines[i] < metres && metres < lines[i + 1]) return i + 1;
+  }
+  return 0;
+}
+
+int GridLineNear(const double (&lines)[kGridLines], double metres, double tolerance) {
+  for (int i = 0; i < kGridLines; ++i) {
+    if (lines[i] - tolerance < metres && metres < lines[i] + tolerance) return i;
+  }
+  return -1;
+}
+
 SheetSize SheetSizeOfGridSpan() {
   return {MetresToPixels(gGridX[kLastGridLine] - gGridX[0]),
           MetresToPixels(gGridY[kLastGridLine] - gGridY[0])};

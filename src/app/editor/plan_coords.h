@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/element_records.h"
+#include "model/grid.h"
 #include "platform/core/canvas.h"
 
 constexpr int kPixelsPerMetreBase = 4000;
@@ -29,6 +30,12 @@ plat::Point GridToPixel(int i, int j);
 // excluded; a position exactly between two zones takes the lower line. A position in no zone,
 // near line 0 or beyond line 198's zone (its outer bound included), selects no point.
 std::optional<GridPoint> SnapToGrid(int x, int y);
+
+// The cell that holds `metres` strictly between two lines, 1-based (cell i + 1 lies between
+// lines i and i + 1); 0 when it lies on a line or beyond the last.
+int GridCellOf(const double (&lines)[kGridLines], double metres);
+// The first line within `tolerance` of `metres` (bounds excluded); -1 when none is.
+int GridLineNear(const double (&lines)[kGridLines], double metres, double tolerance);
 
 struct SheetSize {
   int width = 0;

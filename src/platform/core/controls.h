@@ -163,6 +163,7 @@ class ComboBox : public Control {
   enum class Style { DropDown, DropDownList };
   using Control::Control;
   Style style = Style::DropDown;
+  int dropDownCount = 8;  // the rows its open list shows
   const std::vector<std::u16string>& Items() const { return items_; }
   void SetItems(std::vector<std::u16string> items);
   void AddItem(std::u16string_view item);
@@ -235,9 +236,29 @@ class ScrollBox : public Control {
   int horzRange_ = 0, vertRange_ = 0;
 };
 
+// What a paint box shows, drawn on between repaints: the XOR feedback that follows the mouse.
+class PaintBoxScreen {
+ public:
+  virtual ~PaintBoxScreen() = default;
+  // Runs `drawing` on a canvas over the image shown, in sheet coordinates, and shows the result.
+  virtual void Draw(const std::function<void(Canvas&)>& drawing) = 0;
+};
+
 class PaintBox : public Control {
  public:
   using Control::Control;
+  // The peer goes first, while it may still take itself off the box as its screen.
+  ~PaintBox() override {
+    delete peer;
+    peer = nullptr;
+  }
+  // Draws straight onto what the box shows, between repaints; nothing when no screen is there
+  // (a headless run) or nothing has been painted yet.
+  void DrawOnScreen(const std::function<void(Canvas&)>& drawing) {
+    if (screen) screen->Draw(drawing);
+  }
+  // Put in by the backend (or a test); not owned.
+  PaintBoxScreen* screen = nullptr;
   // Asks for a repaint; the backend runs OnPaint from its event loop (tests call Paint).
   void Invalidate();
   bool Invalidated() const { return invalidated_; }

@@ -311,6 +311,7 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
         });
       }
     }
+    setMaxVisibleItems(c.dropDownCount);
     const QStringList items = ToQStringList(c.Items());
     if (Items() != items) {
       clear();
@@ -488,9 +489,24 @@ class ImagePeer : public ClickableLabel<Image> {
 // The plan view may be far larger than any image, so the peer keeps an image of the visible
 // part only. Painting runs from the event loop after an invalidation; Qt's paintEvent only shows
 // the image, and asks for a new one when the visible part has moved.
-class PaintBoxPeer : public Peer<QWidget, PaintBox> {
+class PaintBoxPeer : public Peer<QWidget, PaintBox>, public PaintBoxScreen {
  public:
-  PaintBoxPeer(PaintBox& box, QWidget* parent) : Peer(box, parent) { setMouseTracking(true); }
+  PaintBoxPeer(PaintBox& box, QWidget* parent) : Peer(box, parent) {
+    setMouseTracking(true);
+    box.screen = this;
+  }
+  ~PaintBoxPeer() override {
+    if (control_.screen == this) control_.screen = nullptr;
+  }
+
+  void Draw(const std::function<void(Canvas&)>& drawing) override {
+    if (image_.isNull() || painting_) return;
+    {
+      RasterCanvas canvas(image_, imageRect_.x(), imageRect_.y());
+      drawing(canvas);
+    }
+    update(imageRect_);
+  }
 
  protected:
   void Sync(PaintBox& c) override {

@@ -369,6 +369,32 @@ TEST_F(ControlPeers, ThePaintBoxPaintsItsVisiblePartFromTheEventLoop) {
   EXPECT_EQ(form.log, "scroll;paint;afterPaint;");
 }
 
+TEST_F(ControlPeers, DrawingBetweenPaintsLandsOnTheShownImageInSheetCoordinates) {
+  // Nothing is shown yet: nothing to draw on.
+  bool ran = false;
+  form.sheet.DrawOnScreen([&](Canvas&) { ran = true; });
+  EXPECT_FALSE(ran);
+  form.view.SetHorzPosition(995);
+  form.view.SetVertPosition(990);
+  Show();
+  QApplication::processEvents();
+  QWidget* sheet = WidgetOf(form.sheet);
+  const auto xorBox = [](Canvas& c) {
+    c.pen = {0xFFFF00, 1, PenStyle::Solid, PenMode::Xor};
+    c.brush.SetColor(0xFFFF00);
+    c.Rectangle(1020, 1000, 1030, 1010);
+  };
+  form.sheet.DrawOnScreen([&](Canvas& c) { ran = true; xorBox(c); });
+  EXPECT_TRUE(ran) << form.log;
+  QApplication::processEvents();
+  // White XOR cyan (0xFFFF00 is blue and green) leaves red, 25 and 10 pixels into the view.
+  EXPECT_EQ(sheet->grab(QRect(995, 990, 40, 40)).toImage().pixelColor(25, 10), QColor(255, 0, 0));
+  EXPECT_EQ(form.log.find("paint;", 20), std::string::npos);  // no repaint for it
+  form.sheet.DrawOnScreen(xorBox);
+  QApplication::processEvents();
+  EXPECT_EQ(sheet->grab(QRect(995, 990, 40, 40)).toImage().pixelColor(25, 10), QColor(255, 255, 255));
+}
+
 TEST_F(ControlPeers, APaintAskedForInsideAPaintFollowsIt) {
   Show();
   QApplication::processEvents();
