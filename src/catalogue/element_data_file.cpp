@@ -72,13 +72,14 @@ class DataReader {
     plat::CopyTerminated(v, N, plat::Cp932ToUtf16(field.substr(0, field.find('\0'))));
   }
   // The fifth byte ends the symbol; blanks that pad a symbol of two or three bytes end it too,
-  // while the two blanks of the rows 無し stay.
+  // while the two blanks of the rows 無し stay. The rule is applied to the bytes of what the
+  // symbol reads as, so that a byte that is no character changes nothing when it is saved again.
   template <std::size_t N>
   void Symbol(char16_t (&v)[N]) {
-    char symbol[kSymbolTextBytes + 1] = {};
-    std::memcpy(symbol, Take(kSymbolBytes).data(), kSymbolTextBytes);
-    if (symbol[3] == ' ') symbol[3] = '\0';
-    if (symbol[2] == ' ') symbol[2] = '\0';
+    const std::string_view field = Take(kSymbolBytes).substr(0, kSymbolTextBytes);
+    std::string symbol = plat::Utf16ToCp932(plat::Cp932ToUtf16(field.substr(0, field.find('\0'))));
+    if (symbol.size() >= 4 && symbol[3] == ' ') symbol.resize(3);
+    if (symbol.size() >= 3 && symbol[2] == ' ') symbol.resize(2);
     plat::CopyTerminated(v, N, plat::Cp932ToUtf16(symbol));
   }
 

@@ -117,6 +117,9 @@ TEST_F(ElementDataFile, SymbolsEndAtTheirFifthByteAndAtPaddingBlanks) {
       {std::string("AB  X", 5), u"AB"},       {std::string("  \0\0\0", 5), u"  "},
       {std::string("ABCDE", 5), u"ABCD"},     {std::string("A B  ", 5), u"A B"},
       {std::string("A  B\0", 5), u"A "},      {std::string("\x95\xc7\x95\xc7Z", 5), u"壁壁"},
+      // A lead byte without its trail reads as nothing: the blank before it pads "・", so that
+      // saving the symbol and reading it again gives the same.
+      {std::string("\x81\x45 \x81\0", 5), u"・"},
   };
   for (const Case& c : cases) {
     std::string bytes = BuildElementDataFile(DistinctDataFile(1));
