@@ -9,21 +9,6 @@ constexpr double kSwingAngle = 1.0471975513333334;  // 60°
 constexpr double kFoldAngle = 1.3089969391666667;   // 75°
 constexpr double kTwoThirds = 2.0 / 3.0;
 
-enum Fitting : int {
-  FittingSimple = 0,
-  FittingSliding = 1,
-  FittingSingleSliding = 2,
-  FittingFourSliding = 3,
-  FittingThreeSliding = 4,
-  FittingSwing = 5,
-  FittingDoubleSwing = 6,
-  FittingFolding = 7,
-  FittingDoubleFolding = 8,
-  FittingScreen = 9,
-  FittingBay2 = 10,
-  FittingBay4 = 11,
-};
-
 // The strokes of one wall with its frame, switching the pen between the two colours.
 class FittingPainter {
  public:

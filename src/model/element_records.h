@@ -51,6 +51,20 @@ enum WallOpening : int {
 
 // FittingSymbol 0..11: 簡易表示, 引き違い, １本引き, ４本引違, ３本引き, 片開き, 両開き, 片折れ戸,
 // 両折れ戸, スクリーン, 出窓2, 出窓4.
+enum FittingSymbol : int {
+  FittingSimple = 0,
+  FittingSliding = 1,
+  FittingSingleSliding = 2,
+  FittingFourSliding = 3,
+  FittingThreeSliding = 4,
+  FittingSwing = 5,
+  FittingDoubleSwing = 6,
+  FittingFolding = 7,
+  FittingDoubleFolding = 8,
+  FittingScreen = 9,
+  FittingBay2 = 10,
+  FittingBay4 = 11,
+};
 constexpr int kFittingSymbols = 12;
 
 // Brace item of a wall, 0..10: 無し, 不明, 鉄筋9mm, 90x15, 90x30, 90x45, 90x90, その他１, その他２,

@@ -17,21 +17,6 @@ constexpr int kCautionBits = 4;
 constexpr double kSixtyDegrees = 1.0471975513333334;
 constexpr double kSeventyFiveDegrees = 1.3089969391666667;
 
-enum Fitting : int {
-  FittingSimple = 0,
-  FittingSliding = 1,
-  FittingSingleSliding = 2,
-  FittingFourSliding = 3,
-  FittingThreeSliding = 4,
-  FittingSwing = 5,
-  FittingDoubleSwing = 6,
-  FittingFolding = 7,
-  FittingDoubleFolding = 8,
-  FittingScreen = 9,
-  FittingBay2 = 10,
-  FittingBay4 = 11,
-};
-
 bool AllUnknown(const WallRecord& w) {
   return w.brace == 1 && w.clayWall == 1 && w.boardLeft == 1 && w.boardRight == 1;
 }
