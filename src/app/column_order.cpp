@@ -15,10 +15,9 @@ void SortColumnOrder() {
     if (count == 0) continue;
     const ColumnRecord* columns = gColumns[plan][floor];
     int(&order)[kMaxColumns] = gColumnOrder[plan][floor];
-    for (int k = 0; k < count; ++k) order[k] = k;
-    ExchangeSort(order, count, [columns](int a, int b) { return columns[a].x > columns[b].x; });
-    ExchangeSort(order, count, [columns](int a, int b) {
-      return columns[a].x == columns[b].x && columns[a].y < columns[b].y;
-    });
+    // Ascending X, equal X by descending Y.
+    SortByTwoKeys(
+        order, count, [columns](int a, int b) { return columns[a].x < columns[b].x; },
+        [columns](int a, int b) { return columns[a].y > columns[b].y; });
   }
 }

@@ -26,8 +26,3 @@ void ResetGrid() {
   }
 }
 
-int ClampGridIndex(int index) { return std::clamp(index, 0, kLastGridLine); }
-
-int MinInt(int a, int b) { return a < b ? a : b; }
-
-int MaxInt(int a, int b) { return b < a ? a : b; }

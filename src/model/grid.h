@@ -46,8 +46,8 @@ extern int gGridWarningArmed;
 void ResetGrid();
 
 // An index as read from a record or file, kept within the grid's lines.
-int ClampGridIndex(int index);
+inline int ClampGridIndex(int index) { return index < 0 ? 0 : index > kLastGridLine ? kLastGridLine : index; }
 
 // The smaller and the larger of two ints; the extents and the calculation fold indices with them.
-int MinInt(int a, int b);
-int MaxInt(int a, int b);
+inline int MinInt(int a, int b) { return a < b ? a : b; }
+inline int MaxInt(int a, int b) { return b < a ? a : b; }

@@ -33,9 +33,9 @@ void SortByDescendingY(int p, int f) {
   if (count == 0) return;
   const ColumnRecord* c = gColumns[p][f];
   int* order = gColumnAxialCodes[p][f];
-  for (int k = 0; k < count; ++k) order[k] = k;
-  ExchangeSort(order, count, [c](int a, int b) { return c[a].y < c[b].y; });
-  ExchangeSort(order, count, [c](int a, int b) { return c[a].y == c[b].y && c[a].x > c[b].x; });
+  SortByTwoKeys(
+      order, count, [c](int a, int b) { return c[a].y > c[b].y; },
+      [c](int a, int b) { return c[a].x < c[b].x; });
 }
 
 // The storeys a column carries: one when its node lies inside a floor of the storey above, two
@@ -64,19 +64,16 @@ void SetCoefficients(int p, int f, int i) {
 // count, so their slots beyond the count hold 0 already; a count out of its range clears them all.
 void ClearLists(ColumnResult& r) {
   r.Pw1X = r.Pw1Y = r.A1X = r.A1Y = 0;
-  const auto used = [](int count, int slots) {
-    return count >= 0 && count < slots ? count + 1 : slots;
-  };
-  const int upper = used(r.UpperCount, kUpperColumnSlots), top = used(r.TopCount, kTopColumnSlots);
   r.UpperCount = r.TopCount = 0;
   std::fill(std::begin(r.UpperNo), std::end(r.UpperNo), -1);
   std::fill(std::begin(r.TopNo), std::end(r.TopNo), -1);
-  for (double* list : {r.Pw2X, r.Pw2Y, r.A2X, r.A2Y, r.UpperPw1X, r.UpperPw1Y, r.UpperA1X,
-                       r.UpperA1Y, r.UpperDistA, r.UpperDistB, r.CoefB2})
-    std::fill_n(list, upper, 0.0);
-  for (double* list : {r.Pw3X, r.Pw3Y, r.A3X, r.A3Y, r.TopPw2X, r.TopPw2Y, r.TopA2X, r.TopA2Y,
-                       r.TopDistA, r.TopDistB, r.CoefB3})
-    std::fill_n(list, top, 0.0);
+  // Whole lists of a fixed length: the stores go out in vectors, far faster than the slots used.
+  for (double(*list)[kUpperColumnSlots] : {&r.Pw2X, &r.Pw2Y, &r.A2X, &r.A2Y, &r.UpperPw1X, &r.UpperPw1Y,
+                                          &r.UpperA1X, &r.UpperA1Y, &r.UpperDistA, &r.UpperDistB, &r.CoefB2})
+    std::fill(std::begin(*list), std::end(*list), 0.0);
+  for (double(*list)[kTopColumnSlots] : {&r.Pw3X, &r.Pw3Y, &r.A3X, &r.A3Y, &r.TopPw2X, &r.TopPw2Y,
+                                        &r.TopA2X, &r.TopA2Y, &r.TopDistA, &r.TopDistB, &r.CoefB3})
+    std::fill(std::begin(*list), std::end(*list), 0.0);
 }
 
 // Σ value × b over the own storey and the slots 0..count of both lists, magnitudes taken.

@@ -39,6 +39,26 @@ void ExchangeSort(int* order, int count, OutOfOrder outOfOrder) {
       if (outOfOrder(order[j], order[l])) std::swap(order[j], order[l]);
 }
 
+// The order of `count` entries by a first key and, within equal first keys, by a second: what an
+// exchange sort by each gives, from the identity. When no two entries share both keys that order
+// is unique and a library sort builds it at once; otherwise the exchange sorts run, since only
+// they say where entries equal in both end up.
+template <typename Before1, typename Before2>
+void SortByTwoKeys(int* order, int count, Before1 before1, Before2 before2) {
+  const auto before = [&](int a, int b) {
+    return before1(a, b) || (!before1(b, a) && before2(a, b));
+  };
+  for (int k = 0; k < count; ++k) order[k] = k;
+  std::sort(order, order + count, before);
+  bool unique = true;
+  for (int k = 1; k < count && unique; ++k) unique = before(order[k - 1], order[k]);
+  if (unique) return;
+  for (int k = 0; k < count; ++k) order[k] = k;
+  ExchangeSort(order, count, [&](int a, int b) { return before1(b, a); });
+  ExchangeSort(order, count,
+               [&](int a, int b) { return !before1(a, b) && !before1(b, a) && before2(b, a); });
+}
+
 // For every storey of plan p that has walls: each wall in record order, then each column.
 template <typename OnWall, typename OnColumn>
 void ForWallsThenColumns(int p, OnWall onWall, OnColumn onColumn) {
