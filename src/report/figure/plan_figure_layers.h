@@ -54,17 +54,17 @@ struct PlanFigure {
   void Line(plat::Point a, plat::Point b);
 };
 
-// 8.105: roof and floor areas with the four-division lines, and the floor specifications.
+// The roof and floor areas with the four-division lines, and the floor specifications.
 void DrawFigureAreas(PlanFigure& f);
 void DrawFigureFloorSpecs(PlanFigure& f);
-// 8.106: foundation bands under the walls of the ground storey, and the foundation figure.
+// The foundation bands under the walls of the ground storey, and the foundation figure.
 void DrawWallFoundationBands(PlanFigure& f);
 void DrawFoundationFigure(PlanFigure& f);
-// 8.107 and 8.108: every wall with its band, symbol, element marks and labels.
+// Every wall with its band, symbol, element marks and labels.
 void DrawFigureWalls(PlanFigure& f);
-// 8.109: the columns; their numbers on the plan figure.
+// The columns; their numbers on the plan figure.
 void DrawFigureColumns(PlanFigure& f);
-// 8.110: texts and the north arrow, free lines, centre markers.
+// The texts and the north arrow, free lines, centre markers.
 void DrawFigureTexts(PlanFigure& f);
 void DrawFigureFreeLines(PlanFigure& f);
 void DrawFigureCentreMarkers(PlanFigure& f);

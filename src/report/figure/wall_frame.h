@@ -29,6 +29,6 @@ WallFrame WallFrameOf(const PlanFigure& f, const WallRecord& w);
 // A vertex of the wall drawings: one unit to the right and down, then truncated.
 inline plat::Point Shifted(FigureVec v) { return {Units(v.x + 1), Units(v.y + 1)}; }
 
-// 8.108: the element marks, then the labels, of one wall.
+// The element marks, then the labels, of one wall.
 void DrawWallMarks(PlanFigure& f, const WallRecord& w, const WallFrame& frame);
 void DrawWallLabels(PlanFigure& f, const WallRecord& w, int index, const WallFrame& frame);
