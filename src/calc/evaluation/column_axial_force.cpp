@@ -4,6 +4,7 @@
 // upper column found support.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -60,20 +61,18 @@ void SetCoefficients(int p, int f, int i) {
         (corner ? kCornerSnowL : kOtherSnowL) * gSnowFactor + r.CoefL;
 }
 
-// Empties a column's lists. Only this step writes the value lists, always at the slot of the
-// count, so their slots beyond the count hold 0 already; a count out of its range clears them all.
+// Empties a column's lists before the check fills them again.
 void ClearLists(ColumnResult& r) {
   r.Pw1X = r.Pw1Y = r.A1X = r.A1Y = 0;
   r.UpperCount = r.TopCount = 0;
   std::fill(std::begin(r.UpperNo), std::end(r.UpperNo), -1);
   std::fill(std::begin(r.TopNo), std::end(r.TopNo), -1);
-  // Whole lists of a fixed length: the stores go out in vectors, far faster than the slots used.
-  for (double(*list)[kUpperColumnSlots] : {&r.Pw2X, &r.Pw2Y, &r.A2X, &r.A2Y, &r.UpperPw1X, &r.UpperPw1Y,
-                                          &r.UpperA1X, &r.UpperA1Y, &r.UpperDistA, &r.UpperDistB, &r.CoefB2})
-    std::fill(std::begin(*list), std::end(*list), 0.0);
-  for (double(*list)[kTopColumnSlots] : {&r.Pw3X, &r.Pw3Y, &r.A3X, &r.A3Y, &r.TopPw2X, &r.TopPw2Y,
-                                        &r.TopA2X, &r.TopA2Y, &r.TopDistA, &r.TopDistB, &r.CoefB3})
-    std::fill(std::begin(*list), std::end(*list), 0.0);
+  // Whole lists of a fixed length, each cleared by a few vector stores.
+  const auto clear = [](auto&... lists) { (std::memset(lists, 0, sizeof lists), ...); };
+  clear(r.Pw2X, r.Pw2Y, r.A2X, r.A2Y, r.UpperPw1X, r.UpperPw1Y, r.UpperA1X, r.UpperA1Y,
+        r.UpperDistA, r.UpperDistB, r.CoefB2);
+  clear(r.Pw3X, r.Pw3Y, r.A3X, r.A3Y, r.TopPw2X, r.TopPw2Y, r.TopA2X, r.TopA2Y, r.TopDistA,
+        r.TopDistB, r.CoefB3);
 }
 
 // Σ value × b over the own storey and the slots 0..count of both lists, magnitudes taken.
