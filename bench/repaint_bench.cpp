@@ -63,13 +63,20 @@ void BM_RepaintEmptyGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintEmptyGrid)->Arg(30)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// At a scale, with no element mode or in the wall mode, which draws the walls' strengths.
 void BM_RepaintFullDocument(benchmark::State& state) {
   testsupport::StartProgramOnce();
   FillCurrentPlan();
+  gElementMode = static_cast<int>(state.range(1));
   Repaint(state, static_cast<int>(state.range(0)));
+  gElementMode = ModeNone;
   ClearElementCounts();
 }
-BENCHMARK(BM_RepaintFullDocument)->Arg(30)->Arg(75)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintFullDocument)
+    ->Args({30, ModeNone})
+    ->Args({75, ModeNone})
+    ->Args({75, ModeWalls})
+    ->Unit(benchmark::kMillisecond);
 
 // The area, diaphragm, foundation and gable tables of every storey of the current plan full.
 void FillAreas() {
