@@ -61,7 +61,7 @@ class TmokuzaikiForm : public plat::Form {
   void ShowReport(int tab);
 
   // What the outline dialog's OK shows of the settings: the method labels, the plan colours and
-  // panel, the foundation and floor-specification modes, the storeys, the display switches and
+  // panel, the foundation and floor diaphragm modes, the storeys, the display switches and
   // the snow radios.
   void ShowOutlineSettings();
 

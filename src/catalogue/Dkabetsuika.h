@@ -1,5 +1,5 @@
 // The catalogue editor "壁耐力要素の編集": the board, brace and clay-wall tables of the wall
-// element catalogue and the user rows of the floor-specification and horizontal-brace lists,
+// element catalogue and the user rows of the floor diaphragm and horizontal-brace lists,
 // with the element data file's load and save. The element tables are edited in copies that OK
 // writes back; the floor lists' user rows are shown from and written to the live lists.
 #pragma once

@@ -32,7 +32,7 @@ constexpr bool IsPredefinedElementRow(ElementTable table, int row) {
          !IsUserElementRow(table, row);
 }
 
-// The user rows of the floor-specification and horizontal-brace lists.
+// The user rows of the floor diaphragm and horizontal-brace lists.
 inline constexpr int kUserSpecRows = 5;
 inline constexpr int kFirstUserFloorSpecRow = 17;
 inline constexpr int kFirstUserHiuchiRow = 10;

@@ -1,6 +1,6 @@
 // The element data file (*.yd1), which carries the catalogue from one project to another: the
 // catalogue editor's copies of the board, brace and clay-wall tables and the live user rows of
-// the floor-specification and horizontal-brace lists, in 7,099 bytes of fixed-width fields.
+// the floor diaphragm and horizontal-brace lists, in 7,099 bytes of fixed-width fields.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// Tool window of the roof and floor diaphragm mode (屋根床仕様): the floor specification and the
+// Tool window of the roof and floor diaphragm mode (屋根床仕様): the floor diaphragm and the
 // horizontal brace of the next area, with the keys to the check bars on the plan.
 #pragma once
 

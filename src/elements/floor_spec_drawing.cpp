@@ -18,12 +18,12 @@ namespace {
 
 template <typename Area>
 void SetSpecPenAndBrush(plat::Canvas& canvas, const Area& a) {
-  const int spec = std::max(FloorSpecOf(a.code), 0);
+  const int floorRow = std::max(FloorSpecOf(a.code), 0);
   const int brace = std::max(HiuchiSpecOf(a.code), 0);
   canvas.pen = {.color = gHiuchiSpecColours[brace], .width = 2};
-  canvas.brush.SetColor(gFloorSpecColours[spec]);
-  canvas.brush.SetStyle(spec == 0    ? plat::BrushStyle::Clear
-                        : spec <= 12 ? plat::BrushStyle::DiagCross
+  canvas.brush.SetColor(gFloorSpecColours[floorRow]);
+  canvas.brush.SetStyle(floorRow == 0    ? plat::BrushStyle::Clear
+                        : floorRow <= 12 ? plat::BrushStyle::DiagCross
                                      : plat::BrushStyle::Cross);
 }
 

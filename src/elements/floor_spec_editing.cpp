@@ -1,5 +1,5 @@
 // The edit functions of the roof and floor diaphragms: the same corners delete the area, other
-// corners add one with the tool window's floor specification and horizontal brace.
+// corners add one with the tool window's floor diaphragm and horizontal brace.
 #include "app/editor/plan_view.h"
 #include "app/editor/undo_ring.h"
 #include "elements/Dyukashiyou.h"

@@ -241,7 +241,7 @@ void OldGrid(FieldReader& io) {
   }
 }
 
-// An old count line: the triangular areas after the rectangular specifications; only the
+// An old count line: the triangular areas after the rectangular diaphragms; only the
 // retrofit file has the tenth, the legacy segments.
 constexpr Kind kOldCountLine[] = {
     kColumnKind,       kWallKind, kRoofFloorRectKind, kFloorSpecRectKind, kRoofFloorTriKind,
@@ -442,8 +442,8 @@ void OldArea(FieldReader& io, Area& a) {
   io.Nul();
 }
 
-template <class Spec>
-void OldFloorSpec(FieldReader& io, OldFile file, Spec& s) {
+template <class Record>
+void OldFloorSpec(FieldReader& io, OldFile file, Record& s) {
   io.Int(s.code, 5);
   io.Nul();
   if (io.Storing()) {

@@ -64,7 +64,7 @@ enum Kind : int {
 };
 
 // Each count line holds the kinds in this order: the triangular areas after the rectangular
-// specifications.
+// diaphragms.
 inline constexpr Kind kCountLineOrder[kKinds] = {
     kColumnKind,        kWallKind,          kReservedSegmentKind, kGableKind,
     kRoofFloorRectKind, kFloorSpecRectKind, kRoofFloorTriKind,    kFloorSpecTriKind,

@@ -1,6 +1,6 @@
 // The plan section: per storey the plan figure, and below it the legend of the column and centre
 // symbols, the foundation classes (ground storey), the wall and opening symbols and the wall
-// specifications that the storey uses.
+// wall element kinds that the storey uses.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -36,7 +36,7 @@ constexpr std::u16string_view kWallRowLabels[8] = {
     u"無開口の壁", u"マド(＜1m)", u"マド(＜2m)", u"マド(≧2m)",
     u" 戸 (＜1m)", u" 戸 (＜2m)", u" 戸 (≧2m)", u"耐力無の壁"};
 
-// The distinct wall specifications of a storey, in ascending order, at most kListedSpecs.
+// The distinct wall element kinds of a storey, in ascending order, at most kListedSpecs.
 struct SpecList {
   int codes[kListedSpecs];
   int count = 0;
@@ -67,7 +67,7 @@ SpecList SpecListOf(int plan, int storey) {
   return list;
 }
 
-// The symbol, description and base strength of a listed specification.
+// The symbol, description and base strength of a listed element kind.
 struct SpecText {
   std::u16string symbol, description;
   double strength = 0;

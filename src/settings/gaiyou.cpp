@@ -228,10 +228,10 @@ void TgaiyouDlg::FormShow() {
       lawAreas[row][plan]->Show(gLawAreas[row][plan], u"%6.3f");
     for (int floor = 0; floor < kFloors; ++floor)
       storeyHeights[plan][floor]->Show(gStoreyHeights[plan][floor], u"%6.3f");
-    const int spec = gRoofWallSpec[plan];
-    if (spec >= 0 && spec <= 3) {
-      roof[plan].Select(spec / 2);
-      wall[plan].Select(spec % 2);
+    const int roofWall = gRoofWallSpec[plan];
+    if (roofWall >= 0 && roofWall <= 3) {
+      roof[plan].Select(roofWall / 2);
+      wall[plan].Select(roofWall % 2);
     }
   }
   for (int part = 0; part < 6; ++part)

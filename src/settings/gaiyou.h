@@ -39,7 +39,7 @@ struct OutlineMainWindowView {
   // Enables the main window's 積雪時 radio.
   void (*enableSnowCase)(bool enabled) = nullptr;
   // Shows the confirmed settings: method labels, plan colours and panel, the foundation and
-  // floor-specification mode radios, the storeys, the display switches and the snow radios.
+  // floor diaphragm mode radios, the storeys, the display switches and the snow radios.
   void (*showSettings)() = nullptr;
   // Repaints the plan view.
   void (*invalidate)() = nullptr;

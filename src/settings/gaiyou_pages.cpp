@@ -307,10 +307,10 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
     }
   }
 
-  plat::GroupBox& spec = Group(sheet, 166, 140, 240, 66, u"建物仕様（精密診断法・朝凪版）");
-  d.roofWallGroup[plan] = &spec;
-  Choice(d.roof[plan], spec, 8, kGroupTop, 108, u"屋根", {u"軽い", u"重い"});
-  Choice(d.wall[plan], spec, 124, kGroupTop, 108, u"壁", {u"軽い", u"重い"});
+  plat::GroupBox& makeup = Group(sheet, 166, 140, 240, 66, u"建物仕様（精密診断法・朝凪版）");
+  d.roofWallGroup[plan] = &makeup;
+  Choice(d.roof[plan], makeup, 8, kGroupTop, 108, u"屋根", {u"軽い", u"重い"});
+  Choice(d.wall[plan], makeup, 124, kGroupTop, 108, u"壁", {u"軽い", u"重い"});
 
   plat::GroupBox& parts = Group(sheet, 8, 214, 622, 96, u"住宅の簡易重量表における部位別重量");
   const char16_t* partCaptions[] = {u"屋根", u"外壁", u"内壁", u"床", u"積載荷重"};

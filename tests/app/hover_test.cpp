@@ -139,9 +139,9 @@ TEST_F(HoverTest, EachKindDescribesTheElementUnderThePointer) {
   tri.type = 9, tri.unitWeight = 1234.5, tri.extraLoad = -50;
   Add(gRoofFloorTris, gRoofFloorTriCount, tri);
 
-  FloorSpecRectRecord spec = Segment<FloorSpecRectRecord>(2, 2, 6, 5);
-  spec.code = 3 + 32 * 2;
-  Add(gFloorSpecRects, gFloorSpecRectCount, spec);
+  FloorSpecRectRecord diaphragm = Segment<FloorSpecRectRecord>(2, 2, 6, 5);
+  diaphragm.code = 3 + 32 * 2;
+  Add(gFloorSpecRects, gFloorSpecRectCount, diaphragm);
   FloorSpecTriRecord specTri = Triangle<FloorSpecTriRecord>(8, 2, 12, 2, 8, 6);
   specTri.code = 1;
   Add(gFloorSpecTris, gFloorSpecTriCount, specTri);

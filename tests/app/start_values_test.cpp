@@ -86,13 +86,13 @@ TEST(StartValues, AreThoseTheProgramStartsWith) {
   EXPECT_EQ(k.verificationEnabled, 1);
   EXPECT_EQ(k.gridNaming, 0);
   EXPECT_EQ(k.module, 0.910);
-  EXPECT_EQ(kToolWindowStateAtStart[0], 12) << "floor specification";
+  EXPECT_EQ(kToolWindowStateAtStart[0], 12) << "floor diaphragm";
   EXPECT_EQ(kToolWindowStateAtStart[1], 0) << "line style 細線";
   EXPECT_EQ(kToolWindowStateAtStart[2], 0) << "line colour black";
 }
 
 // A new document and the reset before a read leave them as they are; the new document's
-// storeys and the tool windows' floor specification and line start again.
+// storeys and the tool windows' floor diaphragm and line start again.
 TEST_F(MainWindowTest, TheResetKeepsTheStartValues) {
   for (int mode : {1, 2}) {
     kAtStart.Restore();

@@ -196,7 +196,7 @@ TEST_F(FloorSpecs, CornersAddOrDeleteWhateverTheToolWindowShows) {
   EXPECT_EQ(EditFloorSpecRect(1, 1, 4, 3), 1);
   EXPECT_EQ(gFloorSpecRects[0][0][0].code, 76);
   DyukashiyouDlg->Cshiyou.Choose(3);
-  EXPECT_EQ(EditFloorSpecRect(4, 1, 1, 3), 1);  // the same area, another specification
+  EXPECT_EQ(EditFloorSpecRect(4, 1, 1, 3), 1);  // the same area, another diaphragm
   EXPECT_EQ(gFloorSpecRectCount[0][0], 0);
   EXPECT_EQ(EditFloorSpecRect(1, 1, 1, 3), 0);
   EXPECT_EQ(EditFloorSpecTriangle(0, 0, 1, 1, 2, 0), 1);

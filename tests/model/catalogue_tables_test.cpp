@@ -135,12 +135,12 @@ TEST(CatalogueTables, RowsNeverOfferedStartBlank) {
   }
 }
 
-TEST(CatalogueTables, FloorAndHorizontalBraceSpecifications) {
-  struct Spec {
+TEST(CatalogueTables, FloorAndHorizontalBraceRows) {
+  struct Row {
     std::u16string name;
     double multiplier;
   };
-  const Spec floorSpecs[kFloorSpecRows] = {
+  const Row floorSpecs[kFloorSpecRows] = {
       {u"吹抜", 0},
       {u"床合板12mm根太落込@340", 2},
       {u"床合板12mm根太半欠@340", 1.6},
@@ -168,7 +168,7 @@ TEST(CatalogueTables, FloorAndHorizontalBraceSpecifications) {
     EXPECT_EQ(std::u16string(gFloorSpecNames[row]), floorSpecs[row].name) << row;
     EXPECT_EQ(gFloorSpecMultipliers[row], floorSpecs[row].multiplier) << row;
   }
-  const Spec hiuchiSpecs[] = {
+  const Row hiuchiSpecs[] = {
       {u"火打なし", 0},
       {u"火打負担面積2.5㎡梁成240", 0.8},
       {u"火打負担面積2.5㎡梁成150", 0.6},

@@ -52,7 +52,7 @@ TEST(ColumnSections, PackIntoOneNumberAndSplitBack) {
   }
 }
 
-TEST(FloorSpecCode, SplitsIntoFloorSpecificationAndHorizontalBrace) {
+TEST(FloorSpecCode, SplitsIntoFloorDiaphragmAndHorizontalBrace) {
   EXPECT_EQ(FloorSpecOf(76), 12);
   EXPECT_EQ(HiuchiSpecOf(76), 2);
   EXPECT_EQ(MakeFloorSpecCode(12, 2), 76);

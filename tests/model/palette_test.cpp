@@ -74,7 +74,7 @@ TEST(PaletteTest, NamedTablesViewTheirRanges) {
        0xFFFFF0},
       {"area fills", gRoofFloorFillColours.front(), gRoofFloorFillColours.back(), 0xF0FFF0,
        0x8000FF},
-      {"floor specs", gFloorSpecColours.front(), gFloorSpecColours.back(), 0xF0F0F0, 0xC8C8C8},
+      {"floor diaphragms", gFloorSpecColours.front(), gFloorSpecColours.back(), 0xF0F0F0, 0xC8C8C8},
       {"horizontal braces", gHiuchiSpecColours.front(), gHiuchiSpecColours.back(),
        0xD2D2D2, 0x646464},
   };

@@ -1,4 +1,4 @@
-// The plan page's specification list, the foundation page's title and the framing elevations'
+// The plan page's list of wall element kinds, the foundation page's title and the framing elevations'
 // classes, beams, page breaks and printed scale, on tables set by hand.
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ class SectionPagesTest : public ::testing::Test {
 
 constexpr int kLegendTop = static_cast<int>(228 * kPreviewScale);
 
-TEST_F(SectionPagesTest, PlanLegendListsEachSpecificationOnceInCodeOrder) {
+TEST_F(SectionPagesTest, PlanLegendListsEachElementKindOnceInCodeOrder) {
   WallRecord& cross = AddWall(0, 0, 0, 2, 0);
   cross.brace = 4, cross.braceEnd = BraceEndNailed, cross.braceDirection = BraceCross;  // 33
   WallRecord& boards = AddWall(0, 2, 0, 4, 0);
@@ -99,7 +99,7 @@ TEST_F(SectionPagesTest, PlanLegendListsEachSpecificationOnceInCodeOrder) {
   EXPECT_LT(clay->points[0].y, board->points[0].y);
   int listed = 0;
   for (const DisplayOp& op : Page().ops) listed += op.text == u"P1" && op.points[0].y >= kLegendTop;
-  EXPECT_EQ(listed, 1) << "the same board on both faces is one specification";
+  EXPECT_EQ(listed, 1) << "the same board on both faces is one element kind";
   EXPECT_EQ(Text(u"??", kLegendTop), nullptr) << "不明 boards are listed only by the verification method";
 
   gDiagnosisMethod = MethodNewVerification;
@@ -111,7 +111,7 @@ TEST_F(SectionPagesTest, PlanLegendListsEachSpecificationOnceInCodeOrder) {
   EXPECT_LT(strength->points[0].y - uncertain->points[0].y, 60);
 }
 
-TEST_F(SectionPagesTest, PlanLegendShowsAtMostSixteenSpecifications) {
+TEST_F(SectionPagesTest, PlanLegendShowsAtMostSixteenElementKinds) {
   for (int row = 2; row < 2 + 20; ++row) AddWall(0, 0, 0, 1, 0).boardLeft = row;
   DrawPlanPage(kPreviewScale, 1);
   int samples = 0;

@@ -147,8 +147,8 @@ int FloorClassOf(int p, int f, bool largeVoid) {
 }  // namespace
 
 double FloorSpecMultiplier(int code) {
-  const int spec = FloorSpecOf(code), brace = HiuchiSpecOf(code);
-  return (spec >= 0 ? gFloorSpecMultipliers[spec] : 0.0) +
+  const int floorRow = FloorSpecOf(code), brace = HiuchiSpecOf(code);
+  return (floorRow >= 0 ? gFloorSpecMultipliers[floorRow] : 0.0) +
          (brace >= 0 ? gHiuchiSpecMultipliers[brace] : 0.0);
 }
 

@@ -16,7 +16,7 @@ constexpr double kFourDivisionFactors[4][3][4] = {
     {{0.6, 0.75, 1.0, 1.0}, {0.45, 0.75, 1.0, 1.0}, {0.3, 0.75, 1.0, 1.0}},
 };
 // By floor class and eccentricity band: the general method's placement factor and the precise
-// methods' floor-specification factor Fef (city edition and 2004 revision).
+// methods' floor diaphragm factor Fef (city edition and 2004 revision).
 constexpr double kEccentricityFactors[3][3] = {{1.0, 0.7, 0.6}, {1.0, 0.5, 0.45}, {1.0, 0.3, 0.3}};
 constexpr double kFloorSpecFactors[3][3] = {{1.0, 0.95, 0.9}, {1.0, 0.925, 0.85}, {1.0, 0.9, 0.8}};
 

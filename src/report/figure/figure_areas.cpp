@@ -1,4 +1,4 @@
-// The roof and floor areas with the four-division lines, and the floor specifications.
+// The roof and floor areas with the four-division lines, and the floor diaphragms.
 #include <algorithm>
 
 #include "calc/strength/calc_support.h"
@@ -149,15 +149,15 @@ void DrawFigureFloorSpecs(PlanFigure& f) {
   f.canvas.brush.SetStyle(plat::BrushStyle::Solid);
   // Pen and brush of a code; the user's rows 17..21 keep the hatching the previous one left.
   const auto specPen = [&f](int code) {
-    const int spec = TableIndex(code % 32, kFloorSpecRows);
+    const int floorRow = TableIndex(code % 32, kFloorSpecRows);
     const int brace = TableIndex(code / 32, kHiuchiSpecRows);
     f.canvas.pen.color = gHiuchiSpecColours[brace];
     f.canvas.pen.style = plat::PenStyle::Solid;
     f.canvas.pen.mode = plat::PenMode::Copy;
-    f.canvas.brush.SetColor(gFloorSpecColours[spec]);
-    if (spec == 0) f.canvas.brush.SetStyle(plat::BrushStyle::Clear);
-    else if (spec <= 12) f.canvas.brush.SetStyle(plat::BrushStyle::DiagCross);
-    else if (spec <= 16) f.canvas.brush.SetStyle(plat::BrushStyle::Cross);
+    f.canvas.brush.SetColor(gFloorSpecColours[floorRow]);
+    if (floorRow == 0) f.canvas.brush.SetStyle(plat::BrushStyle::Clear);
+    else if (floorRow <= 12) f.canvas.brush.SetStyle(plat::BrushStyle::DiagCross);
+    else if (floorRow <= 16) f.canvas.brush.SetStyle(plat::BrushStyle::Cross);
   };
   const auto label = [](int number, int code) {
     return plat::FormatW(u"%i(%i-%i)", number, code % 32, code / 32);

@@ -54,7 +54,7 @@ struct PlanFigure {
   void Line(plat::Point a, plat::Point b);
 };
 
-// The roof and floor areas with the four-division lines, and the floor specifications.
+// The roof and floor areas with the four-division lines, and the floor diaphragms.
 void DrawFigureAreas(PlanFigure& f);
 void DrawFigureFloorSpecs(PlanFigure& f);
 // The foundation bands under the walls of the ground storey, and the foundation figure.

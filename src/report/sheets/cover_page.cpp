@@ -224,7 +224,7 @@ class CoverPage {
     Text(135, 92,
          FormatW(u"%-5s%6s", kFoundationNames[CoverFoundationClass()],
                  kIndividualNotes[TableIndex(gUniformFoundation, 2)]));
-    WallSpecifications();
+    WallJointsAndBraces();
     Text(54, 104,
          FormatW(u"%-8s%6s", kFloorNames[CoverFloorClass()],
                  kIndividualNotes[TableIndex(gUniformFloorSpec, 2)]));
@@ -267,8 +267,8 @@ class CoverPage {
     return gFloorMaterial == 1 && gHorizontalBraces == 1 ? 1 : 2;
   }
 
-  // The joint specifications that occur among the walls, and the kinds of wooden braces.
-  void WallSpecifications() {
+  // The column-base joints that occur among the walls, and the kinds of wooden braces.
+  void WallJointsAndBraces() {
     bool joint[4] = {}, nailed = false, withHardware = false, anyBrace = false;
     for (int s = 0; s <= top_; ++s) {
       const int count = CountOf(gWallCount[p_][s], kMaxWalls);

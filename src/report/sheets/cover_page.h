@@ -1,4 +1,4 @@
-// The cover section: the building data, site, building specification, evaluation conditions,
+// The cover section: the building data, site, building makeup, evaluation conditions,
 // the results per storey and direction and the overall score with its verdict on page 1, and
 // with the general method the deterioration sheet on page 2.
 #pragma once

@@ -20,16 +20,16 @@ constexpr double kRowBreakMm = 270;
 
 // The names and multipliers of a diaphragm code's floor and horizontal brace; a code that names
 // no row gives an empty name and no multiplier.
-struct Spec {
+struct Diaphragm {
   std::u16string floorName, braceName;
   double floor = 0, brace = 0;
 };
 
-Spec SpecOf(int code) {
-  Spec spec;
-  if (const int f = FloorSpecOf(code); f >= 0) spec.floorName = gFloorSpecNames[f], spec.floor = gFloorSpecMultipliers[f];
-  if (const int b = HiuchiSpecOf(code); b >= 0) spec.braceName = gHiuchiSpecNames[b], spec.brace = gHiuchiSpecMultipliers[b];
-  return spec;
+Diaphragm DiaphragmOf(int code) {
+  Diaphragm d;
+  if (const int f = FloorSpecOf(code); f >= 0) d.floorName = gFloorSpecNames[f], d.floor = gFloorSpecMultipliers[f];
+  if (const int b = HiuchiSpecOf(code); b >= 0) d.braceName = gHiuchiSpecNames[b], d.brace = gHiuchiSpecMultipliers[b];
+  return d;
 }
 
 // The two name fields keep their width with full-width names.
@@ -70,10 +70,10 @@ class FloorRatingSheet {
     lines_.Line(4, u"No.  床仕様                                                         床倍率    (X)      (Y)      (X)      (Y)       面積      係数 ");
     for (int i = 0; i < count; ++i) {
       const FloorSpecRectRecord& r = gFloorSpecRects[p_][s_][i];
-      const Spec spec = SpecOf(r.code);
+      const Diaphragm d = DiaphragmOf(r.code);
       lines_.Line(4, AlignedNames(FormatW(
           u"%2i   %-17ls+%-17ls %3.2f+%3.2f = %3.2f    %-6s   %-6s   %-6s   %-6s %8.3f  %8.3f", i + 1,
-          spec.floorName, spec.braceName, spec.floor, spec.brace, spec.floor + spec.brace,
+          d.floorName, d.braceName, d.floor, d.brace, d.floor + d.brace,
           GridLabelX(std::min(r.x1, r.x2)), GridLabelY(std::max(r.y1, r.y2)),
           GridLabelX(std::max(r.x1, r.x2)), GridLabelY(std::min(r.y1, r.y2)),
           gFloorRigidity08[p_][s_][i], gFloorRigidity09[p_][s_][i])));
@@ -90,10 +90,10 @@ class FloorRatingSheet {
     lines_.Line(4, u"No.  床仕様                                                         床倍率  (X)   (Y)   (X)   (Y)   (X)   (Y)      面積      係数 ");
     for (int i = 0; i < count; ++i) {
       const FloorSpecTriRecord& t = gFloorSpecTris[p_][s_][i];
-      const Spec spec = SpecOf(t.code);
+      const Diaphragm d = DiaphragmOf(t.code);
       lines_.Line(4, AlignedNames(FormatW(
           u"%2i   %-17ls+%-17ls %3.2f+%3.2f = %3.2f  %-6s%-6s%-6s%-6s%-6s%-6s%8.3f  %8.3f", i + 1,
-          spec.floorName, spec.braceName, spec.floor, spec.brace, spec.floor + spec.brace,
+          d.floorName, d.braceName, d.floor, d.brace, d.floor + d.brace,
           GridLabelX(t.x1), GridLabelY(t.y1), GridLabelX(t.x2), GridLabelY(t.y2), GridLabelX(t.x3),
           GridLabelY(t.y3), gFloorRigidity10[p_][s_][i], gFloorRigidity11[p_][s_][i])));
       if (RowBreak()) return true;

@@ -94,7 +94,7 @@ class Derivation {
   bool CityPrecise() const {
     return gOperatingMode == OperatingModeCity && gDiagnosisMethod == MethodPrecise1;
   }
-  int Spec() const { return TableIndex(gRoofWallSpec[p_], 4); }
+  int RoofWallClass() const { return TableIndex(gRoofWallSpec[p_], 4); }
 
   void Factors() {
     Line(FormatW(u"（軟弱地盤割り増し係数） %4.1f 倍", soft_));
@@ -124,7 +124,7 @@ class Derivation {
     const std::u16string_view storeys = kStoreyCountNames[top_];
     if (CityPrecise()) {
       Line(FormatW(u"　　　　　　　　　　建物の重さ区分  %-18s　　　建物階数　%-8s",
-                   kRoofWallSpecNames[Spec()], storeys));
+                   kRoofWallSpecNames[RoofWallClass()], storeys));
     } else {
       Line(FormatW(u"　　　　　　　　　　建物の重さ区分  %-10s　　　建物階数　%-8s　%-40s",
                    kWeightClassNames[weightClass_], storeys,
@@ -141,7 +141,7 @@ class Derivation {
     return kBaseStrengthRows[top_][s][weightClass_];
   }
   // The city edition's precise method prints its own base values and the results without snow.
-  double CityBase(int s) const { return kCityStrengthRows[top_][s][Spec()]; }
+  double CityBase(int s) const { return kCityStrengthRows[top_][s][RoofWallClass()]; }
 
   void OneStorey() {
     const bool city = CityPrecise();

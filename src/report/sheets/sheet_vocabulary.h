@@ -12,7 +12,7 @@ extern const std::u16string_view gWallTypeNames[16];
 // By GableShape, with an empty name after the three shapes.
 extern const std::u16string_view gGableShapeNames[4];
 
-// By ElementDeterioration, by the wall's joint specification and by its foundation class.
+// By ElementDeterioration, by the wall's column-base joint and by its foundation class.
 extern const std::u16string_view gDeteriorationLabels[3];
 extern const std::u16string_view gJointSpecNames[4];
 extern const std::u16string_view gFoundationClassLabels[3];

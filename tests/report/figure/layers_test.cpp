@@ -1,4 +1,4 @@
-// The layers of the plan figure: areas, floor specifications, foundations, walls, columns,
+// The layers of the plan figure: areas, floor diaphragms, foundations, walls, columns,
 // texts and centre markers.
 #include "figure_fixture.h"
 
@@ -73,7 +73,7 @@ TEST_F(FigureTest, FourDivisionLinesFollowTheMethodAndNeedAnArea) {
   EXPECT_EQ(xorLines(FigureGravity), 4u);
 }
 
-TEST_F(FigureTest, FloorSpecificationsSplitTheirCode) {
+TEST_F(FigureTest, FloorDiaphragmsSplitTheirCode) {
   AppendRecord(gFloorSpecRects[0][0], gFloorSpecRectCount[0][0],
                FloorSpecRectRecord{.x1 = 1, .y1 = 1, .x2 = 3, .y2 = 3, .code = 70});
   AppendRecord(gFloorSpecTris[0][0], gFloorSpecTriCount[0][0],

@@ -76,10 +76,10 @@ TEST_F(HousePagesTest, PlanSectionShowsEachStoreyWithItsLegend) {
                                u"北", u"[基礎]", u"基礎の表示は耐力のある壁下のみ", u"(い)"}) {
     EXPECT_TRUE(Contains(first, text)) << plat::Utf16ToUtf8(text);
   }
-  // The storey's wall specifications, sorted by code: braces, clay, boards.
-  const std::u16string specs[] = {u"B2*", u"B2W", u"B3W", u"B4W", u"T3", u"P1", u"HB"};
+  // The storey's wall element kinds, sorted by code: braces, clay, boards.
+  const std::u16string kinds[] = {u"B2*", u"B2W", u"B3W", u"B4W", u"T3", u"P1", u"HB"};
   int previousY = 0, previousX = 0;
-  for (const std::u16string& symbol : specs) {
+  for (const std::u16string& symbol : kinds) {
     const DisplayOp* op = TextOp(Page(), symbol, Unit(228));
     ASSERT_NE(op, nullptr) << plat::Utf16ToUtf8(symbol);
     EXPECT_TRUE(op->points[0].x > previousX + 50 || op->points[0].y > previousY)
