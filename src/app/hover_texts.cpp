@@ -10,6 +10,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/vocabulary.h"
 #include "platform/core/format.h"
 
 namespace {
@@ -38,25 +39,13 @@ constexpr std::array<u16string_view, 3> kCornerModes = {u"自動", u"指定", u"
 constexpr std::array<u16string_view, 3> kSpecies = {u"スギ", u"ヒノキ", u"ケヤキ"};
 constexpr std::array<u16string_view, 6> kSections = {u"＜120mm", u"≧120mm", u"≧135mm",
                                                      u"≧150mm", u"≧180mm", u"≧240mm"};
-constexpr std::array<u16string_view, 3> kDeterioration = {u"劣化", u"部分", u"なし"};
-constexpr std::array<u16string_view, 11> kBaseHardware = {
-    u"(い)カスガイ",        u"(ろ)ＣＰＬ",         u"(は)ＶＰ",          u"(に)羽子板(釘なし)",
-    u"(ほ)羽子板(釘あり)", u"(へ)Ｓ－ＨＤ１０", u"(と)Ｓ－ＨＤ１５", u"(ち)Ｓ－ＨＤ２０",
-    u"(り)Ｓ－ＨＤ２５",   u"(ぬ)Ｓ－ＨＤ１５×２", u"不可"};
 constexpr std::array<double, 10> kPullOutThresholds = {0,    3.44, 5.29,  7.41,  8.47,
                                                        9.53, 14.82, 19.58, 24.87, 29.64};
 constexpr std::array<double, 10> kNValueThresholds = {0.000001, 0.650001, 1.000001, 1.400001,
                                                       1.600001, 1.800001, 2.800001, 3.700001,
                                                       4.700001, 5.600001};
 constexpr std::array<u16string_view, 2> kBreakage = {u"", u"折損の可能性あり"};
-constexpr std::array<u16string_view, 16> kWallCategories = {
-    u"外周壁無開口壁",   u"外周壁マド＜１ｍ", u"外周壁マド＜２ｍ", u"外周壁マド＞２ｍ",
-    u"外周壁戸＜１ｍ",   u"外周壁戸＜２ｍ",   u"外周壁戸＞２ｍ",   u"外周壁全開口壁",
-    u"間仕切壁無開口壁", u"間仕切壁マド＜１ｍ", u"間仕切壁マド＜２ｍ", u"間仕切壁マド＞２ｍ",
-    u"間仕切壁戸＜１ｍ", u"間仕切壁戸＜２ｍ", u"間仕切壁戸＞２ｍ", u"間仕切壁全開口壁"};
 constexpr std::array<u16string_view, 2> kWallPositions = {u"最上階", u"２階建ての１階"};
-constexpr std::array<u16string_view, 3> kFoundationClasses = {u"基Ⅰ", u"基Ⅱ", u"基Ⅲ"};
-constexpr std::array<u16string_view, 3> kGableShapes = {u"片流れ", u"両流れ", u"ﾊﾟﾗﾍﾟｯﾄ"};
 // The brace items leave out catalogue rows 5 and 7.
 constexpr std::array<int, kBraceItems> kBraceItemRows = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
 constexpr std::array<u16string_view, 4> kGridBandFormats = {
@@ -126,9 +115,9 @@ std::u16string ColumnHoverText(int index) {
       LabelX(c.x), LabelY(c.y), Pick(kColumnKinds, c.kind), Pick(kHardware, c.hardware),
       Pick(kCornerModes, c.cornerMode), node < 0 ? u"出隅柱" : u"一般柱",
       node <= -16 || node >= 16 ? u"２階建ての１階" : u"最上階", v,
-      kBaseHardware[BaseHardwareClass(v, gColumnHardwareMethod)], Pick(kSpecies, c.species),
+      gHardwareNames[BaseHardwareClass(v, gColumnHardwareMethod)], Pick(kSpecies, c.species),
       Pick(kSections, c.sectionX), Pick(kSections, sectionY),
-      Pick(kDeterioration, c.deterioration), Pick(kBreakage, result.BreakageRisk));
+      Pick(gDeteriorationLabels, c.deterioration), Pick(kBreakage, result.BreakageRisk));
 }
 
 std::u16string WallHoverText(int index) {
@@ -138,11 +127,11 @@ std::u16string WallHoverText(int index) {
       u"壁　(%s,%s)-(%s,%s)　壁の評価:%s　左上面材:%s　右下面材:%s　筋かい:%s　土壁:%s　劣化:%s"
       u"　位置:%s　基礎:%s",
       LabelX(w.x1), LabelY(w.y1), LabelX(w.x2), LabelY(w.y2),
-      Pick(kWallCategories, result.openingCode), ElementName(gBoardElements, w.boardLeft),
+      Pick(gWallTypeNames, result.openingCode), ElementName(gBoardElements, w.boardLeft),
       ElementName(gBoardElements, w.boardRight), BraceName(w.brace),
-      ElementName(gClayWallElements, w.clayWall), Pick(kDeterioration, w.deterioration),
+      ElementName(gClayWallElements, w.clayWall), Pick(gDeteriorationLabels, w.deterioration),
       Pick(kWallPositions, result.underFloorBothEnds),
-      Pick(kFoundationClasses, result.foundationClass));
+      Pick(gFoundationClassLabels, result.foundationClass));
 }
 
 std::u16string RoofFloorRectHoverText(const RoofFloorRectRecord& r) {
@@ -183,7 +172,7 @@ std::u16string GableHoverText(const GableRecord& r) {
   return plat::FormatW(
       u"矢切等　(%s,%s)-(%s,%s)　種類:%s%s 固定荷重:%6.0fN/㎡ 勾配:%5.2f/1.0 高さ:%5.2f",
       LabelX(r.x1), LabelY(r.y1), LabelX(r.x2), LabelY(r.y2), ClassPrefix(r.weightClass),
-      Pick(kGableShapes, r.shape), r.unitWeight, r.slope, r.height);
+      Pick(gGableShapeNames, r.shape), r.unitWeight, r.slope, r.height);
 }
 
 std::u16string GridBandHoverText(int editMode, int cell) {

@@ -8,10 +8,10 @@
 #include "elements/element_edits.h"
 #include "elements/segment_band.h"
 #include "model/palette.h"
+#include "model/vocabulary.h"
 
 namespace {
 
-constexpr const char16_t* kGableShapeLabels[] = {u"片流れ", u"両流れ", u"ﾊﾟﾗﾍﾟｯﾄ"};
 // The angle a vertical gable's label turns by, to ten digits.
 constexpr double kVerticalAngle = -1.570796327;
 
@@ -57,6 +57,6 @@ void DrawGables(plat::Canvas& canvas) {
     canvas.brush.SetColor(gGableShapeColours[shape]);
     canvas.brush.SetStyle(plat::BrushStyle::Solid);
     DrawBand(canvas, band, 1.0);
-    if (gElementMode == ModeGables) DrawBandLabel(canvas, band, kGableShapeLabels[shape]);
+    if (gElementMode == ModeGables) DrawBandLabel(canvas, band, gGableShapeNames[shape]);
   }
 }

@@ -2,14 +2,6 @@
 
 #include "platform/core/format.h"
 
-const int gWeightTypeUse[kRoofFloorTypes] = {0, 1, 2, 3, 3, 5, 6, 7, 3, 3,
-                                             4, 4, 4, 4, 0, 0, 0, 2, 2, 2};
-const int gWeightTypeClass[kRoofFloorTypes] = {1, 4, 1, 1, 2, 4, 4, 4, 3, 0,
-                                               1, 2, 3, 0, 2, 3, 0, 2, 3, 0};
-const char16_t* const gWeightTypeNames[kRoofFloorUses] = {
-    u"床", u"吹抜部", u"跳出バルコニー", u"屋根", u"軒庇", u"小屋裏収納", u"最大矩形", u"独立荷重"};
-const char16_t* const gWeightClassPrefixes[5] = {u"個別荷重の", u"軽い", u"重い", u"非常に重い",
-                                                 u""};
 const char16_t* const kRoofFloorUseItems[kRoofFloorUses] = {
     u"0) 床(２階床or３階床)",       u"1) 吹抜部",
     u"2) 跳ね出しバルコニー",       u"3) 屋根",
@@ -40,8 +32,3 @@ int RoofFloorUseOf(int type) { return IsType(type) ? gWeightTypeUse[type] : 0; }
 
 int RoofFloorLabelClassOf(int type) { return IsType(type) ? gWeightTypeClass[type] : 4; }
 
-std::u16string RoofFloorLabel(int type) {
-  const int t = IsType(type) ? type : 0;
-  return plat::FormatW(u"%s%s", gWeightClassPrefixes[gWeightTypeClass[t]],
-                       gWeightTypeNames[gWeightTypeUse[t]]);
-}

@@ -1,21 +1,14 @@
-// The vocabulary of the roof and floor areas: the type (RoofFloorType) that joins an area's use
-// with its weight class, the reverse lookups, and the label each type shows on the plan.
+// The roof and floor areas' types (RoofFloorType) by use and weight class, the reverse lookups
+// and the use lists of the forms; the types' names are the document's vocabulary (model).
 #pragma once
 
 #include <string>
 
 #include "model/element_records.h"
+#include "model/vocabulary.h"
 
-constexpr int kRoofFloorUses = 8;
 constexpr int kRoofFloorWeightClasses = 4;  // 軽い, 重い, 非常に重い, 個別
 
-// Type → use (RoofFloorUse) and type → class in the labels' numbering: 0 個別荷重, 1 軽い,
-// 2 重い, 3 非常に重い, 4 none.
-extern const int gWeightTypeUse[kRoofFloorTypes];
-extern const int gWeightTypeClass[kRoofFloorTypes];
-// The names of the uses and the prefixes of the label classes.
-extern const char16_t* const gWeightTypeNames[kRoofFloorUses];
-extern const char16_t* const gWeightClassPrefixes[5];
 // The items of the use lists of the tool window and the change dialog.
 extern const char16_t* const kRoofFloorUseItems[kRoofFloorUses];
 
@@ -28,9 +21,6 @@ int RoofFloorTypeOf(int use, int weightClass);
 int RoofFloorUseOf(int type);
 int RoofFloorLabelClassOf(int type);
 
-// "%s%s" of the class prefix and the use name, as the plan labels the area; a type outside the
-// tables is drawn and labelled as a light floor.
-std::u16string RoofFloorLabel(int type);
 
 // The settings of an area beside its corners, in the order the change dialog holds them.
 struct RoofFloorSettings {

@@ -73,7 +73,7 @@ class GravitySheet {
       if (r.type == 6) continue;  // the largest rectangle weighs nothing
       Line(WithIdeographicBlanks(FormatW(
           u"%2i   %-13ls%4.2f    %-6s   %-6s   %-6s   %-6s %8.3f %8.3f  %8.3f  %8.3f  %8.3f  %8.3f",
-          i + 1, RoofFloorTypeName(r.type), Factor(r.type), GridLabelX(std::min(r.x1, r.x2)),
+          i + 1, RoofFloorLabel(r.type), Factor(r.type), GridLabelX(std::min(r.x1, r.x2)),
           GridLabelY(std::max(r.y1, r.y2)), GridLabelX(std::max(r.x1, r.x2)),
           GridLabelY(std::min(r.y1, r.y2)), gElementLoad17[p_][s_][i], w_.rectArea[p_][s_][i],
           gElementLoad20[p_][s_][i], w_.rectX[p_][s_][i], gElementLoad21[p_][s_][i],
@@ -91,7 +91,7 @@ class GravitySheet {
       const RoofFloorTriRecord& t = gRoofFloorTris[p_][s_][i];
       Line(WithIdeographicBlanks(FormatW(
           u"%2i   %-13ls%4.2f  %-6s%-6s%-6s%-6s%-6s%-6s%8.3f %8.3f  %8.3f  %8.3f  %8.3f  %8.3f",
-          i + 1, RoofFloorTypeName(t.type), Factor(t.type), GridLabelX(t.x1), GridLabelY(t.y1),
+          i + 1, RoofFloorLabel(t.type), Factor(t.type), GridLabelX(t.x1), GridLabelY(t.y1),
           GridLabelX(t.x2), GridLabelY(t.y2), GridLabelX(t.x3), GridLabelY(t.y3), gElementLoad29[p_][s_][i],
           w_.triArea[p_][s_][i], gElementLoad32[p_][s_][i], w_.triX[p_][s_][i],
           gElementLoad33[p_][s_][i], w_.triY[p_][s_][i]), 5, 17));

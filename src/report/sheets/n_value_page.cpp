@@ -7,6 +7,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/vocabulary.h"
 #include "platform/core/format.h"
 #include "report/page/report_page.h"
 #include "report/sheets/sheet_lines.h"
@@ -16,11 +17,6 @@ namespace {
 using plat::FormatW;
 
 constexpr double kBlockBreakMm = 260;
-
-constexpr std::u16string_view gHardwareNames[11] = {
-    u"(い)カスガイ",        u"(ろ)ＣＰＬ",         u"(は)ＶＰ",          u"(に)羽子板(釘なし)",
-    u"(ほ)羽子板(釘あり)", u"(へ)Ｓ－ＨＤ１０",  u"(と)Ｓ－ＨＤ１５",  u"(ち)Ｓ－ＨＤ２０",
-    u"(り)Ｓ－ＨＤ２５",   u"(ぬ)Ｓ－ＨＤ１５×２", u"不可"};
 
 // The hardware a pull-out force (kN) calls for: the first rank whose bound holds it.
 int ForceRank(double force) {

@@ -122,7 +122,7 @@ class StoreySheet {
         const double area = gElementLoad15[p_][s_][i];
         Row(WithIdeographicBlanks(FormatW(
             u"%2i     %-13ls%4.2f     %-6s    %-6s    %-6s    %-6s   %8.3f  %8.3f  %7.0f  %8.3f",
-            i + 1, RoofFloorTypeName(r.type), AreaFactor(r.type), GridLabelX(std::min(r.x1, r.x2)),
+            i + 1, RoofFloorLabel(r.type), AreaFactor(r.type), GridLabelX(std::min(r.x1, r.x2)),
             GridLabelY(std::max(r.y1, r.y2)), GridLabelX(std::max(r.x1, r.x2)),
             GridLabelY(std::min(r.y1, r.y2)), area, gElementLoad01[p_][s_][i], r.extraLoad,
             ExtraArea(area, r.extraLoad)), 7, 19));
@@ -141,7 +141,7 @@ class StoreySheet {
         const double area = gElementLoad27[p_][s_][i];
         Row(WithIdeographicBlanks(FormatW(
             u"%2i     %-13ls%4.2f   %-6s %-6s %-6s %-6s %-6s %-6s%8.3f  %8.3f  %7.0f  %8.3f", i + 1,
-            RoofFloorTypeName(t.type), AreaFactor(t.type), GridLabelX(t.x1), GridLabelY(t.y1),
+            RoofFloorLabel(t.type), AreaFactor(t.type), GridLabelX(t.x1), GridLabelY(t.y1),
             GridLabelX(t.x2), GridLabelY(t.y2), GridLabelX(t.x3), GridLabelY(t.y3), area,
             gElementLoad02[p_][s_][i], t.extraLoad, ExtraArea(area, t.extraLoad)), 7, 19));
       }
@@ -203,7 +203,7 @@ class StoreySheet {
       const std::u16string snow =
           AreaWeight(r.type, area, r.unitWeight, r.liveLoad, r.extraLoad, weight);
       Row(FormatW(u"%2i     %-20s%-6s     %-6s     %-6s     %-6s   %8.3f %7.0f %7.0f %7.0f　%8.3f",
-                  i + 1, RoofFloorTypeName(r.type), GridLabelX(std::min(r.x1, r.x2)),
+                  i + 1, RoofFloorLabel(r.type), GridLabelX(std::min(r.x1, r.x2)),
                   GridLabelY(std::max(r.y1, r.y2)), GridLabelX(std::max(r.x1, r.x2)),
                   GridLabelY(std::min(r.y1, r.y2)), area,
                   GetFloorElementUnitWeight(r.type, plat::TruncToInt(r.unitWeight)), r.liveLoad,
@@ -225,7 +225,7 @@ class StoreySheet {
       const std::u16string snow =
           AreaWeight(t.type, area, t.unitWeight, t.liveLoad, t.extraLoad, weight);
       Row(FormatW(u"%2i     %-20s%-6s %-6s %-6s %-6s %-6s %-6s %8.3f %7.0f %7.0f %7.0f　%8.3f",
-                  i + 1, RoofFloorTypeName(t.type), GridLabelX(t.x1), GridLabelY(t.y1), GridLabelX(t.x2),
+                  i + 1, RoofFloorLabel(t.type), GridLabelX(t.x1), GridLabelY(t.y1), GridLabelX(t.x2),
                   GridLabelY(t.y2), GridLabelX(t.x3), GridLabelY(t.y3), area,
                   GetFloorElementUnitWeight(t.type, plat::TruncToInt(t.unitWeight)), t.liveLoad,
                   t.extraLoad, weight) +

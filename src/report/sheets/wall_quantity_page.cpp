@@ -136,7 +136,7 @@ class WallQuantitySheets {
         const double area = gElementLoad15[p_][s][i];
         AreaRow(FormatW(
             u"%2i     %-13ls%4.2f     %-6s    %-6s    %-6s    %-6s   %8.3f  %8.3f  %7.0f  %8.3f",
-            i + 1, RoofFloorTypeName(r.type), kFloorAreaFactorByType[TableIndex(r.type, kAreaTypes)],
+            i + 1, RoofFloorLabel(r.type), kFloorAreaFactorByType[TableIndex(r.type, kAreaTypes)],
             GridLabelX(std::min(r.x1, r.x2)), GridLabelY(std::max(r.y1, r.y2)),
             GridLabelX(std::max(r.x1, r.x2)), GridLabelY(std::min(r.y1, r.y2)), area,
             gElementLoad16[p_][s][i], r.extraLoad, ExtraArea(area, r.extraLoad)));
@@ -157,7 +157,7 @@ class WallQuantitySheets {
         const double area = gElementLoad27[p_][s][i];
         AreaRow(FormatW(
             u"%2i     %-13ls%4.2f   %-6s %-6s %-6s %-6s %-6s %-6s%8.3f  %8.3f  %7.0f  %8.3f", i + 1,
-            RoofFloorTypeName(t.type), kFloorAreaFactorByType[TableIndex(t.type, kAreaTypes)],
+            RoofFloorLabel(t.type), kFloorAreaFactorByType[TableIndex(t.type, kAreaTypes)],
             GridLabelX(t.x1), GridLabelY(t.y1), GridLabelX(t.x2), GridLabelY(t.y2),
             GridLabelX(t.x3), GridLabelY(t.y3), area, gElementLoad28[p_][s][i], t.extraLoad,
             ExtraArea(area, t.extraLoad)));
