@@ -4,6 +4,7 @@
 #include "model/catalogue_tables.h"
 #include "model/element_records.h"
 #include "platform/core/format.h"
+#include "report/figure/figure_symbols.h"
 #include "report/page/report_page.h"
 
 namespace {
@@ -12,16 +13,12 @@ std::u16string SymbolOf(const WallElementRecord* rows, int count, int row) {
   return rows[TableIndex(row, count)].symbol;
 }
 
-// The brace symbol of an item and its end, and whether the row is the nailed variant.
+// The brace symbol of an item and its end, as the plan figure marks it, and whether the row is
+// the nailed variant; an item outside the list has no symbol.
 std::u16string BraceSymbol(int item, int end, bool& nailed) {
-  int row = -1;
   nailed = false;
-  if (item >= 0 && item <= 3) row = item;
-  if (item == 4) row = end != BraceEndNailed ? 4 : 5, nailed = end == BraceEndNailed;
-  if (item == 5) row = end >= BraceEnd20 ? 6 : 7, nailed = end < BraceEnd20;
-  if (item == 6) row = 8, nailed = end != BraceEndStandard;
-  if (item >= 7 && item <= 10) row = item + 2;
-  return row < 0 ? u"" : SymbolOf(gBraceElements, kBraceRows, row);
+  if (item < 0 || item > 10) return u"";
+  return SymbolOf(gBraceElements, kBraceRows, BraceRowOf(item, end, nailed));
 }
 
 }  // namespace
