@@ -69,13 +69,21 @@ class StartUpTest : public MainWindowTest {
     const std::string path = Folder() + "house.tyc";
     dialogs.Save(path);
     mokuzaikiForm->FileSaveAsItem.Click();
-    // Nothing of the document stays for the next start but the file.
+    NewRun();
+    return path;
+  }
+
+  // Nothing of a document stays for the next run but its file: the run starts with the start-up
+  // grid, the start values of what the outline dialog derives and empty result tables.
+  static void NewRun() {
     gModule = 0.91;
     ResetGrid();
     gFoundationClass = FoundationIII;
     gRoofDeterioration = gOuterWallDeterioration = 0;
-    ComputeDeteriorationPoints();
-    return path;
+    ResetDeteriorationPoints();
+    gDeteriorationFactor = gRetrofitDeteriorationFactor = 1.0;
+    std::memset(gWallResults, 0, sizeof gWallResults);
+    std::memset(gColumnResults, 0, sizeof gColumnResults);
   }
 
   // What the result panel shows and the retrofit plan's differences from the existing state.
@@ -102,9 +110,7 @@ TEST_F(StartUpTest, AFileOnTheCommandLineShowsTheScoresTheOpenCommandShows) {
   const std::vector<std::u16string> opened = Shown();
   ASSERT_EQ(gCurrentPlan, 1);
 
-  // A new run starts with empty result tables.
-  std::memset(gWallResults, 0, sizeof gWallResults);
-  std::memset(gColumnResults, 0, sizeof gColumnResults);
+  NewRun();
   plat::App().arguments = {plat::App().exeName, path};
   Restart();
   Paint();  // the load
