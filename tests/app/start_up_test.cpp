@@ -58,7 +58,8 @@ class StartUpTest : public MainWindowTest {
       }
       for (int x : {at, at + 4})
         for (int y : {at, at + 4})
-          AppendRecord(gColumns[plan][0], gColumnCount[plan][0], ColumnRecord{.x = x, .y = y});
+          AppendRecord(gColumns[plan][0], gColumnCount[plan][0],
+                       ColumnRecord{.x = x, .y = y, .kind = ColumnPost});
     }
     gDiagnosisMethod = MethodGeneral;
     gRoofDeterioration = 1;
@@ -109,6 +110,7 @@ TEST_F(StartUpTest, AFileOnTheCommandLineShowsTheScoresTheOpenCommandShows) {
   Paint();
   const std::vector<std::u16string> opened = Shown();
   ASSERT_EQ(gCurrentPlan, 1);
+  ASSERT_NE(mokuzaikiForm->L1hyox.Caption(), u"  0.00") << "the walls count";
 
   NewRun();
   plat::App().arguments = {plat::App().exeName, path};
