@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "catalogue/catalogue_rows.h"
 #include "elements/roof_floor_types.h"
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
@@ -46,8 +47,6 @@ constexpr std::array<double, 10> kNValueThresholds = {0.000001, 0.650001, 1.0000
                                                       4.700001, 5.600001};
 constexpr std::array<u16string_view, 2> kBreakage = {u"", u"折損の可能性あり"};
 constexpr std::array<u16string_view, 2> kWallPositions = {u"最上階", u"２階建ての１階"};
-// The brace items leave out catalogue rows 5 and 7.
-constexpr std::array<int, kBraceItems> kBraceItemRows = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
 constexpr std::array<u16string_view, 4> kGridBandFormats = {
     u"Ｘ座標追加　%s,%s　間隔:%5.3f", u"Ｘ座標変更　%s,%s　間隔:%5.3f",
     u"Ｙ座標追加　%s,%s　間隔:%5.3f", u"Ｙ座標変更　%s,%s　間隔:%5.3f"};
@@ -61,7 +60,7 @@ u16string_view ElementName(const WallElementRecord (&rows)[N], int row) {
 
 u16string_view BraceName(int item) {
   if (item <= 0 || item >= kBraceItems) return u"無し";
-  return ElementName(gBraceElements, kBraceItemRows[item]);
+  return ElementName(gBraceElements, BraceItemRow(item));
 }
 
 template <std::size_t N>

@@ -178,6 +178,8 @@ void TmokuzaikiForm::D1Click() { ShowOutlineOnTabs(0, 4); }
 
 void TmokuzaikiForm::BgennkyouClick() {
   DcopyDlg->ShowModal();
+  // A copy or an exchange may have brought the plan shown another weight class.
+  ShowPlanPanel(std::clamp(gCurrentPlan, 0, kPlans - 1));
   Sheet.Invalidate();
 }
 

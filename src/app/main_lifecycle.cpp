@@ -93,7 +93,25 @@ DocumentRead ReadDocumentFile(const std::string& path) {
   }
   SetFileName(gFileName, path);
   SetCaptionFromFileName();
+  DeriveReadDocument();
   return DocumentRead::Read;
+}
+
+void RecomputeExistingState() {
+  if (gCurrentPlan <= 0 || gCurrentPlan >= kPlans) return;
+  const int plan = gCurrentPlan;
+  gCurrentPlan = 0;
+  gSheetPaintSteps.determineCornerColumns();
+  gSheetPaintSteps.computeWallStrength();
+  gCurrentPlan = plan;
+}
+
+void DeriveReadDocument() {
+  gFoundationClass = DeriveFoundationClass(gFoundationConstruction, gFoundationCracks, gFootingTie);
+  ComputeDeteriorationPoints();
+  // The file's grid may reach further than the grid the sheet was sized to before the read.
+  FitSheetToScale();
+  RecomputeExistingState();
 }
 
 void ResetDocument(int mode) {
@@ -190,14 +208,8 @@ void TmokuzaikiForm::FileOpen1Execute() {
   gOutlineAtDocumentStart = 1;
   gaiyouDlg->ShowModal();
 
-  // The retrofit-difference flags of the next repaint compare with the existing state.
-  if (gCurrentPlan != 0) {
-    const int plan = gCurrentPlan;
-    gCurrentPlan = 0;
-    gSheetPaintSteps.determineCornerColumns();
-    gSheetPaintSteps.computeWallStrength();
-    gCurrentPlan = plan;
-  }
+  // The outline may have changed what the existing state's results rest on.
+  RecomputeExistingState();
 }
 
 bool TmokuzaikiForm::SaveDocumentAs(const std::string& path) {

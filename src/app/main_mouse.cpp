@@ -77,6 +77,11 @@ int ClicksBeforeCompletion() {
   }
 }
 
+// A column takes one click whatever sequence another mode left pending.
+bool CompletesSequence() {
+  return gElementMode == ModeColumns || gClickCount == ClicksBeforeCompletion();
+}
+
 }  // namespace
 
 void TmokuzaikiForm::SheetMouseUp(plat::MouseButton button, int x, int y) {
@@ -87,15 +92,18 @@ void TmokuzaikiForm::SheetMouseUp(plat::MouseButton button, int x, int y) {
   }
   if (gElementMode == ModeGrid) {
     GridClick(button, x, y);
+    hoverTextDue_ = plat::Point{x, y};
     return;
   }
   if (button == plat::MouseButton::Right) {
     RightClick(snap.has_value());
+    hoverTextDue_ = plat::Point{x, y};
     return;
   }
   // Beside every grid point a click picks none: what needs a point does nothing, the rest runs.
-  if (gClickCount == ClicksBeforeCompletion()) {
+  if (CompletesSequence()) {
     if (snap) CompleteSequence();
+    hoverTextDue_ = plat::Point{x, y};
   } else if (snap || button == plat::MouseButton::Middle) {
     TakeSequencePoint(button);
   }

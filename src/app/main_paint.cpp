@@ -1,5 +1,4 @@
 // The plan view's paint pipeline, the work that waits for the end of a paint, and the scale.
-#include <numeric>
 #include <string>
 
 #include "app/ABOUT.h"
@@ -16,7 +15,6 @@
 #include "calc/strength/strength_steps.h"
 #include "elements/corner_columns.h"
 #include "elements/element_drawing.h"
-#include "model/deterioration.h"
 #include "model/grid.h"
 #include "model/palette.h"
 #include "model/plan_tables.h"
@@ -181,11 +179,16 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
 }
 
 void TmokuzaikiForm::SheetAfterPaint() {
+  if (startUpDialogOpen_) return;
   if (commandLineLoadDue_) {
     commandLineLoadDue_ = false;
     LoadCommandLineFile();
   }
   ShowPendingNotices();
+  if (hoverTextDue_) {
+    RefreshHoverText(*hoverTextDue_);
+    hoverTextDue_.reset();
+  }
   if (firstPaintDialogsDue_) {
     firstPaintDialogsDue_ = false;
     ShowFirstPaintDialogs();
@@ -193,25 +196,26 @@ void TmokuzaikiForm::SheetAfterPaint() {
 }
 
 void TmokuzaikiForm::LoadCommandLineFile() {
+  startUpDialogOpen_ = true;
   if (ReadDocumentFile(gCommandLineFile) == DocumentRead::Read) {
-    gDeteriorationFactor =
-        DeteriorationFactorOf(std::accumulate(std::begin(gDeteriorationDegradePoints),
-                                              std::end(gDeteriorationDegradePoints), 0),
-                              std::accumulate(std::begin(gDeteriorationExistPoints),
-                                              std::end(gDeteriorationExistPoints), 0));
     CheckPlanRadio();
     CheckGridAndExtents();
     OfferRecentreData();
   }
+  startUpDialogOpen_ = false;
   // The load drew nothing: the drawing pass, and with it the first-paint dialogs, follow.
   Sheet.Invalidate();
 }
 
 void TmokuzaikiForm::ShowFirstPaintDialogs() {
+  startUpDialogOpen_ = true;
   gOutlineAtDocumentStart = 1;
   AboutBox->ShowModal();
   gaiyouDlg->ShowModal();
+  // As after the open command's outline dialog.
+  RecomputeExistingState();
   gFirstPaintPending = 0;
+  startUpDialogOpen_ = false;
 }
 
 // The scale the combo shows, or 0 when its text is no scale of 30..200.

@@ -285,6 +285,7 @@ class TmokuzaikiForm : public plat::Form {
   void CompleteSequence();
   void TakeSequencePoint(plat::MouseButton button);
   void MoveRubberBand(std::optional<GridPoint> snap);
+  void RefreshHoverText(plat::Point pointer);
   int ScaleOfCombo() const;
   void ShowScaleInForce();
   void ApplyScale(int scale, SheetSize (*sheetSize)(), int margin);
@@ -293,6 +294,11 @@ class TmokuzaikiForm : public plat::Form {
   // Set while painting for SheetAfterPaint.
   bool commandLineLoadDue_ = false;
   bool firstPaintDialogsDue_ = false;
+  // Where the pointer was at an edit's click: the status bar describes what lies there once the
+  // repaint after the edit has its results.
+  std::optional<plat::Point> hoverTextDue_;
+  // Set while a start-up dialog is open: a paint inside its modal loop leaves the next one waiting.
+  bool startUpDialogOpen_ = false;
   // Set while the scale combo's text is put back, so that the change it fires is not a new scale.
   bool restoringScale_ = false;
 };
@@ -320,6 +326,15 @@ bool FitsFileName(const std::string& path);
 // extension) calls for. The document is reset and named after the file only when a reader takes
 // it, and emptied again ("無題") when the reader fails; an unreadable file changes nothing.
 DocumentRead ReadDocumentFile(const std::string& path);
+
+// What the outline dialog's OK derives from the settings read (the foundation class, the
+// deterioration points and factors), the sheet sized to the grid read, and the existing state
+// recomputed for a retrofit plan: a document read shows the same scores by every path.
+void DeriveReadDocument();
+
+// With a retrofit plan current, the existing state's corner columns and wall strengths, which the
+// retrofit-difference flags of the next repaint compare with.
+void RecomputeExistingState();
 
 // Takes the scale of the combo, sizes the sheet to the whole grid, carries the scroll positions
 // over, cancels a pending click sequence and repaints the plan view.

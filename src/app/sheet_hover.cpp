@@ -367,6 +367,14 @@ void TmokuzaikiForm::SheetMouseMove(int x, int y) {
   });
 }
 
+// The highlight waits for the next move, as after every edit; only the text follows at once.
+void TmokuzaikiForm::RefreshHoverText(plat::Point pointer) {
+  std::optional<Hit> hit;
+  if (gClickCount == 0 && ModeColourIndex() >= 0)
+    hit = FindUnderPointer(pointer.x, pointer.y, SnapToGrid(pointer.x, pointer.y), Sheet);
+  StatusBar.SetSimpleText(hit ? hit->text : u"");
+}
+
 void TmokuzaikiForm::SheetMouseLeave() {
   if (gHoverKind != 1 && gHoverKind != 3) return;
   gHoverKind = 0;

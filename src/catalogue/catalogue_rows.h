@@ -3,6 +3,8 @@
 // the user unlocks their table in the editor; user rows are always the user's.
 #pragma once
 
+#include "model/element_records.h"
+
 enum class ElementTable { Boards, Braces, ClayWalls };
 
 inline constexpr int kFixedElementRows = 2;
@@ -36,3 +38,13 @@ constexpr bool IsPredefinedElementRow(ElementTable table, int row) {
 inline constexpr int kUserSpecRows = 5;
 inline constexpr int kFirstUserFloorSpecRow = 17;
 inline constexpr int kFirstUserHiuchiRow = 10;
+
+// The brace row a brace item stands for (the wall dialogs list the brace rows without rows 5 and
+// 7). Items 4 (90x30) and 5 (90x45) each have a nailed variant in the row after their own, which
+// `nailedVariant` picks; each user decides by the brace end when the variant applies. -1 for an
+// item outside the list.
+constexpr int BraceItemRow(int item, bool nailedVariant = false) {
+  constexpr int kRows[kBraceItems] = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
+  if (item < 0 || item >= kBraceItems) return -1;
+  return kRows[item] + (nailedVariant && (item == 4 || item == 5) ? 1 : 0);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/catalogue_rows.h"
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
 #include "model/settings.h"
@@ -74,21 +75,16 @@ BraceChoice ChooseBrace(int item, int braceEnd, Quantity quantity) {
   const bool nailed = braceEnd == BraceEndNailed;
   const bool endKnown = braceEnd >= BraceEndNailed && braceEnd <= BraceEndStandard;
   const bool withFactor = quantity != Quantity::Multiplier;
-  switch (item) {
-    case 2: case 3: case 7: case 8: return {item, 1};
-    case ItemB2: return endKnown ? BraceChoice{nailed ? 5 : 4, 1} : BraceChoice{};
-    case ItemB3:
-      if (!endKnown) return {};
-      return {nailed ? 7 : 6, withFactor && braceEnd == BraceEnd15 ? 0.8 : 1};
-    case ItemB4: {
-      static constexpr double kEndFactors[] = {0.7, 0.8, 0.9, 1.0};
-      if (!endKnown) return {};
-      return {8, withFactor ? kEndFactors[braceEnd] : 1};
-    }
-    case ItemKneeWithPost: return {11, 1};
-    case ItemKneeWithoutPost: return {12, 1};
-    default: return {};
+  if (item <= ItemUnknown || item >= kBraceItems) return {};
+  const bool endMatters = item == ItemB2 || item == ItemB3 || item == ItemB4;
+  if (endMatters && !endKnown) return {};
+  double factor = 1;
+  if (item == ItemB3 && withFactor && braceEnd == BraceEnd15) factor = 0.8;
+  if (item == ItemB4 && withFactor) {
+    static constexpr double kEndFactors[] = {0.7, 0.8, 0.9, 1.0};
+    factor = kEndFactors[braceEnd];
   }
+  return {BraceItemRow(item, nailed), factor};
 }
 
 // The table a brace is read from: a one-way brace under a given sense of loading has its own.

@@ -156,11 +156,15 @@ void TDkabeChangeDlg::Button3Click() {
 
 void TDkabeChangeDlg::CancelBtnClick() { gWallDialogResult = kWallDialogCancel; }
 
-// 耐力無 stays with the wall.
+// 耐力無 stays with the wall. The settings are read over the wall's own, so that a row the
+// dialog's lists cannot show is copied as the wall has it; a tool window in view shows them at
+// once, since the next wall is built from what it shows.
 void TDkabeChangeDlg::BgetClick() {
-  const int noStrength = gNewWall.noStrength;
-  ReadWall(gNewWall);
-  gNewWall.noStrength = noStrength;
+  WallRecord w = gWallEdit;
+  ReadWall(w);
+  w.noStrength = gNewWall.noStrength;
+  CopySettings(w, gNewWall);
+  if (DkabeDlg != nullptr && DkabeDlg->Visible()) DkabeDlg->FormShow();
   gWallDialogResult = kWallDialogCancel;
 }
 

@@ -6,6 +6,7 @@
 #include "app/editor/element_tables.h"
 #include "app/editor/plan_view.h"
 #include "app/editor/undo_ring.h"
+#include "catalogue/catalogue_rows.h"
 #include "catalogue/wall_lookups.h"
 #include "elements/Dkabe.h"
 #include "elements/DkabeChange.h"
@@ -97,11 +98,8 @@ bool PassesColumnChecks(GridPoint a, GridPoint b) {
 
 // The brace row a brace item stands for when it is one of the diagnosis-only braces, else -1.
 int DiagnosisOnlyBraceRow(const WallRecord& w) {
-  if (w.brace == 3) return 3;
-  if (w.brace == 4 && w.braceEnd == BraceEndNailed) return 5;
-  if (w.brace == 5 && w.braceEnd == BraceEndNailed) return 7;
-  if (w.brace == 10) return 12;
-  return -1;
+  const int row = BraceItemRow(w.brace, w.braceEnd == BraceEndNailed);
+  return row == 3 || row == 5 || row == 7 || row == 12 ? row : -1;
 }
 
 template <int Rows>

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/catalogue_rows.h"
 #include "catalogue/wall_lookups.h"
 #include "elements/wall_controls.h"
 #include "model/catalogue_tables.h"
@@ -28,17 +29,12 @@ struct BraceLabel {
 };
 
 BraceLabel BraceLabelOf(int item, int end) {
-  switch (item) {
-    case 1: case 2: case 3: return {item, false};
-    case 4: return {end == BraceEndNailed ? 5 : 4, end == BraceEndNailed};
-    case 5: {
-      const bool nailed = end == BraceEndNailed || end == BraceEnd15;
-      return {nailed ? 7 : 6, nailed};
-    }
-    case 6: return {8, end == BraceEndNailed || end == BraceEnd15 || end == BraceEnd20};
-    case 7: case 8: case 9: case 10: return {item + 2, false};
-    default: return {};
-  }
+  if (item <= 0 || item >= kBraceItems) return {};
+  bool nailedEnds = false;
+  if (item == 4) nailedEnds = end == BraceEndNailed;
+  if (item == 5) nailedEnds = end == BraceEndNailed || end == BraceEnd15;
+  if (item == 6) nailedEnds = end == BraceEndNailed || end == BraceEnd15 || end == BraceEnd20;
+  return {BraceItemRow(item, nailedEnds), nailedEnds};
 }
 
 // The value written under a wall: its base strength, or the reduced one where that is shown.

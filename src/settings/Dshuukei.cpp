@@ -1,6 +1,7 @@
 #include "settings/Dshuukei.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/plan_tables.h"
@@ -34,8 +35,13 @@ enum GroupRow { kCoreNew = 0, kBraceHardware = 1, kOneSide = 2, kBothSides = 5 }
 constexpr int kRoofRow = TShuukeiDlg::kQuantities;
 constexpr int kFoundationRow = TShuukeiDlg::kQuantities + 1;
 
-// 3 尺 and 6 尺 in metres: a wall of exactly 0.91 m is short, one of exactly 1.82 m long.
-int LengthClass(double length) { return length <= 0.91 ? 0 : length < 1.82 ? 1 : 2; }
+// 3 尺 and 6 尺: a wall of exactly 0.91 m is short, one of exactly 1.82 m long. Compared in whole
+// millimetres, as the grid stores its positions, so that a length taken as a difference of two
+// grid positions falls in the same class wherever the wall stands.
+int LengthClass(double length) {
+  const long long millimetres = std::llround(length * 1000);
+  return millimetres <= 910 ? 0 : millimetres < 1820 ? 1 : 2;
+}
 
 struct PricedRow {
   const char16_t* part;  // shown on the first row of its part only

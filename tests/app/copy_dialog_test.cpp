@@ -74,6 +74,9 @@ TEST_F(CopyDialogTest, ACopyCanBeUndoneAndMarksTheDocument) {
   EXPECT_EQ(gCurrentFloor, 0) << "the plan has one storey now";
   EXPECT_FALSE(mokuzaikiForm->R2kai.Enabled());
   EXPECT_EQ(mokuzaikiForm->Lgenkyou.BackColor(), gWeightClassColours[WeightHeavy]);
+  EXPECT_EQ(mokuzaikiForm->StaticText2.Caption(), gWeightClassNames[0][WeightHeavy])
+      << "the plan panel shows the weight class the plan now has";
+  EXPECT_EQ(mokuzaikiForm->Panel2.BackColor(), gWeightClassColours[WeightHeavy]);
   EXPECT_EQ(gModified, 1);
   EXPECT_TRUE(BackEnabled());
 

@@ -271,7 +271,8 @@ int gPlanOfFile = 0;
 
 // With a retrofit plan read as the current one, the open command computes the corner columns
 // and the wall strengths of the existing state, through the repaint's own steps, and restores
-// the plan.
+// the plan: once after the read and once more after the outline dialog, whose settings they rest
+// on.
 TEST_F(OpenTest, ARetrofitPlanReadRecomputesTheExistingState) {
   gProjectFileReaders[0].read = [](plat::File&) {
     gCurrentPlan = gPlanOfFile;
@@ -289,7 +290,8 @@ TEST_F(OpenTest, ARetrofitPlanReadRecomputesTheExistingState) {
     gPlanOfFile = plan;
     gOpenTrace.clear();
     Open(path, false);
-    EXPECT_EQ(gOpenTrace, plan != 0 ? "corners of plan 0;walls of plan 0;" : "") << plan;
+    const std::string once = "corners of plan 0;walls of plan 0;";
+    EXPECT_EQ(gOpenTrace, plan != 0 ? once + once : "") << plan;
     EXPECT_EQ(gCurrentPlan, plan);
     EXPECT_TRUE(mokuzaikiForm->PlanRadio(plan).Checked());
   }

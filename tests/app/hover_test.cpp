@@ -6,6 +6,7 @@
 #include "app/editor/plan_coords.h"
 #include "app/grid_editing.h"
 #include "app/hover_texts.h"
+#include "elements/DkabeChange.h"
 #include "main_window_fixture.h"
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
@@ -254,6 +255,28 @@ TEST_F(HoverTest, TheFirstElementWinsAndTheRightClickEditsIt) {
   Move(5, 5);
   EXPECT_EQ(gHoverIndex, 2);
   EXPECT_EQ(Status(), "");
+}
+
+// The change dialog opened by a right click changes the wall under the pointer: once the repaint
+// after it has run, the status bar describes the wall as it is now, without a move.
+TEST_F(HoverTest, TheStatusBarFollowsAChangeOfTheElementUnderThePointer) {
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
+  plat::CopyTerminated(gBraceElements[9].name, kElementNameLength, u"自作の筋かい");
+  mokuzaikiForm->Rkabe.SetChecked(true);
+  const plat::Point a = GridToPixel(2, 2), b = GridToPixel(6, 2);
+  const plat::Point pointer{(a.x + b.x) / 2, a.y};
+  Move(pointer.x, pointer.y);
+  ASSERT_NE(Status().find("筋かい:無し"), std::string::npos) << Status();
+  dialogs.Modal("DkabeChangeDlg", [](plat::Form& f) {
+    auto& d = static_cast<TDkabeChangeDlg&>(f);
+    d.Csuji.Choose(7);
+    d.OKBtn.Click();
+  });
+  mokuzaikiForm->SheetMouseUp(plat::MouseButton::Right, pointer.x, pointer.y);
+  ASSERT_EQ(gWalls[0][0][0].brace, 7);
+  Repaint();
+  mokuzaikiForm->Sheet.AfterPaint();
+  EXPECT_NE(Status().find("筋かい:自作の筋かい"), std::string::npos) << Status();
 }
 
 TEST_F(HoverTest, AreasAreHitStrictlyInsideAndTheLargestRectangleNever) {

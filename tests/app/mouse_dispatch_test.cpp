@@ -123,6 +123,26 @@ TEST_F(MouseTest, APendingSequenceSurvivesAModeChange) {
   EXPECT_EQ(gEdits, std::vector<std::string>{"Text(3,3,8,6)"});
 }
 
+TEST_F(MouseTest, AColumnComesAtEveryClickWhateverSequenceIsPending) {
+  // A wall's first point, and the first two corners of a triangle, left pending.
+  for (const int pending : {1, 2}) {
+    SCOPED_TRACE(pending);
+    gEdits.clear();
+    if (pending == 1) mokuzaikiForm->Rkabe.SetChecked(true);
+    if (pending == 2) {
+      mokuzaikiForm->Ryaneyuka.SetChecked(true);
+      gShapeTriangle = 1;
+    }
+    for (int k = 0; k < pending; ++k) Click(2 + k, 2);
+    ASSERT_EQ(gClickCount, pending);
+    mokuzaikiForm->Rhashira.SetChecked(true);
+    Click(6, 7);
+    Click(8, 9);
+    EXPECT_EQ(gEdits, (std::vector<std::string>{"Column(6,7)", "Column(8,9)"}));
+    EXPECT_EQ(gClickCount, 0);
+  }
+}
+
 TEST_F(MouseTest, ModesWithoutAnEditOnlyCountTheirClicks) {
   for (int mode : {ModeNone, ModeBeams}) {
     gElementMode = mode;

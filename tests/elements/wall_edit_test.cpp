@@ -1,8 +1,12 @@
 #include <functional>
 #include <string>
 
+#include "catalogue/wall_lookups.h"
 #include "element_fixture.h"
+#include "elements/element_drawing.h"
 #include "elements/element_edits.h"
+#include "platform/core/display_list.h"
+#include "platform/core/format.h"
 
 namespace {
 
@@ -231,6 +235,88 @@ TEST_F(WallEdit, ElementsAreCopiedBetweenTheDialogAndTheToolWindow) {
   });
   EXPECT_EQ(w.clayWall, 0);
   DkabeDlg->Rmukaikou.SetChecked(true);
+}
+
+TEST_F(WallEdit, TakingTheElementsCopiesTheLastRowsAndShowsThemInTheVisibleToolWindow) {
+  // The last row of every list; the change dialog's board lists end one row before the tool
+  // window's.
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  w.boardLeft = 44, w.boardRight = 43, w.brace = 10, w.clayWall = 5;
+  w.furringLeft = 2, w.furringRight = 1, w.braceEnd = BraceEndStandard;
+  ASSERT_TRUE(DkabeDlg->Visible());
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) { d.Bget.Click(); });
+  const TDkabeDlg& t = *DkabeDlg;
+  const struct {
+    const char* list;
+    int shown, expected;
+  } lists[] = {{"Cmenzai1", t.Cmenzai1.ItemIndex(), 44},
+               {"Cmenzai2", t.Cmenzai2.ItemIndex(), 43},
+               {"Csuji", t.Csuji.ItemIndex(), 10},
+               {"Ctsuchi", t.Ctsuchi.ItemIndex(), 5},
+               {"Cludoubuchi", t.Cludoubuchi.ItemIndex(), 2},
+               {"Crddoubuchi", t.Crddoubuchi.ItemIndex(), 1}};
+  for (const auto& l : lists) EXPECT_EQ(l.shown, l.expected) << l.list;
+  EXPECT_TRUE(t.Rkitei.Checked());
+  EXPECT_EQ(gNewWall.boardLeft, 44);
+
+  AddColumn(2, 6);
+  AddColumn(6, 6);
+  EditWallSegment(2, 6, 6, 6);
+  const WallRecord& built = gWalls[0][0][1];
+  EXPECT_EQ(built.boardLeft, 44);
+  EXPECT_EQ(built.boardRight, 43);
+  EXPECT_EQ(built.brace, 10);
+  EXPECT_EQ(built.clayWall, 5);
+}
+
+// Brace items 7 and 8 (その他１, その他２) stand for the user's catalogue rows 9 and 10: the lookups,
+// the change dialog's live values and the wall's labels all read those rows.
+TEST_F(WallEdit, TheUsersBraceRowsServeBraceItemsSevenAndEight) {
+  const WallElementRecord saved[] = {gBraceElements[9], gBraceElements[10]};
+  const struct {
+    int item;
+    double strength, stiffness, multiplier;
+    const char16_t* symbol;
+  } rows[] = {{7, 2.25, 415, 1.35, u"Ua"}, {8, 3.75, 705, 2.15, u"Ub"}};
+  for (int k = 0; k < 2; ++k) {
+    WallElementRecord& r = gBraceElements[9 + k];
+    r.baseStrength = rows[k].strength, r.stiffness = rows[k].stiffness;
+    r.wallMultiplier = rows[k].multiplier;
+    plat::CopyTerminated(r.symbol, kElementSymbolLength, rows[k].symbol);
+  }
+  gDiagnosisMethod = MethodPrecise1;
+  gShowWallReduction = 0;
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  gWallResults[0][0][0].effectiveLength = 3.64;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.item);
+    for (const int end : {BraceEndNailed, BraceEndStandard}) {
+      const auto lookup = [&](auto fn) {
+        return fn(WallSolid, 0, row.item, end, BraceOneWay, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3.64, 0,
+                  0);
+      };
+      EXPECT_DOUBLE_EQ(lookup(GetWallBaseStrength), row.strength);
+      EXPECT_DOUBLE_EQ(lookup(GetWallBaseStiffness), row.stiffness);
+      EXPECT_DOUBLE_EQ(lookup(GetWallMultiplier), row.multiplier);
+    }
+    Change(2, 2, 6, 2, [&row](TDkabeChangeDlg& d) {
+      d.Csuji.Choose(row.item);
+      EXPECT_EQ(d.Ltairyoku.Caption(), plat::FormatW(u"%5.2f", row.strength));
+      EXPECT_EQ(d.Lgousei.Caption(), plat::FormatW(u"%5.0f", row.stiffness));
+      d.OKBtn.Click();
+    });
+    ASSERT_EQ(w.brace, row.item);
+    plat::RecordingCanvas canvas;
+    DrawWalls(canvas);
+    std::vector<std::u16string> labels;
+    for (const plat::DisplayOp& op : canvas.List().ops)
+      if (op.kind == plat::DisplayOpKind::Text) labels.push_back(op.text);
+    EXPECT_EQ(labels, (std::vector<std::u16string>{row.symbol,
+                                                   plat::FormatW(u"%5.2f", row.strength)}));
+  }
+  gWallResults[0][0][0] = {};
+  gBraceElements[9] = saved[0], gBraceElements[10] = saved[1];
+  ResetOutlineSettings();
 }
 
 TEST_F(WallEdit, TheDialogShowsTheStrengthOfTheSettingsOnScreen) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "calc/strength/outline.h"
+#include "model/grid.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
@@ -60,6 +62,34 @@ TEST_F(CostEstimate, ChangedWallsAreCountedByStoreyKindAndLength) {
   EXPECT_EQ(Shown("Lgshinzai11"), u"    100000");
   EXPECT_EQ(Shown("Lgkiso"), u"     54600");
   EXPECT_EQ(Shown("Lgkei"), u"   1109600");
+}
+
+TEST_F(CostEstimate, AWallOfTwoModulesIsLongWhereverItStandsOnTheGrid) {
+  // Walls of one and of two modules at several start lines along X and along Y, measured as the
+  // calculation measures them from the grid positions: differences of positions are not exact.
+  ResetGrid();
+  const int starts[] = {0, 1, 3, 7, 11, 29, 64, 101, 150, 197};
+  for (const int modules : {1, 2}) {
+    ClearElementCounts();
+    for (const int s : starts) {
+      for (const bool alongX : {true, false}) {
+        WallRecord w{};
+        w.x1 = alongX ? s : 5, w.y1 = alongX ? 5 : s;
+        w.x2 = w.x1 + (alongX ? modules : 0), w.y2 = w.y1 + (alongX ? 0 : modules);
+        const int i = gWallCount[1][0];
+        AppendRecord(gWalls[1][0], gWallCount[1][0], w);
+        gWallResults[1][0][i].RetrofitChangeFlags = 0x0C;  // both boards
+      }
+    }
+    PrepareWallLines();
+    for (int i = 0; i < gWallCount[1][0]; ++i)
+      gWallResults[1][0][i].wallLength = WallLineOf(0, i).length;
+    dialog.FormPaint();
+    const std::u16string all = u"    20", none = u"     0";
+    EXPECT_EQ(Shown("LmenzaiW11"), modules == 1 ? all : none) << modules << " modules";
+    EXPECT_EQ(Shown("LmenzaiW12"), none) << modules << " modules";
+    EXPECT_EQ(Shown("LmenzaiW13"), modules == 2 ? all : none) << modules << " modules";
+  }
 }
 
 TEST_F(CostEstimate, AThirdStoreyCountsWithTheSecond) {

@@ -2,6 +2,7 @@
 
 #include "calc/evaluation/column_check.h"
 #include "calc/strength/calc_support.h"
+#include "catalogue/catalogue_rows.h"
 #include "model/catalogue_tables.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
@@ -35,18 +36,8 @@ constexpr double kNValueBraceCorrections[16][16] = {
 // The catalogue row of a wall's brace item and end, or −1 for none.
 int BraceRowOf(int item, int end) {
   const bool knownEnd = end >= BraceEndNailed && end <= BraceEndStandard;
-  switch (item) {
-    case 2: case 3: case 7: case 8: case 9: case 10:
-      return item <= 3 ? item : item + 2;
-    case 4:
-      return !knownEnd ? -1 : end == BraceEndNailed ? 5 : 4;
-    case 5:
-      return !knownEnd ? -1 : end == BraceEndNailed ? 7 : 6;
-    case 6:
-      return knownEnd ? 8 : -1;
-    default:
-      return -1;
-  }
+  if (item < 2 || ((item == 4 || item == 5 || item == 6) && !knownEnd)) return -1;
+  return BraceItemRow(item, end == BraceEndNailed);
 }
 
 // The base strength (rule 0) or wall multiplier (rule 1) of a catalogue row; 0 for no row.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/strength/calc_support.h"
+#include "catalogue/catalogue_rows.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
 
@@ -31,19 +32,10 @@ int BraceColourClass(int braceItem, int braceEnd) {
 
 int BraceRowOf(int braceItem, int braceEnd, bool& weak) {
   weak = false;
-  switch (braceItem) {
-    case 4:
-      weak = braceEnd == BraceEndNailed;
-      return weak ? 5 : 4;
-    case 5:
-      weak = braceEnd != BraceEnd20 && braceEnd != BraceEndStandard;
-      return weak ? 7 : 6;
-    case 6:
-      weak = braceEnd != BraceEndStandard;
-      return 8;
-    default:
-      return braceItem >= 7 ? std::min(braceItem + 2, 12) : std::max(braceItem, 0);
-  }
+  if (braceItem == 4) weak = braceEnd == BraceEndNailed;
+  if (braceItem == 5) weak = braceEnd != BraceEnd20 && braceEnd != BraceEndStandard;
+  if (braceItem == 6) weak = braceEnd != BraceEndStandard;
+  return BraceItemRow(braceItem, weak);
 }
 
 int JointClassOf(double value, bool pullOutForce) {

@@ -1,0 +1,181 @@
+// A document named on the command line: read, derived and shown as the open command shows it,
+// with the start-up dialogs one after the other.
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "model/deterioration.h"
+#include "model/grid.h"
+#include "model/result_tables.h"
+#include "model/settings.h"
+#include "platform/core/cp932.h"
+#include "settings/gaiyou.h"
+
+namespace {
+
+void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
+
+// The settings a document carries that no document reset touches, put back after each test.
+struct SurveySettings {
+  int roof = gRoofDeterioration, outerWall = gOuterWallDeterioration,
+      construction = gFoundationConstruction, cracks = gFoundationCracks, tie = gFootingTie,
+      uniform = gUniformFoundation;
+  double module = gModule;
+  ~SurveySettings() {
+    gRoofDeterioration = roof, gOuterWallDeterioration = outerWall;
+    gFoundationConstruction = construction, gFoundationCracks = cracks, gFootingTie = tie;
+    gUniformFoundation = uniform;
+    gModule = module;
+    ResetGrid();
+    ComputeDeteriorationPoints();
+  }
+};
+
+class StartUpTest : public MainWindowTest {
+ protected:
+  // A one-storey house of 4 × 4 modules from grid line `at`, braced in the existing state and
+  // boarded as well in retrofit plan 1, which is current; a deterioration survey with a defect
+  // and a repair, and an RC foundation without cracks (class I, not the start value III).
+  // Saved with 名前を付けて保存 at a module of 1.5 m, so that the grid reaches past the sheet of
+  // the start-up grid.
+  std::string SaveRetrofitHouse(int at) {
+    gModule = 1.5;
+    ResetGrid();
+    for (int plan : {0, 1}) {
+      gTopFloor[plan] = 0;
+      AppendRecord(gRoofFloorRects[plan][0], gRoofFloorRectCount[plan][0],
+                   RoofFloorRectRecord{.x1 = at, .y1 = at, .x2 = at + 4, .y2 = at + 4, .type = 3});
+      const int sides[4][4] = {{at, at, at + 4, at},
+                               {at, at + 4, at + 4, at + 4},
+                               {at, at, at, at + 4},
+                               {at + 4, at, at + 4, at + 4}};
+      for (const auto& s : sides) {
+        AppendRecord(gWalls[plan][0], gWallCount[plan][0],
+                     WallRecord{.x1 = s[0], .y1 = s[1], .x2 = s[2], .y2 = s[3], .brace = 5,
+                                .braceEnd = BraceEndStandard, .boardLeft = plan == 1 ? 6 : 0});
+      }
+      for (int x : {at, at + 4})
+        for (int y : {at, at + 4})
+          AppendRecord(gColumns[plan][0], gColumnCount[plan][0],
+                       ColumnRecord{.x = x, .y = y, .kind = ColumnPost});
+    }
+    gDiagnosisMethod = MethodGeneral;
+    gRoofDeterioration = 1;
+    gOuterWallDeterioration = 2;
+    gFoundationConstruction = ConstructionRc, gFoundationCracks = 0, gFootingTie = 0;
+    gUniformFoundation = 1;
+    mokuzaikiForm->Rkaishu1.SetChecked(true);
+    const std::string path = Folder() + "house.tyc";
+    dialogs.Save(path);
+    mokuzaikiForm->FileSaveAsItem.Click();
+    NewRun();
+    return path;
+  }
+
+  // Nothing of a document stays for the next run but its file: the run starts with the start-up
+  // grid, the start values of what the outline dialog derives and empty result tables.
+  static void NewRun() {
+    gModule = 0.91;
+    ResetGrid();
+    gFoundationClass = FoundationIII;
+    gRoofDeterioration = gOuterWallDeterioration = 0;
+    ResetDeteriorationPoints();
+    gDeteriorationFactor = gRetrofitDeteriorationFactor = 1.0;
+    std::memset(gWallResults, 0, sizeof gWallResults);
+    std::memset(gColumnResults, 0, sizeof gColumnResults);
+  }
+
+  // What the result panel shows and the retrofit plan's differences from the existing state.
+  std::vector<std::u16string> Shown() {
+    TmokuzaikiForm& f = *mokuzaikiForm;
+    std::vector<std::u16string> shown;
+    for (plat::Label* l : {&f.L1henx, &f.L1heny, &f.L1hyox, &f.L1hyoy, &f.Lnflag, &f.Lqflag})
+      shown.push_back(std::u16string(l->Caption()));
+    for (int i = 0; i < gWallCount[1][0]; ++i)
+      shown.push_back(plat::Utf8ToUtf16(std::to_string(gWallResults[1][0][i].RetrofitChangeFlags)));
+    return shown;
+  }
+
+  SurveySettings survey_;
+};
+
+TEST_F(StartUpTest, AFileOnTheCommandLineShowsTheScoresTheOpenCommandShows) {
+  const std::string path = SaveRetrofitHouse(98);
+
+  Restart();
+  dialogs.Open(path).Modal("gaiyouDlg", ConfirmOutline);
+  mokuzaikiForm->FileOpenItem.Click();
+  Paint();
+  const std::vector<std::u16string> opened = Shown();
+  ASSERT_EQ(gCurrentPlan, 1);
+  ASSERT_NE(mokuzaikiForm->L1hyox.Caption(), u"  0.00") << "the walls count";
+
+  NewRun();
+  plat::App().arguments = {plat::App().exeName, path};
+  Restart();
+  Paint();  // the load
+  EXPECT_EQ(gFoundationClass, FoundationI);
+  EXPECT_EQ(mokuzaikiForm->Sheet.Width(),
+            static_cast<int>(gGridX[kLastGridLine] * gPixelsPerMetre))
+      << "the sheet reaches the last line of the grid read";
+  Paint();  // the first drawing
+  EXPECT_EQ(Shown(), opened);
+  EXPECT_NE(gDeteriorationFactor, 1.0);
+  EXPECT_TRUE(mokuzaikiForm->Rkaishu1.Checked());
+}
+
+// The backend of the event loop: a paint reaches the plan view while any box or dialog is open.
+class PaintingWhileOpen : public plat::DialogBackend {
+ public:
+  PaintingWhileOpen(plat::DialogBackend& script, std::function<void()> paint)
+      : script_(script), paint_(std::move(paint)) {
+    plat::SetDialogBackend(this);
+  }
+  ~PaintingWhileOpen() override { plat::SetDialogBackend(&script_); }
+
+  int MessageBox(std::u16string_view text, std::u16string_view caption, int flags) override {
+    const std::string name = plat::Utf16ToUtf8(caption);
+    events.push_back("open " + name);
+    paint_();
+    const int answer = script_.MessageBox(text, caption, flags);
+    events.push_back("close " + name);
+    return answer;
+  }
+  int ShowModal(plat::Form& form) override {
+    events.push_back("open " + form.Name());
+    paint_();
+    const int result = script_.ShowModal(form);
+    events.push_back("close " + form.Name());
+    return result;
+  }
+  bool OpenFile(plat::FileDialogState& s) override { return script_.OpenFile(s); }
+  bool SaveFile(plat::FileDialogState& s) override { return script_.SaveFile(s); }
+  bool ChooseColor(plat::Color& c) override { return script_.ChooseColor(c); }
+  bool PrinterSetup(plat::PrinterSetupState& s) override { return script_.PrinterSetup(s); }
+
+  std::vector<std::string> events;
+
+ private:
+  plat::DialogBackend& script_;
+  std::function<void()> paint_;
+};
+
+TEST_F(StartUpTest, TheStartUpDialogsComeOneAtATimeRecentringFirst) {
+  const std::string path = SaveRetrofitHouse(10);  // far from the middle: the question comes
+  plat::App().arguments = {plat::App().exeName, path};
+  Restart();
+  gFirstPaintPending = 1;
+  dialogs.Message(plat::kIdNo, u"データ位置が偏っています")
+      .Modal("AboutBox", [](plat::Form& f) { f.SetModalResult(plat::kMrOk); })
+      .Modal("gaiyouDlg", ConfirmOutline);
+  PaintingWhileOpen loop(dialogs, [this] { Paint(); });
+  for (int i = 0; i < 3 && !dialogs.Done(); ++i) Paint();
+  EXPECT_EQ(loop.events, (std::vector<std::string>{
+                             "open データ位置の問い合わせ", "close データ位置の問い合わせ",
+                             "open AboutBox", "close AboutBox", "open gaiyouDlg", "close gaiyouDlg"}));
+  EXPECT_EQ(gFirstPaintPending, 0);
+}
+
+}  // namespace
