@@ -201,7 +201,7 @@ struct SheetPage {
   Page lines;
 };
 
-std::vector<SheetPage> SheetPagesOf(int section) {
+std::vector<SheetPage> SheetPagesOf(int section, double marginMm) {
   plat::Image image(nullptr, "Image");
   SetPreviewImage(section, &image);
   std::vector<SheetPage> pages;
@@ -209,10 +209,10 @@ std::vector<SheetPage> SheetPagesOf(int section) {
     const int more = kReportSectionTable[section].draw(kPreviewScale, n);
     SheetPage page;
     for (const plat::DisplayOp& op : image.Picture()->ops) {
-      if (op.kind != plat::DisplayOpKind::Text || op.points[0].x != Mm(20, kPreviewScale)) continue;
+      if (op.kind != plat::DisplayOpKind::Text) continue;
       if (op.text.starts_with(PlanTitlePrefix())) {
         page.title = op.text;
-      } else if (op.points[0].y > Mm(10, kPreviewScale)) {
+      } else if (op.points[0].x == Mm(marginMm, kPreviewScale) && op.points[0].y > Mm(10, kPreviewScale)) {
         page.lines.push_back(op.text);
       }
     }
@@ -247,12 +247,16 @@ TEST(RunOnSheets, HeadingKeepsItsFirstRowAndTotalsTheirLastRow) {
       for (int x = 0; x < 8; ++x) house.Wall(0, x, 2, x + 1, 2).Wall(0, x, 10, x + 1, 10);
       house.Recompute();
       sheettest::LabelGrid();
-      for (const int section : {kSectionRequiredStrength, kSectionWallQuantity}) {
+      const struct {
+        int section;
+        double marginMm;
+      } sheets[] = {{kSectionRequiredStrength, 20}, {kSectionWallQuantity, 20}, {kSectionGravity, 5}};
+      for (const auto& [section, marginMm] : sheets) {
         std::u16string sheet;
-        for (const SheetPage& page : SheetPagesOf(section)) {
+        for (const SheetPage& page : SheetPagesOf(section, marginMm)) {
           if (!page.title.empty()) sheet = page.title;
-          const bool areaSheet =
-              sheet.ends_with(u"床面積）") || sheet.ends_with(u"重量）");
+          const bool areaSheet = sheet.ends_with(u"床面積）") || sheet.ends_with(u"重量）") ||
+                                 sheet.find(u"重心") != std::u16string::npos;
           if (!areaSheet || page.lines.empty()) continue;
           const std::string where = plat::Utf16ToUtf8(sheet) + " of " + std::to_string(areas);
           EXPECT_FALSE(IsHeading(page.lines.back())) << where << plat::Utf16ToUtf8(page.lines.back());
