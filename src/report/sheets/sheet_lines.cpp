@@ -9,9 +9,10 @@ void SheetLines::SelectBodyFont() { pages_.SelectFont(u"ＭＳ ゴシック", 3,
 void SheetLines::Advance(double mm) { y_ = plat::TruncToInt(y_ + mm * kPreviewScale); }
 
 bool SheetLines::KeepTogether(double mm) {
-  // Each advance truncates, so the lines end no lower than this.
+  // Each advance truncates, so the lines end no lower than this. The top of a continuation page
+  // has nothing to part from.
   const int end = y_ + LayoutUnits(mm) + LayoutUnits(pages_.FontHeightMm());
-  if (!finished_ && end > LayoutUnits(kFootMm)) NextPage();
+  if (!finished_ && end > LayoutUnits(kFootMm) && y_ > LayoutUnits(kRunOnTopMm)) NextPage();
   return finished_;
 }
 
@@ -66,7 +67,7 @@ void SheetLines::NextPage() {
   pages_.Begin();
   pages_.RestoreFont(font, heightMm, widthMm);
   pages_.Canvas().font.color = colour;
-  MoveTo(20);
+  MoveTo(kRunOnTopMm);
 }
 
 const char16_t* GridLabelX(int index) { return gGridLabelX[ClampGridIndex(index)]; }

@@ -43,6 +43,8 @@ class SheetLines {
   bool Finished() const { return finished_; }
   // The foot of a page: its recorded height at the preview's scale, 291 mm.
   static constexpr double kFootMm = 291;
+  // Where a continuation page's first line goes.
+  static constexpr double kRunOnTopMm = 20;
 
   // The cursor in layout units.
   int Y() const { return y_; }
