@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -34,22 +35,22 @@ struct House {
   bool snow;
 };
 
-// Storeys of 12 × 8 modules, walls on every module of every line and a roof or floor area on
-// every bay: long lists in every sheet.
-void BuildHouse(const House& h) {
+// Storeys of `width` × 8 modules (less 2 per storey up), boarded walls on every module of every
+// line and a roof or floor area on every bay: at 12 modules, long lists in every sheet.
+void BuildHouse(const House& h, int width = 12) {
   testhouse::HouseBuilder house(h.storeys);
   gDiagnosisMethod = h.diagnosis;
   gRequiredStrengthMethod = h.required;
   gBalanceMethod = BalanceFourDivision;
   gSnowFactor = h.snow ? 0.312 : 0;
   gSnowCase = h.snow ? 1 : 0;
-  for (int f = 0; f < h.storeys; ++f) {
-    const int width = 12 - 2 * f;
+  const auto board = [](WallRecord& w) { w.boardLeft = 3; };
+  for (int f = 0; f < h.storeys; ++f, width -= 2) {
     house.ColumnsOnGrid(f, 0, 2, width, 10);
     for (int y = 2; y <= 10; y += 2)
-      for (int x = 0; x < width; ++x) house.Wall(f, x, y, x + 1, y);
+      for (int x = 0; x < width; ++x) house.Wall(f, x, y, x + 1, y, board);
     for (int x = 0; x <= width; x += 2)
-      for (int y = 2; y < 10; ++y) house.Wall(f, x, y, x, y + 1);
+      for (int y = 2; y < 10; ++y) house.Wall(f, x, y, x, y + 1, board);
     for (int x = 0; x < width; x += 2)
       for (int y = 2; y < 10; y += 2) house.Rect(f, x, y, x + 2, y + 2, f + 1 == h.storeys ? 3 : 0);
     house.Tri(f, 0, 2, 2, 2, 0, 0, 3);
@@ -152,7 +153,7 @@ Printable PrintableArea(const plat::PrinterSetupState& setup) {
 TEST_P(PaginatedHouses, PrintedWordsStayWithinThePrintableArea) {
   const House& house = GetParam();
   if (house.storeys == 1 && !house.snow) GTEST_SKIP() << "the table's larger houses suffice";
-  BuildHouse(house);
+  BuildHouse(house, 6);  // every format of every section, in fewer pages
   const std::filesystem::path pdf = std::filesystem::temp_directory_path() /
                                     ("paginated_" + std::to_string(::getpid()) + ".pdf");
   const plat::PrinterSetupState setup{.printerName = "PDF:" + pdf.string()};
@@ -173,23 +174,24 @@ TEST_P(PaginatedHouses, PrintedWordsStayWithinThePrintableArea) {
                                std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove(pdf);
 
+  // The words of pdftotext's boxes, read by hand: the output runs to megabytes.
   constexpr double kMmPerPoint = 25.4 / 72, kSlack = 0.3;
-  const std::regex item(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   std::size_t pages = 0, words = 0;
-  for (std::sregex_iterator it(bbox.begin(), bbox.end(), item), end; it != end; ++it) {
-    const std::smatch& m = *it;
-    if (!m[1].matched) {
-      ++pages;
+  for (std::size_t at = bbox.find('<'); at != std::string::npos; at = bbox.find('<', at + 1)) {
+    if (bbox.compare(at, 6, "<page ") == 0) ++pages;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (bbox.compare(at, 6, "<word ") != 0 ||
+        std::sscanf(bbox.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                    &x1, &y1, &x2, &y2) != 4)
       continue;
-    }
     ++words;
-    const double x1 = std::stod(m[1]) * kMmPerPoint, y1 = std::stod(m[2]) * kMmPerPoint;
-    const double x2 = std::stod(m[3]) * kMmPerPoint, y2 = std::stod(m[4]) * kMmPerPoint;
-    EXPECT_TRUE(x1 >= area.left - kSlack && x2 <= area.right + kSlack && y1 >= area.top - kSlack &&
-                y2 <= area.bottom + kSlack)
-        << "page " << pages << ": \"" << m[5] << "\" at " << x1 << ".." << x2 << " × " << y1
-        << ".." << y2;
+    x1 *= kMmPerPoint, y1 *= kMmPerPoint, x2 *= kMmPerPoint, y2 *= kMmPerPoint;
+    if (x1 >= area.left - kSlack && x2 <= area.right + kSlack && y1 >= area.top - kSlack &&
+        y2 <= area.bottom + kSlack)
+      continue;
+    const std::size_t text = bbox.find('>', at) + 1;
+    ADD_FAILURE() << "page " << pages << ": \"" << bbox.substr(text, bbox.find('<', text) - text)
+                  << "\" at " << x1 << ".." << x2 << " × " << y1 << ".." << y2;
   }
   EXPECT_EQ(pages, previewPages);
   EXPECT_GT(words, 1000u);
