@@ -56,9 +56,10 @@ class GravitySheet {
   void Line(std::u16string_view text) { lines_.Line(4, text); }
   void Empty() { lines_.Advance(4); }
 
-  // A table's two heading lines start a page only with its first row.
-  void Heading(std::u16string_view first, std::u16string_view second) {
-    lines_.KeepTogether(3 * 4);
+  // A table's two heading lines start a page only with its first row, and with the sums when
+  // that row is also the storey's last.
+  void Heading(std::u16string_view first, std::u16string_view second, bool lastRowOnly) {
+    lines_.KeepTogether(3 * 4 + (lastRowOnly ? SumsMm() : 0));
     Line(first);
     Line(second);
   }
@@ -80,7 +81,8 @@ class GravitySheet {
     const int count = CountOf(gRoofFloorRectCount[p_][s_], kMaxRoofFloorRects);
     if (count == 0) return;
     Heading(u"矩形   　　     　　　         重付     左下     左下     右上     右上     矩形      面積*     図心   面*係*位置   図心   面*係*位置",
-            u"No.    種類     　　　         係数      (X)      (Y)      (X)      (Y)     面積      係数       (X)       (X)       (Y)       (Y)");
+            u"No.    種類     　　　         係数      (X)      (Y)      (X)      (Y)     面積      係数       (X)       (X)       (Y)       (Y)",
+            count == 1 && CountOf(gRoofFloorTriCount[p_][s_], kMaxRoofFloorTris) == 0);
     const bool lastTable = CountOf(gRoofFloorTriCount[p_][s_], kMaxRoofFloorTris) == 0;
     for (int i = 0; i < count; ++i) {
       BeforeRow(i, count, lastTable);
@@ -101,7 +103,8 @@ class GravitySheet {
     const int count = CountOf(gRoofFloorTriCount[p_][s_], kMaxRoofFloorTris);
     if (count == 0) return;
     Heading(u"三角   屋根     　　　         重付  No.1  No.1  No.2  No.2  No.3  No.3     矩形      面積*     図心   面*係*位置   図心   面*係*位置",
-            u"No.    ・床     　　　         係数   (X)   (Y)   (X)   (Y)   (X)   (Y)     面積      係数       (X)       (X)       (Y)       (Y)");
+            u"No.    ・床     　　　         係数   (X)   (Y)   (X)   (Y)   (X)   (Y)     面積      係数       (X)       (X)       (Y)       (Y)",
+            count == 1);
     for (int i = 0; i < count; ++i) {
       BeforeRow(i, count, true);
       const RoofFloorTriRecord& t = gRoofFloorTris[p_][s_][i];

@@ -65,9 +65,10 @@ class StoreySheet {
   // continuation page. True when the preview's page was reached.
   bool RowBreak() { return lines_.BreakBelow(kRowBreakMm); }
 
-  // A table's heading of `headingMm` starts a page only with its first row.
-  bool HeadingBreak(double headingMm) {
-    return RowBreak() || lines_.KeepTogether(headingMm + kRowMm);
+  // A table's heading of `headingMm` starts a page only with its first row, and with the totals
+  // (tailMm) when that row is also its last.
+  bool HeadingBreak(double headingMm, int count, double tailMm) {
+    return RowBreak() || lines_.KeepTogether(headingMm + kRowMm + (count == 1 ? tailMm : 0));
   }
   // Row i of `count`, with the totals of tailMm below the last.
   bool BeforeRow(int i, int count, double tailMm) {
@@ -135,7 +136,7 @@ class StoreySheet {
   }
 
   bool AreaRects(double tailMm) {
-    if (HeadingBreak(9.5)) return true;
+    if (HeadingBreak(9.5, RectCount(), tailMm)) return true;
     Heading(5, {u"矩形　　　                       重付     左下      左下      右上      右上        矩形     算定用   　追加   　追加",
                 u"No.　     種類　　　             係数      (X)       (Y)       (X)       (Y)        面積      面積      荷重 　　面積"});
     for (int i = 0; i < RectCount(); ++i) {
@@ -156,7 +157,7 @@ class StoreySheet {
   }
 
   bool AreaTris(double tailMm) {
-    if (HeadingBreak(9.5)) return true;
+    if (HeadingBreak(9.5, TriCount(), tailMm)) return true;
     Heading(5, {u"三角　　　                       重付   No.1   No.1   No.2   No.2   No.3   No.3     三角     算定用   　追加   　追加",
                 u"No.      種類　　　              係数    (X)    (Y)    (X)    (Y)    (X)    (Y)     面積      面積      荷重 　　面積"});
     for (int i = 0; i < TriCount(); ++i) {
@@ -221,7 +222,7 @@ class StoreySheet {
   }
 
   bool WeightRects(double tailMm) {
-    if (HeadingBreak(14)) return true;
+    if (HeadingBreak(14, RectCount(), tailMm)) return true;
     AreaWeightHeading(5, u"矩形                       左下       左下       右上       右上        矩形     単位面積当たりの重量　　 矩形",
                       u"No.      種類              (X)        (Y)        (X)        (Y)         面積     固定    積載    追加　　 重量",
                       u"    (矩形重量)");
@@ -245,7 +246,7 @@ class StoreySheet {
   }
 
   bool WeightTris(double tailMm) {
-    if (HeadingBreak(19)) return true;
+    if (HeadingBreak(19, TriCount(), tailMm)) return true;
     AreaWeightHeading(10, u"三角                      No.1   No.1   No.2   No.2   No.3   No.3       三角     単位面積当たりの重量　　 三角",
                       u"No.      種類              (X)    (Y)    (X)    (Y)    (X)    (Y)       面積     固定    積載    追加　　 重量",
                       u"    (三角重量)");
@@ -276,7 +277,7 @@ class StoreySheet {
   }
 
   bool Walls() {
-    if (HeadingBreak(19)) return true;
+    if (HeadingBreak(19, WallCount(), kSumMm)) return true;
     Heading(10, {u"壁　                       始点       始点       終点       終点             　　　　　　　    単位面積　  壁",
                  u"No.      種類              (X)        (Y)        (X)        (Y)         長さ    高さ    面積    の重量    重量",
                  u"                                                                        (ｍ)    (ｍ)    (㎡)    (N/㎡)    (KN)"});
@@ -302,7 +303,7 @@ class StoreySheet {
   }
 
   bool Gables() {
-    if (HeadingBreak(19)) return true;
+    if (HeadingBreak(19, GableCount(), kSumMm)) return true;
     Heading(10, {u"矢切等                     始点       始点       終点       終点             　　　　　　　　　単位面積　矢切等",
                  u"No.      種類              (X)        (Y)        (X)        (Y)         長さ  　高さ  　勾配  　の重量  　重量",
                  u"                                                                        (ｍ)  　(ｍ)  　(分)    (N/㎡)    (KN)"});

@@ -130,10 +130,11 @@ class WallQuantitySheets {
   static constexpr double kAreaTotalsMm = 5 + 4 + 4 * 4;
   static constexpr double kAreaRowMm = 4;
 
-  // A table's heading starts a page only with its first row; row i of `count` with the totals
-  // of tailMm below the last.
-  bool HeadingBreak() {
-    return BreakPage(kAreaRowBreakMm) || lines_.KeepTogether(5 + 3.5 + 1 + kAreaRowMm);
+  // A table's heading starts a page only with its first row, and with the totals of tailMm
+  // when that row is also its last; row i of `count` with the totals below the last.
+  bool HeadingBreak(int count, double tailMm) {
+    return BreakPage(kAreaRowBreakMm) ||
+           lines_.KeepTogether(5 + 3.5 + 1 + kAreaRowMm + (count == 1 ? tailMm : 0));
   }
   bool BeforeRow(int i, int count, double tailMm) {
     return lines_.BeforeRow(i + 1 == count, kAreaRowMm, tailMm);
@@ -145,7 +146,7 @@ class WallQuantitySheets {
   bool AreaRects(int s, double tailMm) {
     const int count = CountOf(gRoofFloorRectCount[p_][s], kMaxRoofFloorRects);
     if (count == 0) return false;
-    if (HeadingBreak()) return true;
+    if (HeadingBreak(count, tailMm)) return true;
     AreaHeading(u"矩形                       　　　重付     左下      左下      右上      右上        矩形     算定用   　追加   　追加",
                 u"No.      種類              　　　係数      (X)       (Y)       (X)       (Y)        面積      面積      荷重 　　面積");
     for (int i = 0; i < count; ++i) {
@@ -168,7 +169,7 @@ class WallQuantitySheets {
   bool AreaTris(int s, double tailMm) {
     const int count = CountOf(gRoofFloorTriCount[p_][s], kMaxRoofFloorTris);
     if (count == 0) return false;
-    if (HeadingBreak()) return true;
+    if (HeadingBreak(count, tailMm)) return true;
     AreaHeading(u"三角                       　　　重付   No.1   No.1   No.2   No.2   No.3   No.3     三角     算定用   　追加   　追加",
                 u"No.      種類              　　　係数    (X)    (Y)    (X)    (Y)    (X)    (Y)     面積      面積      荷重 　　面積");
     for (int i = 0; i < count; ++i) {

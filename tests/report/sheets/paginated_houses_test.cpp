@@ -235,8 +235,9 @@ bool IsHeading(const std::u16string& line) {
   return line.starts_with(u"          ") && line.find(u"(㎡)") != std::u16string::npos;
 }
 
-// For every count of areas over a few pages' worth, under the area and the weight methods: no
-// page ends on a table's heading, and no continuation page starts with the totals.
+// For every count of areas over a few pages' worth, then a table of one triangle, under the area
+// and the weight methods: no page ends on a table's heading, and no continuation page starts
+// with the totals.
 TEST(RunOnSheets, HeadingKeepsItsFirstRowAndTotalsTheirLastRow) {
   int breaks = 0;
   for (const RequiredStrengthMethod method : {ReqStrengthTable, ReqBuildingLaw}) {
@@ -246,6 +247,7 @@ TEST(RunOnSheets, HeadingKeepsItsFirstRowAndTotalsTheirLastRow) {
       gBalanceMethod = BalanceFourDivision;
       gSnowFactor = 0.312;
       for (int i = 0; i < areas; ++i) house.Rect(0, i % 8, 2 + i / 8, i % 8 + 1, 3 + i / 8, 0);
+      house.Tri(0, 0, 2, 2, 2, 0, 0, 3);  // a table of one row, the storey's last
       for (int x = 0; x < 8; ++x) house.Wall(0, x, 2, x + 1, 2).Wall(0, x, 10, x + 1, 10);
       house.Recompute();
       sheettest::LabelGrid();
