@@ -25,77 +25,107 @@ constexpr plat::Color kWhite = 0xFFFFFF;
 constexpr plat::Color kBoxGrey = 0xC0C0C0;
 constexpr plat::Color kNoStrength = 0xE6E6E6;
 constexpr double kBoxWidth = 90;    // mm
+constexpr double kBoxFoot = 30;     // mm below the height term: axis and line label
 constexpr double kPageBreak = 235;  // mm: no box starts below it
 constexpr double kPageHeight = 291;
+constexpr double kTop = 20;         // mm: the first row of boxes on every page
 
 int Units(double v) { return plat::TruncToInt(v); }
 
-// The elevations of one direction: d = Y draws the used Y lines along X, d = X the X lines
-// along Y.
-class FrameElevations {
- public:
-  FrameElevations(ReportPages& pages, bool yLines) : pages_(pages), yLines_(yLines) {
-    scale_ = pages.Scale();
-    plan_ = CurrentPlan();
-    top_ = TopFloorOf(plan_);
-    minX_ = ClampGridIndex(gAllExtents[kWallExtentMinX]);
-    maxX_ = ClampGridIndex(gAllExtents[kWallExtentMaxX]);
-    minY_ = ClampGridIndex(gAllExtents[kWallExtentMinY]);
-    maxY_ = ClampGridIndex(gAllExtents[kWallExtentMaxY]);
-    u_ = FigureUnitsPerMetre(75 * scale_, ExtentSpan(kWallExtentMinX), scale_);
-    double height = 0;
-    for (int s = 0; s <= top_; ++s) height += gStoreyHeights[plan_][s];
+// The scale and extent of the elevations of one direction at one output scale: d = Y draws the
+// used Y lines along X, d = X the X lines along Y.
+struct ElevationLayout {
+  ElevationLayout(double scale, bool yLines) : scale(scale), yLines(yLines) {
+    plan = CurrentPlan();
+    top = TopFloorOf(plan);
+    minX = ClampGridIndex(gAllExtents[kWallExtentMinX]);
+    maxX = ClampGridIndex(gAllExtents[kWallExtentMaxX]);
+    minY = ClampGridIndex(gAllExtents[kWallExtentMinY]);
+    maxY = ClampGridIndex(gAllExtents[kWallExtentMaxY]);
+    u = FigureUnitsPerMetre(75 * scale, ExtentSpan(kWallExtentMinX), scale);
+    double metres = 0;
+    for (int s = 0; s <= top; ++s) metres += gStoreyHeights[plan][s];
     // The storey bands stay inside their box, and a box inside a page.
-    height_ = std::clamp(Units(u_ * height / 2), Mm(3 + 13 * top_, scale_),
-                         Mm(kPageHeight - 20 - 30, scale_));
+    height = std::clamp(Units(u * metres / 2), Mm(3 + 13 * top, scale),
+                        Mm(kPageHeight - kTop - kBoxFoot, scale));
   }
 
-  // Draws the direction's pages; true when the preview has its page and must return 1.
-  bool Draw(bool morePages) {
-    Begin(true);
-    const int count = std::clamp(yLines_ ? gUsedGridLineCountY[plan_] : gUsedGridLineCountX[plan_],
-                                 0, kMaxUsedGridLines);
-    x0_ = Mm(20, scale_);
-    y0_ = Mm(20, scale_);
-    for (int j = 0; j < count; ++j) {
-      const int line = yLines_ ? gUsedGridLinesY[count - 1 - j] : gUsedGridLinesX[j];
-      const bool full = y0_ > Mm(kPageBreak, scale_) ||
-                        y0_ + height_ + Mm(30, scale_) > Mm(kPageHeight, scale_);
-      if (full && y0_ > Mm(20, scale_)) {
-        if (pages_.End(true)) return true;
-        Begin(false);
-        pages_.SelectFont(u"ＭＳ ゴシック", 1.5, 0.7, 400);
-        y0_ = Mm(20, scale_);
-      }
-      Elevation(ClampGridIndex(line));
-      if (j % 2 == 0) {
-        x0_ += Mm(kBoxWidth, scale_);
-      } else {
-        x0_ = Mm(20, scale_);
-        y0_ += Mm(30, scale_) + height_;
-      }
+  int Mm10() const { return Mm(10, scale); }
+  // The horizontal position of a grid index of the axis direction in the box at x0.
+  int AxisX(int index, int x0) const {
+    if (yLines) return Units((GridXAt(index) - GridXAt(minX)) * u + Mm10() + x0);
+    return Units((GridYAt(maxY) - GridYAt(index)) * u + Mm10() + x0);
+  }
+  int Base(int y0) const { return y0 + height + Mm10(); }
+  int BandTop(int y0, int storey) const { return y0 + height + Mm(-3 - 13 * storey, scale); }
+  int BandBottom(int y0, int storey) const { return y0 + height + Mm(10 - 13 * storey, scale); }
+  int BoxHeight() const { return height + Mm(kBoxFoot, scale); }
+
+  double scale;
+  bool yLines;
+  int plan = 0, top = 0;
+  int minX = 0, maxX = 0, minY = 0, maxY = 0;
+  double u = 0;    // output units per metre of the elevations
+  int height = 0;  // E: half the building's height
+};
+
+// Where the boxes go: two to a row, rows down the page. The page breaks are decided on the
+// layout at the preview's scale, so that every output breaks before the same box.
+class BoxFlow {
+ public:
+  BoxFlow(const ElevationLayout& layout, const ElevationLayout& preview)
+      : layout_(layout), preview_(preview) {
+    Restart();
+  }
+
+  // Whether the next box must start a new page: a page holds at least one box.
+  bool PageFull() const {
+    const bool full = layoutY_ > LayoutUnits(kPageBreak) ||
+                      layoutY_ + preview_.BoxHeight() > LayoutUnits(kPageHeight);
+    return full && layoutY_ > LayoutUnits(kTop);
+  }
+  // The top left of the first box of a page.
+  void Restart() {
+    x0_ = Mm(kTop, layout_.scale);
+    y0_ = Mm(kTop, layout_.scale);
+    layoutY_ = LayoutUnits(kTop);
+  }
+  // After box j: beside it, or the first of the next row.
+  void Next(int j) {
+    if (j % 2 == 0) {
+      x0_ += Mm(kBoxWidth, layout_.scale);
+      return;
     }
-    return pages_.End(morePages);
+    x0_ = Mm(kTop, layout_.scale);
+    y0_ += layout_.BoxHeight();
+    layoutY_ += preview_.BoxHeight();
+  }
+  int X0() const { return x0_; }
+  int Y0() const { return y0_; }
+
+ private:
+  const ElevationLayout& layout_;
+  const ElevationLayout& preview_;
+  int x0_ = 0, y0_ = 0;
+  int layoutY_ = 0;
+};
+
+// The drawing of one box: its frame and line label, its axis, its walls and its columns.
+class Elevation {
+ public:
+  Elevation(ReportPages& pages, const ElevationLayout& layout, int x0, int y0)
+      : pages_(pages), canvas_(pages.Canvas()), l_(layout), x0_(x0), y0_(y0) {}
+
+  void Draw(int line) {
+    Box(line);
+    Axis();
+    for (int s = 0; s <= l_.top; ++s) {
+      Walls(line, s);
+      Columns(line, s);
+    }
   }
 
  private:
-  void Begin(bool titled) {
-    canvas_ = &pages_.Begin();
-    if (!titled) return;
-    const std::u16string_view format = gColumnHardwareMethod == 1
-                                           ? u"%s柱変換Ｎ値軸組図（%s通り）"
-                                           : u"%s柱Ｎ値軸組図（%s通り）";
-    DrawPageTitle(pages_, plat::FormatW(format, PlanTitlePrefix(), yLines_ ? u"Ｙ" : u"Ｘ"), 5,
-                  2.5);
-    if (pages_.Printing()) {
-      const double fit = gPrintFitFactor > 0 ? gPrintFitFactor : 1;
-      Font(3, 1.5);
-      DrawTextAtMm(*canvas_, scale_, 160, 12,
-                   plat::FormatW(u"SCALE = 1/%5.0f", scale_ / u_ * 1000 / fit));
-    }
-  }
-
-  int Mm10() const { return Mm(10, scale_); }
   void Font(double height, double width, int weight = 400, int escapement = 0) {
     pages_.SelectFont(u"ＭＳ ゴシック", height, width, weight);
     pages_.FontRecord().escapement = escapement;
@@ -103,118 +133,109 @@ class FrameElevations {
     pages_.ApplyFont();
   }
   void Pen(plat::Color colour, int width) {
-    canvas_->pen = {colour, width, plat::PenStyle::Solid, plat::PenMode::Copy};
+    canvas_.pen = {colour, width, plat::PenStyle::Solid, plat::PenMode::Copy};
   }
   void Line(int x1, int y1, int x2, int y2) {
-    canvas_->MoveTo(x1, y1);
-    canvas_->LineTo(x2, y2);
+    canvas_.MoveTo(x1, y1);
+    canvas_.LineTo(x2, y2);
   }
+  int AxisX(int index) const { return l_.AxisX(index, x0_); }
+  int MmUnits(double mm) const { return Mm(mm, l_.scale); }
 
-  // The horizontal position of a grid index of the axis direction.
-  int AxisX(int index) const {
-    if (yLines_) return Units((GridXAt(index) - GridXAt(minX_)) * u_ + Mm10() + x0_);
-    return Units((GridYAt(maxY_) - GridYAt(index)) * u_ + Mm10() + x0_);
-  }
-  int Base() const { return y0_ + height_ + Mm10(); }
-  int BandTop(int storey) const { return y0_ + height_ + Mm(-3 - 13 * storey, scale_); }
-  int BandBottom(int storey) const { return y0_ + height_ + Mm(10 - 13 * storey, scale_); }
-
-  void Elevation(int line) {
+  // The grey frame and the line's label under the axis.
+  void Box(int line) {
     Pen(kBoxGrey, 1);
-    canvas_->brush.SetStyle(plat::BrushStyle::Clear);
-    canvas_->Rectangle(x0_, y0_, x0_ + Mm(kBoxWidth, scale_), y0_ + height_ + Mm(30, scale_));
+    canvas_.brush.SetStyle(plat::BrushStyle::Clear);
+    canvas_.Rectangle(x0_, y0_, x0_ + MmUnits(kBoxWidth), y0_ + l_.BoxHeight());
     Font(3, 1.5);
-    const char16_t* label = yLines_ ? gGridLabelY[line] : gGridLabelX[line];
-    canvas_->TextOut(x0_ + Mm(40, scale_), y0_ + height_ + Mm(25, scale_),
-                     plat::FormatW(u"%s 通り", std::u16string_view(
-                                                  label, std::find(label, label + kGridLabelSize,
-                                                                   u'\0') - label)));
-    Axis();
-    for (int s = 0; s <= top_; ++s) {
-      Walls(line, s);
-      Columns(line, s);
-    }
+    const char16_t* label = l_.yLines ? gGridLabelY[line] : gGridLabelX[line];
+    canvas_.TextOut(x0_ + MmUnits(40), y0_ + l_.height + MmUnits(25),
+                    plat::FormatW(u"%s 通り", std::u16string_view(
+                                                 label, std::find(label, label + kGridLabelSize,
+                                                                  u'\0') - label)));
   }
 
+  // Ticks, labels, dots and dimensions of the other direction's lines, and the base line.
   void Axis() {
-    const int b = Base();
-    const int first = yLines_ ? minX_ : maxY_, last = yLines_ ? maxX_ : minY_;
-    const int step = yLines_ ? 1 : -1;
+    const int b = l_.Base(y0_);
+    const bool yLines = l_.yLines;
+    const int first = yLines ? l_.minX : l_.maxY, last = yLines ? l_.maxX : l_.minY;
+    const int step = yLines ? 1 : -1;
     int previous = -1;
-    for (int i = first; yLines_ ? i <= last : i >= last; i += step) {
-      const int kind = yLines_ ? gGridKindX[i] : gGridKindY[i];
+    for (int i = first; yLines ? i <= last : i >= last; i += step) {
+      const int kind = yLines ? gGridKindX[i] : gGridKindY[i];
       if (kind == GridLineAuxNoTick) continue;
       const int x = AxisX(i);
       Pen(kBlack, 1);
-      Line(x, b, x, b + Mm(8, scale_));
+      Line(x, b, x, b + MmUnits(8));
       if (kind == GridLineMain) {
-        canvas_->brush.SetColor(kWhite);
-        canvas_->Ellipse(x - Mm(2, scale_), b + Mm(8, scale_), x + Mm(2, scale_),
-                         b + Mm(11, scale_));
+        canvas_.brush.SetColor(kWhite);
+        canvas_.Ellipse(x - MmUnits(2), b + MmUnits(8), x + MmUnits(2), b + MmUnits(11));
         Font(1.5, 0.7);
-        const char16_t* text = yLines_ ? gGridLabelX[i] : gGridLabelY[i];
+        const char16_t* text = yLines ? gGridLabelX[i] : gGridLabelY[i];
         const std::u16string_view label(text,
                                         std::find(text, text + kGridLabelSize, u'\0') - text);
-        canvas_->TextOut(x - canvas_->TextWidth(label) / 2, b + Mm(8.7, scale_), label);
+        canvas_.TextOut(x - canvas_.TextWidth(label) / 2, b + MmUnits(8.7), label);
       }
-      const int dot = Mm(0.25, scale_), y = b + Mm(4, scale_);
-      canvas_->brush.SetColor(kBlack);
-      canvas_->Ellipse(x - dot, y - dot, x + dot, y + dot);
+      const int dot = MmUnits(0.25), y = b + MmUnits(4);
+      canvas_.brush.SetColor(kBlack);
+      canvas_.Ellipse(x - dot, y - dot, x + dot, y + dot);
       if (previous >= 0) Dimension(previous, i, y);
       previous = i;
     }
     Pen(kBlack, 5);
-    Line(AxisX(yLines_ ? minX_ : maxY_), b, AxisX(yLines_ ? maxX_ : minY_), b);
+    Line(AxisX(first), b, AxisX(last), b);
   }
 
   void Dimension(int from, int to, int y) {
     const int x1 = AxisX(from), x2 = AxisX(to);
     Pen(kBlack, 1);
     Line(x1, y, x2, y);
-    const double metres = yLines_ ? GridXAt(to) - GridXAt(from) : GridYAt(from) - GridYAt(to);
+    const double metres = l_.yLines ? GridXAt(to) - GridXAt(from) : GridYAt(from) - GridYAt(to);
     const std::u16string text = plat::FormatW(u"%5.3f", metres);
-    canvas_->brush.SetColor(kWhite);
-    const int middle = (x1 + x2) / 2;
-    if (std::abs(x2 - x1) > 3.5 * scale_) {
+    canvas_.brush.SetColor(kWhite);
+    const int middle = (x1 + x2) / 2, b = l_.Base(y0_);
+    if (std::abs(x2 - x1) > 3.5 * l_.scale) {
       Font(1.5, 0.5);
-      canvas_->TextOut(middle - canvas_->TextWidth(text) / 2, Base() + Mm(2.4, scale_), text);
+      canvas_.TextOut(middle - canvas_.TextWidth(text) / 2, b + MmUnits(2.4), text);
     } else {
       Font(1.5, 0.5, 400, 900);
-      canvas_->TextOut(middle - Mm(0.75, scale_), Base() + Mm(3.5, scale_), text);
+      canvas_.TextOut(middle - MmUnits(0.75), b + MmUnits(3.5), text);
     }
   }
 
   // Along this line: a wall with both ends on it, a column standing on it.
   bool OnLine(int x1, int y1, int x2, int y2, int line) const {
-    return yLines_ ? y1 == line && y2 == line : x1 == line && x2 == line;
+    return l_.yLines ? y1 == line && y2 == line : x1 == line && x2 == line;
   }
-  int AlongIndex(int x, int y) const { return yLines_ ? x : y; }
+  int AlongIndex(int x, int y) const { return l_.yLines ? x : y; }
   bool WithinExtent(int x, int y) const {
-    return yLines_ ? x >= minX_ && x <= maxX_ : y >= minY_ && y <= maxY_;
+    return l_.yLines ? x >= l_.minX && x <= l_.maxX : y >= l_.minY && y <= l_.maxY;
   }
 
   plat::Color PanelColour(int storey, int wall) const {
     const bool snow = gSnowFactor != 0 && gSnowCase != 0;
-    const WallResult& r = gWallResults[plan_][storey][wall];
-    const WallResultExtra& e = gWallResultsExtra[plan_][storey][wall];
+    const WallResult& r = gWallResults[l_.plan][storey][wall];
+    const WallResultExtra& e = gWallResultsExtra[l_.plan][storey][wall];
     const double value = snow ? MaxDouble(e.snowStrengthX[0], e.snowStrengthY[0])
                               : MaxDouble(r.strengthX[0], r.strengthY[0]);
     if (value == 0) return kNoStrength;
     return gWallClassColours[TableIndex(Units(value / 1.2), 6)];
   }
 
+  // The storey's walls along the line as panels in their strength's colour, with their braces.
   void Walls(int line, int storey) {
-    const int walls = CountOf(gWallCount[plan_][storey], kMaxWalls);
-    const int top = BandTop(storey), bottom = BandBottom(storey);
+    const int walls = CountOf(gWallCount[l_.plan][storey], kMaxWalls);
+    const int top = l_.BandTop(y0_, storey), bottom = l_.BandBottom(y0_, storey);
     for (int i = 0; i < walls; ++i) {
-      const WallRecord& w = gWalls[plan_][storey][i];
+      const WallRecord& w = gWalls[l_.plan][storey][i];
       if (!OnLine(w.x1, w.y1, w.x2, w.y2, line)) continue;
       if (!WithinExtent(w.x1, w.y1) || !WithinExtent(w.x2, w.y2)) continue;
       const int first = AxisX(AlongIndex(w.x1, w.y1)), second = AxisX(AlongIndex(w.x2, w.y2));
       Pen(kBlack, 1);
-      canvas_->brush.SetColor(PanelColour(storey, i));
-      canvas_->brush.SetStyle(plat::BrushStyle::Solid);
-      canvas_->Rectangle(std::min(first, second), top, std::max(first, second), bottom);
+      canvas_.brush.SetColor(PanelColour(storey, i));
+      canvas_.brush.SetStyle(plat::BrushStyle::Solid);
+      canvas_.Rectangle(std::min(first, second), top, std::max(first, second), bottom);
       if (w.brace < 2 || w.brace > 10) continue;
       Pen(gBraceColours[BraceColourClass(w.brace, w.braceEnd)], 4);
       if (w.brace > 8) continue;
@@ -223,21 +244,23 @@ class FrameElevations {
     }
   }
 
+  // The storey's columns on the line as posts in their joint class's colour with its hardware
+  // mark, and the beams between the outermost of them.
   void Columns(int line, int storey) {
-    const int columns = CountOf(gColumnCount[plan_][storey], kMaxColumns);
-    const int top = BandTop(storey), bottom = BandBottom(storey);
+    const int columns = CountOf(gColumnCount[l_.plan][storey], kMaxColumns);
+    const int top = l_.BandTop(y0_, storey), bottom = l_.BandBottom(y0_, storey);
     int leftmost = 0, rightmost = 0, posts = 0;
     for (int i = 0; i < columns; ++i) {
-      const ColumnRecord& c = gColumns[plan_][storey][i];
+      const ColumnRecord& c = gColumns[l_.plan][storey][i];
       if (!OnLine(c.x, c.y, c.x, c.y, line) || !WithinExtent(c.x, c.y)) continue;
       const int x = AxisX(AlongIndex(c.x, c.y));
       const int joint = JointClass(storey, i);
       Pen(gRatioClassColours[std::max(joint, 1)], 5);
       Line(x, top, x, bottom);
       Font(1.5, 0.75, 600);
-      canvas_->font.color = kBlack;
-      canvas_->brush.SetStyle(plat::BrushStyle::Clear);
-      canvas_->TextOut(x, top + Mm(6, scale_), gHardwareMarkTexts[joint]);
+      canvas_.font.color = kBlack;
+      canvas_.brush.SetStyle(plat::BrushStyle::Clear);
+      canvas_.TextOut(x, top + MmUnits(6), gHardwareMarkTexts[joint]);
       leftmost = posts == 0 ? x : std::min(leftmost, x);
       rightmost = posts == 0 ? x : std::max(rightmost, x);
       ++posts;
@@ -250,27 +273,60 @@ class FrameElevations {
 
   int JointClass(int storey, int column) const {
     if (gColumnHardwareMethod != 0 && gColumnHardwareMethod != 1) return 0;
-    const ColumnJointValues v = ColumnJointValuesOf(plan_, storey, column);
+    const ColumnJointValues v = ColumnJointValuesOf(l_.plan, storey, column);
     const bool byForce = gColumnHardwareMethod == 1;
     return JointClassOf(byForce ? v.pullOutForce : v.nValue, byForce);
   }
 
   ReportPages& pages_;
-  bool yLines_;
-  plat::Canvas* canvas_ = nullptr;
-  double scale_ = 0;
-  int plan_ = 0, top_ = 0;
-  int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
-  double u_ = 0;    // output units per metre of the elevations
-  int height_ = 0;  // E: half the building's height
-  int x0_ = 0, y0_ = 0;
+  plat::Canvas& canvas_;
+  const ElevationLayout& l_;
+  int x0_, y0_;
 };
+
+// The titled first page of a direction, with the printed drawing scale.
+void BeginDirection(ReportPages& pages, const ElevationLayout& layout) {
+  pages.Begin();
+  const std::u16string_view format = gColumnHardwareMethod == 1
+                                         ? u"%s柱変換Ｎ値軸組図（%s通り）"
+                                         : u"%s柱Ｎ値軸組図（%s通り）";
+  DrawPageTitle(pages, plat::FormatW(format, PlanTitlePrefix(), layout.yLines ? u"Ｙ" : u"Ｘ"), 5,
+                2.5);
+  if (!pages.Printing()) return;
+  const double fit = gPrintFitFactor > 0 ? gPrintFitFactor : 1;
+  pages.SelectFont(u"ＭＳ ゴシック", 3, 1.5, 400);
+  DrawTextAtMm(pages.Canvas(), layout.scale, 160, 12,
+               plat::FormatW(u"SCALE = 1/%5.0f", layout.scale / layout.u * 1000 / fit));
+}
+
+// The pages of a direction; true when the preview has its page and must return 1.
+bool DrawDirection(ReportPages& pages, bool yLines, bool morePages) {
+  const ElevationLayout layout(pages.Scale(), yLines);
+  const ElevationLayout preview(kPreviewScale, yLines);
+  const int plan = layout.plan;
+  BeginDirection(pages, layout);
+  BoxFlow flow(layout, preview);
+  const int count = std::clamp(yLines ? gUsedGridLineCountY[plan] : gUsedGridLineCountX[plan], 0,
+                               kMaxUsedGridLines);
+  for (int j = 0; j < count; ++j) {
+    const int line = yLines ? gUsedGridLinesY[count - 1 - j] : gUsedGridLinesX[j];
+    if (flow.PageFull()) {
+      if (pages.End(true)) return true;
+      pages.Begin();
+      pages.SelectFont(u"ＭＳ ゴシック", 1.5, 0.7, 400);
+      flow.Restart();
+    }
+    Elevation(pages, layout, flow.X0(), flow.Y0()).Draw(ClampGridIndex(line));
+    flow.Next(j);
+  }
+  return pages.End(morePages);
+}
 
 }  // namespace
 
 int DrawColumnFramePage(double scale, int pageNumber) {
   ReportPages pages(kSectionColumnFrame, scale, pageNumber);
-  if (FrameElevations(pages, true).Draw(true)) return 1;
-  FrameElevations(pages, false).Draw(false);
-  return 0;
+  if (DrawDirection(pages, true, true)) return 1;
+  // The X lines too may run on: the preview is told that pages follow.
+  return DrawDirection(pages, false, false) ? 1 : 0;
 }

@@ -199,9 +199,11 @@ TEST_F(SectionPagesTest, RecordsAsReadFromAFileStayWithinEveryTable) {
   EXPECT_EQ(DrawPlanPage(kPreviewScale, 1), 1);
   EXPECT_EQ(DrawPlanPage(kPreviewScale, 3), 0) << "three storeys at most";
   DrawFoundationPage(kPreviewScale, 1);
+  // The X lines, as many as the table holds, run on two boxes to a page and the walk ends.
   int page = 1;
-  while (DrawColumnFramePage(kPreviewScale, page) == 1 && page < 100) ++page;
-  EXPECT_LT(page, 100);
+  while (DrawColumnFramePage(kPreviewScale, page) == 1 && page < 1000) ++page;
+  EXPECT_LT(page, 1000);
+  EXPECT_GT(page, kMaxUsedGridLines / 2);
   gStoreyHeights[0][0] = 2.8;
 }
 

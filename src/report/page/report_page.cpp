@@ -35,6 +35,19 @@ plat::LogFont FreshFontRecord() {
 
 int Mm(double mm, double scale) { return plat::TruncToInt(mm * scale); }
 
+double CutForPrint(double value, double cut) {
+  return value < cut && value > -cut ? 0.0 : value - cut;
+}
+
+double RoundedForPrint(double value) {
+  return value <= 0 && value > -0.0005 ? 0.0 : value;
+}
+
+int FromLayoutUnits(int units, double scale) {
+  // scale / kPreviewScale is exactly 1 for the preview, whose positions stay as they were.
+  return plat::TruncToInt(units * (scale / kPreviewScale));
+}
+
 void DrawTextAtMm(plat::Canvas& canvas, double scale, double x, double y,
                   std::u16string_view text) {
   canvas.TextOut(Mm(x, scale), Mm(y, scale), text);
@@ -77,6 +90,7 @@ ReportPages::ReportPages(int section, double scale, int pageNumber)
 plat::Canvas& ReportPages::Begin() {
   canvas_ = std::make_unique<plat::RecordingCanvas>(kReportMetafileWidth, kReportMetafileHeight);
   font_ = FreshFontRecord();
+  fontHeightMm_ = fontWidthMm_ = 0;
   plat::Canvas& canvas = *canvas_;
   canvas.font.color = kBlack;
   canvas.brush.SetColor(kWhite);
@@ -99,6 +113,15 @@ void ReportPages::SelectFont(std::u16string_view face, double heightMm, double w
   font_.width = Mm(widthMm, scale_);
   font_.weight = weight;
   font_.italic = italic;
+  fontHeightMm_ = heightMm;
+  fontWidthMm_ = widthMm;
+  ApplyFont();
+}
+
+void ReportPages::RestoreFont(const plat::LogFont& record, double heightMm, double widthMm) {
+  font_ = record;
+  fontHeightMm_ = heightMm;
+  fontWidthMm_ = widthMm;
   ApplyFont();
 }
 

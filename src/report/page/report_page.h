@@ -47,6 +47,24 @@ using ReportPageFunction = int (*)(double scale, int pageNumber);
 // A millimetre value in output units, truncated toward zero.
 int Mm(double mm, double scale);
 
+// Layout units are the preview's output units. The flowing sheets place their rows and decide
+// their page breaks in them, once for both outputs, so that a printed page holds the rows of its
+// preview page; each output then takes the position at its own scale.
+inline int LayoutUnits(double mm) { return Mm(mm, kPreviewScale); }
+// A layout position in output units at `scale`: unchanged at the preview's scale.
+int FromLayoutUnits(int units, double scale);
+// The right edge of the text of every page, mm: the layout width, which the print job fits into
+// the printable area, so that no text leaves it.
+constexpr double kTextRightMm = 204;
+
+// Printed values that must not round up are cut: the value less just under half a unit of the
+// last decimal printed. A value within the cut of zero prints as zero, never with a minus sign.
+constexpr double kCutThreeDecimals = 0.0004999999999;
+constexpr double kCutTwoDecimals = 0.004999999999;
+double CutForPrint(double value, double cut = kCutThreeDecimals);
+// A value printed rounded to three decimals: one that would print as -0.000 prints as 0.000.
+double RoundedForPrint(double value);
+
 // Text with its cell's top-left corner at (x, y) mm, in the canvas's font, colour and brush.
 void DrawTextAtMm(plat::Canvas& canvas, double scale, double x, double y, std::u16string_view text);
 int DrawRectAtMm(plat::Canvas& canvas, double scale, double x1, double y1, double x2, double y2);
@@ -96,6 +114,12 @@ class ReportPages {
   // ApplyFont.
   void SelectFont(std::u16string_view face, double heightMm, double widthMm, int weight,
                   bool italic = false);
+  // The cell height and width of the last SelectFont in millimetres (0 on a fresh page): the
+  // layout decides by these, not by the record's output units, which each scale truncates anew.
+  double FontHeightMm() const { return fontHeightMm_; }
+  double FontWidthMm() const { return fontWidthMm_; }
+  // The font of an earlier page, record and millimetres, onto this one.
+  void RestoreFont(const plat::LogFont& record, double heightMm, double widthMm);
 
   // Finishes the page: the preview image takes it, or the printer plays it and, when
   // `morePages`, starts a new printer page. True when the function must return 1 now: the
@@ -109,6 +133,7 @@ class ReportPages {
   int countdown_;
   std::unique_ptr<plat::RecordingCanvas> canvas_;
   plat::LogFont font_;
+  double fontHeightMm_ = 0, fontWidthMm_ = 0;
 };
 
 // The title line of a section: "ＭＳ ゴシック" weight 800, not italic, cell heightMm × widthMm,

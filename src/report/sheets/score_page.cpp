@@ -17,8 +17,6 @@ namespace {
 using plat::FormatW;
 
 constexpr plat::Color kBlack = 0x000000, kBlue = 0xFF0000, kMaroon = 0x000080;
-// Scores are printed cut to three decimals, never rounded up.
-constexpr double kCut = 0.0004999999999;
 
 // A value of a storey in a direction (0 X, 1 Y) of plan p.
 using Cell = double (*)(int p, int s, int direction);
@@ -107,7 +105,7 @@ class ScoreSheet {
  public:
   explicit ScoreSheet(ReportPages& pages)
       : pages_(pages), lines_(pages, 20), p_(CurrentPlan()), storeys_(TopFloorOf(p_) + 1),
-        snowArea_(gSnowFactor != 0), pitch_(Mm(snowArea_ ? 4 : 7, pages.Scale())) {}
+        snowArea_(gSnowFactor != 0), pitch_(LayoutUnits(snowArea_ ? 4 : 7)) {}
 
   // True when the preview's page was reached on a continuation page.
   bool Draw() {
@@ -116,9 +114,8 @@ class ScoreSheet {
     for (int k = 0; k < 2; k += snowArea_ ? 1 : 2) {
       snow_ = k == 1;
       if (snowArea_) {
-        pages_.FontRecord().height = Mm(5, pages_.Scale());
-        pages_.FontRecord().width = Mm(2.5, pages_.Scale());
-        pages_.ApplyFont();
+        // The caption keeps the weight of the font before it.
+        pages_.SelectFont(u"ＭＳ ゴシック", 5, 2.5, pages_.FontRecord().weight);
         lines_.Line(10, snow_ ? u"積雪時" : u"雪なし時");
       }
       pages_.SelectFont(u"ＭＳ ゴシック", snowArea_ ? 3 : 4, 2, 400);
@@ -156,7 +153,10 @@ class ScoreSheet {
     const bool snow = snow_ && row.snowLabel;
     const char16_t* label = snow ? row.snowLabel : row.label;
     const Cell value = snow ? row.snowValue : row.value;
-    const auto cellValue = [&](int s, int d) { return value(p_, s, d) - (row.cut ? kCut : 0); };
+    const auto cellValue = [&](int s, int d) { 
+      const double v = value(p_, s, d);
+      return row.cut ? CutForPrint(v) : row.kind == CellKind::Decimal ? RoundedForPrint(v) : v;
+    };
     std::u16string text = FormatW(label, cellValue(0, 0));
     const char16_t* cell = row.kind == CellKind::Drift   ? u"     1/%4.0f"
                            : row.kind == CellKind::Whole ? u"       %4.0f"
@@ -225,7 +225,7 @@ class ScoreSheet {
     }
     Print(kRetained);
     Print(kScore, 1.5);
-    const double score = (snow_ ? gScoreTable24 : gScoreTable19)[p_][0] - kCut;
+    const double score = CutForPrint((snow_ ? gScoreTable24 : gScoreTable19)[p_][0]);
     Text(1.5, FormatW(snow_ ? u"上部構造評点(積雪時)%9.3f ＝ 各階各方向評点の最小値"
                             : u"上部構造評点       %10.3f ＝ 各階各方向評点の最小値",
                       score));
@@ -233,7 +233,7 @@ class ScoreSheet {
 
   void GoverningScore() {
     const double plain = gScoreTable19[p_][0], snow = gScoreTable24[p_][0];
-    Text(2, FormatW(u"当該建物の耐震診断評点%7.3f %s", std::min(plain, snow) - kCut,
+    Text(2, FormatW(u"当該建物の耐震診断評点%7.3f %s", CutForPrint(std::min(plain, snow)),
                     plain <= snow ? u"＜－－ 雪なし時の上部構造評点" : u"＜－－ 積雪時の上部構造評点"));
   }
 
@@ -241,7 +241,7 @@ class ScoreSheet {
   SheetLines lines_;
   int p_, storeys_;
   bool snowArea_;
-  int pitch_;
+  int pitch_;  // layout units
   bool snow_ = false;
 };
 

@@ -29,14 +29,5 @@ void SetFormPen(ReportPages& pages, double widthMm, plat::PenStyle style = plat:
 // clear after the page's set-up.
 void ClearFormBrush(ReportPages& pages);
 
-// Printed values that must not round up are cut: the value less just under half a unit of the
-// last decimal printed. A value of 0 or more never goes below 0, so that a zero prints as zero
-// rather than with a minus sign.
-constexpr double kCutThreeDecimals = 0.0004999999999;
-constexpr double kCutTwoDecimals = 0.004999999999;
-inline double CutForPrint(double value, double cut) {
-  return value >= 0 && value < cut ? 0.0 : value - cut;
-}
-
 // "ＭＳ ゴシック" of heightMm × widthMm, not italic.
 void SelectFormFont(ReportPages& pages, double heightMm, double widthMm, int weight = 400);

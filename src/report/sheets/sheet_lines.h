@@ -1,8 +1,11 @@
-// The text lines of a calculation sheet: a cursor that runs down the page in output units, every
-// advance truncated toward zero as the sheets lay out their rows, and the lines written at one
-// left margin in the page's font. A line that would not fit above the foot of the page goes to
+// The text lines of a calculation sheet: a cursor that runs down the page in layout units (the
+// preview's output units), every advance truncated toward zero as the sheets lay out their rows,
+// and the lines written at one left margin in the page's font. Every page break is decided on
+// that cursor, so the preview and the printer break a sheet at the same rows; each line is then
+// placed at the output's own scale. A line that would not fit above the foot of the page goes to
 // a new page instead, where the sheet runs on at 20 mm in the same font and colour; once the
 // preview has the page it asked for, the lines after it are dropped and Finished() says so.
+// A line too wide for the page is written in a font narrowed to end at kTextRightMm.
 #pragma once
 
 #include <string>
@@ -18,10 +21,10 @@ class SheetLines {
   // The body font of the sheets: "ＭＳ ゴシック" 3 × 1.5 mm, weight 400.
   void SelectBodyFont();
 
-  void MoveTo(double yMm) { y_ = Mm(yMm, pages_.Scale()); }
-  // y := trunc(y + mm × scale).
+  void MoveTo(double yMm) { y_ = LayoutUnits(yMm); }
+  // y := trunc(y + mm × kPreviewScale).
   void Advance(double mm);
-  // y := y + units, in output units whatever the scale.
+  // y := y + units, in layout units whatever the output.
   void AdvanceUnits(int units) { y_ += units; }
   // Advances, then writes the line at the left margin.
   void Line(double advanceMm, std::u16string_view text);
@@ -40,9 +43,24 @@ class SheetLines {
   bool Finished() const { return finished_; }
   // The foot of a page: its recorded height at the preview's scale, 291 mm.
   static constexpr double kFootMm = 291;
+  // Where a continuation page's first line goes.
+  static constexpr double kRunOnTopMm = 20;
 
+  // The cursor in layout units.
   int Y() const { return y_; }
-  bool Below(double mm) const { return y_ > mm * pages_.Scale(); }
+  bool Below(double mm) const { return y_ > mm * kPreviewScale; }
+  // Ends the page now unless lines `mm` further down still end above the foot, so that a
+  // heading starts a page only with its first row and a total follows its last row there.
+  // True when the preview has its page.
+  bool KeepTogether(double mm);
+  // Around a table's rows, each of rowMm and followed by a break below limitMm: the run's last
+  // row takes the lines below it (tailMm, 0 for none) onto its page, and no break parts them.
+  bool BeforeRow(bool last, double rowMm, double tailMm) {
+    return last && tailMm > 0 && KeepTogether(rowMm + tailMm);
+  }
+  bool AfterRow(bool last, double tailMm, double limitMm) {
+    return !(last && tailMm > 0) && BreakBelow(limitMm);
+  }
 
  private:
   // Starts a continuation page when a line at the cursor would reach past the foot.

@@ -168,7 +168,10 @@ int DrawVerificationCoverPage(double scale, int pageNumber) {
   plat::Canvas& canvas = pages.Canvas();
   DrawTextAtMm(canvas, scale, 95, 98, FormatW(u"%7.2f", d));
   for (int row = 0; row < 4; ++row) {
-    const double g = StoreyScore(plan, 1 - row / 2, row % 2, snow);
+    const int storey = 1 - row / 2;
+    // A storey the plan does not have is left blank: a 0.00 would read as its score.
+    if (storey > TopFloorOf(plan)) continue;
+    const double g = StoreyScore(plan, storey, row % 2, snow);
     DrawTextAtMm(canvas, scale, 57, kRowY[row], FormatW(u"%7.2f", CutForPrint(g, kCutTwoDecimals)));
     DrawTextAtMm(canvas, scale, 166, kRowY[row],
                  FormatW(u"%7.2f", CutForPrint(g * d, kCutTwoDecimals)));

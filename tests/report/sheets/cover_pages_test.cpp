@@ -348,6 +348,18 @@ TEST_F(VerificationCover, ScoresTimesTheVerificationFactorAreCutToTwoDecimals) {
   EXPECT_EQ(At(57, 102), u"   1.23");
 }
 
+TEST_F(VerificationCover, OneStoreyPlanLeavesTheSecondStoreyCellsEmpty) {
+  gTopFloor[0] = 0;
+  gStoreyLoad31[0][1] = 8;  // what an earlier two-storey plan left in the tables
+  Show(1);
+  for (const double y : {88.0, 95.0}) {
+    EXPECT_EQ(At(57, y), u"(none)") << y;
+    EXPECT_EQ(At(166, y), u"(none)") << y;
+  }
+  EXPECT_EQ(At(57, 102), u"   1.23");
+  EXPECT_EQ(At(166, 109), u"   0.00");
+}
+
 TEST_F(VerificationCover, FactorByMethodPlanAndRetrofitRule) {
   gDeteriorationFactor = 0.9, gRetrofitDeteriorationFactor = 0.8;
   const struct {

@@ -7,6 +7,7 @@
 #include "model/deterioration.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "platform/core/cp932.h"
 #include "platform/core/format.h"
 #include "sheet_pages.h"
 
@@ -40,6 +41,23 @@ class ScorePage : public sheettest::SheetPages {
     SheetPages::TearDown();
   }
 };
+
+TEST_F(ScorePage, ZeroScoresAndFactorsPrintWithoutAMinusSign) {
+  gSnowFactor = 0.312;
+  gScoreTable19[0][0] = 0, gScoreTable24[0][0] = -0.0;
+  gScoreTable20[0][0][0] = 0, gScoreTable21[0][1][0] = 0.0004;
+  gScoreTable25[0][0][0] = -1e-9;
+  gScoreTable05[0][0][0] = -0.0;  // Fsr
+  Show(1);
+  for (const std::u16string& text : Texts()) {
+    EXPECT_EQ(text.find(u"-0.000"), std::u16string::npos) << plat::Utf16ToUtf8(text);
+  }
+  EXPECT_TRUE(Has(u"上部構造評点            0.000 ＝ 各階各方向評点の最小値"));
+  EXPECT_EQ(Line(u"当該建物"), u"当該建物の耐震診断評点  0.000 ＜－－ 雪なし時の上部構造評点");
+  EXPECT_EQ(Line(u"評点 "), u"評点                    0.000      1.234       1.234      0.000");
+  gScoreTable05[0][0][0] = 0;
+  gScoreTable25[0][0][0] = 0;
+}
 
 TEST_F(ScorePage, RowsCarryOneCellPerStoreyAndDirectionAndScoresAreCutNeverRounded) {
   EXPECT_EQ(Show(1), 0);

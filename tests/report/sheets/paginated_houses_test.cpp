@@ -1,0 +1,296 @@
+// A table of houses (each method, one to three storeys, with and without snow) whose every
+// section runs over several pages: the printer breaks each section where the preview does, and
+// the printed PDF keeps every word within the printable area of its page.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "calc/strength/house_builder.h"
+#include "platform/core/cp932.h"
+#include "platform/core/printer.h"
+#include "platform/qt/canvas_probes.h"
+#include "platform/qt/replay.h"
+#include "report/page/report_page.h"
+#include "report/print_job.h"
+#include "report/report_sections.h"
+#include "sheet_pages.h"
+
+namespace {
+
+using Page = std::vector<std::u16string>;
+
+struct House {
+  const char* name;
+  int storeys;
+  DiagnosisMethod diagnosis;
+  RequiredStrengthMethod required;
+  bool snow;
+};
+
+// Storeys of `width` × 8 modules (less 2 per storey up), boarded walls on every module of every
+// line and a roof or floor area on every bay: at 12 modules, long lists in every sheet.
+void BuildHouse(const House& h, int width = 12) {
+  testhouse::HouseBuilder house(h.storeys);
+  gDiagnosisMethod = h.diagnosis;
+  gRequiredStrengthMethod = h.required;
+  gBalanceMethod = BalanceFourDivision;
+  gSnowFactor = h.snow ? 0.312 : 0;
+  gSnowCase = h.snow ? 1 : 0;
+  const auto board = [](WallRecord& w) { w.boardLeft = 3; };
+  for (int f = 0; f < h.storeys; ++f, width -= 2) {
+    house.ColumnsOnGrid(f, 0, 2, width, 10);
+    for (int y = 2; y <= 10; y += 2)
+      for (int x = 0; x < width; ++x) house.Wall(f, x, y, x + 1, y, board);
+    for (int x = 0; x <= width; x += 2)
+      for (int y = 2; y < 10; ++y) house.Wall(f, x, y, x, y + 1, board);
+    for (int x = 0; x < width; x += 2)
+      for (int y = 2; y < 10; y += 2) house.Rect(f, x, y, x + 2, y + 2, f + 1 == h.storeys ? 3 : 0);
+    house.Tri(f, 0, 2, 2, 2, 0, 0, 3);
+  }
+  house.Recompute();
+  sheettest::LabelGrid();
+}
+
+constexpr House kHouses[] = {
+    {"general_1", 1, MethodGeneral, ReqStrengthTable, false},
+    {"general_2_snow", 2, MethodGeneral, ReqStrengthTable, true},
+    {"general_3", 3, MethodGeneral, ReqSimpleStrengthTable, false},
+    {"precise1_2_snow_law", 2, MethodPrecise1, ReqBuildingLaw, true},
+    {"precise1_3_snow_law", 3, MethodPrecise1, ReqBuildingLaw, true},
+    {"precise1_1_law", 1, MethodPrecise1, ReqBuildingLaw, false},
+    {"precise2_2_weights", 2, MethodPrecise2, ReqSimpleWeightTable, false},
+    {"precise2_3_snow_weights", 3, MethodPrecise2, ReqSimpleWeightTable, true},
+    {"verification_1_snow", 1, MethodNewVerification, ReqStrengthTable, true},
+};
+
+// The texts a page draws, less what only a printed page carries: the running header and the
+// framing elevations' drawing scale.
+Page TextsOf(const plat::DisplayList& list) {
+  Page texts;
+  for (const plat::DisplayOp& op : list.ops) {
+    if (op.kind != plat::DisplayOpKind::Text) continue;
+    if (op.text.starts_with(u"つみき判定丸") || op.text.starts_with(u"SCALE = ")) continue;
+    texts.push_back(op.text);
+  }
+  return texts;
+}
+
+// Every page of a section as the preview pages through it.
+std::vector<Page> PreviewPages(int section) {
+  plat::Image image(nullptr, "Image");
+  SetPreviewImage(section, &image);
+  std::vector<Page> pages;
+  for (int n = 1; n < 100; ++n) {
+    const int more = kReportSectionTable[section].draw(kPreviewScale, n);
+    pages.push_back(TextsOf(*image.Picture()));
+    if (more == 0) break;
+  }
+  SetPreviewImage(section, nullptr);
+  return pages;
+}
+
+// A printer of A4 at 600 dpi less 5 mm margins, as the print job meets it.
+std::vector<Page> PrintedPages(int section) {
+  auto printer = std::make_shared<plat::RecordingPrinter>(4724, 6780, 600);
+  plat::SetPrinterFactory([printer](const plat::PrinterSetupState&) { return printer; });
+  const int sections[] = {section};
+  EXPECT_TRUE(PrintSections(sections, {}));
+  plat::SetPrinterFactory({});
+  std::vector<Page> pages;
+  for (const std::vector<plat::DisplayList>& played : printer->Pages()) {
+    Page texts;
+    for (const plat::DisplayList& list : played)
+      for (std::u16string& text : TextsOf(list)) texts.push_back(std::move(text));
+    pages.push_back(texts);
+  }
+  return pages;
+}
+
+class PaginatedHouses : public ::testing::TestWithParam<House> {
+ protected:
+  void TearDown() override {
+    gSnowFactor = 0, gSnowCase = 0;
+    ClearElementCounts();
+  }
+};
+
+TEST_P(PaginatedHouses, PrinterBreaksEverySectionWherePreviewDoes) {
+  BuildHouse(GetParam());
+  int runOn = 0;
+  for (int section = 0; section < kReportSections; ++section) {
+    const std::vector<Page> preview = PreviewPages(section);
+    const std::vector<Page> printed = PrintedPages(section);
+    const std::string name = plat::Utf16ToUtf8(kReportSectionTable[section].caption);
+    ASSERT_EQ(printed.size(), preview.size()) << name;
+    for (std::size_t p = 0; p < preview.size(); ++p)
+      EXPECT_EQ(printed[p], preview[p]) << name << " page " << p + 1;
+    runOn += preview.size() > 1;
+  }
+  EXPECT_GE(runOn, 4) << "the house is large enough for the sheets to run on";
+}
+
+// Where the printable area lies on the PDF's A4 paper, in millimetres.
+struct Printable {
+  double left, top, right, bottom;
+};
+
+Printable PrintableArea(const plat::PrinterSetupState& setup) {
+  const plat::qt::PrintJob probe(setup);
+  const double mmPerPixel = 25.4 / probe.PixelsPerInchX();
+  const double width = probe.PageWidth() * mmPerPixel, height = probe.PageHeight() * mmPerPixel;
+  const double left = (210 - width) / 2, top = (297 - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+TEST_P(PaginatedHouses, PrintedWordsStayWithinThePrintableArea) {
+  const House& house = GetParam();
+  if (house.storeys == 1 && !house.snow) GTEST_SKIP() << "the table's larger houses suffice";
+  BuildHouse(house, 6);  // every format of every section, in fewer pages
+  const std::filesystem::path pdf = std::filesystem::temp_directory_path() /
+                                    ("paginated_" + std::to_string(::getpid()) + ".pdf");
+  const plat::PrinterSetupState setup{.printerName = "PDF:" + pdf.string()};
+  std::vector<int> sections;
+  std::size_t previewPages = 0;
+  for (int section = 0; section < kReportSections; ++section) {
+    sections.push_back(section);
+    previewPages += PreviewPages(section).size();
+  }
+  plat::SetPrinterFactory(plat::qt::OpenPrintJob);
+  ASSERT_TRUE(PrintSections(sections, setup));
+  const Printable area = PrintableArea(setup);
+  plat::SetPrinterFactory({});
+  const std::string bbox = canvastest::CommandOutput("pdftotext -bbox '" + pdf.string() + "' -");
+  // MOKU_KEEP_PDF names a folder that keeps the printed reports for a look.
+  if (const char* keep = std::getenv("MOKU_KEEP_PDF"))
+    std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (std::string(house.name) + ".pdf"),
+                               std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(pdf);
+
+  // The words of pdftotext's boxes, read by hand: the output runs to megabytes.
+  constexpr double kMmPerPoint = 25.4 / 72, kSlack = 0.3;
+  std::size_t pages = 0, words = 0;
+  for (std::size_t at = bbox.find('<'); at != std::string::npos; at = bbox.find('<', at + 1)) {
+    if (bbox.compare(at, 6, "<page ") == 0) ++pages;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (bbox.compare(at, 6, "<word ") != 0 ||
+        std::sscanf(bbox.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                    &x1, &y1, &x2, &y2) != 4)
+      continue;
+    ++words;
+    x1 *= kMmPerPoint, y1 *= kMmPerPoint, x2 *= kMmPerPoint, y2 *= kMmPerPoint;
+    if (x1 >= area.left - kSlack && x2 <= area.right + kSlack && y1 >= area.top - kSlack &&
+        y2 <= area.bottom + kSlack)
+      continue;
+    const std::size_t text = bbox.find('>', at) + 1;
+    ADD_FAILURE() << "page " << pages << ": \"" << bbox.substr(text, bbox.find('<', text) - text)
+                  << "\" at " << x1 << ".." << x2 << " × " << y1 << ".." << y2;
+  }
+  EXPECT_EQ(pages, previewPages);
+  EXPECT_GT(words, 1000u);
+}
+
+// The lines of a sheet's pages at its left margin, below the title, with each page's title.
+struct SheetPage {
+  std::u16string title;
+  Page lines;
+};
+
+std::vector<SheetPage> SheetPagesOf(int section, double marginMm) {
+  plat::Image image(nullptr, "Image");
+  SetPreviewImage(section, &image);
+  std::vector<SheetPage> pages;
+  for (int n = 1; n < 100; ++n) {
+    const int more = kReportSectionTable[section].draw(kPreviewScale, n);
+    SheetPage page;
+    for (const plat::DisplayOp& op : image.Picture()->ops) {
+      if (op.kind != plat::DisplayOpKind::Text) continue;
+      if (op.text.starts_with(PlanTitlePrefix())) {
+        page.title = op.text;
+      } else if (op.points[0].x == Mm(marginMm, kPreviewScale) && op.points[0].y > Mm(10, kPreviewScale)) {
+        page.lines.push_back(op.text);
+      }
+    }
+    pages.push_back(page);
+    if (more == 0) break;
+  }
+  SetPreviewImage(section, nullptr);
+  return pages;
+}
+
+bool IsRow(const std::u16string& line) {
+  static const std::regex row(R"(^ ?\d+ {3,}.*)");
+  return std::regex_match(plat::Utf16ToUtf8(line), row);
+}
+bool IsHeading(const std::u16string& line) {
+  for (const char16_t* start : {u"矩形", u"No.", u"三角", u"壁　", u"矢切等"})
+    if (line.starts_with(start)) return true;
+  return line.starts_with(u"          ") && line.find(u"(㎡)") != std::u16string::npos;
+}
+
+// For every count of areas over a few pages' worth, then a table of one triangle, under the area
+// and the weight methods: no page ends on a table's heading, and no continuation page starts
+// with the totals.
+TEST(RunOnSheets, HeadingKeepsItsFirstRowAndTotalsTheirLastRow) {
+  int breaks = 0;
+  for (const RequiredStrengthMethod method : {ReqStrengthTable, ReqBuildingLaw}) {
+    for (int areas = 24; areas <= 64; ++areas) {
+      testhouse::HouseBuilder house(1);
+      gRequiredStrengthMethod = method;
+      gBalanceMethod = BalanceFourDivision;
+      gSnowFactor = 0.312;
+      for (int i = 0; i < areas; ++i) house.Rect(0, i % 8, 2 + i / 8, i % 8 + 1, 3 + i / 8, 0);
+      house.Tri(0, 0, 2, 2, 2, 0, 0, 3);  // a table of one row, the storey's last
+      for (int x = 0; x < 8; ++x) house.Wall(0, x, 2, x + 1, 2).Wall(0, x, 10, x + 1, 10);
+      house.Recompute();
+      sheettest::LabelGrid();
+      const struct {
+        int section;
+        double marginMm;
+      } sheets[] = {{kSectionRequiredStrength, 20}, {kSectionWallQuantity, 20}, {kSectionGravity, 5}};
+      for (const auto& [section, marginMm] : sheets) {
+        std::u16string sheet;
+        for (const SheetPage& page : SheetPagesOf(section, marginMm)) {
+          if (!page.title.empty()) sheet = page.title;
+          const bool areaSheet = sheet.ends_with(u"床面積）") || sheet.ends_with(u"重量）") ||
+                                 sheet.find(u"重心") != std::u16string::npos;
+          if (!areaSheet || page.lines.empty()) continue;
+          const std::string where = plat::Utf16ToUtf8(sheet) + " of " + std::to_string(areas);
+          EXPECT_FALSE(IsHeading(page.lines.back())) << where << plat::Utf16ToUtf8(page.lines.back());
+          if (page.title.empty()) {
+            ++breaks;
+            EXPECT_TRUE(IsRow(page.lines.front()) || IsHeading(page.lines.front()))
+                << where << ": " << plat::Utf16ToUtf8(page.lines.front());
+          }
+        }
+      }
+      gSnowFactor = 0;
+      ClearElementCounts();
+    }
+  }
+  EXPECT_GT(breaks, 40) << "the counts run the tables over pages";
+}
+
+TEST(RunOnSheets, ColumnFramingShowsEveryPageItPrints) {
+  BuildHouse({"frames", 3, MethodGeneral, ReqStrengthTable, false});
+  const std::vector<Page> preview = PreviewPages(kSectionColumnFrame);
+  const std::vector<Page> printed = PrintedPages(kSectionColumnFrame);
+  ASSERT_GE(preview.size(), 4u) << "the X lines run on too";
+  EXPECT_EQ(printed.size(), preview.size());
+  EXPECT_EQ(preview.back().size() > 0 && preview.back() == printed.back(), true);
+  ClearElementCounts();
+}
+
+INSTANTIATE_TEST_SUITE_P(TableOfHouses, PaginatedHouses, ::testing::ValuesIn(kHouses),
+                         [](const ::testing::TestParamInfo<House>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
