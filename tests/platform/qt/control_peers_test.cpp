@@ -440,6 +440,26 @@ TEST_F(ControlPeers, TabsCountOnlyTheShownOnes) {
   EXPECT_EQ(form.log, "pages;");
 }
 
+// Centred as it shows, then moved by the user or the window system: the form's Left and Top
+// follow, so that windows placed from them land where the user sees the form.
+TEST_F(ControlPeers, TheFormsPositionFollowsItsWindow) {
+  form.centred = true;
+  Show();
+  QWidget* window = WidgetOf(form);
+  QApplication::processEvents();
+  EXPECT_GT(window->x(), 0);
+  EXPECT_EQ(QPoint(form.Left(), form.Top()), window->pos());
+  window->move(123, 45);
+  QApplication::processEvents();
+  EXPECT_EQ(QPoint(form.Left(), form.Top()), QPoint(123, 45));
+  EXPECT_EQ(window->pos(), QPoint(123, 45));
+  form.centred = false;
+  form.SetBounds(200, 100, form.Width(), form.Height());  // and the program moves it as before
+  QApplication::processEvents();
+  EXPECT_EQ(window->pos(), QPoint(200, 100));
+  EXPECT_EQ(QPoint(form.Left(), form.Top()), QPoint(200, 100));
+}
+
 TEST_F(ControlPeers, ClosingTheWindowAsksTheForm) {
   Show();
   form.mayClose = false;
