@@ -220,6 +220,10 @@ class ButtonPeer : public Peer<QPushButton, Button> {
  protected:
   void Sync(Button& c) override {
     setText(ToQString(c.Caption()));
+    setDefault(c.isDefault);
+    QFont captionFont = font();
+    captionFont.setBold(c.bold);
+    setFont(captionFont);
     SyncChild(*this, c);
   }
 };

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QWheelEvent>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -438,6 +439,14 @@ TEST_F(ControlPeers, TabsCountOnlyTheShownOnes) {
   tabs->setCurrentIndex(0);  // as the user picks the first tab
   EXPECT_EQ(form.pages.TabIndex(), 0);
   EXPECT_EQ(form.log, "pages;");
+  // A hidden tab leaves no gap in the row, also once the row has been laid out with it.
+  form.pages.SetBounds(0, 0, 400, 300);
+  QApplication::processEvents();
+  form.tab2.SetTabVisible(true);
+  QApplication::processEvents();
+  form.tab2.SetTabVisible(false);
+  QApplication::processEvents();
+  EXPECT_EQ(tabs->tabBar()->tabRect(2).left(), tabs->tabBar()->tabRect(0).right() + 1);
 }
 
 // Centred as it shows, then moved by the user or the window system: the form's Left and Top
