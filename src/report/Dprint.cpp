@@ -45,6 +45,7 @@ TDprintDlg::TDprintDlg() : Form("DprintDlg") {
   Put(Button2, 80, 164, 68, 28, u"全て解除");
   PutCancelButton(CancelBtn, 152, 164, 68, 28);
   PutDefaultButton(OKBtn, 224, 164, 68, 28, u"印刷");
+  OKBtn.bold = true;
   Put(GroupBox1, 316, 4, 104, 56, u"壁量計算");
   Put(Bkaberyou, 16, 20, 72, 26, u"印刷");
   Bkaberyou.modalResult = plat::kMrOk;

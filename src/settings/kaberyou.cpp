@@ -12,10 +12,13 @@ TkaberyouDlg* kaberyouDlg = nullptr;
 namespace {
 
 constexpr int kClientWidth = 566;
-constexpr int kClientHeight = 487;
 constexpr int kBottomHeight = 72;
 constexpr int kPanelWidth = 546;
 constexpr int kPanelHeight = 476;
+// The scroll box shows its whole panel inside its sunken border, so that every storey's row is
+// seen without scrolling.
+constexpr int kScrollBoxBorder = 2;
+constexpr int kClientHeight = kPanelHeight + 2 * kScrollBoxBorder + kBottomHeight;
 constexpr plat::Color kSkyBlue = 0xF0CAA6;
 constexpr plat::Color kWhite = 0xFFFFFF;
 constexpr plat::Color kBlue = 0xFF0000;

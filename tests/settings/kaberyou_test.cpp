@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -112,6 +113,32 @@ TEST_F(KaberyouDialog, CancelLeavesTheFlagAndTheAreas) {
   EXPECT_EQ(gManualFloorAreaFlag, 1);
   EXPECT_EQ(gManualFloorAreas[0][0], 20);
   EXPECT_EQ(gManualFloorAreas[1][2], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The lowest edge of the shown controls inside `c`, in c's coordinates.
+int LowestEdge(const plat::Control& c) {
+  int bottom = 0;
+  for (const plat::Control* child : c.Children()) {
+    if (!child->Visible()) continue;
+    bottom = std::max(bottom, child->Top() + child->Height());
+    bottom = std::max(bottom, child->Top() + LowestEdge(*child));
+  }
+  return bottom;
+}
+
+// Every storey's row, the 1階 row of 存在壁量 last, shows without scrolling: the panel holds the
+// controls, and the scroll box shows the whole panel within its 2-pixel border, above the
+// bottom panel and inside the client area.
+TEST_F(KaberyouDialog, EveryRowShowsWithoutScrolling) {
+  EXPECT_LE(dialog.Panel1.Top() + LowestEdge(dialog.Panel1), dialog.Panel1.Height());
+  EXPECT_GE(dialog.ScrollBox1.Height() - 4, dialog.Panel1.Height());
+  EXPECT_GE(dialog.ScrollBox1.Width() - 4, dialog.Panel1.Width());
+  EXPECT_LE(dialog.ScrollBox1.Top() + dialog.ScrollBox1.Height(), dialog.Panel2.Top());
+  EXPECT_LE(dialog.Panel2.Top() + dialog.Panel2.Height(), dialog.ClientHeight());
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ class Button : public Control {
   using Control::Control;
   bool isDefault = false;
   bool isCancel = false;
+  bool bold = false;    // the caption in bold
   int modalResult = 0;  // set on the owning form when clicked
   Event OnClick;
   // What a user's click does, as one action of its form: the button's modal result on the

@@ -1,6 +1,8 @@
 #include "platform/qt/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 
 #include "platform/core/controls.h"
@@ -13,10 +15,24 @@
 
 namespace plat::qt {
 
+bool InstallJapaneseQtTexts() {
+  static const bool installed = [] {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      delete translator;
+      return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+  }();
+  return installed;
+}
+
 void InitApplication(int& argc, char** argv) {
   InstallFontMapping();
   static QtEventLoop loop(new QApplication(argc, argv));
   InstallInterfaceStyle();
+  InstallJapaneseQtTexts();
   // What Qt left of the command line once it took its own options out.
   App().arguments.assign(argv, argv + argc);
   // Qt sets the user's locale; files and printf-style texts need the "C" numbers.

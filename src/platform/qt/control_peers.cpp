@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -218,6 +220,10 @@ class ButtonPeer : public Peer<QPushButton, Button> {
  protected:
   void Sync(Button& c) override {
     setText(ToQString(c.Caption()));
+    setDefault(c.isDefault);
+    QFont captionFont = font();
+    captionFont.setBold(c.bold);
+    setFont(captionFont);
     SyncChild(*this, c);
   }
 };
@@ -770,6 +776,7 @@ class FormPeer : public Peer<QWidget, Form> {
   int RunModal() {
     if (ClientSize(control_).isEmpty()) return kMrCancel;
     setWindowModality(Qt::ApplicationModal);
+    KeepAbove(QApplication::activeWindow());
     QEventLoop loop;
     modalLoop_ = &loop;
     control_.BeginModal();
@@ -806,9 +813,15 @@ class FormPeer : public Peer<QWidget, Form> {
     QWidget::resizeEvent(e);
     if (FromUser()) control_.SetClientSize(client_->width(), client_->height());
   }
+  // The form's position follows every move of its window: the user's, the window system's
+  // placing, and the centring as the window shows. The form hears of it once the move is over,
+  // so that the window does not change under the form while following it.
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
-    if (FromUser()) control_.SetBounds(x(), y(), control_.Width(), control_.Height());
+    QTimer::singleShot(0, this, [this] {
+      if (pos() != QPoint(control_.Left(), control_.Top()))
+        control_.SetBounds(x(), y(), control_.Width(), control_.Height());
+    });
   }
   // The wheel over any of the form's widgets goes to the form, in whole steps, before a scroll
   // area beneath the pointer can take it.
@@ -843,6 +856,15 @@ class FormPeer : public Peer<QWidget, Form> {
   }
 
  private:
+  // A modal window stays above the window it was opened from (the report preview, say), and so
+  // keeps that one above the main window: the window system raises a window's owner with it.
+  // Without a window in front, its owner.
+  void KeepAbove(QWidget* opener) {
+    if (!opener || opener == this) opener = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!opener || !opener->windowHandle()) return;
+    winId();  // the window exists before it is shown
+    windowHandle()->setTransientParent(opener->windowHandle());
+  }
   static QSize ClientSize(const Form& f) {
     if (f.ClientWidth() > 0 && f.ClientHeight() > 0) return {f.ClientWidth(), f.ClientHeight()};
     return {f.Width(), f.Height()};

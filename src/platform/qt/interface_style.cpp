@@ -13,6 +13,9 @@ constexpr int kCheckMarkSize = 13;     // the square of a check box, the circle 
 constexpr int kCheckLabelSpacing = 4;  // from the mark to its caption
 constexpr int kComboArrowWidth = 15;
 constexpr int kComboFrame = 2;
+// A tab is as wide as its caption with 6 pixels each side, so that the rows of tabs laid out for
+// the forms' framework fit their page controls without scroll arrows.
+constexpr int kTabPadding = 12;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ int InterfaceStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_ExclusiveIndicatorHeight: return kCheckMarkSize;
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing: return kCheckLabelSpacing;
+    case PM_TabBarTabHSpace: return kTabPadding;
     default: return QProxyStyle::pixelMetric(metric, option, widget);
   }
 }

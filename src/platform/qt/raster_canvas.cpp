@@ -1,6 +1,8 @@
 #include "platform/qt/raster_canvas.h"
 
 #include <QPainter>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/text_layout.h"
@@ -16,6 +18,59 @@ QRgb Combine(QRgb destination, QRgb source, plat::PenMode mode) {
     case plat::PenMode::Xor: return (destination ^ source) | 0xFF000000u;
     default: return source;
   }
+}
+
+// The pixels a text sets, drawn once in black on white: the plan view draws the same few
+// hundred labels (lengths, strengths, grid names) at every repaint, and drawing them character
+// by character again would take most of the repaint. Text is drawn without antialiasing, so a
+// pixel is inked or not, and the same text at another whole-pixel anchor inks the same pixels
+// moved by as much.
+struct TextStamp {
+  QImage ink;      // 8-bit: non-zero where the text inks the pixel
+  QPoint offset;   // of the image's top-left corner from the anchor
+};
+
+std::string StampKey(const plat::LogFont& log, std::u16string_view text) {
+  std::string key;
+  const auto add = [&key](const void* data, size_t size) {
+    key.append(static_cast<const char*>(data), size);
+  };
+  const int numbers[] = {log.height,       log.width,         log.escapement, log.orientation,
+                         log.weight,       log.italic,        log.underline,  log.strikeOut,
+                         log.charSet,      static_cast<int>(log.faceName.size())};
+  add(numbers, sizeof numbers);
+  add(log.faceName.data(), log.faceName.size() * sizeof(char16_t));
+  add(text.data(), text.size() * sizeof(char16_t));
+  return key;
+}
+
+const TextStamp& StampOf(const plat::LogFont& log, std::u16string_view text) {
+  // Bounded: a run that draws ever new texts starts the store afresh.
+  constexpr size_t kMaxStamps = 8192;
+  static std::unordered_map<std::string, TextStamp> stamps;
+  std::string key = StampKey(log, text);
+  if (auto it = stamps.find(key); it != stamps.end()) return it->second;
+  if (stamps.size() >= kMaxStamps) stamps.clear();
+  // The cells' box, turned with the text, and a cell's height around it for the glyphs that
+  // reach beyond their cells.
+  const int margin = plat::CellHeight(log) + 2;
+  const QRect box =
+      TextBox(log, QPointF(0, 0), text).boundingRect().toAlignedRect().adjusted(-margin, -margin,
+                                                                                 margin, margin);
+  QImage image(box.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.translate(-box.left(), -box.top());
+    PaintText(painter, plat::Font{log, 0x000000}, QPointF(0, 0), text, false);
+  }
+  TextStamp stamp{QImage(box.size(), QImage::Format_Grayscale8), box.topLeft()};
+  for (int row = 0; row < image.height(); ++row) {
+    const auto* drawn = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    uchar* ink = stamp.ink.scanLine(row);
+    for (int column = 0; column < image.width(); ++column) ink[column] = drawn[column] != 0xFFFFFFFFu;
+  }
+  return stamps.emplace(std::move(key), std::move(stamp)).first->second;
 }
 
 }  // namespace
@@ -109,9 +164,19 @@ void RasterCanvas::TextOut(int x, int y, std::u16string_view text) {
     Paint(background, plat::PenMode::Copy);
   }
   if (image_.isNull()) return;
-  QPainter painter(&image_);
-  painter.translate(-originX_, -originY_);
-  PaintText(painter, font, QPointF(x, y), text, false);
+  const TextStamp& stamp = StampOf(font.log, text);
+  // Where the stamp lands on the image, cut to the image.
+  const QRect onImage(x - originX_ + stamp.offset.x(), y - originY_ + stamp.offset.y(),
+                      stamp.ink.width(), stamp.ink.height());
+  const QRect shown = onImage & image_.rect();
+  const QRgb color = ToQColor(font.color).rgb();
+  for (int row = shown.top(); row <= shown.bottom(); ++row) {
+    const uchar* ink = stamp.ink.constScanLine(row - onImage.top());
+    auto* pixel = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    for (int column = shown.left(); column <= shown.right(); ++column) {
+      if (ink[column - onImage.left()]) pixel[column] = color;
+    }
+  }
 }
 
 int RasterCanvas::TextWidth(std::u16string_view text) { return plat::TextExtent(font.log, text); }

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QWheelEvent>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -438,6 +439,34 @@ TEST_F(ControlPeers, TabsCountOnlyTheShownOnes) {
   tabs->setCurrentIndex(0);  // as the user picks the first tab
   EXPECT_EQ(form.pages.TabIndex(), 0);
   EXPECT_EQ(form.log, "pages;");
+  // A hidden tab leaves no gap in the row, also once the row has been laid out with it.
+  form.pages.SetBounds(0, 0, 400, 300);
+  QApplication::processEvents();
+  form.tab2.SetTabVisible(true);
+  QApplication::processEvents();
+  form.tab2.SetTabVisible(false);
+  QApplication::processEvents();
+  EXPECT_EQ(tabs->tabBar()->tabRect(2).left(), tabs->tabBar()->tabRect(0).right() + 1);
+}
+
+// Centred as it shows, then moved by the user or the window system: the form's Left and Top
+// follow, so that windows placed from them land where the user sees the form.
+TEST_F(ControlPeers, TheFormsPositionFollowsItsWindow) {
+  form.centred = true;
+  Show();
+  QWidget* window = WidgetOf(form);
+  QApplication::processEvents();
+  EXPECT_GT(window->x(), 0);
+  EXPECT_EQ(QPoint(form.Left(), form.Top()), window->pos());
+  window->move(123, 45);
+  QApplication::processEvents();
+  EXPECT_EQ(QPoint(form.Left(), form.Top()), QPoint(123, 45));
+  EXPECT_EQ(window->pos(), QPoint(123, 45));
+  form.centred = false;
+  form.SetBounds(200, 100, form.Width(), form.Height());  // and the program moves it as before
+  QApplication::processEvents();
+  EXPECT_EQ(window->pos(), QPoint(200, 100));
+  EXPECT_EQ(QPoint(form.Left(), form.Top()), QPoint(200, 100));
 }
 
 TEST_F(ControlPeers, ClosingTheWindowAsksTheForm) {

@@ -3,13 +3,17 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include "platform/qt/application.h"
 #include "platform/qt/control_peers.h"
 
 namespace {
@@ -136,6 +140,25 @@ TEST(ModalForms, AWindowThatCannotBeShownEndsWithCancelAtOnce) {
   }
 }
 
+// Opened from a window other than the main one (the report preview), a modal window belongs to
+// that one, so that the window system keeps it, and with it that window, above the main window.
+TEST(ModalForms, BelongToTheWindowTheyAreOpenedFrom) {
+  ModalForm opener, form;
+  QtDialogBackend dialogs;
+  BuildPeers(opener);
+  opener.Show();
+  QApplication::setActiveWindow(WidgetOf(opener));
+  QWindow* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    owner = WidgetOf(form)->windowHandle()->transientParent();
+    form.SetModalResult(kMrOk);
+  });
+  EXPECT_EQ(dialogs.ShowModal(form), kMrOk);
+  EXPECT_EQ(owner, WidgetOf(opener)->windowHandle());
+  ReleasePeers(form);
+  ReleasePeers(opener);
+}
+
 TEST(ModalForms, ARefusedCloseLeavesTheWindowRunningUntilTheFormAgrees) {
   ModalForm form;
   QtDialogBackend dialogs;
@@ -242,6 +265,42 @@ TEST(FileDialogs, FiltersCarryTheirPatternsOnce) {
   EXPECT_EQ(NameFilter(u"2012年版改修ファイル(*.ty3)", u"*.ty3"), QString::fromUtf8("2012年版改修ファイル(*.ty3)"));
   EXPECT_EQ(NameFilter(u"要素データ", u"*.yd1"), QString::fromUtf8("要素データ (*.yd1)"));
   EXPECT_EQ(NameFilter(u"耐震ファイル", u"*.tyc;*.ty3"), QString::fromUtf8("耐震ファイル (*.tyc *.ty3)"));
+}
+
+}  // namespace
+
+namespace {
+
+// The captions of the buttons and labels of the modal dialog open once the loop runs; closes it.
+void CaptionsOfOpenDialogLater(QStringList& captions) {
+  QTimer::singleShot(0, [&captions] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no dialog open";
+      return;
+    }
+    for (const auto* button : dialog->findChildren<QAbstractButton*>())
+      captions.append(button->text());
+    for (const auto* label : dialog->findChildren<QLabel*>()) captions.append(label->text());
+    dialog->reject();
+  });
+}
+
+TEST(StandardDialogs, SpeakJapanese) {
+  ASSERT_TRUE(InstallJapaneseQtTexts()) << "Qt's Japanese translations are not installed";
+  QtDialogBackend dialogs;
+  QStringList save, print;
+  FileDialogState state;
+  state.filters = {{u"耐震ファイル (*.tyc)", u"*.tyc"}};
+  CaptionsOfOpenDialogLater(save);
+  EXPECT_FALSE(dialogs.SaveFile(state));
+  PrinterSetupState printer;
+  CaptionsOfOpenDialogLater(print);
+  EXPECT_FALSE(dialogs.PrinterSetup(printer));
+  EXPECT_TRUE(save.contains(QString::fromUtf8("キャンセル"))) << save.join('|').toStdString();
+  EXPECT_FALSE(save.contains(QStringLiteral("Cancel"))) << save.join('|').toStdString();
+  EXPECT_TRUE(print.contains(QString::fromUtf8("印刷(&P)"))) << print.join('|').toStdString();
+  EXPECT_FALSE(print.contains(QStringLiteral("&Print"))) << print.join('|').toStdString();
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/core/controls.h"
 #include "platform/qt/control_peers.h"
@@ -77,6 +82,74 @@ TEST(InterfaceStyle, EveryCaptionFitsItsControlsBounds) {
                                                      QStyle::SC_ComboBoxEditField, combo);
   for (const char* scale : {"100", "150", "200"})
     EXPECT_LE(metrics.horizontalAdvance(scale) + 4, field.width()) << scale;  // with the margins
+  ReleasePeers(form);
+}
+
+}  // namespace
+
+namespace {
+
+// The page controls of the forms with the most tabs, at their widths: every tab shows without
+// scroll arrows, and a page keeps the room the forms lay their pages out in (the tabs' row 24
+// pixels high, a border of 4 around).
+TEST(InterfaceStyle, TabRowsFitTheirPageControls) {
+  const struct {
+    int width;
+    std::vector<std::u16string> captions;
+  } cases[] = {
+      {660,
+       {u"基本事項（診断法）", u"建物概要・階数・重さ・面積", u"基礎・床仕様・軟弱な地盤", u"劣化",
+        u"計算条件", u"壁量計算・画面表示"}},
+      {894,
+       {u"表紙", u"平面図", u"基礎", u"必要耐力", u"壁耐力剛性", u"重心", u"剛心･偏心率",
+        u"柱引抜力", u"柱引抜軸組図", u"床耐力", u"床耐力検定", u"上部構造評点", u"壁量計算",
+        u"検証法表紙"}},
+  };
+  for (const auto& c : cases) {
+    struct TabsForm : Form {
+      TabsForm() : Form("TabsForm") {}
+    } form;
+    form.SetClientSize(c.width + 20, 600);
+    PageControl pages(&form, "pages");
+    pages.SetBounds(0, 0, c.width, 500);
+    std::vector<std::unique_ptr<TabSheet>> sheets;
+    for (const std::u16string& caption : c.captions) {
+      sheets.push_back(std::make_unique<TabSheet>(&pages, "sheet"));
+      sheets.back()->SetCaption(caption);
+    }
+    BuildPeers(form);
+    form.Show();
+    QApplication::processEvents();
+    auto* tabs = static_cast<QTabWidget*>(WidgetOf(pages));
+    EXPECT_LE(tabs->tabBar()->sizeHint().width(), c.width) << c.captions.size() << " tabs";
+    const QWidget* page = WidgetOf(*sheets.front());
+    EXPECT_GE(page->width(), c.width - 8) << c.captions.size() << " tabs";
+    EXPECT_GE(page->height(), 500 - 24 - 8) << c.captions.size() << " tabs";
+    ReleasePeers(form);
+  }
+}
+
+// The default button of the print dialog is bold.
+TEST(InterfaceStyle, ABoldButtonShowsItsCaptionBold) {
+  struct ButtonForm : Form {
+    ButtonForm() : Form("ButtonForm") {
+      SetClientSize(200, 100);
+      print.SetBounds(10, 10, 68, 28);
+      print.SetCaption(u"印刷");
+      print.isDefault = true;
+      print.bold = true;
+      cancel.SetBounds(90, 10, 68, 28);
+    }
+    Button print{this, "print"};
+    Button cancel{this, "cancel"};
+  } form;
+  BuildPeers(form);
+  auto* print = static_cast<QPushButton*>(WidgetOf(form.print));
+  auto* cancel = static_cast<QPushButton*>(WidgetOf(form.cancel));
+  EXPECT_TRUE(print->font().bold());
+  EXPECT_TRUE(print->isDefault());
+  EXPECT_FALSE(cancel->font().bold());
+  EXPECT_FALSE(cancel->isDefault());
   ReleasePeers(form);
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QRandomGenerator>
 #include <functional>
 
 #include "canvas_probes.h"
+#include "platform/qt/text_painter.h"
 
 namespace {
 
@@ -296,6 +298,60 @@ TEST(RasterCanvas, VerticalFacesSetFullWidthCharactersUprightInTheirVerticalForm
   // Half-width characters lie in the line as in a turned horizontal face.
   EXPECT_EQ(TextOnGround(vertical, 2700, {40, 10}, u"AB"),
             TextOnGround(gothic, 2700, {40, 10}, u"AB"));
+}
+
+}  // namespace
+
+namespace {
+
+// Labels are drawn from the pixels the same text inked before: they must be the very pixels the
+// painter draws, whatever the font, turn, colour or anchor, also where the text is cut by the
+// image's edge and where the image shows a part of a larger sheet.
+TEST(RasterCanvas, TextDrawnAgainInksThePixelsThePainterDraws) {
+  const struct {
+    std::u16string face;
+    int height, width, escapement, weight;
+    bool italic;
+    Point anchor;
+    plat::Color color;
+  } cases[] = {
+      {u"ＭＳ ゴシック", 12, 0, 0, 400, false, {20, 30}, 0x0000FF},
+      {u"ＭＳ 明朝", 15, 7, 0, 700, false, {3, 50}, 0x00FF00},
+      {u"ＭＳ ゴシック", 16, 6, 900, 400, false, {60, 90}, 0x000000},
+      {u"ＭＳ ゴシック", 13, 0, 2700, 400, true, {40, 5}, 0xFF0000},
+      {u"ＭＳ ゴシック", 14, 0, 450, 400, false, {30, 70}, 0x808080},
+      {u"@ＭＳ ゴシック", 16, 0, 2700, 400, false, {70, 10}, 0x000000},
+      {u"ＭＳ ゴシック", 20, 0, 0, 400, false, {-25, 110}, 0x0000FF},  // cut by the edges
+      {u"ＭＳ ゴシック", 20, 0, 0, 400, false, {90, -8}, 0x0000FF},
+  };
+  constexpr int kOriginX = 7, kOriginY = 3;
+  for (const auto& c : cases) {
+    plat::Font font;
+    font.log.faceName = c.face;
+    font.log.height = c.height;
+    font.log.width = c.width;
+    font.log.escapement = c.escapement;
+    font.log.weight = c.weight;
+    font.log.italic = c.italic;
+    font.color = c.color;
+    for (const std::u16string& text : {std::u16string(u"12.5kN 壁ー"), std::u16string(u"Ｘ1")}) {
+      QImage expected = Noise(120, 120);
+      {
+        QPainter painter(&expected);
+        painter.translate(-kOriginX, -kOriginY);
+        plat::qt::PaintText(painter, font, QPointF(c.anchor.x, c.anchor.y), text, false);
+      }
+      // Twice: the first draws the text afresh, the second from the pixels kept.
+      for (int pass = 0; pass < 2; ++pass) {
+        QImage image = Noise(120, 120);
+        RasterCanvas canvas(image, kOriginX, kOriginY);
+        canvas.font = font;
+        canvas.brush.SetStyle(BrushStyle::Clear);
+        canvas.TextOut(c.anchor.x, c.anchor.y, text);
+        EXPECT_EQ(image, expected) << c.escapement << " " << c.height << " pass " << pass;
+      }
+    }
+  }
 }
 
 }  // namespace

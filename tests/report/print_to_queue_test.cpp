@@ -1,0 +1,163 @@
+// A whole report printed on a real print queue: the print dialog's job goes through the CUPS
+// scheduler to the cups-pdf queue that scripts/cups.sh sets up, and the PDF that queue writes is
+// read back with poppler's tools. Without that queue the test is skipped, and says why.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "model/settings.h"
+#include "platform/qt/canvas_probes.h"
+#include "platform/qt/replay.h"
+#include "report_forms_fixture.h"
+
+namespace {
+
+using canvastest::CommandOutput;
+namespace fs = std::filesystem;
+
+constexpr char kQueue[] = "moku-pdf";
+constexpr char kQueueOutput[] = "/var/spool/moku-pdf";
+
+std::set<fs::path> PdfsIn(const fs::path& dir) {
+  std::set<fs::path> pdfs;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(dir, error)) {
+    if (entry.path().extension() == ".pdf") pdfs.insert(entry.path());
+  }
+  return pdfs;
+}
+
+// The text of each page, as pdftotext splits them with form feeds.
+std::vector<std::string> PageTexts(const fs::path& pdf) {
+  const std::string text = CommandOutput("pdftotext -layout '" + pdf.string() + "' -");
+  std::vector<std::string> pages;
+  size_t start = 0;
+  for (size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1) {
+    pages.push_back(text.substr(start, feed - start));
+  }
+  return pages;
+}
+
+// The first line of a page that holds any text.
+std::string FirstLine(const std::string& page) {
+  static const std::regex line(R"(\S[^\n]*)");
+  std::smatch m;
+  return std::regex_search(page, m, line) ? m.str() : std::string();
+}
+
+// The whitespace-separated words of a UTF-8 line, as code points.
+std::vector<std::u32string> Words(const std::string& line) {
+  std::vector<std::u32string> words(1);
+  for (size_t i = 0; i < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + k < line.size(); ++k) c = c << 6 | (line[i + k] & 0x3F);
+    i += length;
+    if (c == U' ') {
+      if (!words.back().empty()) words.emplace_back();
+    } else {
+      words.back() += c;
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+class PrintToQueueTest : public ReportFormsTest {
+ protected:
+  void SetUp() override {
+    ReportFormsTest::SetUp();
+    if (CommandOutput(std::string("lpstat -p ") + kQueue + " 2>&1").find("enabled") ==
+        std::string::npos) {
+      GTEST_SKIP() << "no CUPS scheduler with the queue " << kQueue
+                   << " (scripts/cups.sh starts one, as root)";
+    }
+    plat::SetPrinterFactory(plat::qt::OpenPrintJob);
+    std::copy_n(u"山田邸", 4, gBuildingName);
+    gPrinterSetupDone = 1;
+  }
+  void TearDown() override {
+    plat::SetPrinterFactory({});
+    gBuildingName[0] = u'\0';
+    ReportFormsTest::TearDown();
+  }
+
+  // Every section of the 計算書 on the printer of `name`.
+  void PrintWholeReport(const std::string& name) {
+    Preview().PrinterSetupDialog1.setup = {.printerName = name};
+    Print().Button1.Click();  // 全て選択
+    Print().OKBtn.Click();
+  }
+};
+
+TEST_F(PrintToQueueTest, AWholeReportComesOutOfTheQueueWithEveryPageAndItsHeader) {
+  const fs::path direct =
+      fs::temp_directory_path() / ("report_direct_" + std::to_string(::getpid()) + ".pdf");
+  PrintWholeReport("PDF:" + direct.string());
+  const std::vector<std::string> expected = PageTexts(direct);
+  fs::remove(direct);
+  ASSERT_GT(expected.size(), 12u) << "every section, two storeys";
+
+  const std::set<fs::path> before = PdfsIn(kQueueOutput);
+  PrintWholeReport(kQueue);
+  // The scheduler converts and writes the job after the program has handed it over.
+  fs::path printed;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  while (printed.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!CommandOutput(std::string("lpstat -o ") + kQueue).empty()) continue;
+    for (const fs::path& pdf : PdfsIn(kQueueOutput)) {
+      if (!before.contains(pdf)) printed = pdf;
+    }
+  }
+  ASSERT_FALSE(printed.empty()) << "the queue wrote no PDF into " << kQueueOutput;
+  std::cout << "printed through " << kQueue << ": " << printed << "\n"
+            << CommandOutput("pdfinfo '" + printed.string() + "' | grep -E '^(Pages|Page size):'");
+
+  const std::vector<std::string> pages = PageTexts(printed);
+  fs::remove(printed);
+  ASSERT_EQ(pages.size(), expected.size()) << "as many pages as the same report in a PDF file";
+  // The queue's converters re-encode the fonts, so pdftotext reads each glyph of that PDF as
+  // some other character, though always the same one within the document. So the headers are
+  // read by their glyphs: every page's header starts with the same glyphs (program, document,
+  // building, "P."), then comes the page number, whose digits read 1, 2, ... 9 on the first nine
+  // pages and, through those, the right number on every later page.
+  std::vector<std::u32string> headers;
+  for (const std::string& page : pages) {
+    std::u32string header;
+    for (const std::u32string& word : Words(FirstLine(page))) header += word;
+    headers.push_back(header);
+  }
+  ASSERT_GE(headers.size(), 10u);
+  size_t prefix = 0;
+  while (prefix < headers[0].size() && headers[0][prefix] == headers[1][prefix]) ++prefix;
+  ASSERT_GE(prefix, 10u) << "the program's name and more head every page";
+  std::map<char32_t, char> digits;
+  for (size_t p = 0; p < 9; ++p) digits.emplace(headers[p][prefix], static_cast<char>('1' + p));
+  digits.emplace(headers[9][prefix + 1], '0');
+  ASSERT_EQ(digits.size(), 10u) << "ten different glyphs for the digits";
+  for (size_t p = 0; p < headers.size(); ++p) {
+    EXPECT_EQ(headers[p].substr(0, prefix), headers[0].substr(0, prefix)) << "page " << p + 1;
+    const std::string number = std::to_string(p + 1);
+    std::string read;
+    for (size_t c = 0; c < number.size() && prefix + c < headers[p].size(); ++c) {
+      const auto digit = digits.find(headers[p][prefix + c]);
+      read += digit != digits.end() ? digit->second : '?';
+    }
+    EXPECT_EQ(read, number) << "page " << p + 1;
+  }
+}
+
+}  // namespace
