@@ -68,6 +68,23 @@ class GridEditTest : public MainWindowTest {
   std::vector<double> before_;
 };
 
+TEST_F(GridEditTest, TheAxisDialogRefusesADistanceThatIsNoNumber) {
+  gGridEditMode = GridAddX;
+  dialogs
+      .Modal("axisDlg",
+             [](plat::Form& f) {
+               auto& axis = static_cast<TaxisDlg&>(f);
+               axis.newnum.SetText(u"abc");
+               axis.OKBtn.Click();
+               EXPECT_TRUE(axis.Visible());
+               axis.newnum.SetText(u"０．３ｍ");
+               axis.OKBtn.Click();
+             })
+      .Message(plat::kIdOk, u"「新軸の左側からの距離」の「abc」は読み取れません。");
+  axisDlg->ShowModal();
+  EXPECT_EQ(gAxisNewValue, 0.3);
+}
+
 TEST_F(GridEditTest, TheAxisDialogShowsTheCellAndTheProposalsOfItsSubMode) {
   gGridEditMode = GridAddX;
   dialogs.Modal("axisDlg", [](plat::Form& f) {
