@@ -7,7 +7,7 @@
 #include "model/plan_tables.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/format.h"
-#include "platform/core/number.h"
+#include "platform/core/typed_number.h"
 
 TDmoduleDlg* DmoduleDlg = nullptr;
 
@@ -41,7 +41,8 @@ void TDmoduleDlg::FormShow() { Cmodule.SetText(plat::FormatW(u"%5.3f", gModule))
 
 // The dialog closes after OK whether or not the module was taken.
 void TDmoduleDlg::OKBtnClick() {
-  const double module = plat::ParseLeadingDouble(Cmodule.Text());
+  double module = 0;
+  if (!plat::AcceptTypedNumber(u"モジュール", Cmodule.Text(), plat::kAnyNumber, module)) return;
   if (module < kSmallestModule) {
     plat::ShowMessage(u"モジュール値は'0.600'以上にして下さい。", u"入力値確認",
                       plat::kMbIconInformation);

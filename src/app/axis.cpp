@@ -8,7 +8,7 @@
 #include "model/grid.h"
 #include "model/plan_tables.h"
 #include "platform/core/format.h"
-#include "platform/core/number.h"
+#include "platform/core/typed_number.h"
 
 TaxisDlg* axisDlg = nullptr;
 double gAxisOldInterval = 0.0;
@@ -35,6 +35,9 @@ constexpr AxisTexts kAxisTexts[] = {
 // Fractions of the module offered in the list: five sixths down to minus five sixths.
 constexpr double kProposals[] = {0.83333333,  0.66666666,  0.5,  0.33333333,  0.16666666,
                                  -0.16666666, -0.33333333, -0.5, -0.66666666, -0.83333333};
+
+// What the project file keeps of a grid position: thousandths in eight characters.
+constexpr plat::FieldRange kGridPositionField{-9999.999, 99999.999};
 
 bool Inserting() { return gGridEditMode == GridAddX || gGridEditMode == GridAddY; }
 
@@ -74,8 +77,14 @@ void TaxisDlg::FormShow() {
   newnum.SetText(plat::FormatSignificant(gAxisNewValue, 5));
 }
 
+// A refused distance keeps the dialog open.
 void TaxisDlg::OKBtnClick() {
-  gAxisNewValue = plat::ParseLeadingDouble(newnum.Text());
+  std::u16string_view name = memo2.Caption();
+  while (!name.empty() && (name.back() == u'＝' || name.back() == u'　')) name.remove_suffix(1);
+  if (!plat::AcceptTypedNumber(name, newnum.Text(), kGridPositionField, gAxisNewValue)) {
+    SetModalResult(plat::kMrNone);
+    return;
+  }
   if (tourishinset.Checked()) {
     gAxisResult = 1;
   } else {

@@ -2,6 +2,7 @@
 // nor plan-view events: element mode, storey, plan, undo, the dialogs of the other parts of the
 // program, the report preview and the help.
 #include <algorithm>
+#include <string>
 
 #include "app/ABOUT.h"
 #include "app/Dcopy.h"
@@ -21,6 +22,7 @@
 #include "model/plan_tables.h"
 #include "model/settings.h"
 #include "platform/core/file.h"
+#include "projectfile/project_file.h"
 #include "report/Ohoukokusho.h"
 #include "settings/Drekkado.h"
 #include "settings/Dshuukei.h"
@@ -151,8 +153,19 @@ void TmokuzaikiForm::BsusumuClick() {
   Sheet.Invalidate();
 }
 
+// Whatever a dialog changes that a save writes is an edit like the plan view's: comparing what a
+// save would write before and after it catches every setting of every dialog, and a dialog
+// confirmed without a change leaves the flag as it was.
+void TmokuzaikiForm::ShowSettingsDialog(plat::Form& dialog) {
+  const std::string before = ProjectFileBytes();
+  dialog.ShowModal();
+  if (ProjectFileBytes() == before) return;
+  gModified = 1;
+  Sheet.Invalidate();
+}
+
 void TmokuzaikiForm::BgaiyouClick() {
-  gaiyouDlg->ShowModal();
+  ShowSettingsDialog(*gaiyouDlg);
   Sheet.Invalidate();
   ShowModeToolWindow();
 }
@@ -162,7 +175,7 @@ void TmokuzaikiForm::ShowOutlineOnTabs(int outerTab, int innerTab) {
   const int innerBefore = gaiyouDlg->PageControl2.TabIndex();
   gaiyouDlg->PageControl1.SetTabIndex(outerTab);
   gaiyouDlg->PageControl2.SetTabIndex(innerTab);
-  gaiyouDlg->ShowModal();
+  ShowSettingsDialog(*gaiyouDlg);
   gaiyouDlg->PageControl1.SetTabIndex(outerBefore);
   gaiyouDlg->PageControl2.SetTabIndex(innerBefore);
   Sheet.Invalidate();
@@ -184,19 +197,19 @@ void TmokuzaikiForm::BgennkyouClick() {
 }
 
 void TmokuzaikiForm::BrekkadoClick() {
-  DrekkadoDlg->ShowModal();
+  ShowSettingsDialog(*DrekkadoDlg);
   Sheet.Invalidate();
 }
 
 void TmokuzaikiForm::BkabetsuikaClick() {
-  DkabetsuikaDlg->ShowModal();
+  ShowSettingsDialog(*DkabetsuikaDlg);
   Sheet.Invalidate();
   ShowModeToolWindow();
 }
 
 void TmokuzaikiForm::BkaberyouClick() {
   kaberyouDlg->PageControl1.SetTabIndex(gCurrentPlan);
-  kaberyouDlg->ShowModal();
+  ShowSettingsDialog(*kaberyouDlg);
   Sheet.Invalidate();
   ShowModeToolWindow();
 }
@@ -214,7 +227,7 @@ void TmokuzaikiForm::BzoningClick() {
   ShowModeToolWindow();
 }
 
-void TmokuzaikiForm::HelpAbout1Click() { AboutBox->ShowModal(); }
+void TmokuzaikiForm::HelpAbout1Click() { ShowSettingsDialog(*AboutBox); }
 
 void TmokuzaikiForm::H2Click() {
   if (!gDesktopServices.openHelpFile) return;

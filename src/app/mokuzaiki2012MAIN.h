@@ -278,6 +278,8 @@ class TmokuzaikiForm : public plat::Form {
   bool SaveDocumentAs(const std::string& path);
   bool SaveOnClose();
   void ShowOutlineOnTabs(int outerTab, int innerTab);
+  // Shows a dialog that may change what a save writes; a change marks the document modified.
+  void ShowSettingsDialog(plat::Form& dialog);
   void LoadCommandLineFile();
   void ShowFirstPaintDialogs();
   void GridClick(plat::MouseButton button, int x, int y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "catalogue/element_data_file.h"
 #include "model/catalogue_tables.h"
@@ -9,6 +10,7 @@
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
+#include "platform/core/typed_number.h"
 
 TDkabetsuikaDlg* DkabetsuikaDlg = nullptr;
 
@@ -93,16 +95,33 @@ void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat:
   if (board) edits[ColumnMounting]->SetText(plat::FormatW(u"%1i", record.mounting));
 }
 
-// Texts are cut to their fields; numbers are taken as far as the text begins with one.
-void StoreRecord(WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
-                 bool board) {
+// What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four,
+// flags in two.
+constexpr plat::FieldRange kStrengthField{-9999.999, 99999.999};
+constexpr plat::FieldRange kMultiplierField{-99.9, 999.9};
+constexpr plat::FieldRange kFlagField{-9, 99};
+
+// The typed numbers of a row into `record`, or false when one is refused (with its message; the
+// record may then hold some of them). Texts fit their fields: the edits take no more.
+bool StoreRecord(WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
+                 bool board, std::u16string_view rowName) {
   plat::CopyTerminated(record.name, kElementNameLength, edits[ColumnName]->Text());
   plat::CopyTerminated(record.symbol, kElementSymbolLength, edits[ColumnSymbol]->Text());
-  record.baseStrength = plat::ParseLeadingDouble(edits[ColumnStrength]->Text());
-  record.stiffness = plat::ParseLeadingDouble(edits[ColumnStiffness]->Text());
-  record.wallMultiplier = plat::ParseLeadingDouble(edits[ColumnMultiplier]->Text());
-  record.diagnosisOnly = plat::ParseLeadingInt(edits[ColumnDiagnosis]->Text());
-  if (board) record.mounting = plat::ParseLeadingInt(edits[ColumnMounting]->Text());
+  const auto read = [&](ElementColumn column, plat::FieldRange range, double& value) {
+    const std::u16string name = std::u16string(rowName) + u" " + kColumns[column].header;
+    return plat::AcceptTypedNumber(name, edits[column]->Text(), range, value);
+  };
+  double diagnosisOnly = 0, mounting = record.mounting;
+  if (!read(ColumnStrength, kStrengthField, record.baseStrength) ||
+      !read(ColumnStiffness, kStrengthField, record.stiffness) ||
+      !read(ColumnMultiplier, kMultiplierField, record.wallMultiplier) ||
+      !read(ColumnDiagnosis, kFlagField, diagnosisOnly) ||
+      (board && !read(ColumnMounting, kFlagField, mounting))) {
+    return false;
+  }
+  record.diagnosisOnly = plat::TruncToInt(diagnosisOnly);
+  record.mounting = plat::TruncToInt(mounting);
+  return true;
 }
 
 }  // namespace
@@ -287,14 +306,29 @@ void TDkabetsuikaDlg::FillElementTableControls() {
   }
 }
 
-// The rows the dialog hides are not read and keep their values in the copies.
-void TDkabetsuikaDlg::ReadElementTableControls() {
-  for (const TableEntry& entry : kTables) {
+// The rows the dialog hides are not read and keep their values in the copies. A refused number
+// brings its tab up and leaves the copies as they were.
+bool TDkabetsuikaDlg::ReadElementTableControls() {
+  std::vector<WallElementRecord> read[std::size(kTables)];
+  for (std::size_t t = 0; t < std::size(kTables); ++t) {
+    const TableEntry& entry = kTables[t];
     const std::span<RowControls> rows = Rows(entry.table);
+    read[t].assign(entry.edit, entry.edit + entry.rows);
     for (int r = 0; r < ShownElementRows(entry.table); ++r) {
-      StoreRecord(entry.edit[r], rows[r].edits, entry.table == ElementTable::Boards);
+      int tab = 0;
+      while (kElementTabs[tab].table != entry.table || r >= kElementTabs[tab].firstRow + kRowsPerTab)
+        ++tab;
+      const std::u16string rowName =
+          std::u16string(kElementTabs[tab].caption) + u" " + NumberLabel(r + 1);
+      if (!StoreRecord(read[t][r], rows[r].edits, entry.table == ElementTable::Boards, rowName)) {
+        PageControl1.SetTabIndex(tab);
+        return false;
+      }
     }
   }
+  for (std::size_t t = 0; t < std::size(kTables); ++t)
+    std::copy(read[t].begin(), read[t].end(), kTables[t].edit);
+  return true;
 }
 
 void TDkabetsuikaDlg::EnablePredefinedRows(ElementTable table, bool enabled) {
@@ -309,8 +343,25 @@ void TDkabetsuikaDlg::CmcClick() { EnablePredefinedRows(ElementTable::Boards, Cm
 void TDkabetsuikaDlg::CscClick() { EnablePredefinedRows(ElementTable::Braces, Csc.Checked()); }
 void TDkabetsuikaDlg::CtcClick() { EnablePredefinedRows(ElementTable::ClayWalls, Ctc.Checked()); }
 
+// A refused number keeps the dialog open and changes nothing.
 void TDkabetsuikaDlg::OKBtnClick() {
-  ReadElementTableControls();
+  double floorMultipliers[kUserSpecRows] = {}, hiuchiMultipliers[kUserSpecRows] = {};
+  for (int i = 0; i < kUserSpecRows; ++i) {
+    const std::u16string floorName = u"床仕様 " + NumberLabel(kFirstUserFloorSpecRow + i) + u" 床倍率";
+    const std::u16string hiuchiName = u"火打ち " + NumberLabel(kFirstUserHiuchiRow + i) + u" 床倍率";
+    if (!plat::AcceptTypedNumber(floorName, FloorSpecMultiplierEdit(kFirstUserFloorSpecRow + i).Text(),
+                                 plat::kThousandthsField, floorMultipliers[i]) ||
+        !plat::AcceptTypedNumber(hiuchiName, HiuchiMultiplierEdit(kFirstUserHiuchiRow + i).Text(),
+                                 plat::kThousandthsField, hiuchiMultipliers[i])) {
+      PageControl1.SetTabIndex(kFloorTab);
+      SetModalResult(plat::kMrNone);
+      return;
+    }
+  }
+  if (!ReadElementTableControls()) {
+    SetModalResult(plat::kMrNone);
+    return;
+  }
   for (const TableEntry& entry : kTables) std::copy_n(entry.edit, entry.rows, entry.live);
   for (int i = 0; i < kUserSpecRows; ++i) {
     const int floorRow = kFirstUserFloorSpecRow + i;
@@ -319,10 +370,8 @@ void TDkabetsuikaDlg::OKBtnClick() {
                          FloorSpecNameEdit(floorRow).Text());
     plat::CopyTerminated(gHiuchiSpecNames[hiuchiRow], kSpecNameLength,
                          HiuchiNameEdit(hiuchiRow).Text());
-    gFloorSpecMultipliers[floorRow] =
-        plat::ParseLeadingDouble(FloorSpecMultiplierEdit(floorRow).Text());
-    gHiuchiSpecMultipliers[hiuchiRow] =
-        plat::ParseLeadingDouble(HiuchiMultiplierEdit(hiuchiRow).Text());
+    gFloorSpecMultipliers[floorRow] = floorMultipliers[i];
+    gHiuchiSpecMultipliers[hiuchiRow] = hiuchiMultipliers[i];
   }
 }
 
@@ -335,7 +384,7 @@ void TDkabetsuikaDlg::BloadClick() {
 // The copies take what the element edits show before the file is chosen, also when the user
 // then cancels.
 void TDkabetsuikaDlg::BsaveClick() {
-  ReadElementTableControls();
+  if (!ReadElementTableControls()) return;
   if (!plat::Dialogs().SaveFile(SaveDataDialog)) return;
   SaveElementDataFile(SaveDataDialog.fileName);
 }

@@ -32,7 +32,7 @@ class TDkabetsuikaDlg : public plat::Form {
 
   void FormShow();
   void FillElementTableControls();
-  void ReadElementTableControls();
+  bool ReadElementTableControls();
   void CmcClick();
   void CscClick();
   void CtcClick();

@@ -1,7 +1,6 @@
 #include "elements/Dkabe.h"
 
 #include "app/form_layout.h"
-#include "platform/core/number.h"
 
 TDkabeDlg* DkabeDlg = nullptr;
 WallRecord gNewWall = {.deterioration = DeteriorationNone};
@@ -46,15 +45,7 @@ void ConnectOptions(TDkabeDlg& d) {
     radio->OnClick = [&w, end] { w.braceEnd = end; };
     ++end;
   }
-  const struct {
-    plat::Edit& edit;
-    double& field;
-  } numbers[] = {{d.Etakasa, w.wallHeight},        {d.Esujitakasa, w.braceHeight},
-                 {d.Etsuchitakasa, w.clayHeight},  {d.Elutakasa, w.boardLeftHeight},
-                 {d.Erdtakasa, w.boardRightHeight}, {d.Ehidari, w.wingStart},
-                 {d.Emigi, w.wingEnd}};
-  for (const auto& n : numbers)
-    n.edit.OnChange = [&e = n.edit, &f = n.field] { f = plat::ParseLeadingDouble(e.Text()); };
+  d.TakeNumbersInto(w);
 }
 
 }  // namespace

@@ -114,6 +114,10 @@ void TDkabeChangeDlg::FormPaint() {
 }
 
 void TDkabeChangeDlg::OKBtnClick() {
+  if (!NumbersAccepted()) {
+    SetModalResult(plat::kMrNone);
+    return;
+  }
   WallRecord w = gWallEdit;
   ReadWall(w);
   const bool anyElement = w.brace >= kFirstRealElement || w.clayWall >= kFirstRealElement ||

@@ -13,8 +13,8 @@ TDmojiDlg::TDmojiDlg() : Form("DmojiDlg") {
   DesignAsToolWindow(330, 124);
   Put(Label1, 8, 11, 96, 16, u"現在の文字 ＝ ");
   Put(name, 104, 8, 216, 22);
-  // A text holds 79 characters.
-  name.maxLength = kTextLength - 1;
+  // The project file keeps 40 characters of a text; the change dialog's combo takes the 40th.
+  name.maxLength = kStoredTextLength - 1;
   Put(Ballclear, 8, 36, 200, 24, u"この階の文字を全消去");
   Put(Label2, 8, 66, 314, 16, u"入力：位置を２点指示（同一点でも可）");
   Put(Label3, 8, 84, 314, 16, u"削除：文字を２点指示（訂正は再入力）");

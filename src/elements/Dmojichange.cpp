@@ -18,6 +18,7 @@ TDmojiChangeDlg::TDmojiChangeDlg() : Form("DmojiChangeDlg") {
                  u"クローゼット", u"階段←", u"→階段", u"@階段←", u"@→階段", u"*0", u"*90",
                  u"*180",   u"*270"});
   name.dropDownCount = 20;
+  name.maxLength = kStoredTextLength;
   Put(Label2, 12, 44, 336, 16, u"最初に@ (半角) を付けると縦書きになります。");
   Put(Label3, 12, 64, 336, 16, u"最初に * (半角) を付けると方位記号になります。");
   PutDefaultButton(OKBtn, 80, 94, 90, 26, u"OK");
@@ -25,7 +26,8 @@ TDmojiChangeDlg::TDmojiChangeDlg() : Form("DmojiChangeDlg") {
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }
 
-// The combo takes any length; a text keeps what its record holds, cut at a character.
+// The combo takes what the project file keeps; a text the program put there longer than its
+// record is cut at a character.
 void TDmojiChangeDlg::OKBtnClick() {
   char16_t kept[kTextLength];
   plat::CopyTerminated(kept, kTextLength, name.Text());

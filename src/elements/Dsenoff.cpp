@@ -1,9 +1,9 @@
 #include "elements/Dsenoff.h"
 
 #include "elements/Dsen.h"
+#include "elements/typed_number.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
-#include "platform/core/number.h"
 
 TDsenoffDlg* DsenoffDlg = nullptr;
 
@@ -29,7 +29,10 @@ TDsenoffDlg::TDsenoffDlg() : Form("DsenoffDlg") {
       combo.SetItems({u"0.754", u"0.607", u"0.455", u"0.303", u"0.156", u"0", u"-0.156",
                       u"-0.303", u"-0.455", u"-0.607", u"-0.754"});
       combo.dropDownCount = 11;
-      combo.OnChange = [this, which] { OffsetChange(which); };
+      // Taken as typed: キャンセル does not take a value back.
+      plat::TakeTypedNumbers(combo, std::u16string(captions[end]) + u" " + (axis == 0 ? u"Ｘ座標" : u"Ｙ座標"),
+                             kSevenCharacterField,
+                             [which](double v) { gNewLineOffsets[which] = ShownSign(which) * v; });
     }
   }
   Put(Label5, 12, 100, 336, 16, u"オフセット値を忘れないように！（編集時に必要）");
@@ -50,9 +53,4 @@ void TDsenoffDlg::FormShow() {
   for (int which = 0; which < 4; ++which)
     OffsetCombo(which).SetText(
         plat::FormatW(u"%7.3f", ShownSign(which) * gNewLineOffsets[which] + 0.0));
-}
-
-// Taken as typed: キャンセル does not take a value back.
-void TDsenoffDlg::OffsetChange(int which) {
-  gNewLineOffsets[which] = ShownSign(which) * plat::ParseLeadingDouble(OffsetCombo(which).Text());
 }

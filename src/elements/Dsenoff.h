@@ -10,7 +10,6 @@ class TDsenoffDlg : public plat::Form {
 
   void FormShow();
   // Stores the value of combo 0..3 (Cox1, Coy1, Cox2, Coy2) into gNewLineOffsets.
-  void OffsetChange(int which);
   // The combos Cox1, Coy1, Cox2, Coy2.
   plat::ComboBox& OffsetCombo(int which);
 

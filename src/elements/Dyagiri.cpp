@@ -63,9 +63,12 @@ TDyagiriDlg::TDyagiriDlg() : Form("DyagiriDlg") {
   Romosa1.OnClick = [] { gNewGableWeight = GableLight; };
   Romosa2.OnClick = [] { gNewGableWeight = GableHeavy; };
   Romosa0.OnClick = [] { gNewGableWeight = GableIndividual; };
-  Comosa.OnChange = [this] { gNewGableUnitWeight = ReadTypedNumber(Comosa.Text()); };
-  Ckoubai.OnChange = [this] { gNewGableSlope = ReadTypedNumber(Ckoubai.Text()); };
-  Ctakasa.OnChange = [this] { gNewGableHeight = ReadTypedNumber(Ctakasa.Text()); };
+  plat::TakeTypedNumbers(Comosa, u"矢切壁の重さ", kSevenCharacterField,
+                         [](double v) { gNewGableUnitWeight = v; });
+  plat::TakeTypedNumbers(Ckoubai, u"勾配", kSevenCharacterField,
+                         [](double v) { gNewGableSlope = v; });
+  plat::TakeTypedNumbers(Ctakasa, u"高さ", kSevenCharacterField,
+                         [](double v) { gNewGableHeight = v; });
   // The window has nothing else that would repaint it: it shows the settings when it is shown.
   OnShow = [this] { FormPaint(); };
 }

@@ -43,10 +43,14 @@ TDyukaDlg::TDyukaDlg() : Form("DyukaDlg") {
   c.Rsankaku.OnClick = [this] { RsankakuClick(); };
   c.Cshiyou.OnChange = [this] { CshiyouChange(); };
   c.Cgaishu.OnClick = [this] { CgaishuClick(); };
-  c.Ekaju.OnChange = [&c] { gNewRoofFloorLiveLoad = ReadTypedNumber(c.Ekaju.Text()); };
-  c.Etsuika.OnChange = [&c] { gNewRoofFloorExtraLoad = ReadTypedNumber(c.Etsuika.Text()); };
-  c.Eomosa.OnChange = [&c] { gNewRoofFloorUnitWeight = ReadTypedNumber(c.Eomosa.Text()); };
-  c.Ckoubai.OnChange = [&c] { gNewRoofFloorSlope = ReadTypedNumber(c.Ckoubai.Text()); };
+  plat::TakeTypedNumbers(c.Ekaju, u"積載荷重", kSevenCharacterField,
+                         [](double v) { gNewRoofFloorLiveLoad = v; });
+  plat::TakeTypedNumbers(c.Etsuika, u"追加荷重", kSevenCharacterField,
+                         [](double v) { gNewRoofFloorExtraLoad = v; });
+  plat::TakeTypedNumbers(c.Eomosa, u"重さ（固定荷重）", kSevenCharacterField,
+                         [](double v) { gNewRoofFloorUnitWeight = v; });
+  plat::TakeTypedNumbers(c.Ckoubai, u"勾配", kSevenCharacterField,
+                         [](double v) { gNewRoofFloorSlope = v; });
   for (int weightClass = RoofFloorLight; weightClass <= RoofFloorIndividual; ++weightClass)
     c.WeightRadio(weightClass).OnClick = [this, weightClass] { RomosaClick(weightClass); };
   c.Ekaju.OnDblClick = [this] { EkajuDblClick(); };
@@ -83,7 +87,8 @@ void TDyukaDlg::RomosaClick(int weightClass) {
   gNewRoofFloorWeight = weightClass;
   const bool individual = weightClass == RoofFloorIndividual;
   area.Eomosa.SetEnabled(individual);
-  gNewRoofFloorUnitWeight = individual ? ReadTypedNumber(area.Eomosa.Text()) : 0.0;
+  gNewRoofFloorUnitWeight =
+      individual ? plat::ReadTypedNumber(area.Eomosa.Text(), kSevenCharacterField).value : 0.0;
   RederiveType();
   FormPaint();
 }

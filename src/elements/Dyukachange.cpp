@@ -50,16 +50,27 @@ void TDyukachangeDlg::FormShow() {
 }
 
 void TDyukachangeDlg::OKBtnClick() {
+  // Every typed number is read before anything changes: a refused one keeps the dialog open.
+  double liveLoad = 0, unitWeight = 0, slope = 0, extraLoad = 0;
+  if (!plat::AcceptTypedNumber(u"積載荷重", area.Ekaju.Text(), kSevenCharacterField, liveLoad) ||
+      !plat::AcceptTypedNumber(u"重さ（固定荷重）", area.Eomosa.Text(), kSevenCharacterField,
+                               unitWeight) ||
+      !plat::AcceptTypedNumber(u"勾配", area.Ckoubai.Text(), kSevenCharacterField, slope) ||
+      !plat::AcceptTypedNumber(u"追加荷重", area.Etsuika.Text(), kSevenCharacterField,
+                               extraLoad)) {
+    SetModalResult(plat::kMrNone);
+    return;
+  }
   PushUndo();
   gRoofFloorDialogResult = RoofFloorDialogSet;
   RoofFloorSettings& e = gRoofFloorEdit;
   e.weightClass = area.CheckedWeight(e.weightClass);
   e.type = RoofFloorTypeOf(area.Cshiyou.ItemIndex(), e.weightClass);
   e.outsideWalls = area.Cgaishu.Checked() ? 1 : 0;
-  e.liveLoad = ReadTypedNumber(area.Ekaju.Text());
-  e.unitWeight = ReadTypedNumber(area.Eomosa.Text());
-  e.slope = ReadTypedNumber(area.Ckoubai.Text());
-  e.extraLoad = ReadTypedNumber(area.Etsuika.Text());
+  e.liveLoad = liveLoad;
+  e.unitWeight = unitWeight;
+  e.slope = slope;
+  e.extraLoad = extraLoad;
 }
 
 void TDyukachangeDlg::BshoukyoClick() {

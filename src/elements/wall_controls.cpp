@@ -5,7 +5,7 @@
 #include "app/form_layout.h"
 #include "model/catalogue_tables.h"
 #include "platform/core/format.h"
-#include "platform/core/number.h"
+#include "elements/typed_number.h"
 
 namespace {
 
@@ -21,9 +21,40 @@ void ShowNumber(plat::Edit& edit, std::u16string_view format, double value) {
   edit.SetText(plat::FormatW(format, value));
 }
 
-double NumberOf(const plat::Edit& edit) { return plat::ParseLeadingDouble(edit.Text()); }
+// The number edits, with the names their refusals give and the fields they set.
+struct WallNumber {
+  plat::Edit WallSettingsControls::*edit;
+  std::u16string_view name;
+  double WallRecord::*field;
+};
+const WallNumber kWallNumbers[] = {
+    {&WallSettingsControls::Ehidari, u"袖壁 始点側", &WallRecord::wingStart},
+    {&WallSettingsControls::Emigi, u"袖壁 終点側", &WallRecord::wingEnd},
+    {&WallSettingsControls::Etakasa, u"壁の高さ", &WallRecord::wallHeight},
+    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", &WallRecord::braceHeight},
+    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", &WallRecord::clayHeight},
+    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", &WallRecord::boardLeftHeight},
+    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", &WallRecord::boardRightHeight},
+    {&WallSettingsControls::Eomosa, u"壁の重さ", &WallRecord::unitWeight},
+};
 
 }  // namespace
+
+bool WallSettingsControls::NumbersAccepted() {
+  for (const WallNumber& n : kWallNumbers) {
+    double value = 0;
+    if (!plat::AcceptTypedNumber(n.name, (this->*n.edit).Text(), kSevenCharacterField, value))
+      return false;
+  }
+  return true;
+}
+
+void WallSettingsControls::TakeNumbersInto(WallRecord& w) {
+  for (const WallNumber& n : kWallNumbers) {
+    plat::TakeTypedNumbers(this->*n.edit, std::u16string(n.name), kSevenCharacterField,
+                           [&w, field = n.field](double v) { w.*field = v; });
+  }
+}
 
 WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& variant)
     : Gshurui(form, "Gshurui"),
@@ -256,8 +287,6 @@ void WallSettingsControls::ReadWall(WallRecord& w) {
   w.opening = CheckedIndex(OpeningRadios(), w.opening);
   w.noStrength = Ctairyokunashi.Checked() ? 1 : 0;
   TakeItem(Cishou, w.fitting);
-  w.wingStart = NumberOf(Ehidari);
-  w.wingEnd = NumberOf(Emigi);
   w.flipInOut = Cnaigai.Checked() ? 1 : 0;
   w.flipLeftRight = Csayuu.Checked() ? 1 : 0;
   TakeItem(Csuji, w.brace);
@@ -268,12 +297,12 @@ void WallSettingsControls::ReadWall(WallRecord& w) {
   TakeItem(Cmenzai2, w.boardRight);
   TakeItem(Cludoubuchi, w.furringLeft);
   TakeItem(Crddoubuchi, w.furringRight);
-  w.wallHeight = NumberOf(Etakasa);
-  w.braceHeight = NumberOf(Esujitakasa);
-  w.clayHeight = NumberOf(Etsuchitakasa);
-  w.boardLeftHeight = NumberOf(Elutakasa);
-  w.boardRightHeight = NumberOf(Erdtakasa);
   w.deterioration = CheckedIndex(DeteriorationRadios(), w.deterioration);
   w.weightClass = CheckedIndex(WeightRadios(), w.weightClass);
-  w.unitWeight = NumberOf(Eomosa);
+  // A number the edit does not hold keeps the value the wall had.
+  for (const WallNumber& n : kWallNumbers) {
+    const plat::TypedNumber typed =
+        plat::ReadTypedNumber((this->*n.edit).Text(), kSevenCharacterField);
+    if (!typed.Refused()) w.*n.field = typed.value;
+  }
 }

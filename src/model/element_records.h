@@ -148,6 +148,7 @@ enum LineStyle : int {
 };
 
 constexpr int kTextLength = 80;  // TextRecord.text in UTF-16 units, NUL included
+constexpr int kStoredTextLength = 40;  // the characters of a text the project file keeps
 
 // A. Columns 柱, at a grid intersection.
 struct ColumnRecord {

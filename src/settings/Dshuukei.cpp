@@ -9,7 +9,7 @@
 #include "model/settings.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
-#include "platform/core/number.h"
+#include "platform/core/typed_number.h"
 
 TShuukeiDlg* ShuukeiDlg = nullptr;
 
@@ -77,8 +77,13 @@ constexpr PricedRow kRows[TShuukeiDlg::kPricedRows] = {
 
 int RowY(int row) { return kRowTop + row * kRowStep; }
 
-// A typed price or cost: the leading number of its text, 0 without one.
-double Typed(const plat::Edit& edit) { return plat::ParseLeadingDouble(std::u16string_view(edit.Text())); }
+// The name of a row's price in a refusal: its part (that of the rows above when it shows
+// none), its content and 単価.
+std::u16string PriceName(int row) {
+  int partRow = row;
+  while (partRow > 0 && kRows[partRow].part[0] == u'\0') --partRow;
+  return std::u16string(kRows[partRow].part) + u" " + kRows[row].content + u"の単価";
+}
 
 }  // namespace
 
@@ -186,16 +191,28 @@ void TShuukeiDlg::FormPaint() {
     quantityControls_[row]->SetCaption(FormatW(u"%6i", quantities_[row]));
   quantityControls_[kFoundationRow]->SetCaption(FormatW(u"%7.2f", foundationLength_));
 
+  // Every typed number first: a refused one leaves the amounts as they were shown.
+  double roofArea = 0, others[2] = {}, prices[kPricedRows] = {};
+  bool accepted = plat::AcceptTypedNumber(u"屋根 葺き替えの数量", Eyanes.Text(), plat::kAnyNumber,
+                                          roofArea);
+  for (int row = 0; accepted && row < kPricedRows; ++row)
+    accepted = plat::AcceptTypedNumber(PriceName(row), priceEdits_[row]->Text(), plat::kAnyNumber,
+                                       prices[row]);
+  accepted = accepted &&
+             plat::AcceptTypedNumber(u"設備工事・リフォーム工事等", Esonota1.Text(),
+                                     plat::kAnyNumber, others[0]) &&
+             plat::AcceptTypedNumber(u"設計費等", Esonota2.Text(), plat::kAnyNumber, others[1]);
+  if (!accepted) return;
   total_ = 0;
   for (int row = 0; row < kPricedRows; ++row) {
     const double quantity = row < kQuantities      ? quantities_[row]
-                            : row == kRoofRow ? Typed(Eyanes)
+                            : row == kRoofRow ? roofArea
                                                    : foundationLength_;
-    const double amount = quantity * Typed(*priceEdits_[row]);
+    const double amount = quantity * prices[row];
     amountLabels_[row]->SetCaption(FormatW(u"%10.0f", amount));
     total_ += amount;
   }
-  total_ += Typed(Esonota1) + Typed(Esonota2);
+  total_ += others[0] + others[1];
   tax_ = total_ * 0.1;
   estimate_ = total_ + tax_;
   Lgkei.SetCaption(FormatW(u"%10.0f", total_));

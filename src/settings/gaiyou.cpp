@@ -60,28 +60,14 @@ std::u16string_view FieldText(const char16_t (&field)[N]) {
   return FieldText(field, N);
 }
 
-// Why a typed number is refused, or nothing when it is one.
-std::u16string RefusalOf(const OutlineNumber& number) {
-  const std::u16string& text = number.edit->Text();
-  if (text == number.shownText) return {};
-  const std::size_t start = plat::SkipBlanks(text);
-  if (start == text.size()) return {};  // a cleared edit counts as 0
-  double value = 0;
-  if (plat::ParseDouble(text, value)) return {};
-  const std::u16string_view rest = std::u16string_view(text).substr(start);
-  const std::size_t read = plat::ReadDoublePrefix(rest, value);
-  if (read == 0) return u"数値ではありません。";
-  if (plat::SkipBlanks(rest, read) == rest.size()) return u"数値が大きすぎます。";
-  return u"数値の後に余分な文字があります。";
+// The value of a number edit: what it was shown from while its text is as shown, so that a value
+// is kept whole and not as its rounded text; otherwise its leading number (0 when empty).
+plat::TypedNumber ReadingOf(const OutlineNumber& number) {
+  if (number.edit->Text() == number.shownText) return {plat::TypedReading::Number, number.shown};
+  return plat::ReadTypedNumber(number.edit->Text(), number.range);
 }
 
-// The value of a number edit that RefusalOf accepted.
-double ValueOf(const OutlineNumber& number) {
-  if (number.edit->Text() == number.shownText) return number.shown;
-  double value = 0;
-  plat::ParseDouble(number.edit->Text(), value);
-  return value;
-}
+double ValueOf(const OutlineNumber& number) { return ReadingOf(number).value; }
 
 void SelectOrLast(const OutlineChoice& choice, int value) {
   choice.Select(value >= 0 && value < choice.Count() ? value : choice.Count() - 1);
@@ -276,12 +262,11 @@ void BringForward(plat::Control& control) {
 // The first number edit whose text is refused, with the reason shown and its page brought up.
 bool NumbersAccepted(TgaiyouDlg& d) {
   for (const OutlineNumber& number : d.numbers) {
-    const std::u16string why = RefusalOf(number);
-    if (why.empty()) continue;
+    const plat::TypedNumber typed = ReadingOf(number);
+    if (!typed.Refused()) continue;
     BringForward(*number.edit);
-    plat::ShowMessage(u"「" + number.field + u"」の「" + number.edit->Text() +
-                          u"」は読み取れません。" + why + u"\n数字で入力して下さい。",
-                      u"入力値の確認", plat::kMbIconQuestion);
+    plat::ShowMessage(plat::TypedNumberRefusal(number.field, number.edit->Text(), typed.reading),
+                      plat::kTypedNumberCaption, plat::kMbIconQuestion);
     return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
 
 // A group of radios that stands for one choice: radio i for the value i.
 struct OutlineChoice {
@@ -27,6 +28,7 @@ struct OutlineChoice {
 struct OutlineNumber {
   plat::Edit* edit = nullptr;
   std::u16string field;  // the field's name in a refusal
+  plat::FieldRange range = plat::kThousandthsField;  // what the project file keeps
   double shown = 0;
   std::u16string shownText;
 

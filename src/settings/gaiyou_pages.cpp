@@ -22,6 +22,7 @@ constexpr int kGap = 6;        // between groups
 constexpr plat::Color kRed = 0x0000FF;
 constexpr plat::Color kGreen = 0xC0FFC0;  // the legend's 緑の項目: they feed the deterioration
 constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they feed the calculation
+constexpr plat::FieldRange kUnitLoadField{-9999, 99999};  // "%5.0f" in the project file
 
 // The width a caption takes in the interface font: full-width characters take the font's size,
 // the others about half of it.
@@ -61,7 +62,9 @@ struct Pages {
                        char16_t* field, int size, int maxLength) {
     auto& edit = d.Make<plat::Edit>(parent, std::move(name));
     Put(edit, x, y, w, 20);
-    edit.maxLength = maxLength;
+    // No more than the field keeps, so that nothing typed is cut when it is stored; a text
+    // without a limit of its own takes what the field keeps.
+    edit.maxLength = maxLength > 0 ? std::min(maxLength, size - 1) : size - 1;
     d.texts.push_back({&edit, field, size});
     return edit;
   }
@@ -355,6 +358,7 @@ void Pages::BuildingPage() {
       d.unitLoads[part][w] =
           Number(loads, 96 + w * 70, y, 60,
                  std::u16string(u"各部位の荷重：") + rows[part] + u" " + weights[w]);
+      d.unitLoads[part][w]->range = kUnitLoadField;
     }
     Text(loads, 306, y + 3, u"N/㎡");
   }
@@ -663,6 +667,7 @@ void Pages::ReportPage() {
   Text(owner, 8, kGroupTop + 3, u"〒", 40);
   d.postcode = &d.Make<plat::Edit>(owner, "Epost");
   Put(*d.postcode, 48, kGroupTop, 90, 20);
+  d.postcode->maxLength = 8;  // the places the owner's address keeps for it
   Text(owner, 8, kGroupTop + kEditRow + 3, u"住所", 40);
   d.ownerAddress = &d.Make<plat::Edit>(owner, "Eshoaddr");
   Put(*d.ownerAddress, 48, kGroupTop + kEditRow, 400, 20);

@@ -5,7 +5,7 @@
 #include "model/result_tables.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
-#include "platform/core/number.h"
+#include "platform/core/typed_number.h"
 
 TkaberyouDlg* kaberyouDlg = nullptr;
 
@@ -23,6 +23,8 @@ constexpr plat::Color kSkyBlue = 0xF0CAA6;
 constexpr plat::Color kWhite = 0xFFFFFF;
 constexpr plat::Color kBlue = 0xFF0000;
 constexpr plat::Color kPurple = 0x800080;
+
+constexpr const char16_t* kPlanCaptions[kPlans] = {u"現況", u"改修案１", u"改修案２"};
 
 // Rows from the top: ３階, ２階, １階.
 constexpr const char16_t* kStoreyCaptions[kFloors] = {u"１階", u"２階", u"３階"};
@@ -86,9 +88,8 @@ TkaberyouDlg::TkaberyouDlg() : Form("kaberyouDlg") {
   Put(Cyukamenshuusei, 8, 6, 400, 18, u"必要耐力算出用床面積を手動で入力する。");
   Put(PageControl1, 4, 28, kPanelWidth - 8, kPanelHeight - 32);
   plat::TabSheet* tabs[kPlans] = {&TabSheet1, &TabSheet2, &TabSheet3};
-  const char16_t* captions[kPlans] = {u"現況", u"改修案１", u"改修案２"};
   for (int p = 0; p < kPlans; ++p) {
-    tabs[p]->SetCaption(captions[p]);
+    tabs[p]->SetCaption(kPlanCaptions[p]);
     BuildTab(*tabs[p], p);
   }
 
@@ -206,10 +207,25 @@ void TkaberyouDlg::CyukamenshuuseiClick() {
 
 // The edits are stored whether or not the box is checked: unchecked they hold the computed areas
 // as shown, which become the hand-entered ones.
+// A refused area keeps the dialog open on its plan's tab and stores nothing.
 void TkaberyouDlg::OKBtnClick() {
+  double areas[kAreaFields][kPlans][kFloors] = {};
+  for (int p = 0; p < kPlans; ++p) {
+    for (int s = 0; s < kFloors; ++s) {
+      for (int f = 0; f < kAreaFields; ++f) {
+        const std::u16string name = std::u16string(kPlanCaptions[p]) + u" " +
+                                    kStoreyCaptions[s] + u" " + kAreaColumns[f];
+        if (!plat::AcceptTypedNumber(name, areaEdits_[f][p][s]->Text(), plat::kThousandthsField,
+                                     areas[f][p][s])) {
+          PageControl1.SetTabIndex(p);
+          SetModalResult(plat::kMrNone);
+          return;
+        }
+      }
+    }
+  }
   gManualFloorAreaFlag = Cyukamenshuusei.Checked() ? 1 : 0;
   for (int f = 0; f < kAreaFields; ++f)
     for (int p = 0; p < kPlans; ++p)
-      for (int s = 0; s < kFloors; ++s)
-        ManualArea(f, p, s) = plat::ParseLeadingDouble(std::u16string_view(areaEdits_[f][p][s]->Text()));
+      for (int s = 0; s < kFloors; ++s) ManualArea(f, p, s) = areas[f][p][s];
 }

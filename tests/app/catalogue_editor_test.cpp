@@ -8,7 +8,7 @@
 namespace {
 
 // The user edits a board of his own in the catalogue editor: the next repaint gives every wall
-// with that board the new strength, and the document stays as it was.
+// with that board the new strength, and the document is to be saved: the file keeps the catalogue.
 TEST_F(MainWindowTest, ACatalogueEditTakesEffectAtTheNextRepaint) {
   const WallElementRecord kept = gBoardElements[34];
   AppendRecord(gWalls[0][0], gWallCount[0][0],
@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, ACatalogueEditTakesEffectAtTheNextRepaint) {
   Paint();
   EXPECT_EQ(gWallResults[0][0][0].baseStrength[0], 5.0);
   EXPECT_EQ(gWallResults[0][0][0].baseStiffness[0], 900.0);
-  EXPECT_EQ(gModified, 0);
+  EXPECT_EQ(gModified, 1);
   gBoardElements[34] = kept;
 }
 

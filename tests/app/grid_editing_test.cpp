@@ -68,6 +68,23 @@ class GridEditTest : public MainWindowTest {
   std::vector<double> before_;
 };
 
+TEST_F(GridEditTest, TheAxisDialogRefusesADistanceThatIsNoNumber) {
+  gGridEditMode = GridAddX;
+  dialogs
+      .Modal("axisDlg",
+             [](plat::Form& f) {
+               auto& axis = static_cast<TaxisDlg&>(f);
+               axis.newnum.SetText(u"abc");
+               axis.OKBtn.Click();
+               EXPECT_TRUE(axis.Visible());
+               axis.newnum.SetText(u"０．３ｍ");
+               axis.OKBtn.Click();
+             })
+      .Message(plat::kIdOk, u"「新軸の左側からの距離」の「abc」は読み取れません。");
+  axisDlg->ShowModal();
+  EXPECT_EQ(gAxisNewValue, 0.3);
+}
+
 TEST_F(GridEditTest, TheAxisDialogShowsTheCellAndTheProposalsOfItsSubMode) {
   gGridEditMode = GridAddX;
   dialogs.Modal("axisDlg", [](plat::Form& f) {
@@ -231,7 +248,9 @@ TEST_F(GridEditTest, TheModuleDialogTakesModulesFrom0_6To1_82) {
                         {u"0.5999", 0.910, u"モジュール値は'0.600'以上にして下さい。"},
                         {u"1.82", 1.82, nullptr},
                         {u"1.821", 0.910, u"モジュール値は'1.820'以下にして下さい。"},
-                        {u"", 0.910, u"'0.600'以上"}};
+                        {u"", 0.910, u"'0.600'以上"},
+                        {u"1.0m", 1.0, nullptr},
+                        {u"abc", 0.910, u"「モジュール」の「abc」は読み取れません。"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testsupport::ToUtf8(c.text));
     gModule = 0.910;

@@ -123,7 +123,7 @@ TEST_F(CatalogueEditor, OkStoresWhatTheEditsBeginWith) {
       {ElementTable::Boards, 37, ColumnStiffness, u" -3.5"},
       {ElementTable::Boards, 38, ColumnMounting, u"7"},
       {ElementTable::Braces, 10, ColumnDiagnosis, u"5x"},
-      {ElementTable::Braces, 11, ColumnMultiplier, u"abc"},
+      {ElementTable::Braces, 11, ColumnMultiplier, u"２．５倍"},
   };
   ShowAndConfirm([&](TDkabetsuikaDlg&) {
     for (const Case& c : cases) Edit(c.table, c.number, c.column).SetText(c.text);
@@ -133,7 +133,22 @@ TEST_F(CatalogueEditor, OkStoresWhatTheEditsBeginWith) {
   EXPECT_EQ(gBoardElements[36].stiffness, -3.5);
   EXPECT_EQ(gBoardElements[37].mounting, 7);
   EXPECT_EQ(gBraceElements[9].diagnosisOnly, 5);
-  EXPECT_EQ(gBraceElements[10].wallMultiplier, 0);
+  EXPECT_EQ(gBraceElements[10].wallMultiplier, 2.5);
+}
+
+TEST_F(CatalogueEditor, ANumberThatIsNoneIsRefusedAndNothingChanges) {
+  const double multiplier = gBraceElements[10].wallMultiplier;
+  Script([this](TDkabetsuikaDlg& d) {
+    Edit(ElementTable::Boards, 35, ColumnStrength).SetText(u"3.5");
+    Edit(ElementTable::Braces, 11, ColumnMultiplier).SetText(u"abc");
+    d.OKBtn.Click();
+    EXPECT_TRUE(d.Visible()) << "the dialog stays open";
+    EXPECT_EQ(d.PageControl1.TabIndex(), 3) << "on the tab of the field";
+    d.CancelBtn.Click();
+  }).Message(plat::kIdOk, u"「筋かい No.11 壁倍率」の「abc」は読み取れません。");
+  dialog->ShowModal();
+  EXPECT_EQ(gBraceElements[10].wallMultiplier, multiplier);
+  EXPECT_NE(gBoardElements[34].baseStrength, 3.5);
 }
 
 TEST_F(CatalogueEditor, OkWritesTheFloorListsUserRows) {

@@ -80,8 +80,12 @@ TEST_F(FreeLinesTest, ADialogShownAgainShowsTheValuesTyped) {
   DsenoffDlg->FormShow();
   EXPECT_EQ(DsenoffDlg->Coy1.Text(), u"  0.303");
   EXPECT_EQ(DsenoffDlg->Cox2.Text(), u"  0.156");
+  DsenoffDlg->Cox1.SetText(u"0.5m");
+  EXPECT_EQ(gNewLineOffsets[0], 0.5);
+  dialogs.Message(plat::kIdOk, u"「１点目オフセット Ｘ座標」の「abc」は読み取れません。");
   DsenoffDlg->Cox1.SetText(u"abc");
-  EXPECT_EQ(gNewLineOffsets[0], 0.0);
+  EXPECT_EQ(gNewLineOffsets[0], 0.5);
+  EXPECT_EQ(DsenoffDlg->Cox1.Text(), u"0.5m");
 }
 
 TEST_F(FreeLinesTest, OffsetsBeyondAMetreAskFirst) {

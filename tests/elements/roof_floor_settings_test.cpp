@@ -98,19 +98,26 @@ TEST_F(RoofFloorToolWindow, TheLargestRectangleTakesNoLiveLoad) {
   EXPECT_TRUE(c.Ekaju.Enabled());
 }
 
-TEST_F(RoofFloorToolWindow, TypedNumbersAreReadWholeAndKeptWithinTheFileFields) {
+TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields) {
   RoofFloorControls& c = DyukaDlg->area;
   DyukaDlg->Show(false);
   struct Case {
     std::u16string text;
     double value;
   };
-  for (const Case& t :
-       {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"12abc", 0}, Case{u"abc", 0},
-        Case{u"", 0}, Case{u"1e9", 9999999}, Case{u"-5e7", -999999}}) {
+  for (const Case& t : {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"600N", 600},
+                        Case{u"", 0}, Case{u"９９９９９９９", 9999999}}) {
     SCOPED_TRACE(ToUtf8(t.text));
-    c.Ckoubai.SetText(t.text);
-    EXPECT_EQ(gNewRoofFloorSlope, t.value);
+    c.Ekaju.SetText(t.text);
+    EXPECT_EQ(gNewRoofFloorLiveLoad, t.value);
+  }
+  // Refused, with the field named: the field goes back to its last number.
+  c.Ckoubai.SetText(u"0.3");
+  for (std::u16string_view refused : {u"abc", u"1e9"}) {
+    dialogs.Message(plat::kIdOk, u"「勾配」の「" + std::u16string(refused) + u"」は読み取れません。");
+    c.Ckoubai.SetText(refused);
+    EXPECT_EQ(gNewRoofFloorSlope, 0.3);
+    EXPECT_EQ(c.Ckoubai.Text(), u"0.3");
   }
 }
 
@@ -148,7 +155,7 @@ TEST_F(RoofFloorChangeDialog, SetRecomputesTheTypeAndTakesOneSnapshot) {
     EXPECT_EQ(d.area.Cshiyou.ItemIndex(), 3);
     EXPECT_FALSE(d.area.GroupBox1.Enabled());
     d.area.Romosa2.SetChecked(true);
-    d.area.Ekaju.SetText(u"800");
+    d.area.Ekaju.SetText(u"800N/㎡");
     d.area.Cgaishu.SetChecked(true);
     d.OKBtn.Click();
   });
@@ -159,6 +166,23 @@ TEST_F(RoofFloorChangeDialog, SetRecomputesTheTypeAndTakesOneSnapshot) {
   EXPECT_EQ(Rect(0).liveLoad, 800.0);
   EXPECT_EQ(Rect(0).outsideWalls, 1);
   EXPECT_EQ(Rect(0).x1, 1);  // the corners stay as first clicked
+}
+
+TEST_F(RoofFloorChangeDialog, ALoadThatIsNoNumberKeepsTheDialogOpenAndTakesNoSnapshot) {
+  ASSERT_EQ(EditRoofFloorRect(1, 1, 4, 3), 1);
+  dialogs
+      .Modal("DyukachangeDlg",
+             [](plat::Form&) {
+               TDyukachangeDlg& d = *DyukachangeDlg;
+               d.area.Etsuika.SetText(u"abc");
+               d.OKBtn.Click();
+               EXPECT_TRUE(d.Visible());
+               d.CancelBtn.Click();
+             })
+      .Message(plat::kIdOk, u"「追加荷重」の「abc」は読み取れません。");
+  EditRoofFloorRect(1, 1, 4, 3);
+  EXPECT_EQ(Snapshots(), 1);
+  EXPECT_EQ(Rect(0).extraLoad, 0.0);
 }
 
 TEST_F(RoofFloorChangeDialog, UntouchedSettingsKeepTheType) {

@@ -133,6 +133,8 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
   DyagiriDlg->Romosa0.SetChecked(true);
   DyagiriDlg->Comosa.SetText(u" 950");
   DyagiriDlg->Ckoubai.SetText(u"0.35");
+  DyagiriDlg->Ctakasa.SetText(u"1.5m");
+  dialogs.Message(plat::kIdOk, u"「高さ」の「roof」は読み取れません。");
   DyagiriDlg->Ctakasa.SetText(u"roof");
   EXPECT_EQ(EditGable(1, 3, 5, 3), 1);
   const GableRecord& g = gGables[0][0][1];
@@ -140,7 +142,7 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
   EXPECT_EQ(g.weightClass, GableIndividual);
   EXPECT_EQ(g.unitWeight, 950.0);
   EXPECT_EQ(g.slope, 0.35);
-  EXPECT_EQ(g.height, 0.0);
+  EXPECT_EQ(g.height, 1.5) << "a refused text leaves the height as it was";
   EXPECT_EQ(EditGable(5, 1, 1, 1), 1);
   EXPECT_EQ(gGableCount[0][0], 1);
   EXPECT_EQ(EditGable(3, 3, 3, 3), 0);

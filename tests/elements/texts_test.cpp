@@ -8,6 +8,7 @@
 #include "platform/core/display_list.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
+#include "projectfile/project_file.h"
 
 namespace {
 
@@ -111,6 +112,27 @@ TEST_F(TextsTest, AStringLongerThanARecordIsCutAtACharacter) {
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(TextAt(0), std::u16string(78, u'あ'));
   EXPECT_LE(DmojiDlg->name.Text().size(), std::size_t{kTextLength - 1});
+}
+
+// The tool window takes 39 characters and the change dialog's combo 40, what the project file
+// keeps: a text typed to the limit is saved and read back whole.
+TEST_F(TextsTest, TypingStopsAtWhatTheFileKeeps) {
+  const std::u16string typed(50, u'室');
+  DmojiDlg->name.Type(typed);
+  EXPECT_EQ(DmojiDlg->name.Text(), typed.substr(0, 39));
+  dialogs.Modal("DmojiChangeDlg", [&typed](plat::Form& f) {
+    auto& dlg = static_cast<TDmojiChangeDlg&>(f);
+    dlg.name.Type(typed);
+    EXPECT_EQ(dlg.name.Text(), typed.substr(0, 40));
+    dlg.OKBtn.Click();
+  });
+  EditTextAt(1, 1, 2, 2);
+  ASSERT_EQ(Count(), 1);
+  const std::string saved = ProjectFileBytes();
+  ClearElementCounts();
+  ASSERT_TRUE(ReadProjectFileBytes(std::string_view(saved).substr(4), true));
+  ASSERT_EQ(Count(), 1);
+  EXPECT_EQ(TextAt(0), typed.substr(0, 40));
 }
 
 TEST_F(TextsTest, AnUnterminatedTextIsReadWithinItsRecord) {

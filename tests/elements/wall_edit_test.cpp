@@ -56,6 +56,24 @@ TEST_F(WallEdit, AWallBetweenTwoColumnsIsAddedWithoutAQuestion) {
   EXPECT_EQ(Snapshots(), 1);
 }
 
+TEST_F(WallEdit, AHeightThatIsNoNumberKeepsTheChangeDialogOpen) {
+  ColumnsAt({{2, 2}, {6, 2}});
+  ASSERT_EQ(EditWallSegment(2, 2, 6, 2), 1);
+  dialogs
+      .Modal("DkabeChangeDlg",
+             [](plat::Form& f) {
+               auto& d = static_cast<TDkabeChangeDlg&>(f);
+               d.Etakasa.SetText(u"abc");
+               d.OKBtn.Click();
+               EXPECT_TRUE(d.Visible());
+               d.Etakasa.SetText(u"2.5m");
+               d.OKBtn.Click();
+             })
+      .Message(plat::kIdOk, u"「壁の高さ」の「abc」は読み取れません。");
+  EditWallSegment(2, 2, 6, 2);
+  EXPECT_DOUBLE_EQ(gWalls[0][0][0].wallHeight, 2.5);
+}
+
 TEST_F(WallEdit, TheSamePointAndAWallOfNoLengthStoreNothing) {
   EXPECT_EQ(EditWallSegment(3, 3, 3, 3), 0);
   gGridX[4] = gGridX[3];  // two lines at one position

@@ -12,6 +12,7 @@
 #include "model/result_tables.h"
 #include "model/settings.h"
 #include "form_texts.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -106,9 +107,9 @@ TEST_F(CostEstimate, WithoutChangesOnlyTypedCostsCount) {
   EXPECT_EQ(dialog.Caption(), u"概算集計（現況）－－改修案を選択して下さい。");
   for (const char* total : {"Lgkei", "Lgzei", "Lggoukei"}) EXPECT_EQ(Shown(total), u"         0");
 
-  Type("Eyanes", u"10.5");
-  Type("Esonota1", u"1234567");
-  Type("Esonota2", u"x");  // not a number: 0
+  Type("Eyanes", u"10.5㎡");
+  Type("Esonota1", u"1234567円");
+  Type("Esonota2", u"");  // empty: 0
   Type("Eyane", u"");
   dialog.FormPaint();
   EXPECT_EQ(Shown("Lgyane"), u"         0");
@@ -120,6 +121,13 @@ TEST_F(CostEstimate, WithoutChangesOnlyTypedCostsCount) {
   Type("Eyane", u"2000");
   dialog.Button1Click();
   EXPECT_EQ(Shown("Lgyane"), u"     21000") << "再計算 takes the prices as they now stand";
+
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.Message(plat::kIdOk, u"「設計費等」の「x」は読み取れません。");
+  Type("Esonota2", u"x");
+  Type("Eyane", u"3000");
+  dialog.Button1Click();
+  EXPECT_EQ(Shown("Lgyane"), u"     21000") << "a refused number leaves the estimate as shown";
 }
 
 }  // namespace

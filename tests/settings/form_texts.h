@@ -17,10 +17,11 @@ inline std::u16string Shown(plat::Form& form, const char* name) {
   return c ? c->Caption() : u"(no control)";
 }
 
+// As the user types: no more than the edit's limit.
 inline void Type(plat::Form& form, const char* name, std::u16string_view text) {
   auto* edit = dynamic_cast<plat::Edit*>(form.Find(name));
   ASSERT_NE(edit, nullptr) << name;
-  edit->SetText(text);
+  edit->Type(text);
 }
 
 }  // namespace settingstest

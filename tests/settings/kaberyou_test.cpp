@@ -10,6 +10,7 @@
 #include "model/result_tables.h"
 #include "model/settings.h"
 #include "form_texts.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -76,13 +77,13 @@ TEST_F(KaberyouDialog, TypedAreasAreStoredWithTheFlag) {
   Type("Eyukamen01", u"35.2");
   Type("Eyukamenb12", u"12,5");
   Type("Eyukamen213", u"");
-  Type("Eyukamen123", u"abc");
+  Type("Eyukamen123", u"８．５㎡");
   dialog.OKBtnClick();
   EXPECT_EQ(gManualFloorAreaFlag, 1);
   EXPECT_EQ(gManualFloorAreas[0][0], 35.2);
   EXPECT_EQ(gManualRegionAreas[1][1][1], 12) << "a comma ends the number";
   EXPECT_EQ(gManualRegionAreas[3][1][2], 0) << "an empty edit";
-  EXPECT_EQ(gManualRegionAreas[2][2][2], 0) << "a text that is no number";
+  EXPECT_EQ(gManualRegionAreas[2][2][2], 8.5) << "full-width, with its unit";
 
   dialog.FormShow();
   EXPECT_TRUE(dialog.Cyukamenshuusei.Checked());
@@ -100,6 +101,20 @@ TEST_F(KaberyouDialog, UncheckingBringsTheComputedAreasBackAndOkStoresThem) {
   EXPECT_EQ(gManualFloorAreas[0][0], 12.5);
   EXPECT_EQ(gManualFloorAreas[1][2], 40.123) << "rounded to the three decimals shown";
   EXPECT_EQ(gManualRegionAreas[3][2][1], 6.25);
+}
+
+TEST_F(KaberyouDialog, AnAreaWithoutANumberIsRefusedAndNothingIsStored) {
+  testsupport::ScriptedDialogs dialogs;
+  dialog.FormShow();
+  dialog.Cyukamenshuusei.SetChecked(true);
+  Type("Eyukamen01", u"35.2");
+  Type("Eyukamen123", u"abc");
+  dialogs.Message(plat::kIdOk, u"「改修案２ ３階 領域１」の「abc」は読み取れません。");
+  dialog.OKBtn.Click();
+  EXPECT_EQ(dialog.ModalResult(), plat::kMrNone) << "the dialog stays open";
+  EXPECT_EQ(dialog.PageControl1.TabIndex(), 2);
+  EXPECT_EQ(gManualFloorAreaFlag, 0);
+  EXPECT_EQ(gManualFloorAreas[0][0], 0);
 }
 
 TEST_F(KaberyouDialog, CancelLeavesTheFlagAndTheAreas) {

@@ -87,7 +87,7 @@ TEST_F(OutlineDialogTest, EachCheckBoxAndEditStandsForItsSetting) {
     int maxLength;
   } texts[] = {{gBuildingName, "Eshoname", 20},
                {gBuildingLotAddress, "Eshozachiban", 48},
-               {gDesignerName, "Esekname1", 0},
+               {gDesignerName, "Esekname1", 79},
                {gDisplayedUse, "Ehijuutakuyouto", 40},
                {gBuildingUseOther, "Eyouto_sonota", 30},
                {gClientAddress, "Eshiaddr", 48},
@@ -99,7 +99,7 @@ TEST_F(OutlineDialogTest, EachCheckBoxAndEditStandsForItsSetting) {
                {gCrackCauseNote, "Ehibigeng", 58},
                {gRoofFinish, "Eyaneshiage", 79},
                {gOuterWallBase, "Egaishitaji", 40},
-               {gBalconyMaterial, "Ebalzai", 0},
+               {gBalconyMaterial, "Ebalzai", 79},
                {gInnerWallDeteriorationPlace, "Enairekkab", 40}};
   for (const auto& t : texts) {
     bool found = false;
@@ -111,6 +111,26 @@ TEST_F(OutlineDialogTest, EachCheckBoxAndEditStandsForItsSetting) {
     }
     EXPECT_TRUE(found) << t.edit;
   }
+}
+
+// Nothing typed is cut when it is stored: every text edit takes at most what its field keeps, and
+// the postcode and the owner's address together fit theirs.
+TEST_F(OutlineDialogTest, EveryTextEditTakesNoMoreThanItsFieldKeeps) {
+  for (const TgaiyouDlg::TextField& field : dialog->texts) {
+    EXPECT_GT(field.edit->maxLength, 0) << field.edit->Name();
+    EXPECT_LE(field.edit->maxLength, field.size - 1) << field.edit->Name();
+  }
+  std::u16string shown;
+  dialogs.Modal("gaiyouDlg", [&shown](plat::Form& f) {
+    auto& d = static_cast<TgaiyouDlg&>(f);
+    const std::u16string typed(100, u'所');
+    d.postcode->Type(typed);
+    d.ownerAddress->Type(typed);
+    shown = d.postcode->Text() + d.ownerAddress->Text();
+    d.OKBtn.Click();
+  });
+  dialog->ShowModal();
+  EXPECT_EQ(std::u16string(gOwnerAddress), shown);
 }
 
 }  // namespace

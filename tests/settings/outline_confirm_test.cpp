@@ -217,22 +217,22 @@ TEST_F(OutlineDialogTest, CancelStoresNothing) {
   EXPECT_EQ(shownSettings, 0);
 }
 
-TEST_F(OutlineDialogTest, TypedNumbersAreReadStrictly) {
+TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
   struct Case {
     std::u16string text;
     double value;  // NAN: refused
     std::u16string why;
   } cases[] = {
       {u"12.5", 12.5, u""},
+      {u"12m2", 12, u""},
+      {u"12,5", 12, u""},
       {u" -3e2 ", -300, u""},
       {u"", 0, u""},
       {u"　", 0, u""},
-      {u"12.5m", NAN, u"余分な文字"},
       {u"nan", NAN, u"数値ではありません"},
-      {u"inf", NAN, u"数値ではありません"},
-      {u"0x10", NAN, u"余分な文字"},
-      {u"1e999", NAN, u"大きすぎます"},
       {u"abc", NAN, u"数値ではありません"},
+      {u"1e999", NAN, u"範囲を超えて"},
+      {u"3000000", NAN, u"範囲を超えて"},  // beyond the file's thousandths
   };
   for (const Case& c : cases) {
     gLawAreas[2][1] = 7;

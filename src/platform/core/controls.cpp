@@ -123,6 +123,22 @@ void RadioButton::SetChecked(bool v) {
   if (v) Fire(OnClick);
 }
 
+namespace {
+
+// The text a limit of maxLength code units lets through, never half a surrogate pair.
+std::u16string_view WithinLimit(std::u16string_view t, int maxLength) {
+  if (maxLength <= 0 || t.size() <= static_cast<std::size_t>(maxLength)) return t;
+  std::size_t n = static_cast<std::size_t>(maxLength);
+  if (t[n - 1] >= 0xD800 && t[n - 1] <= 0xDBFF) --n;
+  return t.substr(0, n);
+}
+
+}  // namespace
+
+void Edit::Type(std::u16string_view t) { SetText(WithinLimit(t, maxLength)); }
+
+void ComboBox::Type(std::u16string_view t) { SetText(WithinLimit(t, maxLength)); }
+
 void Edit::SetText(std::u16string_view t) {
   if (t == text_) return;
   text_ = t;

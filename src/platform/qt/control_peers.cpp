@@ -318,6 +318,12 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
       }
     }
     setMaxVisibleItems(c.dropDownCount);
+    if (editable) {
+      // As an edit's: the limit stops typing only.
+      const int limit = c.maxLength > 0 ? c.maxLength : 32767;
+      const int wanted = std::max(limit, static_cast<int>(c.Text().size()));
+      if (lineEdit()->maxLength() != wanted) lineEdit()->setMaxLength(wanted);
+    }
     const QStringList items = ToQStringList(c.Items());
     if (Items() != items) {
       clear();

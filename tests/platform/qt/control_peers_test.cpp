@@ -246,6 +246,17 @@ TEST_F(ControlPeers, TypingIntoAComboSetsItsTextAndKeepsTheCaret) {
   EXPECT_EQ(form.log, "comboChange;");
 }
 
+TEST_F(ControlPeers, TypingIntoAComboStopsAtItsLimit) {
+  form.combo.maxLength = 3;
+  form.combo.SetText(u"");
+  Show();
+  QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
+  ASSERT_NE(line, nullptr);
+  line->setFocus();
+  for (const char* digit : {"1", "2", "3", "4"}) Key(line, Qt::Key(Qt::Key_0 + digit[0] - '0'), digit);
+  EXPECT_EQ(form.combo.Text(), u"123");
+}
+
 TEST_F(ControlPeers, ATypedComboTextShowsAsTypedNotCompletedToAnItem) {
   Show();
   QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
