@@ -275,7 +275,7 @@ class TmokuzaikiForm : public plat::Form {
   void ShowPlanPanel(int plan);
   void CheckPlanRadio();
   void UncheckModeRadios();
-  bool SaveDocumentAs(const std::string& path);
+  bool SaveDocumentAs(const std::string& path, bool* backedUp = nullptr);
   bool SaveOnClose();
   void ShowOutlineOnTabs(int outerTab, int innerTab);
   void LoadCommandLineFile();
