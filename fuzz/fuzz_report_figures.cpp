@@ -42,10 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gUsedGridLineCountX[gCurrentPlan] = gUsedGridLineCountY[gCurrentPlan] = kLines;
   for (int i = 0; i < kLines; ++i) gUsedGridLinesX[i] = gUsedGridLinesY[i] = i;
 
-  plat::RecordingCanvas canvas;
   for (int type : {FigurePlan, FigureGravity, FigureRequiredStrength, FigureFloorRating,
                    FigureFoundation, FigureRigidity, FigureWallQuantity}) {
-    for (int storey = 0; storey < kFloors; ++storey) DrawReportPlan(canvas, type, storey, 10.2, 0);
+    for (int storey = 0; storey < kFloors; ++storey) {
+      // A canvas of its own for each figure, as a page has: one list of every figure's drawing
+      // would grow to many megabytes and cost more than the drawing.
+      plat::RecordingCanvas canvas;
+      DrawReportPlan(canvas, type, storey, 10.2, 0);
+    }
   }
   DrawEveryPage(DrawPlanPage);
   DrawEveryPage(DrawFoundationPage);

@@ -212,8 +212,8 @@ void TmokuzaikiForm::FileOpen1Execute() {
   RecomputeExistingState();
 }
 
-bool TmokuzaikiForm::SaveDocumentAs(const std::string& path) {
-  if (FitsFileName(path) && plat::SaveFileSafely(path, WriteProjectFile)) return true;
+bool TmokuzaikiForm::SaveDocumentAs(const std::string& path, bool* backedUp) {
+  if (FitsFileName(path) && plat::SaveFileSafely(path, WriteProjectFile, backedUp)) return true;
   plat::ShowMessage(u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
                         plat::Utf8ToUtf16(path),
                     u"保存エラー", plat::kMbOk | plat::kMbIconError);
@@ -228,14 +228,17 @@ void TmokuzaikiForm::BuwagakiClick() {
   }
   std::string path = gFileName;
   if (plat::SplitPath(path).extension != ".tyc") path = plat::ReplaceExtension(path, ".tyc");
-  if (!SaveDocumentAs(path)) return;
+  bool backedUp = false;
+  if (!SaveDocumentAs(path, &backedUp)) return;
   SetFileName(gFileName, path);
   SetCaptionFromFileName();
   gModified = 0;
   Sheet.Invalidate();
-  plat::ShowMessage(
-      u"同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。",
-      u"上書き保存", kInformation);
+  // The backup is named only when there was an earlier file to keep.
+  plat::ShowMessage(backedUp ? u"同名のファイル名で保存しました。\n\n"
+                               u"元のファイルはＢＡＫファイルにリネームしました。"
+                             : u"同名のファイル名で保存しました。",
+                    u"上書き保存", kInformation);
 }
 
 void TmokuzaikiForm::FileSave1Execute() {

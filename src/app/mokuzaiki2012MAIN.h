@@ -275,7 +275,7 @@ class TmokuzaikiForm : public plat::Form {
   void ShowPlanPanel(int plan);
   void CheckPlanRadio();
   void UncheckModeRadios();
-  bool SaveDocumentAs(const std::string& path);
+  bool SaveDocumentAs(const std::string& path, bool* backedUp = nullptr);
   bool SaveOnClose();
   void ShowOutlineOnTabs(int outerTab, int innerTab);
   // Shows a dialog that may change what a save writes; a change marks the document modified.

@@ -179,7 +179,9 @@ bool LoadElementDataFile(const std::string& path, ElementDataSelection take) {
 
 bool SaveElementDataFile(const std::string& path) {
   const std::string bytes = ElementDataBytes();
-  if (plat::SaveFileSafely(path, [&](plat::File& file) { return file.Write(bytes); })) {
+  if (plat::SaveFileSafely(
+          path, [&](plat::File& file) { return file.Write(bytes); }, nullptr,
+          kElementDataBackupExtension)) {
     return true;
   }
   plat::ShowMessage(u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +

@@ -32,7 +32,10 @@ ElementDataRead ReadElementDataBytes(std::string_view bytes, ElementDataSelectio
 // message box and changes nothing. True when the file was loaded.
 bool LoadElementDataFile(const std::string& path, ElementDataSelection take);
 
+// The extension of an element data file's backup: a project file of the same name keeps ".BAK".
+inline constexpr std::string_view kElementDataBackupExtension = ".YBK";
+
 // Writes the file without ever losing the previous one: a new file is written beside it, then
-// the previous file becomes its backup (".BAK") and the new one takes the name. A failure is
+// the previous file becomes its backup (".YBK") and the new one takes the name. A failure is
 // reported in a message box. True when the file was saved.
 bool SaveElementDataFile(const std::string& path);

@@ -2,8 +2,10 @@
 // retrofit files (.ty2). Their layouts are walks of their own over 8-bit fields: a grid of 100
 // lines placed on lines 50..149 of the current grid, 45.5 m further on, element records moved by
 // 50 lines with it, and the wall and floor codes of older element tables turned into the current
-// ones. What a file does not carry keeps its value. Like the current readers, an importer checks
-// the whole file (its length, its counts and its grid indices) before it stores any of it.
+// ones. A setting the file does not carry keeps its value; a record field it does not carry takes
+// the value of a newly drawn element, so that what was open before never shows through. Like the
+// current readers, an importer checks the whole file (its length, its counts and its grid
+// indices) before it stores any of it.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -211,6 +213,8 @@ void RetrofitSettings(FieldReader& io) {
 }
 
 void UserBoardRow(FieldReader& io, WallElementRecord& row) {
+  // The user rows start as plain rows: no diagnosis-only flag, mounted on the face.
+  if (io.Storing()) row.diagnosisOnly = row.mounting = 0;
   io.AnsiText(row.symbol, 5, AnsiEnd::Word);
   Real(io, row.baseStrength);
   Real(io, row.stiffness);
@@ -367,16 +371,6 @@ void OldColumn(FieldReader& io, OldFile file, ColumnRecord& c) {
   io.Int(c.hardware, 5);
   if (file == OldFile::Retrofit) io.Skip(5);
   io.Nul();
-  if (!io.Storing()) return;
-  c.reserved = c.cornerMode = c.species = c.sectionX = c.sectionY = 0;
-  c.deterioration = DeteriorationNone;
-}
-
-// The fields that no old wall carries.
-void ClearOldWall(WallRecord& w) {
-  w.reserved = w.noStrength = w.fitting = w.flipInOut = w.flipLeftRight = 0;
-  w.wingStart = w.wingEnd = 0;
-  w.wallHeight = w.braceHeight = w.clayHeight = w.boardLeftHeight = w.boardRightHeight = 0;
 }
 
 void DiagnosisWall(FieldReader& io, WallRecord& w) {
@@ -389,7 +383,6 @@ void DiagnosisWall(FieldReader& io, WallRecord& w) {
   io.Skip(5);
   io.Nul();
   if (!io.Storing()) return;
-  ClearOldWall(w);
   // The packed code holds the fitting, the two flips and which wings the wall has.
   packed = std::max(packed, 0);
   w.fitting = packed / 16;
@@ -410,7 +403,6 @@ void DiagnosisWall(FieldReader& io, WallRecord& w) {
   w.clayWall = OldClayWall(element);
   DiagnosisBoard(left, w.boardLeft, w.furringLeft);
   DiagnosisBoard(right, w.boardRight, w.furringRight);
-  w.deterioration = DeteriorationNone;
 }
 
 void RetrofitWall(FieldReader& io, WallRecord& w) {
@@ -422,7 +414,6 @@ void RetrofitWall(FieldReader& io, WallRecord& w) {
   io.Skip(10);
   io.Nul();
   if (!io.Storing()) return;
-  ClearOldWall(w);
   w.opening = Within(opening, static_cast<int>(std::size(kRetrofitOpenings)))
                   ? kRetrofitOpenings[opening]
                   : WallSolid;
@@ -460,43 +451,61 @@ void OldFreeLine(FieldReader& io, OldFile file, FreeLineRecord& l) {
   Corners(io, l);
   if (file == OldFile::Retrofit) {
     for (double* v : {&l.offsetX1, &l.offsetY1, &l.offsetX2, &l.offsetY2}) io.Fixed(*v, 7, 3);
-  } else if (io.Storing()) {
-    l.offsetX1 = l.offsetY1 = l.offsetX2 = l.offsetY2 = 0;
   }
   io.Int(l.style, 1);
   io.Int(l.color, 8);
   io.Nul();
 }
 
+// A record as a newly drawn element of its kind starts: what the old file does not carry.
+template <class Record>
+Record NewRecord() {
+  if constexpr (requires(Record r) { r.deterioration; }) {
+    return {.deterioration = DeteriorationNone};
+  } else {
+    return {};
+  }
+}
+
+// The records of one kind, each started afresh before the file's fields are stored in it.
+template <class Record, int Capacity, class Fields>
+void OldKind(FieldReader& io, const int (&counts)[kPlans][kFloors],
+             Record (&table)[kPlanSlots][kFloors][Capacity], Fields fields) {
+  ForEachRecord(counts, table, [&](Record& r) {
+    if (io.Storing()) r = NewRecord<Record>();
+    fields(r);
+  });
+}
+
 void OldRecords(FieldReader& io, OldFile file, const FileCounts& counts) {
-  ForEachRecord(counts[kColumnKind], gColumns, [&](ColumnRecord& c) { OldColumn(io, file, c); });
-  ForEachRecord(counts[kWallKind], gWalls, [&](WallRecord& w) {
+  OldKind(io, counts[kColumnKind], gColumns, [&](ColumnRecord& c) { OldColumn(io, file, c); });
+  OldKind(io, counts[kWallKind], gWalls, [&](WallRecord& w) {
     file == OldFile::Diagnosis ? DiagnosisWall(io, w) : RetrofitWall(io, w);
   });
-  ForEachRecord(counts[kRoofFloorRectKind], gRoofFloorRects, [&](RoofFloorRectRecord& a) {
+  OldKind(io, counts[kRoofFloorRectKind], gRoofFloorRects, [&](RoofFloorRectRecord& a) {
     Corners(io, a);
     OldArea(io, a);
   });
-  ForEachRecord(counts[kRoofFloorTriKind], gRoofFloorTris, [&](RoofFloorTriRecord& a) {
+  OldKind(io, counts[kRoofFloorTriKind], gRoofFloorTris, [&](RoofFloorTriRecord& a) {
     TriangleCorners(io, a);
     OldArea(io, a);
   });
-  ForEachRecord(counts[kFloorSpecRectKind], gFloorSpecRects, [&](FloorSpecRectRecord& s) {
+  OldKind(io, counts[kFloorSpecRectKind], gFloorSpecRects, [&](FloorSpecRectRecord& s) {
     Corners(io, s);
     OldFloorSpec(io, file, s);
   });
-  ForEachRecord(counts[kFloorSpecTriKind], gFloorSpecTris, [&](FloorSpecTriRecord& s) {
+  OldKind(io, counts[kFloorSpecTriKind], gFloorSpecTris, [&](FloorSpecTriRecord& s) {
     TriangleCorners(io, s);
     OldFloorSpec(io, file, s);
   });
-  ForEachRecord(counts[kTextKind], gTexts, [&](TextRecord& t) { OldText(io, t); });
-  ForEachRecord(counts[kFoundationKind], gFoundations, [&](FoundationRecord& f) {
+  OldKind(io, counts[kTextKind], gTexts, [&](TextRecord& t) { OldText(io, t); });
+  OldKind(io, counts[kFoundationKind], gFoundations, [&](FoundationRecord& f) {
     Corners(io, f);
     IntLine(io, f.type);
   });
-  ForEachRecord(counts[kFreeLineKind], gFreeLines,
-                [&](FreeLineRecord& l) { OldFreeLine(io, file, l); });
-  ForEachRecord(counts[kLegacySegmentKind], gLegacySegments, [&](LegacySegmentRecord& s) {
+  OldKind(io, counts[kFreeLineKind], gFreeLines,
+          [&](FreeLineRecord& l) { OldFreeLine(io, file, l); });
+  OldKind(io, counts[kLegacySegmentKind], gLegacySegments, [&](LegacySegmentRecord& s) {
     Corners(io, s);
     IntLine(io, s.param);
   });

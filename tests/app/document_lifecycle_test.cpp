@@ -335,6 +335,37 @@ TEST_F(MainWindowTest, OverwriteForcesTyc) {
   EXPECT_EQ(gModified, 0);
 }
 
+// The overwrite names the backup only when it made one, and never writes over the old file
+// without it.
+TEST_F(MainWindowTest, OverwriteClaimsOnlyTheBackupItMade) {
+  const std::string folder = Folder();
+  const std::u16string kRenamed = u"元のファイルはＢＡＫファイルにリネームしました。";
+  SetFileName(gFileName, folder + "X.tyc");
+  gModified = 1;
+  dialogs.Message(plat::kIdOk, u"同名のファイル名で保存しました。");
+  mokuzaikiForm->Buwagaki.Click();
+  EXPECT_EQ(dialogs.Messages().back().text.find(kRenamed), std::u16string::npos)
+      << "there was no earlier file";
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"X.tyc"}));
+
+  WriteFile(folder + "X.tyc", "old");
+  fs::create_directory(folder + "X.BAK");
+  gModified = 1;
+  dialogs.Message(plat::kIdOk, u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。");
+  mokuzaikiForm->Buwagaki.Click();
+  EXPECT_EQ(dialogs.Messages().back().caption, u"保存エラー");
+  EXPECT_EQ(gModified, 1);
+  EXPECT_EQ(ReadFile(folder + "X.tyc"), "old");
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"X.BAK", "X.tyc"}));
+  EXPECT_TRUE(fs::is_directory(folder + "X.BAK"));
+
+  fs::remove(folder + "X.BAK");
+  gModified = 1;
+  dialogs.Message(plat::kIdOk, kRenamed);
+  mokuzaikiForm->Buwagaki.Click();
+  EXPECT_EQ(ReadFile(folder + "X.BAK"), "old");
+}
+
 TEST_F(MainWindowTest, OverwriteOfAnUntitledDocumentWritesNothing) {
   gModified = 1;
   dialogs.Message(plat::kIdOk, u"「名前を付けて保存」でファイル名を付けて下さい。");

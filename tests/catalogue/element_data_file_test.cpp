@@ -220,10 +220,13 @@ TEST_F(ElementDataFile, ARefusedFileIsReported) {
 TEST_F(ElementDataFile, SavingOverAFileKeepsItAsTheBackup) {
   const std::string path = Folder() + "a.yd1";
   WriteAll(path, "previous");
-  WriteAll(Folder() + "a.BAK", "older");
+  WriteAll(Folder() + "a.YBK", "older");
+  // The backup of a project file of the same name is not this file's.
+  WriteAll(Folder() + "a.BAK", "project");
   ASSERT_TRUE(SaveElementDataFile(path));
   EXPECT_EQ(ReadAll(path), ElementDataBytes());
-  EXPECT_EQ(ReadAll(Folder() + "a.BAK"), "previous");
+  EXPECT_EQ(ReadAll(Folder() + "a.YBK"), "previous");
+  EXPECT_EQ(ReadAll(Folder() + "a.BAK"), "project");
   ASSERT_TRUE(LoadElementDataFile(path, kAll));
 }
 

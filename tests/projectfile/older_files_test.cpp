@@ -2,6 +2,7 @@
 // the test-side builder from their layout tables and read into the document.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -423,6 +424,83 @@ TEST_F(OlderFilesTest, ARetrofitFileConvertsItsElements) {
   const LegacySegmentRecord& s = gLegacySegments[2][2][2];
   EXPECT_EQ(std::vector({s.x1, s.y1, s.x2, s.y2, s.param}), std::vector({58, 59, 60, 61, 42}));
   EXPECT_EQ(gReservedSegmentCount[2][2], 0);
+}
+
+// One record of every kind on two storeys, as either generation writes it.
+OldRecords EveryOldKind(OldGeneration generation) {
+  const bool retrofit = generation == OldGeneration::Retrofit;
+  OldRecords records;
+  for (int plan : {0, 2}) {
+    const int floor = plan / 2;
+    records[testfile::kOldA].push_back(
+        retrofit ? Line(plan, floor, {1, 2, ColumnPost, HardwareNotice, 9})
+                 : Line(plan, floor, {1, 2, ColumnPost, HardwareNotice}));
+    records[testfile::kOldB].push_back(
+        retrofit ? Line(plan, floor, {1, 2, 5, 2, 9, 3 * 128 + 31, 5, 44, 7, 1, 7, 7})
+                 : Line(plan, floor, {1, 2, 5, 2, WallWindow, 2 * 128 + 11, 48, 1, 7, 53, 7}));
+    records[testfile::kOldE].push_back(Line(plan, floor, {1, 2, 3, 4, 3}));
+    records[testfile::kOldF].push_back(Line(plan, floor, {1, 2, 3, 4, 5, 6, 8}));
+    records[testfile::kOldG].push_back(Line(plan, floor, {1, 1, 2, 2, 1}));
+    records[testfile::kOldH].push_back(Line(plan, floor, {1, 1, 2, 2, 3, 3, 2}));
+    records[testfile::kOldI].push_back(Line(plan, floor, {3, 4, 5, 6}, u"居間"));
+    records[testfile::kOldJ].push_back(Line(0, 0, {0, 0, 9, 0, FoundationIII}));
+    records[testfile::kOldK].push_back(
+        Line(plan, floor, {7, 8, 9, 10, LineDotted, 0x123456}, u"",
+             retrofit ? std::vector{0.125, -0.25, 1.5, 0.0} : std::vector<double>{}));
+    if (retrofit) records[testfile::kOldL].push_back(Line(plan, floor, {0, 1, 2, 3, 40}));
+  }
+  return records;
+}
+
+// What an earlier document left in the record tables, and in the fields of the user board rows
+// that a retrofit file does not carry.
+void LeaveTracesOfAnotherDocument(OldGeneration generation) {
+  const auto scribble = [](auto& table) { std::memset(&table, 0x41, sizeof table); };
+  scribble(gColumns);
+  scribble(gWalls);
+  scribble(gRoofFloorRects);
+  scribble(gRoofFloorTris);
+  scribble(gFloorSpecRects);
+  scribble(gFloorSpecTris);
+  scribble(gTexts);
+  scribble(gFoundations);
+  scribble(gFreeLines);
+  scribble(gLegacySegments);
+  if (generation == OldGeneration::Diagnosis) return;  // it leaves the catalogue alone
+  for (int row = 34; row < 44; ++row) {
+    gBoardElements[row].diagnosisOnly = 1 - gBoardElements[row].diagnosisOnly;
+    gBoardElements[row].mounting = 2;
+  }
+}
+
+TEST_F(OlderFilesTest, AnOldFileGivesTheSameDocumentWhateverWasOpenBefore) {
+  for (OldGeneration generation : {OldGeneration::Diagnosis, OldGeneration::Retrofit}) {
+    SCOPED_TRACE(generation == OldGeneration::Diagnosis ? "ty0" : "ty2");
+    FillDistinct(1);
+    SetOldGrid();
+    const std::string file = BuildOldFile(generation, EveryOldKind(generation));
+    const auto importOver = [&](bool traces) {
+      FillDistinct(1);
+      if (traces) LeaveTracesOfAnotherDocument(generation);
+      ClearElementCounts();
+      EXPECT_TRUE(Import(generation, file));
+      return ProjectFileBytes();
+    };
+    const std::string overOne = importOver(false);
+    const std::string overAnother = importOver(true);
+    EXPECT_EQ(Difference(overAnother, overOne), "");
+    // The fields the file lacks hold what a newly drawn element holds.
+    const RoofFloorRectRecord& area = gRoofFloorRects[2][1][0];
+    EXPECT_EQ(std::vector({area.outsideWalls, area.weightClass, area.reserved}),
+              std::vector({0, static_cast<int>(RoofFloorLight), 0}));
+    EXPECT_EQ(std::vector({area.liveLoad, area.unitWeight, area.slope, area.extraLoad}),
+              std::vector({0.0, 0.0, 0.0, 0.0}));
+    const WallRecord& wall = gWalls[2][1][0];
+    EXPECT_EQ(std::vector({wall.weightClass, wall.noStrength, wall.reserved}),
+              std::vector({static_cast<int>(WallLight), 0, 0}));
+    EXPECT_EQ(std::vector({wall.unitWeight, wall.wallHeight, wall.braceHeight}),
+              std::vector({0.0, 0.0, 0.0}));
+  }
 }
 
 TEST_F(OlderFilesTest, ADamagedOldFileIsRefused) {

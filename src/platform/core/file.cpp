@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <utility>
 
@@ -43,10 +44,10 @@ struct Backup {
   std::string backup;
 };
 
-Backup MakeBackup(const std::string& path) {
+Backup MakeBackup(const std::string& path, std::string_view extension) {
   const std::string existing = FindIgnoringExtensionCase(path);
-  if (existing.empty() || HasExtension(existing, ".BAK")) return {};
-  const std::string backup = ReplaceExtension(path, ".BAK");
+  if (existing.empty() || HasExtension(existing, extension)) return {};
+  const std::string backup = ReplaceExtension(path, extension);
   for (std::string old; !(old = FindIgnoringExtensionCase(backup)).empty();) {
     if (!DeleteFile(old)) return {false};
   }
@@ -54,12 +55,39 @@ Backup MakeBackup(const std::string& path) {
   return {true, existing, backup};
 }
 
-// Creates a new file beside `path` for writing; returns its descriptor, or -1.
+// The file that `path` leads to through its symbolic links (the path itself when it is none);
+// empty when the links go round in a circle.
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof target);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof target)) return {};
+    const std::string_view to(target, static_cast<std::size_t>(length));
+    path = to.front() == '/' ? std::string(to) : SplitPath(path).folder + std::string(to);
+  }
+  return {};
+}
+
+// Creates a new file in the folder of `path` for writing, with the permission bits of the file
+// it is to replace; returns its descriptor, or -1. Its name is short whatever the length of
+// `path`'s, so that every name the file system takes can be saved.
 int CreateTemporary(const std::string& path, std::string& temporary) {
+  const std::string replaced = FindIgnoringExtensionCase(path);
+  const std::string folder = SplitPath(path).folder;
   for (int n = 0; n < 100; ++n) {
-    temporary = path + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp";
+    temporary = folder + ".~" + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp";
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0 && errno == EEXIST) continue;
+    struct stat previous {};
+    if (fd >= 0 && !replaced.empty() && stat(replaced.c_str(), &previous) == 0 &&
+        fchmod(fd, previous.st_mode & 07777) != 0) {
+      close(fd);
+      unlink(temporary.c_str());
+      return -1;
+    }
+    return fd;
   }
   return -1;
 }
@@ -168,9 +196,15 @@ bool HasExtension(std::string_view path, std::string_view extension) {
   return EqualsIgnoringAsciiCase(SplitPath(path).extension, extension);
 }
 
-bool BackupExistingFile(const std::string& path) { return MakeBackup(path).ok; }
+bool BackupExistingFile(const std::string& path, std::string_view extension) {
+  return MakeBackup(path, extension).ok;
+}
 
-bool SaveFileSafely(const std::string& path, const std::function<bool(File&)>& write) {
+bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
+                    bool* backedUp, std::string_view backupExtension) {
+  if (backedUp) *backedUp = false;
+  const std::string path = FollowLinks(name);
+  if (path.empty()) return false;
   std::string temporary;
   const int fd = CreateTemporary(path, temporary);
   if (fd < 0) return false;
@@ -181,11 +215,13 @@ bool SaveFileSafely(const std::string& path, const std::function<bool(File&)>& w
   ok = file.Close() && ok;
   if (ok) {
     const std::string previous = FindIgnoringExtensionCase(path);
-    const Backup backup = MakeBackup(path);
-    if (std::rename(temporary.c_str(), path.c_str()) == 0) {
+    // A previous file is never written over without the backup that the rule promises.
+    const Backup backup = MakeBackup(path, backupExtension);
+    if (backup.ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
       // A previous file that the rule left in place under another case of the extension (a
       // ".bak" saved over as ".BAK") is the one written over: it must not stay beside the new.
       if (!previous.empty() && previous != path && FileExists(previous)) DeleteFile(previous);
+      if (backedUp) *backedUp = !backup.original.empty();
       return true;
     }
     // Put the previous file back under its own name.

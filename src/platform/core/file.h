@@ -44,7 +44,8 @@ class File {
   bool Close();
 
  private:
-  friend bool SaveFileSafely(const std::string& path, const std::function<bool(File&)>& write);
+  friend bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
+                             bool* backedUp, std::string_view backupExtension);
   bool Sync();
 
   std::FILE* stream_ = nullptr;
@@ -74,19 +75,28 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 // True when the extension of `path` is `extension` (with its '.') without regard to case.
 bool HasExtension(std::string_view path, std::string_view extension);
 
-// The backup rule applied before a data file is written over: if the file P exists, B is P with
-// the extension ".BAK"; B is deleted if it exists, and P is renamed to B. A file whose name
-// differs from P (or B) only in the case of the extension counts as P (or B): "X.TYC" is backed
-// up for "X.tyc", and an old "X.bak" is deleted. The rule checks for P itself, so call it
-// whether or not the file seems to exist. A file whose extension is already ".BAK" is its own
-// backup and stays as it is. Returns false when a step failed; the rule reports nothing.
-bool BackupExistingFile(const std::string& path);
+// The extension of a backup where the caller names no other: files of the same base name that
+// are backed up under different extensions never take each other's backup.
+inline constexpr std::string_view kBackupExtension = ".BAK";
 
-// Saves without ever losing the previous file: `write` fills a new file in the same folder;
-// when it returns true and everything was written, the backup rule is applied to `path` and the
-// new file takes its name, replacing the previous file if the rule left it in place (also when
-// its extension differs only in case). Otherwise the new file is deleted and false returned,
-// with the existing file untouched.
-bool SaveFileSafely(const std::string& path, const std::function<bool(File&)>& write);
+// The backup rule applied before a data file is written over: if the file P exists, B is P with
+// the extension `extension` (".BAK"); B is deleted if it exists, and P is renamed to B. A file
+// whose name differs from P (or B) only in the case of the extension counts as P (or B):
+// "X.TYC" is backed up for "X.tyc", and an old "X.bak" is deleted. The rule checks for P itself,
+// so call it whether or not the file seems to exist. A file whose extension is already the
+// backup's is its own backup and stays as it is. Returns false when a step failed (a folder
+// named B, say); the rule reports nothing.
+bool BackupExistingFile(const std::string& path, std::string_view extension = kBackupExtension);
+
+// Saves without ever losing the previous file. A symbolic link is followed: the file it leads to
+// is the one saved, and the link stays a link. `write` fills a new file in that file's folder,
+// with the permission bits of the file it replaces; when it returns true and everything was
+// written, the backup rule is applied and the new file takes the name, replacing the previous
+// file if the rule left it in place (also when its extension differs only in case). When
+// anything fails, the backup rule included, the new file is deleted and false returned, with
+// the existing file untouched under its own name. `backedUp`, when given, tells whether a
+// previous file was kept as the backup.
+bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
+                    bool* backedUp = nullptr, std::string_view backupExtension = kBackupExtension);
 
 }  // namespace plat

@@ -200,4 +200,94 @@ TEST_F(FileTest, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
   EXPECT_EQ(List(), before);
 }
 
+TEST_F(FileTest, ASaveTellsWhetherItKeptABackupAndNeverGoesOnWithoutIt) {
+  bool backedUp = true;
+  EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "one"); },
+                             &backedUp));
+  EXPECT_FALSE(backedUp) << "there was nothing to keep";
+  EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "two"); },
+                             &backedUp));
+  EXPECT_TRUE(backedUp);
+
+  // A folder in the backup's place: the old file stays, under its own name, and nothing else.
+  fs::remove(Path("X.BAK"));
+  fs::create_directory(Path("X.BAK"));
+  Put({{"X.BAK/inside", "kept"}});
+  EXPECT_FALSE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "three"); },
+                              &backedUp));
+  EXPECT_FALSE(backedUp);
+  EXPECT_EQ(List(), (Files{{"X.tyc", "two"}}));
+  EXPECT_TRUE(fs::exists(Path("X.BAK/inside")));
+}
+
+TEST_F(FileTest, FilesOfOneNameBackedUpUnderTheirOwnExtensionsKeepBothBackups) {
+  Put({{"house.tyc", "plan"}, {"house.yd1", "rows"}});
+  EXPECT_TRUE(SaveFileSafely(Path("house.tyc"), [](File& f) { return WriteText(f, "plan2"); }));
+  EXPECT_TRUE(SaveFileSafely(Path("house.yd1"), [](File& f) { return WriteText(f, "rows2"); },
+                             nullptr, ".YBK"));
+  EXPECT_EQ(List(), (Files{{"house.BAK", "plan"},
+                           {"house.YBK", "rows"},
+                           {"house.tyc", "plan2"},
+                           {"house.yd1", "rows2"}}));
+}
+
+TEST_F(FileTest, EveryNameTheFileSystemTakesSaves) {
+  for (std::size_t length : {244u, 250u, 255u}) {
+    const std::string name = std::string(length - 4, 'n') + ".tyc";
+    const std::string backup = std::string(length - 4, 'n') + ".BAK";
+    EXPECT_TRUE(SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "one"); }))
+        << length;
+    EXPECT_TRUE(SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "two"); }))
+        << length;
+    EXPECT_EQ(List(), (Files{{backup, "one"}, {name, "two"}})) << length;
+    fs::remove(Path(name));
+    fs::remove(Path(backup));
+  }
+}
+
+TEST_F(FileTest, SavingOverALinkWritesTheFileItLeadsTo) {
+  fs::create_directory(Path("real"));
+  Put({{"real/X.tyc", "old"}});
+  struct Link {
+    const char* name;
+    const char* target;
+  };
+  for (const Link& link : {Link{"absolute.tyc", ""}, Link{"relative.tyc", "real/X.tyc"},
+                           Link{"chained.tyc", "relative.tyc"}}) {
+    const std::string target = *link.target ? link.target : Path("real/X.tyc");
+    fs::create_symlink(target, Path(link.name));
+    EXPECT_TRUE(SaveFileSafely(Path(link.name), [&](File& f) { return WriteText(f, link.name); }))
+        << link.name;
+    EXPECT_TRUE(fs::is_symlink(Path(link.name))) << link.name;
+    EXPECT_EQ(fs::read_symlink(Path(link.name)), target) << link.name;
+    std::ostringstream content;
+    content << std::ifstream(Path("real/X.tyc")).rdbuf();
+    EXPECT_EQ(content.str(), link.name);
+    EXPECT_TRUE(fs::exists(Path("real/X.BAK"))) << "the backup lies beside the file itself";
+    EXPECT_FALSE(fs::exists(Path(SplitPath(link.name).baseName + ".BAK")));
+  }
+  // A link that leads nowhere yet: the file is made where it points.
+  fs::create_symlink("real/new.tyc", Path("dangling.tyc"));
+  EXPECT_TRUE(SaveFileSafely(Path("dangling.tyc"), [](File& f) { return WriteText(f, "x"); }));
+  EXPECT_TRUE(fs::is_symlink(Path("dangling.tyc")));
+  EXPECT_TRUE(fs::is_regular_file(Path("real/new.tyc")));
+  // Links in a circle lead to no file.
+  fs::create_symlink("loop2.tyc", Path("loop1.tyc"));
+  fs::create_symlink("loop1.tyc", Path("loop2.tyc"));
+  EXPECT_FALSE(SaveFileSafely(Path("loop1.tyc"), [](File& f) { return WriteText(f, "x"); }));
+  EXPECT_TRUE(fs::is_symlink(Path("loop1.tyc")));
+}
+
+TEST_F(FileTest, SavingOverAFileKeepsItsPermissionBits) {
+  using P = fs::perms;
+  for (P perms : {P::owner_read | P::owner_write, P::owner_all | P::group_read | P::others_read,
+                  P::owner_read | P::group_read}) {
+    Put({{"X.tyc", "old"}});
+    fs::permissions(Path("X.tyc"), perms);
+    EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+    EXPECT_EQ(fs::status(Path("X.tyc")).permissions(), perms);
+    fs::remove(Path("X.tyc"));
+  }
+}
+
 }  // namespace
