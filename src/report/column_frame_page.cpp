@@ -271,6 +271,6 @@ class FrameElevations {
 int DrawColumnFramePage(double scale, int pageNumber) {
   ReportPages pages(kSectionColumnFrame, scale, pageNumber);
   if (FrameElevations(pages, true).Draw(true)) return 1;
-  FrameElevations(pages, false).Draw(false);
-  return 0;
+  // A page break among the X lines leaves further pages for the preview too.
+  return FrameElevations(pages, false).Draw(false) ? 1 : 0;
 }
