@@ -68,14 +68,18 @@ TEST(FloorCheck, ShearAgainstCapacity) {
   }
 }
 
-TEST(FloorCheck, ShearsAlongAFloorBeamBothWays) {
-  // Y lines 0..2, strips of 4 m² each; walls of 6 kN on line 0 and 2 kN on line 2 under a
-  // required strength of 8 kN over 8 m²: q = 1 kN/m².
+// Y lines 0..2, strips of 4 m² each; walls of 6 kN on line 0 and 2 kN on line 2 under a
+// required strength of 8 kN over 8 m²: q = 1 kN/m².
+void BeamOfTwoStrips() {
   Floor(0, 4, 0, 2);
   LineForceY(0, 0, 6.0);
   LineForceY(0, 2, 2.0);
   gFloorStrip25[0][0][0] = gFloorStrip25[0][0][1] = 4;
   gStoreyLoad31[0][0] = 8, gStoreyLoad80[0][0] = 8;
+}
+
+TEST(FloorCheck, ShearsAlongAFloorBeamBothWays) {
+  BeamOfTwoStrips();
   CheckFloorDiaphragms();
   EXPECT_NEAR(gStoreyLoad01[0][0], 1.0, kTol);
   const int c = 2;
@@ -101,16 +105,11 @@ TEST(FloorCheck, ShearsAlongAFloorBeamBothWays) {
 }
 
 TEST(FloorCheck, MomentsFromTheFarSideClosed) {
-  // The beam of the test above (Y lines 0..2, 4 m² strips, 6 kN on line 0, 2 kN on line 2,
-  // q = 1) seen from line 2. Before closing, at line 1: 0 × 0 − 0.5 × 4 + 1 × 2 = 0; at line 0:
-  // −0.5 × 4 + 1 × 0 − 1.5 × 4 + 2 × 2 = −4 = M. Mid strip 1: 0.5 × 2 = 1; mid strip 0:
+  // The same beam seen from line 2. Before closing, at line 1: 0 × 0 − 0.5 × 4 + 1 × 2 = 0; at
+  // line 0: −0.5 × 4 + 1 × 0 − 1.5 × 4 + 2 × 2 = −4 = M. Mid strip 1: 0.5 × 2 = 1; mid strip 0:
   // 1.5 × 2 − 1 × 4 = −1. Closed with M over S = 2 m, by the distance from line 2: line 1
   // 0 + 1 × 2 = 2, line 0 −4 + 2 × 2 = 0, mid strips 1 + 0.5 × 2 = 2 and −1 + 1.5 × 2 = 2.
-  Floor(0, 4, 0, 2);
-  LineForceY(0, 0, 6.0);
-  LineForceY(0, 2, 2.0);
-  gFloorStrip25[0][0][0] = gFloorStrip25[0][0][1] = 4;
-  gStoreyLoad31[0][0] = 8, gStoreyLoad80[0][0] = 8;
+  BeamOfTwoStrips();
   CheckFloorDiaphragms();
   for (int c = 0; c < kLoadingStates; ++c) {
     SCOPED_TRACE(c);
