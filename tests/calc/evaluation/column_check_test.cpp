@@ -289,7 +289,7 @@ TEST(ColumnCheck, OrderOfTheSupportCasesOfEachDirection) {
     EXPECT_EQ(gResultPanel.axialForce.text, u"OK");
     for (int i = 0; i < static_cast<int>(c.supports.size()); ++i) {
       const ColumnResult& r = s.R(0, i);
-      const auto [x, y] = c.supports[i];
+      const int x = c.supports[i].first, y = c.supports[i].second;
       SCOPED_TRACE(testing::Message() << "support (" << x << ", " << y << ")");
       const auto got = std::find_if(c.receipts.begin(), c.receipts.end(),
                                     [&](const Receipt& e) { return e.x == x && e.y == y; });
