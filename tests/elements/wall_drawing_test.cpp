@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -119,6 +120,16 @@ TEST_F(WallDrawing, BraceWedges) {
   ASSERT_EQ(knee.size(), 4u);
   EXPECT_TRUE(SamePoints(knee[0].points, Pts({{101, 93}, {110, 93}, {110, 101}, {101, 101}})));
   EXPECT_TRUE(SamePoints(knee[1].points, Pts({{144, 92}, {110, 97}, {144, 100}})));
+
+  // 方杖添無: two wedges from the quarter points E1 (144.69) and E2 (241.15), 0.75l further out,
+  // pointing at P1 + 0.75U and P2 − 0.75U.
+  w.brace = 10;
+  std::vector<DisplayOp> free;
+  for (const DisplayOp& op : Draw())
+    if (op.kind == DisplayOpKind::Polygon && op.points.size() == 3) free.push_back(op);
+  ASSERT_EQ(free.size(), 2u);
+  EXPECT_TRUE(SamePoints(free[0].points, Pts({{141, 93}, {101, 97}, {141, 101}})));
+  EXPECT_TRUE(SamePoints(free[1].points, Pts({{246, 93}, {285, 97}, {246, 101}})));
 }
 
 TEST_F(WallDrawing, BoardLinesByStrengthAndMounting) {
@@ -223,6 +234,65 @@ TEST_F(WallDrawing, TheTwelveFittingsAndTheirFlips) {
     };
     mirrors(1, 0, [](Point p) { return Point{p.x, 194 - p.y}; });
     mirrors(0, 1, [](Point p) { return Point{581 - p.x, p.y}; });
+  }
+}
+
+// The strokes of the fittings at their points, worked out from the wall frame of the door or
+// window (2, 2)-(10, 2): P1 (96.46, 96.46), P2 (482.3, 96.46), l = 5.89, U = (l, 0), N = (0, l),
+// M (289.38, 96.46), D = 385.84; each point drawn at (trunc(x + 1), trunc(y + 1)).
+TEST_F(WallDrawing, FittingSymbolsAtTheirPoints) {
+  struct Arc {
+    std::vector<Point> points;  // box corners, start, end
+  };
+  struct Case {
+    const char* what;
+    int fitting, opening, flipInOut;
+    std::vector<std::vector<Point>> lines;  // among the symbol strokes
+    std::vector<Arc> arcs;                  // all of them
+  } cases[] = {
+      // R = D − 2l = 374.06, k = sin 60° × R / l + 1 = 56.01: the tip M − kN, the hinge
+      // F2 − U − N, the closed point F1 − N. The tip turns to the closed point the short way:
+      // from T to C, or from C to T when the leaf opens to the other side.
+      {"片開き", 5, WallDoor, 0,
+       {{{290, -232}, {477, 91}}, {{290, 85}, {290, 109}}},
+       {{{{103, -282}, {852, 466}, {290, -232}, {97, 91}}}}},
+      {"片開き 内外", 5, WallDoor, 1,
+       {{{290, 427}, {477, 103}}},
+       {{{{103, -270}, {852, 478}, {97, 103}, {290, 427}}}}},
+      // R = D / 2 − l = 187.03; ks = sin 75° × R / l + 1 = 31.68, kc = cos 75° × R / l + 1 = 9.22:
+      // the knee F2 − kc U − ks N, the leaves to the hinge and to F2 − 2kc U − N.
+      {"片折れ戸", 7, WallDoor, 0,
+       {{{429, -89}, {477, 91}}, {{429, -89}, {374, 91}}},
+       {{{{290, -95}, {665, 279}, {429, -89}, {290, 91}}}}},
+      // Sashes 0.2l off the axis, each (2/3)l past the middle; the long tick of a door.
+      {"引き違い", 1, WallDoor, 0,
+       {{{103, 96}, {294, 96}}, {{286, 98}, {477, 98}}, {{290, 85}, {290, 109}}},
+       {}},
+      // The bay 4l out: the sashes at (25/6)l and (23/6)l, the short tick at M − 4N and the line
+      // P1 + U + N → P2 − U + N of a window.
+      {"出窓2", 10, WallWindow, 0,
+       {{{103, 72}, {294, 72}}, {{286, 74}, {477, 74}}, {{290, 68}, {290, 79}},
+        {{103, 103}, {477, 103}}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearElementCounts();
+    WallRecord& w = AddWall(2, 2, 10, 2);
+    w.opening = c.opening;
+    w.fitting = c.fitting;
+    w.flipInOut = c.flipInOut;
+    const std::vector<DisplayOp> ops = Draw();
+    const auto lines = Of(ops, DisplayOpKind::Line, kExteriorSymbol);
+    for (const auto& line : c.lines)
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                              [&](const DisplayOp& op) { return SamePoints(op.points, line); }))
+          << "no stroke " << line[0].x << "," << line[0].y << " → " << line[1].x << ","
+          << line[1].y;
+    const auto arcs = Of(ops, DisplayOpKind::Arc, kExteriorSymbol);
+    ASSERT_EQ(arcs.size(), c.arcs.size());
+    for (size_t i = 0; i < arcs.size(); ++i)
+      EXPECT_TRUE(SamePoints(arcs[i].points, c.arcs[i].points)) << "arc " << i;
   }
 }
 
@@ -340,6 +410,111 @@ TEST_F(WallDrawing, SideBandsAndTheirRatios) {
   EXPECT_EQ(ops[2].brush.color(), 0xECA2D2u);
   gQuarterSums[0][0][0] = gQuarterSums[4][0][0] = 0;
   for (int i = 2; i < 4; ++i) gWallBandValues[8][0][0][i] = -1;
+}
+
+// Where the three labels of a wall stand. With the frame's middle m of the end points, the unit
+// normal n down the screen and the direction t along the wall, the upper texts end their cell at
+// m − 1.5l·n and the value starts at m + l·n + (5, 5), each centred by half its width w.
+TEST_F(WallDrawing, LabelPositions) {
+  const WallElementRecord saved = gBoardElements[2];
+  gBoardElements[2].baseStrength = 2.5;
+  gElementMode = ModeWalls;
+  gShowWallStrength = 1;
+  plat::RecordingCanvas measure;
+  measure.font.log = plat::LogFont{.height = 12, .width = 6};
+  const auto half = [&](std::u16string_view text) { return measure.TextWidth(text) / 2; };
+  const std::u16string symbol(CatalogueText(gBoardElements[2].symbol));
+  const double r = std::sqrt(0.5), l = 53.0 / 9;
+  struct Case {
+    const char* what;
+    int x2, y2, showElements, snowCase;
+    std::u16string upper, value;
+    // Expected origins from the half widths of the upper text and the value.
+    Point (*upperAt)(int w, double r, double l);
+    Point (*valueAt)(int w, double r, double l);
+  } cases[] = {
+      // Along X from (96.46, 96.46) to (289.38, 96.46): m = (192.92, 96.46), n = (0, 1).
+      {"symbols above a horizontal wall", 6, 2, 1, 0, symbol, u" 3.25",
+       [](int w, double, double l) { return Point{int(192.92 - w), int(96.46 - 1.5 * l - 12)}; },
+       [](int w, double, double l) { return Point{int(197.92 - w), int(101.46 + l)}; }},
+      {"the change number instead", 6, 2, 0, 0, u"[ 7]", u" 3.25",
+       [](int w, double, double l) { return Point{int(192.92 - w), int(96.46 - 1.5 * l - 12)}; },
+       [](int w, double, double l) { return Point{int(197.92 - w), int(101.46 + l)}; }},
+      {"the snow value", 6, 2, 1, 1, symbol, u" 2.75",
+       [](int w, double, double l) { return Point{int(192.92 - w), int(96.46 - 1.5 * l - 12)}; },
+       [](int w, double, double l) { return Point{int(197.92 - w), int(101.46 + l)}; }},
+      // Falling to the right at 45° to (289.38, 289.38): m = (192.92, 192.92), n = (−r, r),
+      // t = (r, r): the symbols stand up and to the right of the wall, the value down-left.
+      {"a wall falling to the right", 6, 6, 1, 0, symbol, u" 3.25",
+       [](int w, double r, double l) {
+         const int ox = int(w * r - 12 * r), oy = int(w * r + 12 * r);
+         return Point{int(192.92 + 1.5 * l * r - ox), int(192.92 - 1.5 * l * r - oy)};
+       },
+       [](int w, double r, double l) {
+         const int o = int(w * r);
+         return Point{int(192.92 - l * r + 5 - o), int(192.92 + l * r + 5 - o)};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearElementCounts();
+    WallRecord& w = AddWall(2, 2, c.x2, c.y2);
+    w.boardLeft = 2;
+    WallResult& result = gWallResults[0][0][0];
+    result.effectiveLength = 3.64, result.reducedStrength[CaseUndirected] = 3.25;
+    result.RetrofitWallNumber = 7;
+    gWallResultsExtra[0][0][0].snowReducedStrength[CaseUndirected] = 2.75;
+    gShowWallReduction = 1, gShowWallElements = c.showElements;
+    gSnowFactor = 0.26, gSnowCase = c.snowCase;
+    std::vector<DisplayOp> texts;
+    for (const DisplayOp& op : Draw())
+      if (op.kind == DisplayOpKind::Text) texts.push_back(op);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, c.upper);
+    EXPECT_EQ(texts[1].text, c.value);
+    const Point upper = c.upperAt(half(c.upper), r, l), value = c.valueAt(half(c.value), r, l);
+    EXPECT_EQ(texts[0].points[0].x, upper.x);
+    EXPECT_EQ(texts[0].points[0].y, upper.y);
+    EXPECT_EQ(texts[1].points[0].x, value.x);
+    EXPECT_EQ(texts[1].points[0].y, value.y);
+  }
+  gSnowFactor = 0, gSnowCase = 0;
+  gWallResultsExtra[0][0][0] = WallResultExtra{};
+  gBoardElements[2] = saved;
+}
+
+// Each side's label starts at a corner of the extents on its band's line, 0.5 m out, and reads
+// away from the building: extents (2, 2)-(4, 4) on the 0.91 m grid at 53 pixels a metre.
+TEST_F(WallDrawing, SideBandLabelOrigins) {
+  gOtherElementsBasis = 1;
+  gAllExtents[kExtentMinX] = 2, gAllExtents[kExtentMaxX] = 4;
+  gAllExtents[kExtentMinY] = 2, gAllExtents[kExtentMaxY] = 4;
+  for (int band = 8; band < 12; ++band)
+    for (int i = 0; i < 6; ++i) gWallBandValues[band][0][0][i] = -1;
+  for (int side = 0; side < 4; ++side)
+    gQuarterSums[side][0][0] = 2.0, gQuarterSums[side + 4][0][0] = 0.5 * (side + 1);
+  struct Expected {
+    std::u16string_view text;
+    int escapement;
+    Point origin;
+  } expected[] = {
+      {u" 0.50 /  2.00 = 25.00%", 1800, {96, 69}},   // top: (X(2), (1.82 − 0.5) × 53)
+      {u" 1.00 /  2.00 = 50.00%", 0, {192, 219}},     // bottom: (X(4), (3.64 + 0.5) × 53)
+      {u" 1.50 /  2.00 = 75.00%", 2700, {69, 192}},   // left: ((1.82 − 0.5) × 53, Y(4))
+      {u" 2.00 /  2.00 = 100.00%", 900, {219, 96}},  // right: ((3.64 + 0.5) × 53, Y(2))
+  };
+  std::vector<DisplayOp> texts;
+  for (const DisplayOp& op : Draw())
+    if (op.kind == DisplayOpKind::Text) texts.push_back(op);
+  ASSERT_EQ(texts.size(), 4u);
+  for (int side = 0; side < 4; ++side) {
+    SCOPED_TRACE(side);
+    EXPECT_EQ(texts[side].text, expected[side].text);
+    EXPECT_EQ(texts[side].font.log.escapement, expected[side].escapement);
+    EXPECT_EQ(texts[side].points[0].x, expected[side].origin.x);
+    EXPECT_EQ(texts[side].points[0].y, expected[side].origin.y);
+  }
+  for (int k = 0; k < 8; ++k) gQuarterSums[k][0][0] = 0;
 }
 
 TEST_F(WallDrawing, OtherStoreysWalls) {

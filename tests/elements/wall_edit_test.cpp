@@ -399,6 +399,120 @@ TEST_F(WallEdit, ANoticeRuleTurnsTheEndColumnsOfARetrofitWall) {
 }
 
 
+// Which brace or clay wall counts as diagnosis-only in a retrofit: brace items 3, 4 and 5 with
+// nailed ends, and 10 (rows 3, 5, 7, 12), whatever the brace catalogue says; a clay wall by its
+// row's flag. The question comes when the existing state's wall at the same points lacks it.
+TEST_F(WallEdit, DiagnosisOnlyBracesAndClayWalls) {
+  const int savedClay2 = gClayWallElements[2].diagnosisOnly;
+  const int savedClay3 = gClayWallElements[3].diagnosisOnly;
+  gClayWallElements[2].diagnosisOnly = 0;
+  gClayWallElements[3].diagnosisOnly = 1;
+  struct Side {
+    int brace, braceEnd, clay;
+  };
+  struct Case {
+    const char* what;
+    Side existing, retrofit;
+    bool asks;
+  } cases[] = {
+      {"item 3", {0, 0, 0}, {3, BraceEndStandard, 0}, true},
+      {"item 3 kept", {3, BraceEndStandard, 0}, {3, BraceEndStandard, 0}, false},
+      {"item 4 nailed", {0, 0, 0}, {4, BraceEndNailed, 0}, true},
+      {"item 4 standard", {0, 0, 0}, {4, BraceEndStandard, 0}, false},
+      {"item 5 nailed", {0, 0, 0}, {5, BraceEndNailed, 0}, true},
+      {"item 5 with 1.5 ends", {0, 0, 0}, {5, BraceEnd15, 0}, false},
+      {"item 9", {0, 0, 0}, {9, BraceEndStandard, 0}, false},
+      {"item 10", {0, 0, 0}, {10, BraceEndStandard, 0}, true},
+      {"another diagnosis-only row", {4, BraceEndNailed, 0}, {5, BraceEndNailed, 0}, true},
+      {"the same row", {4, BraceEndNailed, 0}, {4, BraceEndNailed, 0}, false},
+      {"item 4 nailed over standard", {4, BraceEndStandard, 0}, {4, BraceEndNailed, 0}, true},
+      {"a flagged clay row", {0, 0, 2}, {0, 0, 3}, true},
+      {"the flagged clay row kept", {0, 0, 3}, {0, 0, 3}, false},
+      {"an unflagged clay row", {0, 0, 3}, {0, 0, 2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearElementCounts();
+    gCurrentPlan = 1;
+    WallRecord& existing = AddWall(2, 2, 6, 2, 0, 0);
+    existing.brace = c.existing.brace, existing.braceEnd = c.existing.braceEnd;
+    existing.clayWall = c.existing.clay;
+    AddWall(2, 2, 6, 2, 0, 1);
+    const size_t before = dialogs.Messages().size();
+    Change(2, 2, 6, 2, [&](TDkabeChangeDlg& d) {
+      d.Csuji.Choose(c.retrofit.brace);
+      d.BraceEndRadios()[c.retrofit.braceEnd]->SetChecked(true);
+      d.Ctsuchi.Choose(c.retrofit.clay);
+      if (c.asks) dialogs.Message(plat::kIdYes, kDiagnosisOnly);
+      d.OKBtn.Click();
+    });
+    EXPECT_EQ(dialogs.Messages().size(), before + (c.asks ? 1 : 0));
+    EXPECT_EQ(gWalls[1][0][0].brace, c.retrofit.brace);
+    EXPECT_EQ(gWalls[1][0][0].clayWall, c.retrofit.clay);
+  }
+  gClayWallElements[2].diagnosisOnly = savedClay2;
+  gClayWallElements[3].diagnosisOnly = savedClay3;
+}
+
+TEST_F(WallEdit, TheChangeDialogShowsTheWallsCautions) {
+  AddWall(2, 2, 6, 2);
+  for (const int bits : {0x5, 0xA, 0x0, 0xF}) {
+    SCOPED_TRACE(bits);
+    gWallResults[0][0][0].RetrofitCautionFlags = bits;
+    Change(2, 2, 6, 2, [bits](TDkabeChangeDlg& d) {
+      const plat::Label* labels[] = {&d.Lchuui1, &d.Lchuui2, &d.Lchuui3, &d.Lchuui4};
+      for (int bit = 0; bit < 4; ++bit)
+        EXPECT_EQ(labels[bit]->Visible(), (bits >> bit & 1) != 0) << "bit " << bit;
+      d.CancelBtn.Click();
+    });
+  }
+  gWallResults[0][0][0].RetrofitCautionFlags = 0;
+}
+
+TEST_F(WallEdit, TakingTheElementsLeavesTheToolWindowsNoStrength) {
+  for (const int toolWindow : {0, 1}) {
+    SCOPED_TRACE(toolWindow);
+    ClearElementCounts();
+    WallRecord& w = AddWall(2, 2, 6, 2);
+    w.noStrength = 1 - toolWindow;
+    w.boardLeft = 4;
+    gNewWall.noStrength = toolWindow;
+    EXPECT_EQ(Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) { d.Bget.Click(); }), 1);
+    EXPECT_EQ(gWallDialogResult, 1);
+    EXPECT_EQ(gNewWall.boardLeft, 4);
+    EXPECT_EQ(gNewWall.noStrength, toolWindow);
+    EXPECT_EQ(w.noStrength, 1 - toolWindow);
+  }
+  gNewWall.noStrength = 0;
+}
+
+TEST_F(WallEdit, ACancelLeavesTheColumnsWhileAlwaysNoticeIsInForce) {
+  gCurrentPlan = 2;
+  ColumnsAt({{2, 2}, {6, 2}}, 2);
+  AddWall(2, 2, 6, 2, 0, 2);
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
+    d.RadioButton3.SetChecked(true);  // 常に告示にする
+    d.OKBtn.Click();
+  });
+  ASSERT_EQ(gColumns[2][0][0].hardware, HardwareNotice);
+  gColumns[2][0][0].hardware = gColumns[2][0][1].hardware = HardwareUnder3kN;
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
+    EXPECT_TRUE(d.RadioButton3.Checked());
+    d.CancelBtn.Click();
+  });
+  EXPECT_EQ(gForceNoticeAtWallEnds, 1);
+  EXPECT_EQ(gColumns[2][0][0].hardware, HardwareUnder3kN);
+  EXPECT_EQ(gColumns[2][0][1].hardware, HardwareUnder3kN);
+  // Still in force at the next confirmation.
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) { d.OKBtn.Click(); });
+  EXPECT_EQ(gColumns[2][0][1].hardware, HardwareNotice);
+  Change(2, 2, 6, 2, [](TDkabeChangeDlg& d) {
+    d.RadioButton1.SetChecked(true);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gForceNoticeAtWallEnds, 0);
+}
+
 // The element groups open to the left: the window's right edge stays where it was.
 TEST_F(WallEdit, TheToolWindowWidensToTheLeft) {
   TDkabeDlg& t = *DkabeDlg;

@@ -242,4 +242,61 @@ TEST_F(SectionPagesTest, PrintedElevationsStateTheirScaleAfterTheFit) {
   SetReportPrinter(nullptr);
 }
 
+// No used Y line: the Y direction is its titled page alone; twelve X lines need two pages, on
+// the printer and in the preview alike.
+TEST_F(SectionPagesTest, XLineElevationsFlowOverPagesToo) {
+  for (int i = 0; i < 12; ++i) {
+    AddColumn(0, i, 0);
+    gUsedGridLinesX[i] = i;
+    const std::u16string label = u"X" + std::u16string(1, static_cast<char16_t>(u'a' + i));
+    std::copy(label.begin(), label.end(), gGridLabelX[i]);
+    gGridLabelX[i][label.size()] = 0;
+  }
+  gUsedGridLineCountX[0] = 12;
+  const std::u16string_view titleY = u"現況 柱Ｎ値軸組図（Ｙ通り）";
+  const std::u16string_view titleX = u"現況 柱Ｎ値軸組図（Ｘ通り）";
+  struct Content {
+    bool y, x;
+    std::vector<std::u16string> labels;
+  };
+  const auto contentOf = [&](const DisplayList& page) {
+    Content c{false, false, {}};
+    for (const DisplayOp& op : page.ops) {
+      if (op.kind != DisplayOpKind::Text) continue;
+      c.y |= op.text == titleY, c.x |= op.text == titleX;
+      if (op.text.ends_with(u" 通り")) c.labels.push_back(op.text);
+    }
+    return c;
+  };
+  // Every line once, in ascending order, over the two X pages, and some on each.
+  const auto expectTwoXPages = [](const Content& first, const Content& second) {
+    EXPECT_TRUE(first.x);
+    EXPECT_FALSE(second.x) << "no title on a continuation page";
+    EXPECT_FALSE(first.labels.empty());
+    EXPECT_FALSE(second.labels.empty());
+    std::vector<std::u16string> labels = first.labels;
+    labels.insert(labels.end(), second.labels.begin(), second.labels.end());
+    ASSERT_EQ(labels.size(), 12u);
+    for (int i = 0; i < 12; ++i)
+      EXPECT_EQ(labels[i], u"X" + std::u16string(1, static_cast<char16_t>(u'a' + i)) + u" 通り");
+  };
+
+  ListPrinter printer;
+  SetReportPrinter(&printer);
+  DrawColumnFramePage(10, 0);
+  SetReportPrinter(nullptr);
+  ASSERT_EQ(printer.pages.size(), 3u);
+  EXPECT_EQ(printer.newPages, 2);
+  const Content printedY = contentOf(printer.pages[0]);
+  EXPECT_TRUE(printedY.y);
+  EXPECT_TRUE(printedY.labels.empty());
+  expectTwoXPages(contentOf(printer.pages[1]), contentOf(printer.pages[2]));
+
+  EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 1), 1);
+  EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 2), 1) << "a continuation page follows";
+  const Content first = contentOf(Page());
+  EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 3), 0);
+  expectTwoXPages(first, contentOf(Page()));
+}
+
 }  // namespace

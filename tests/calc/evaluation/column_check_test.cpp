@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "../strength/house_builder.h"
 #include "app/column_order.h"
@@ -89,6 +91,44 @@ TEST(ColumnCheck, ThreeStoreyGroundColumnsCarryTwoStoreys) {
   gGridNodeCodes[0][1][2][0] = 16;
   s.Check();
   EXPECT_EQ(s.R(0, post).CoefL, 1.6);
+}
+
+// The snow state: L plus 2.1539 (corner) or 3.8462 (other) per unit of the snow factor, here
+// 0.5; the snow To and N take that L. Each column has PW1X 4.0 from a wall without a catalogue
+// element (A1 0): To = (4 × b − Ls × 1.96) × 2.7, N = −Ls.
+TEST(ColumnCheck, SnowStateValues) {
+  struct Case {
+    const char* what;
+    int code;
+    double b, lSnow;
+  } cases[] = {
+      {"other, nothing above", 1, 0.5, 0.6 + 1.9231},
+      {"corner, nothing above", -1, 0.8, 0.4 + 1.07695},
+      {"other, a storey above", 17, 0.5, 1.6 + 1.9231},
+      {"corner, a storey above", -17, 0.8, 1.0 + 1.07695},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Columns s(1);
+    gSnowFactor = 0.5;
+    const int i = s.Column(0, 2, 2, c.code);
+    s.Wall(0, 2, 2, 3, 2, 4.0);
+    s.Check();
+    const ColumnAxialResult& a = gColumnAxialResults[0][0][i];
+    EXPECT_NEAR(a.CoefLSnow, c.lSnow, kTol);
+    EXPECT_NEAR(a.ToXSnow, (4 * c.b - c.lSnow * 1.96) * 2.7, kTol);
+    EXPECT_NEAR(a.NXSnow, -c.lSnow, kTol);
+    EXPECT_NEAR(a.ToYSnow, -c.lSnow * 1.96 * 2.7, kTol);
+    EXPECT_NEAR(a.NYSnow, -c.lSnow, kTol);
+  }
+  // A ground corner column of three storeys carrying two: 1.6 + 1.07695.
+  Columns s(3);
+  gSnowFactor = 0.5;
+  const int corner = s.Column(0, 0, 0, -17);
+  gGridNodeCodes[0][1][0][0] = -21;
+  s.Check();
+  EXPECT_NEAR(gColumnAxialResults[0][0][corner].CoefLSnow, 2.67695, kTol);
+  gSnowFactor = 0;
 }
 
 TEST(ColumnCheck, WallDifferencesOnBothSides) {
@@ -203,6 +243,152 @@ TEST(ColumnCheck, AFullListKeepsWritingItsLastSlot) {
   double sum = 0;
   for (int z = 0; z < 8; ++z) sum += r.Pw2Y[z] * 0.5;
   EXPECT_NEAR(r.ToY, (sum - 0.6 * 1.96) * 2.7, kTol);
+}
+
+// Which columns of the storey below take an upper column's X or Y difference (4.0 kN/m) when
+// it does not stand on one: a lever between two supports on one of its lines, else the whole to
+// the first support found, in the order of its direction. The upper column stands at (5, 5).
+TEST(ColumnCheck, OrderOfTheSupportCasesOfEachDirection) {
+  struct Receipt {
+    int x, y;
+    double share, a, b;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> supports;
+    bool alongY;
+    std::vector<Receipt> receipts;
+  } cases[] = {
+      {"X: lever along X first", {{3, 5}, {6, 5}, {5, 2}, {5, 9}}, false,
+       {{3, 5, 4.0 / 3, 2, 1}, {6, 5, 8.0 / 3, 1, 2}}},
+      {"X: lever along Y second", {{3, 5}, {5, 2}, {5, 9}}, false,
+       {{5, 2, 16.0 / 7, 3, 4}, {5, 9, 12.0 / 7, 4, 3}}},
+      {"X: xd before yu", {{3, 5}, {5, 9}}, false, {{3, 5, 4, 0, 0}}},
+      {"X: xu before yd", {{6, 5}, {5, 2}}, false, {{6, 5, 4, 0, 0}}},
+      {"X: yd before yu", {{5, 2}}, false, {{5, 2, 4, 0, 0}}},
+      {"X: yu last", {{5, 9}}, false, {{5, 9, 4, 0, 0}}},
+      {"Y: lever along Y first", {{3, 5}, {6, 5}, {5, 2}, {5, 9}}, true,
+       {{5, 2, 16.0 / 7, 3, 4}, {5, 9, 12.0 / 7, 4, 3}}},
+      {"Y: lever along X second", {{3, 5}, {6, 5}, {5, 2}}, true,
+       {{3, 5, 4.0 / 3, 2, 1}, {6, 5, 8.0 / 3, 1, 2}}},
+      {"Y: yd before xu", {{6, 5}, {5, 2}}, true, {{5, 2, 4, 0, 0}}},
+      {"Y: yu before xd", {{3, 5}, {5, 9}}, true, {{5, 9, 4, 0, 0}}},
+      {"Y: xd before xu", {{3, 5}}, true, {{3, 5, 4, 0, 0}}},
+      {"Y: xu last", {{6, 5}}, true, {{6, 5, 4, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Columns s(2);
+    for (const auto& [x, y] : c.supports) s.Column(0, x, y);
+    s.Column(1, 5, 5);
+    if (c.alongY)
+      s.Wall(1, 5, 5, 5, 6, 4.0);
+    else
+      s.Wall(1, 5, 5, 6, 5, 4.0);
+    s.Check();
+    EXPECT_EQ(gResultPanel.axialForce.text, u"OK");
+    for (int i = 0; i < static_cast<int>(c.supports.size()); ++i) {
+      const ColumnResult& r = s.R(0, i);
+      const int x = c.supports[i].first, y = c.supports[i].second;
+      SCOPED_TRACE(testing::Message() << "support (" << x << ", " << y << ")");
+      const auto got = std::find_if(c.receipts.begin(), c.receipts.end(),
+                                    [&](const Receipt& e) { return e.x == x && e.y == y; });
+      if (got == c.receipts.end()) {
+        EXPECT_EQ(r.UpperCount, 0);
+        continue;
+      }
+      EXPECT_EQ(r.UpperCount, 1);
+      EXPECT_NEAR(c.alongY ? r.Pw2Y[0] : r.Pw2X[0], got->share, kTol);
+      EXPECT_NEAR(c.alongY ? r.UpperPw1Y[0] : r.UpperPw1X[0], 4.0, kTol);
+      EXPECT_EQ(c.alongY ? r.Pw2X[0] : r.Pw2Y[0], 0.0);
+      EXPECT_NEAR(r.UpperDistA[0], got->a, kTol);
+      EXPECT_NEAR(r.UpperDistB[0], got->b, kTol);
+    }
+  }
+}
+
+// Three storeys: what a middle column received from the top storey goes on to the ground
+// storey. The top column (2, 0) is a corner (b 0.8) with PW1X 4.0 and A1X 5.2 / 1.96 from a P1
+// wall; it stands on the middle column (2, 0), second in its storey's order after (0, 3); the
+// ground storey carries it on (1, 0) and (4, 0), 1 m and 2 m away.
+TEST(ColumnCheck, ThreeStoreySecondTransfer) {
+  Columns s(3);
+  const int left = s.Column(0, 1, 0), right = s.Column(0, 4, 0);
+  s.Column(1, 0, 3);
+  const int middle = s.Column(1, 2, 0);
+  s.Column(2, 2, 0, -1);
+  s.Wall(2, 2, 0, 3, 0, 4.0, testhouse::kBoardP1);
+  s.Check();
+  const double a1 = 5.2 / 1.96;
+  const ColumnResult& m = s.R(1, middle);
+  ASSERT_EQ(m.UpperCount, 1);
+  EXPECT_EQ(m.UpperNo[0], 1);
+  EXPECT_EQ(m.CoefB2[0], 0.8);
+  EXPECT_NEAR(m.Pw2X[0], 4.0, kTol);
+  struct Expected {
+    int column;
+    double share, a, b;
+  } expected[] = {{left, 2.0 / 3, 1, 2}, {right, 1.0 / 3, 2, 1}};
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.column);
+    const ColumnResult& r = s.R(0, e.column);
+    EXPECT_EQ(r.UpperCount, 0);
+    ASSERT_EQ(r.TopCount, 1);
+    EXPECT_EQ(r.TopNo[0], 2);
+    EXPECT_EQ(r.TopNo[1], -1);
+    EXPECT_EQ(r.CoefB3[0], 0.8);
+    EXPECT_NEAR(r.TopPw2X[0], 4.0, kTol);
+    EXPECT_NEAR(r.TopA2X[0], a1, kTol);
+    EXPECT_NEAR(r.Pw3X[0], 4.0 * e.share, kTol);
+    EXPECT_NEAR(r.A3X[0], a1 * e.share, kTol);
+    EXPECT_EQ(r.Pw3Y[0], 0.0);
+    EXPECT_NEAR(r.TopDistA[0], e.a, kTol);
+    EXPECT_NEAR(r.TopDistB[0], e.b, kTol);
+    // Nothing of its own storey or the one above: To = (PW3 × b3 − 0.6 × 1.96) × 2.7.
+    EXPECT_NEAR(r.ToX, (4.0 * e.share * 0.8 - 0.6 * 1.96) * 2.7, kTol);
+    EXPECT_NEAR(r.NX, a1 * e.share * 0.8 - 0.6, kTol);
+  }
+  EXPECT_EQ(gResultPanel.axialForce.text, u"OK");
+  EXPECT_EQ(gStoreyLoad47[0][0].recorded, 0);
+}
+
+// Thirteen middle columns pass one entry each to the one ground column (5, 0): the twelfth and
+// thirteenth go into slot 11, the count stays 11. A middle column (3, 7) with no ground column
+// on its lines is recorded in the ground storey's slot.
+TEST(ColumnCheck, SecondTransferFullListAndFailure) {
+  Columns s(3);
+  const int ground = s.Column(0, 5, 0);
+  s.Column(1, 3, 7);
+  s.Column(2, 3, 7);
+  s.Wall(2, 3, 7, 4, 7, 2.0);
+  for (int i = 0; i < 13; ++i) {
+    s.Column(1, 6 + i, 0);
+    s.Column(2, 6 + i, 0);
+    s.Wall(2, 6 + i, 0, 6 + i, 1, 1.0 + i);  // along Y: PW1Y only
+  }
+  std::u16string_view labels[] = {u"X3", u"Y7"};
+  std::copy(labels[0].begin(), labels[0].end(), gGridLabelX[3]);
+  std::copy(labels[1].begin(), labels[1].end(), gGridLabelY[7]);
+  gGridLabelX[3][2] = gGridLabelY[7][2] = 0;
+  s.Check();
+  const ColumnResult& r = s.R(0, ground);
+  EXPECT_EQ(r.TopCount, 11);
+  // (3, 7) is first in the middle storey's order: the columns on line Y0 are 2 .. 14.
+  EXPECT_EQ(r.TopNo[0], 2);
+  EXPECT_NEAR(r.Pw3Y[10], 11.0, kTol);
+  EXPECT_NEAR(r.TopPw2Y[11], 13.0, kTol);
+  EXPECT_NEAR(r.Pw3Y[11], 13.0, kTol);
+  EXPECT_EQ(r.TopNo[11], 14);
+  EXPECT_EQ(r.CoefB3[11], 0.5);
+  double sum = 0;
+  for (int z = 0; z <= 10; ++z) sum += (1.0 + z) * 0.5;
+  sum += 13 * 0.5;
+  EXPECT_NEAR(r.ToY, (sum - 0.6 * 1.96) * 2.7, kTol);
+  EXPECT_EQ(gStoreyLoad47[0][0].recorded, 1);
+  EXPECT_EQ(gStoreyLoad47[0][0].x, 3);
+  EXPECT_EQ(gStoreyLoad47[0][0].y, 7);
+  EXPECT_EQ(gStoreyLoad47[0][1].recorded, 0);
+  EXPECT_EQ(gResultPanel.axialForce.text, u"NG [X3]-[Y7]");
 }
 
 }  // namespace

@@ -68,14 +68,18 @@ TEST(FloorCheck, ShearAgainstCapacity) {
   }
 }
 
-TEST(FloorCheck, ShearsAlongAFloorBeamBothWays) {
-  // Y lines 0..2, strips of 4 m² each; walls of 6 kN on line 0 and 2 kN on line 2 under a
-  // required strength of 8 kN over 8 m²: q = 1 kN/m².
+// Y lines 0..2, strips of 4 m² each; walls of 6 kN on line 0 and 2 kN on line 2 under a
+// required strength of 8 kN over 8 m²: q = 1 kN/m².
+void BeamOfTwoStrips() {
   Floor(0, 4, 0, 2);
   LineForceY(0, 0, 6.0);
   LineForceY(0, 2, 2.0);
   gFloorStrip25[0][0][0] = gFloorStrip25[0][0][1] = 4;
   gStoreyLoad31[0][0] = 8, gStoreyLoad80[0][0] = 8;
+}
+
+TEST(FloorCheck, ShearsAlongAFloorBeamBothWays) {
+  BeamOfTwoStrips();
   CheckFloorDiaphragms();
   EXPECT_NEAR(gStoreyLoad01[0][0], 1.0, kTol);
   const int c = 2;
@@ -98,6 +102,54 @@ TEST(FloorCheck, ShearsAlongAFloorBeamBothWays) {
   EXPECT_NEAR(gFloorStrip09[0][0][1][c], -2, kTol);
   // Per depth of strip 1 (1 m over 4 m²): −2 / 4.
   EXPECT_NEAR(gFloorStrip17[0][0][1][c], -0.5, kTol);
+}
+
+TEST(FloorCheck, MomentsFromTheFarSideClosed) {
+  // The same beam seen from line 2. Before closing, at line 1: 0 × 0 − 0.5 × 4 + 1 × 2 = 0; at
+  // line 0: −0.5 × 4 + 1 × 0 − 1.5 × 4 + 2 × 2 = −4 = M. Mid strip 1: 0.5 × 2 = 1; mid strip 0:
+  // 1.5 × 2 − 1 × 4 = −1. Closed with M over S = 2 m, by the distance from line 2: line 1
+  // 0 + 1 × 2 = 2, line 0 −4 + 2 × 2 = 0, mid strips 1 + 0.5 × 2 = 2 and −1 + 1.5 × 2 = 2.
+  BeamOfTwoStrips();
+  CheckFloorDiaphragms();
+  for (int c = 0; c < kLoadingStates; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_NEAR(gFloorStrip11[0][0][2][c], 0, kTol);
+    EXPECT_NEAR(gFloorStrip11[0][0][1][c], 2, kTol);
+    EXPECT_NEAR(gFloorStrip11[0][0][0][c], 0, kTol);
+    EXPECT_NEAR(gFloorStrip12[0][0][1][c], 2, kTol);
+    EXPECT_NEAR(gFloorStrip12[0][0][0][c], 2, kTol);
+    // Per depth: 1 m over 4 m².
+    EXPECT_NEAR(gFloorStrip21[0][0][1][c], 0.5, kTol);
+    EXPECT_NEAR(gFloorStrip21[0][0][0][c], 0, kTol);
+    EXPECT_NEAR(gFloorStrip22[0][0][1][c], 0.5, kTol);
+    EXPECT_NEAR(gFloorStrip22[0][0][0][c], 0.5, kTol);
+    // From line 0 the mid strips are the same moments with the other sign: −3 closed by
+    // 0.5 × 2 and −5 by 1.5 × 2.
+    EXPECT_NEAR(gFloorStrip10[0][0][0][c], -2, kTol);
+    EXPECT_NEAR(gFloorStrip10[0][0][1][c], -2, kTol);
+    EXPECT_NEAR(gFloorStrip18[0][0][1][c], -0.5, kTol);
+  }
+}
+
+TEST(FloorCheck, FlagsAndRatiosAreThoseOfTheLastLoadingState) {
+  // 10 kN against 9.8 kN fails, 5 kN against it passes; the shears of every state are kept.
+  struct Case {
+    double earlier, last, ratio;
+    int flag;
+  } cases[] = {{10, 5, 1.96, -1}, {5, 10, 0.98, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    Floor(0, 0, 2, 3);
+    for (int state = 0; state < kLoadingStates; ++state)
+      gFloorStrip31[0][0][2][state] = state == kLoadingStates - 1 ? c.last : c.earlier;
+    gFloorStrip27[0][0][3] = 5, gFloorStrip28[0][0][3] = 100;
+    CheckFloorDiaphragms();
+    EXPECT_NEAR(gFloorStrip01[0][0][2][0], c.earlier, kTol);
+    EXPECT_NEAR(gFloorStrip01[0][0][2][4], c.last, kTol);
+    EXPECT_NEAR(gFloorCheck09[0][0][2], c.ratio, kTol);
+    EXPECT_EQ(gFloorCheck01[0][0][2], c.flag);
+    EXPECT_EQ(SummariseFloorChecks().failX[0], c.flag == 0);
+  }
 }
 
 TEST(FloorCheck, OneLineAndEmptyStoreys) {

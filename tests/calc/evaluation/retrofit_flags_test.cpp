@@ -99,6 +99,25 @@ TEST(RetrofitFlags, CautionBitsOfChangedWalls) {
   gColumnHardwareMethod = 0;
 }
 
+TEST(RetrofitFlags, LongBraceCautionFromItemSixWithEndsOfTwo) {
+  // Items 6 to 10 (B4 90x90 and the rows after it), BraceEnd 2.0, longer than 1.5 m.
+  struct Case {
+    int brace, end;
+    double length;
+    int bits;
+  } cases[] = {{5, BraceEnd20, 1.82, 0},  {6, BraceEnd20, 1.82, 0x04}, {10, BraceEnd20, 1.82, 0x04},
+               {6, BraceEnd20, 1.51, 0x04}, {6, BraceEnd20, 1.5, 0},   {6, BraceEnd20 - 1, 1.82, 0},
+               {6, BraceEnd20 + 1, 1.82, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.brace << " " << c.end << " " << c.length);
+    Retrofit s;
+    WallRecord w = s.existing;
+    w.brace = c.brace, w.braceEnd = c.end;
+    gWallResults[1][0][0].wallLength = c.length;
+    EXPECT_EQ(s.Mark(w).RetrofitCautionFlags, c.bits);
+  }
+}
+
 TEST(RetrofitFlags, ChangedWallsOfTheCurrentPlanAreNumbered) {
   Retrofit s;
   gCurrentPlan = 1;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "../strength/house_builder.h"
+#include "calc/evaluation/evaluation_steps.h"
 #include "calc/evaluation/result_panel.h"
 #include "calc/evaluation/upper_structure_score.h"
 #include "model/deterioration.h"
@@ -178,6 +179,119 @@ TEST(Scores, MixedStructureMinimumPassesOverTheEmptyGroundStorey) {
   EXPECT_EQ(gScoreTable20[0][0][0], 0.0);
   EXPECT_EQ(gScoreTable19[0][0],
             std::min(gScoreTable20[0][1][0], gScoreTable21[0][1][0]));
+}
+
+// The storey strength of each method and edition, with the deterioration factor it uses, from
+// inputs set by hand on storey 1 of the current plan. Column 5 reads loading state 2. X without
+// snow: Qr 10, k 0.5, W 20, E 0.8, F 0.9 (other-elements sum 25); Y with snow: Qr 20, k 0.25,
+// W 30, E 0.5, F 0.8 (sum 35). dk: 0.7 now, 0.6 after the retrofit.
+TEST(Scores, StrengthFormulaAndDeteriorationOfEachMethod) {
+  struct Case {
+    const char* what;
+    int mode, method, plan, verification;
+    double pdX, pdYSnow;
+  } cases[] = {
+      {"city, precise 1: W E, no dk", OperatingModeCity, MethodPrecise1, 0, 0, 16.0, 15.0},
+      {"2004, precise 2", OperatingMode2004, MethodPrecise2, 0, 0, 16.0, 15.0},
+      {"city, precise 1, retrofit plan: still no dk", OperatingModeCity, MethodPrecise1, 1, 0,
+       16.0, 15.0},
+      {"national, precise 1: with F, no dk", OperatingModeNational, MethodPrecise1, 0, 0, 18.0,
+       14.0},
+      {"national, general, plan 0: dk now", OperatingModeNational, MethodGeneral, 0, 0, 14.0,
+       12.25},
+      {"city, general, plan 1: dk after", OperatingModeCity, MethodGeneral, 1, 0, 12.0, 10.5},
+      {"general ignores the verification factor", OperatingModeNational, MethodGeneral, 0, 85,
+       14.0, 12.25},
+      {"verification 85", OperatingModeNational, MethodNewVerification, 0, 85, 17.0, 14.875},
+      {"verification 0, plan 2: dk after", OperatingMode2004, MethodNewVerification, 2, 0, 12.0,
+       10.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h(1);
+    const int p = c.plan, j = 5;
+    gCurrentPlan = p;
+    gOperatingMode = c.mode, gDiagnosisMethod = c.method;
+    gVerificationDeterioration = c.verification;
+    gDeteriorationFactor = 0.7, gRetrofitDeteriorationFactor = 0.6;
+    for (int state = 0; state < kLoadingStates; ++state)
+      gWallTotals37[p][0][state] = gWallTotals40[p][0][state] = 1000;
+    gStoreyLoad31[p][0] = 10, gStoreyLoad03[p][0] = 0.5, gWallTotals37[p][0][2] = 20;
+    gFloorRigidity00[p][0][j] = 0.8, gScoreTable05[p][0][j] = 0.9;
+    gStoreyLoad41[p][0] = 20, gStoreyLoad04[p][0] = 0.25, gWallTotals40[p][0][2] = 30;
+    gFloorRigidity03[p][0][j] = 0.5, gScoreTable06[p][0][j] = 0.8;
+    ComputeScores();
+    EXPECT_NEAR(gScoreTable17[p][0][j], c.pdX, 1e-12);
+    EXPECT_NEAR(gScoreTable20[p][0][j], c.pdX / 10, 1e-12);
+    EXPECT_NEAR(gScoreTable23[p][0][j], c.pdYSnow, 1e-12);
+    EXPECT_NEAR(gScoreTable26[p][0][j], c.pdYSnow / 20, 1e-12);
+  }
+  gCurrentPlan = 0;
+}
+
+// With the senses of loading told apart the panel shows, per storey, the smallest score over the
+// combinations that storey has (17, 9 and 5 in a three-storey plan), cut before comparing so
+// that a tie keeps the first; and the largest eccentricity over loading states 0 to 4. Scores
+// are set through E (Qr 10 = W, k 0, dk 1): the score of column j is E[j], 1.25 unless set.
+TEST(Scores, PanelWithTheSensesOfLoadingToldApart) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(3);
+  gDistinguishBraceDirection = 1;
+  for (int f = 0; f < kFloors; ++f) {
+    gStoreyLoad31[0][f] = gStoreyLoad41[0][f] = 10;
+    gStoreyLoad03[0][f] = gStoreyLoad04[0][f] = 0;
+    for (int state = 0; state < kLoadingStates; ++state) {
+      gWallTotals37[0][f][state] = gWallTotals38[0][f][state] = 10;
+      gWallTotals39[0][f][state] = gWallTotals40[0][f][state] = 10;
+      gWallTotals21[0][f][state] = gWallTotals22[0][f][state] = 0.05;
+      gWallTotals27[0][f][state] = gWallTotals28[0][f][state] = 0.05;
+    }
+    for (int j = 0; j < kCaseCombinations; ++j)
+      gFloorRigidity00[0][f][j] = gFloorRigidity01[0][f][j] = gFloorRigidity02[0][f][j] =
+          gFloorRigidity03[0][f][j] = 1.25;
+  }
+  // Storey 1: its lowest X score in the last of the 17 columns.
+  gFloorRigidity00[0][0][16] = 0.75;
+  // Storey 1, Y: 0.605 and 0.6075 both show 0.60: the first (3) is kept.
+  gFloorRigidity01[0][0][3] = 0.605, gFloorRigidity01[0][0][7] = 0.6075;
+  // Storey 2: 0.875 in its last column (8); 0.5 in column 9, which it does not have.
+  gFloorRigidity00[0][1][8] = 0.875, gFloorRigidity00[0][1][9] = 0.5;
+  // Storey 3: 0.9375 in column 4; 0.25 in column 5, which it does not have.
+  gFloorRigidity00[0][2][4] = 0.9375, gFloorRigidity00[0][2][5] = 0.25;
+  // Snow, storey 2 in Y: 1.125 in column 0 and 1.0625 in 6.
+  gFloorRigidity03[0][1][0] = 1.125, gFloorRigidity03[0][1][6] = 1.0625;
+  // Eccentricity of storey 1 in X: the largest is that of state 4; in Y of state 1.
+  const double eX[kLoadingStates] = {0.1, 0.12, 0.2, 0.14, 0.31};
+  const double eY[kLoadingStates] = {0.1, 0.16, 0.15, 0.12, 0.02};
+  for (int state = 0; state < kLoadingStates; ++state)
+    gWallTotals21[0][0][state] = eX[state], gWallTotals22[0][0][state] = eY[state];
+  EvaluateResults();
+  const ResultPanel& panel = gResultPanel;
+  EXPECT_EQ(panel.scoreX[0].text, u"  0.75");
+  EXPECT_EQ(panel.scoreX[0].fontColor, kBandColours[VerdictPossibleCollapse]);
+  EXPECT_EQ(gMinScoreFloor[0][0], 16);
+  EXPECT_EQ(panel.scoreY[0].text, u"  0.60");
+  EXPECT_EQ(gScoreIndexB[0][0], 3);
+  EXPECT_EQ(panel.scoreX[1].text, u"  0.87");
+  EXPECT_EQ(gMinScoreFloor[0][1], 8);
+  EXPECT_EQ(panel.scoreX[2].text, u"  0.93");
+  EXPECT_EQ(gMinScoreFloor[0][2], 4);
+  EXPECT_EQ(gScoreIndexBSnow[0][1], 6);
+  EXPECT_EQ(panel.eccentricityX[0].text, u"  0.31");
+  EXPECT_EQ(panel.eccentricityX[0].fontColor, MakeColor(183, 0, 0));
+  EXPECT_EQ(panel.eccentricityY[0].text, u"  0.16");
+  EXPECT_EQ(panel.eccentricityY[0].fontColor, MakeColor(183, 165, 0));
+  // The overall minimum: storey 3's 0.25 in column 5 counts there (every storey has all columns
+  // in the score tables).
+  EXPECT_EQ(gScoreIndexA[0], 5);
+
+  // Not told apart: column 0 and state 0 alone, indices 0.
+  gDistinguishBraceDirection = 0;
+  EvaluateResults();
+  EXPECT_EQ(panel.scoreX[0].text, u"  1.25");
+  EXPECT_EQ(gMinScoreFloor[0][0], 0);
+  EXPECT_EQ(gScoreIndexA[0], 0);
+  EXPECT_EQ(panel.eccentricityX[0].text, u"  0.10");
 }
 
 }  // namespace

@@ -111,4 +111,82 @@ TEST(JointFactor, SnowDepthBetweenTwoAndTwoAndAHalfMetres) {
   EXPECT_NEAR(gWallResultsExtra[0][1][0].snowJointFactor[0], f2 + 0.4 * (f25 - f2), 1e-9);
 }
 
+// A wall (0,0)-(4,0) on storey `f` of a two- or three-storey house, between posts of the given
+// hardware without through columns; storey 1 is under a floor from X 0 to `floorTo`, the upper
+// storeys under floors or the roof over the whole.
+HouseBuilder WallBelowAFloor(int storeys, int f, int floorTo, int hardware, int faces) {
+  HouseBuilder h(storeys);
+  h.Rect(0, 0, 0, floorTo, 4, 0);
+  for (int s = 1; s < storeys; ++s) h.Rect(s, 0, 0, 4, 4, s == storeys - 1 ? 3 : 0);
+  h.Column(f, 0, 0, ColumnPost, hardware).Column(f, 4, 0, ColumnPost, hardware);
+  h.Wall(f, 0, 0, 4, 0, [faces](WallRecord& w) {
+    w.boardLeft = kP1;
+    if (faces == 2) w.boardRight = kP1;
+  });
+  return h;
+}
+
+TEST(JointFactor, CityAnd2004TablesWithoutInterpolation) {
+  testsupport::ScriptedDialogs dialogs;
+  // P1 on one face, 5.2 kN/m: strength class 2; on both faces, 10.4: class 3. A lower-storey
+  // wall under the upper floor at both ends takes T1, otherwise T0.
+  struct Case {
+    const char* what;
+    int mode, f, floorTo, hardware, faces, foundation;
+    double factor;
+  } cases[] = {
+      {"2004, lower, Ⅳ, class 2: T1", OperatingMode2004, 0, 4, HardwareUnder3kN, 1, FoundationI,
+       0.7},
+      {"2004, lower, Ⅳ, class 3: T1", OperatingMode2004, 0, 4, HardwareUnder3kN, 2, FoundationI,
+       0.6},
+      {"city, lower, Ⅱ, class 2: T1", OperatingModeCity, 0, 4, HardwareOver3kN, 1, FoundationI,
+       0.9},
+      {"2004, lower, Ⅰ, 基礎Ⅱ, class 2: T1", OperatingMode2004, 0, 4, HardwareNotice, 1,
+       FoundationII, 0.85},
+      {"2004, one end outside the floor: T0", OperatingMode2004, 0, 2, HardwareUnder3kN, 1,
+       FoundationI, 0.25},
+      {"2004, Ⅰ, 基礎Ⅱ, one end outside: T0", OperatingMode2004, 0, 2, HardwareNotice, 1,
+       FoundationII, 0.6},
+      {"2004, top storey: T0", OperatingMode2004, 1, 4, HardwareUnder3kN, 2, FoundationI, 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h = WallBelowAFloor(2, c.f, c.floorTo, c.hardware, c.faces);
+    gOperatingMode = c.mode;
+    gFoundationClass = c.foundation;
+    h.Recompute();
+    EXPECT_NEAR(gWallResults[0][c.f][0].jointFactor[0], c.factor, 1e-12);
+  }
+}
+
+TEST(JointFactor, EavesWallsTakeTheTopStoreyTables) {
+  testsupport::ScriptedDialogs dialogs;
+  // National, P1 on one face (5.2 kN/m: rows 2 and 3, 20 % of the way), 接合部Ⅳ, 基礎Ⅰ.
+  // Lower storeys (T3): 0.7 + 0.1 × (0.6 − 0.7) = 0.69. Eaves wall on storey 1 (T4):
+  // 0.5 + 0.1 × (0.3 − 0.5) = 0.48; on storey 2 of three (T2): 0.25 + 0.1 × (0.2 − 0.25) = 0.245.
+  struct Case {
+    const char* what;
+    int storeys, f, floorTo, rule;
+    double factor;
+  } cases[] = {
+      {"rule 0, one end outside the floor", 2, 0, 2, 0, 0.69},
+      {"rule 1, both ends under the floor", 2, 0, 4, 1, 0.69},
+      {"rule 1, one end outside the floor", 2, 0, 2, 1, 0.48},
+      {"rule 1, storey 2 of three, its ends outside storey 3", 3, 1, 4, 1, 0.245},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h = WallBelowAFloor(c.storeys, c.f, c.floorTo, HardwareUnder3kN, 1);
+    if (c.storeys == 3) {  // storey 2 under a floor reaching X 2 only
+      gRoofFloorRectCount[0][1] = 0;
+      h.Rect(1, 0, 0, 2, 4, 0);
+    }
+    gDiagnosisMethod = MethodPrecise1;
+    gEavesColumnRule = c.rule;
+    h.Recompute();
+    EXPECT_EQ(gWallResults[0][c.f][0].jointClass, 3);
+    EXPECT_NEAR(gWallResults[0][c.f][0].jointFactor[0], c.factor, 1e-12);
+  }
+}
+
 }  // namespace

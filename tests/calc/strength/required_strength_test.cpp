@@ -112,6 +112,36 @@ TEST(RequiredStrength, ThreeStoreysByTheTable) {
   EXPECT_NEAR(gStoreyLoad06[0][0], 1.16 * 0.825, kTol);
 }
 
+TEST(RequiredStrength, VeryHeavyAreaRatioFactors) {
+  testsupport::ScriptedDialogs dialogs;
+  {
+    // Two storeys, 100 m² and 50 m²: Rf = 0.5; K1 = 0.53 + 0.47 × 0.5 = 0.765,
+    // K2 = 1.06 + 0.15 / 0.5 = 1.36; base rows 1.22 and 0.64.
+    HouseBuilder h = TwoStorey();
+    gWeightClass[0] = WeightVeryHeavy;
+    h.Recompute();
+    EXPECT_NEAR(gFactorK1, 0.765, kTol);
+    EXPECT_NEAR(gFactorK2, 1.36, kTol);
+    EXPECT_NEAR(gStoreyLoad05[0][0], 1.22 * 0.765, kTol);
+    EXPECT_NEAR(gStoreyLoad05[0][1], 0.64 * 1.36, kTol);
+  }
+  // Three storeys, 100, 50 and 10 m²: Rf1 = 0.5, Rf2 = 0.2.
+  // K3 = (0.36 + 0.32)(0.68 + 0.064) = 0.50592; K4 = 0.53 + 0.094 = 0.624;
+  // K5 = 0.98 + 0.2 + 0.25 = 1.43; K6 = 1.04 + 0.26 + 1.2 = 2.5; base rows 1.80, 1.22, 0.64.
+  HouseBuilder h(3);
+  gWeightClass[0] = WeightVeryHeavy;
+  h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 5, 0).Rect(2, 0, 0, 5, 2, 3).Recompute();
+  EXPECT_NEAR(gRatioRf1, 0.5, kTol);
+  EXPECT_NEAR(gRatioRf2, 0.2, kTol);
+  EXPECT_NEAR(gFactorK3, 0.50592, kTol);
+  EXPECT_NEAR(gFactorK4, 0.624, kTol);
+  EXPECT_NEAR(gFactorK5, 1.43, kTol);
+  EXPECT_NEAR(gFactorK6, 2.5, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 1.80 * 0.50592, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][1], 1.22 * 0.624 * 1.43, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][2], 0.64 * 2.5, kTol);
+}
+
 TEST(RequiredStrength, CityEditionRows) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h = OneStorey();

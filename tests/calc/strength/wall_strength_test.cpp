@@ -170,6 +170,52 @@ TEST(WallStrength, SteepSlantedWallLosesItsXPartUnlessCounted) {
   EXPECT_NEAR(gWallResults[0][0][0].strengthX[0], 2 * 5.2, 1e-12);
 }
 
+// A 45° wall from (0, 0) to (4, 4) m (grid (0,10)-(4,6)), P1 on one face between 告示 posts,
+// under a light roof from (0, 0) to (8, 8) m: strength 4 × 5.2 = 20.8 kN and stiffness
+// K = (4 / √32) × 20.8 each way. Each end takes half of everything, so the centre of rigidity is
+// the wall's middle (2, 2), 2 m from the centre of gravity (4, 4) each way.
+TEST(StoreyTotals, SlantedWallSharedByItsEnds) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  gSnowFactor = 0.26;
+  h.Rect(0, 0, 2, 8, 10, 3).Column(0, 0, 10).Column(0, 4, 6);
+  h.Wall(0, 0, 10, 4, 6, board(kP1));
+  h.Recompute();
+  const double k = 4 / std::sqrt(32.0) * 20.8;
+  for (int t = 0; t < kLoadingStates; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_NEAR(gWallTotals03[0][0][t], k, kTol);
+    EXPECT_NEAR(gFloorStrip35[0][0][10][t], k / 2, kTol);
+    EXPECT_NEAR(gFloorStrip35[0][0][6][t], k / 2, kTol);
+    EXPECT_NEAR(gFloorStrip36[0][0][0][t], k / 2, kTol);
+    EXPECT_NEAR(gFloorStrip36[0][0][4][t], k / 2, kTol);
+    EXPECT_NEAR(gWallTotals05[0][0][t], k / 2 * 4, kTol);  // Σ Ky·x: halves at x 0 and 4
+    EXPECT_NEAR(gWallTotals06[0][0][t], k / 2 * 4, kTol);
+    EXPECT_NEAR(gWallTotals01[0][0][t], 2.0, kTol);
+    EXPECT_NEAR(gWallTotals02[0][0][t], 2.0, kTol);
+    EXPECT_NEAR(gWallTotals23[0][0][t], 2.0, kTol);
+    EXPECT_NEAR(gWallTotals24[0][0][t], 2.0, kTol);
+    // Arms of 2 m at both ends, halved: K / 2 × (4 + 4) each way; radius √(8K / K).
+    EXPECT_NEAR(gWallTotals13[0][0][t], 4 * k, kTol);
+    EXPECT_NEAR(gWallTotals14[0][0][t], 4 * k, kTol);
+    EXPECT_NEAR(gWallTotals19[0][0][t], std::sqrt(8.0), kTol);
+    EXPECT_NEAR(gWallTotals21[0][0][t], 2 / std::sqrt(8.0), kTol);
+    // The snow state has its own centre, at the same place.
+    EXPECT_NEAR(gWallTotals07[0][0][t], 2.0, kTol);
+    EXPECT_NEAR(gWallTotals08[0][0][t], 2.0, kTol);
+    EXPECT_NEAR(gWallTotals29[0][0][t], 2.0, kTol);
+    EXPECT_NEAR(gWallTotals30[0][0][t], 2.0, kTol);
+    EXPECT_NEAR(gWallTotals27[0][0][t], 2 / std::sqrt(8.0), kTol);
+  }
+  // Four-division: the wall counts by its first end alone, (0, 0) m: grid Y 10 is beyond the
+  // high-Y quarter line 8 (region ｂ), grid X 0 below the low-X one 2 (region イ); both halves
+  // of each list land there.
+  EXPECT_NEAR(gWallTotals45[0][0], 0.0, kTol);
+  EXPECT_NEAR(gWallTotals46[0][0], 20.8, kTol);
+  EXPECT_NEAR(gWallTotals47[0][0], 20.8, kTol);
+  EXPECT_NEAR(gWallTotals48[0][0], 0.0, kTol);
+}
+
 TEST(WallStrength, TwoStoreysPreciseMethodWithSnow) {
   testsupport::ScriptedDialogs dialogs;
   TwoStoreyPrecise().Recompute();

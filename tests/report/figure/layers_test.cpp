@@ -2,6 +2,9 @@
 // texts and centre markers.
 #include "figure_fixture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/palette.h"
 
 namespace {
@@ -221,6 +224,70 @@ TEST_F(FigureTest, EverySymbolStaysNearItsWallWhateverItsDirection) {
         EXPECT_GE(p.y, 1785 - 10 * 127.5 - 2.6 * 127.5) << fitting;
         EXPECT_LE(p.y, 1785 - 7 * 127.5 + 2.6 * 127.5) << fitting;
       }
+    }
+  }
+}
+
+// A door of 3 m on Y line 2 (page y 510) from X 2 to X 5 (page x 714 to 1096.5); d = 7.65.
+// 片開き: a leaf of λ = 382.5 − 2d = 367.2 hinged d in from the end V and d off the wall, its tip
+// λ·sin 60° + d off the middle on the −P side, and the short arc between the tip and S − P·d·n̂.
+// Entered the other way, the symbol turns about the middle; 左右 moves the hinge to the start,
+// 内外 the leaf to the other face. The simple door sign's centre line is built on â.
+TEST_F(FigureTest, DoorSymbolsTurnWithTheWallAndItsFlips) {
+  using plat::Point;
+  struct Case {
+    const char* what;
+    int x1, x2, fitting, flipInOut, flipLeftRight;
+    std::vector<std::vector<Point>> lines;  // among the symbol strokes
+    std::vector<Point> arc;                 // box corners, start, end; empty: no arc
+  } cases[] = {
+      {"entered rightwards", 2, 5, 5, 0, 0,
+       {{{906, 185}, {1089, 503}}, {{906, 495}, {906, 526}}},
+       {{722, 136}, {1458, 871}, {906, 185}, {715, 503}}},
+      {"entered leftwards: turned by 180°", 5, 2, 5, 0, 0,
+       {{{906, 836}, {722, 518}}},
+       {{355, 151}, {1090, 886}, {906, 836}, {1097, 518}}},
+      {"左右: the hinge at the start", 2, 5, 5, 0, 1,
+       {{{906, 185}, {722, 503}}},
+       {{355, 136}, {1090, 871}, {1097, 503}, {906, 185}}},
+      {"内外: the other face", 2, 5, 5, 1, 0,
+       {{{906, 836}, {1089, 518}}},
+       {{722, 151}, {1458, 886}, {715, 518}, {906, 836}}},
+      {"simple 戸 entered rightwards: d short of both ends", 2, 5, 0, 0, 0,
+       {{{722, 511}, {1089, 511}}, {{906, 495}, {906, 526}}},
+       {}},
+      {"simple 戸 entered leftwards: d beyond both ends", 5, 2, 0, 0, 0,
+       {{{1105, 511}, {707, 511}}, {{906, 495}, {906, 526}}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearElementCounts();
+    WallRecord& w = AddWall(0, c.x1, 2, c.x2, 2);
+    w.opening = WallDoor;
+    w.fitting = c.fitting;
+    w.flipInOut = c.flipInOut;
+    w.flipLeftRight = c.flipLeftRight;
+    const plat::DisplayList figure = Draw(FigurePlan);
+    const auto same = [](const std::vector<Point>& a, const std::vector<Point>& b) {
+      return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                        [](Point p, Point q) { return p.x == q.x && p.y == q.y; });
+    };
+    const auto symbols = [&figure](DisplayOpKind kind) {
+      return Ops(figure, [kind](const DisplayOp& op) {
+        return op.kind == kind && op.pen.color == 0x55002B;
+      });
+    };
+    const auto lines = symbols(DisplayOpKind::Line);
+    for (const auto& line : c.lines)
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                              [&](const DisplayOp* op) { return same(op->points, line); }))
+          << "no stroke " << line[0].x << "," << line[0].y << " → " << line[1].x << ","
+          << line[1].y;
+    const auto arcs = symbols(DisplayOpKind::Arc);
+    ASSERT_EQ(arcs.size(), c.arc.empty() ? 0u : 1u);
+    if (!c.arc.empty()) {
+      EXPECT_TRUE(same(arcs[0]->points, c.arc));
     }
   }
 }
