@@ -19,12 +19,22 @@ struct ColumnTotals {
   StoreyStateValues &centreX, &centreY, &torsionX, &torsionY;
   bool lines;  // the per-line stiffnesses exist without snow only
 };
-const ColumnTotals kPlain = {gWallTotals37, gWallTotals38, gWallTotals03, gWallTotals04,
-                             gWallTotals05, gWallTotals06, gWallTotals01, gWallTotals02,
-                             gWallTotals13, gWallTotals14, true};
-const ColumnTotals kSnow = {gWallTotals39, gWallTotals40, gWallTotals09, gWallTotals10,
-                            gWallTotals11, gWallTotals12, gWallTotals07, gWallTotals08,
-                            gWallTotals16, gWallTotals17, false};
+const ColumnTotals kPlain = {
+    .strengthX = gWallTotals37, .strengthY = gWallTotals38,
+    .stiffX = gWallTotals03, .stiffY = gWallTotals04,
+    .momentX = gWallTotals05, .momentY = gWallTotals06,
+    .centreX = gWallTotals01, .centreY = gWallTotals02,
+    .torsionX = gWallTotals13, .torsionY = gWallTotals14,
+    .lines = true,
+};
+const ColumnTotals kSnow = {
+    .strengthX = gWallTotals39, .strengthY = gWallTotals40,
+    .stiffX = gWallTotals09, .stiffY = gWallTotals10,
+    .momentX = gWallTotals11, .momentY = gWallTotals12,
+    .centreX = gWallTotals07, .centreY = gWallTotals08,
+    .torsionX = gWallTotals16, .torsionY = gWallTotals17,
+    .lines = false,
+};
 
 double FactorOf(const ColumnRecord& c) {
   return gElementDeteriorationFactors[TableIndex(c.deterioration, 3)];

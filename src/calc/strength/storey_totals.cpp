@@ -16,16 +16,30 @@ struct Totals {
   StoreyStateValues &radiusX, &radiusY, &ratioX, &ratioY, &factorX, &factorY;
   StoreyValues &gravityX, &gravityY;
 };
-const Totals kPlain = {gWallTotals37,  gWallTotals38, gWallTotals03, gWallTotals04, gWallTotals05,
-                       gWallTotals06,  gWallTotals01, gWallTotals02, gWallTotals23, gWallTotals24,
-                       gWallTotals13,  gWallTotals14, gWallTotals15, gWallTotals19, gWallTotals20,
-                       gWallTotals21,  gWallTotals22, gWallTotals33, gWallTotals34, gGravityCentreX,
-                       gGravityCentreY};
-const Totals kSnow = {gWallTotals39, gWallTotals40, gWallTotals09, gWallTotals10, gWallTotals11,
-                      gWallTotals12, gWallTotals07, gWallTotals08, gWallTotals29, gWallTotals30,
-                      gWallTotals16, gWallTotals17, gWallTotals18, gWallTotals25, gWallTotals26,
-                      gWallTotals27, gWallTotals28, gWallTotals35, gWallTotals36, gElementLoad13,
-                      gElementLoad14};
+const Totals kPlain = {
+    .strengthX = gWallTotals37, .strengthY = gWallTotals38,
+    .stiffX = gWallTotals03, .stiffY = gWallTotals04,
+    .momentY = gWallTotals05, .momentX = gWallTotals06,
+    .centreX = gWallTotals01, .centreY = gWallTotals02,
+    .eccX = gWallTotals23, .eccY = gWallTotals24,
+    .torsionY = gWallTotals13, .torsionX = gWallTotals14, .torsionSum = gWallTotals15,
+    .radiusX = gWallTotals19, .radiusY = gWallTotals20,
+    .ratioX = gWallTotals21, .ratioY = gWallTotals22,
+    .factorX = gWallTotals33, .factorY = gWallTotals34,
+    .gravityX = gGravityCentreX, .gravityY = gGravityCentreY,
+};
+const Totals kSnow = {
+    .strengthX = gWallTotals39, .strengthY = gWallTotals40,
+    .stiffX = gWallTotals09, .stiffY = gWallTotals10,
+    .momentY = gWallTotals11, .momentX = gWallTotals12,
+    .centreX = gWallTotals07, .centreY = gWallTotals08,
+    .eccX = gWallTotals29, .eccY = gWallTotals30,
+    .torsionY = gWallTotals16, .torsionX = gWallTotals17, .torsionSum = gWallTotals18,
+    .radiusX = gWallTotals25, .radiusY = gWallTotals26,
+    .ratioX = gWallTotals27, .ratioY = gWallTotals28,
+    .factorX = gWallTotals35, .factorY = gWallTotals36,
+    .gravityX = gElementLoad13, .gravityY = gElementLoad14,
+};
 
 bool HasSnow() { return gSnowFactor != 0; }
 double Quotient(double a, double b) { return b != 0 ? a / b : 0.0; }
@@ -37,15 +51,24 @@ struct WallStiffness {
   double *armX1, *armY1, *armX2, *armY2, *torsionY1, *torsionX1, *torsionY2, *torsionX2;
 };
 WallStiffness PlainOf(WallResult& r) {
-  return {r.strengthX, r.strengthY, r.stiffnessX,   r.stiffnessY,   r.momentY1,     r.momentX1,
-          r.momentY2,  r.momentX2,  r.torsionArmX1, r.torsionArmY1, r.torsionArmX2, r.torsionArmY2,
-          r.torsionY1, r.torsionX1, r.torsionY2,    r.torsionX2};
+  return {.strengthX = r.strengthX, .strengthY = r.strengthY,
+          .stiffX = r.stiffnessX, .stiffY = r.stiffnessY,
+          .momentY1 = r.momentY1, .momentX1 = r.momentX1,
+          .momentY2 = r.momentY2, .momentX2 = r.momentX2,
+          .armX1 = r.torsionArmX1, .armY1 = r.torsionArmY1,
+          .armX2 = r.torsionArmX2, .armY2 = r.torsionArmY2,
+          .torsionY1 = r.torsionY1, .torsionX1 = r.torsionX1,
+          .torsionY2 = r.torsionY2, .torsionX2 = r.torsionX2};
 }
 WallStiffness SnowOf(WallResultExtra& e) {
-  return {e.snowStrengthX,    e.snowStrengthY,    e.snowStiffnessX,   e.snowStiffnessY,
-          e.snowMomentY1,     e.snowMomentX1,     e.snowMomentY2,     e.snowMomentX2,
-          e.snowTorsionArmX1, e.snowTorsionArmY1, e.snowTorsionArmX2, e.snowTorsionArmY2,
-          e.snowTorsionY1,    e.snowTorsionX1,    e.snowTorsionY2,    e.snowTorsionX2};
+  return {.strengthX = e.snowStrengthX, .strengthY = e.snowStrengthY,
+          .stiffX = e.snowStiffnessX, .stiffY = e.snowStiffnessY,
+          .momentY1 = e.snowMomentY1, .momentX1 = e.snowMomentX1,
+          .momentY2 = e.snowMomentY2, .momentX2 = e.snowMomentX2,
+          .armX1 = e.snowTorsionArmX1, .armY1 = e.snowTorsionArmY1,
+          .armX2 = e.snowTorsionArmX2, .armY2 = e.snowTorsionArmY2,
+          .torsionY1 = e.snowTorsionY1, .torsionX1 = e.snowTorsionX1,
+          .torsionY2 = e.snowTorsionY2, .torsionX2 = e.snowTorsionX2};
 }
 
 bool IsStraight(const WallRecord& w) { return w.x1 == w.x2 || w.y1 == w.y2; }
