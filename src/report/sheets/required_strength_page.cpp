@@ -250,7 +250,7 @@ class StoreySheet {
     for (int i = 0; i < CountOf(gWallCount[p_][s_], kMaxWalls); ++i) {
       const WallRecord& w = gWalls[p_][s_][i];
       const WallResult& r = gWallResults[p_][s_][i];
-      const int code = TableIndex(r.openingCode, 16);
+      const int code = TableIndex(r.wallTypeCode, 16);
       const double height = w.wallHeight != 0 ? w.wallHeight : gStoreyHeights[p_][s_];
       const double unit = w.weightClass == WallIndividual
                               ? w.unitWeight
