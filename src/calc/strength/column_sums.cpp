@@ -15,24 +15,24 @@ constexpr double kStripTolerance = 0.00001;  // m
 
 // The storey totals one snow state adds to.
 struct ColumnTotals {
-  StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &momentX, &momentY;
-  StoreyStateValues &centreX, &centreY, &torsionX, &torsionY;
+  StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &sumKyX, &sumKxY;
+  StoreyStateValues &centreX, &centreY, &sumKyDx2, &sumKxDy2;
   bool lines;  // the per-line stiffnesses exist without snow only
 };
 const ColumnTotals kPlain = {
     .strengthX = gWallTotals37, .strengthY = gWallTotals38,
     .stiffX = gWallTotals03, .stiffY = gWallTotals04,
-    .momentX = gWallTotals05, .momentY = gWallTotals06,
+    .sumKyX = gWallTotals05, .sumKxY = gWallTotals06,
     .centreX = gWallTotals01, .centreY = gWallTotals02,
-    .torsionX = gWallTotals13, .torsionY = gWallTotals14,
+    .sumKyDx2 = gWallTotals13, .sumKxDy2 = gWallTotals14,
     .lines = true,
 };
 const ColumnTotals kSnow = {
     .strengthX = gWallTotals39, .strengthY = gWallTotals40,
     .stiffX = gWallTotals09, .stiffY = gWallTotals10,
-    .momentX = gWallTotals11, .momentY = gWallTotals12,
+    .sumKyX = gWallTotals11, .sumKxY = gWallTotals12,
     .centreX = gWallTotals07, .centreY = gWallTotals08,
-    .torsionX = gWallTotals16, .torsionY = gWallTotals17,
+    .sumKyDx2 = gWallTotals16, .sumKxDy2 = gWallTotals17,
     .lines = false,
 };
 
@@ -59,9 +59,9 @@ void SumStrength(const ColumnTotals& T, int f) {
         gFloorStrip36[p][f][x][t] += d * r.ColumnStiffnessY;
       }
       r.RigidityMomentX = d * r.ColumnStiffnessY * r.OriginOffsetX;
-      T.momentX[p][f][t] += r.RigidityMomentX;
+      T.sumKyX[p][f][t] += r.RigidityMomentX;
       r.RigidityMomentY = d * r.ColumnStiffnessX * r.OriginOffsetY;
-      T.momentY[p][f][t] += r.RigidityMomentY;
+      T.sumKxY[p][f][t] += r.RigidityMomentY;
     }
   }
 }
@@ -85,8 +85,8 @@ void SumTorsion(const ColumnTotals& T, int f, int t) {
       a.SnowRigidityOffsetX = ox, a.SnowRigidityOffsetY = oy;
       a.SnowTorsionTermX = termX, a.SnowTorsionTermY = termY;
     }
-    T.torsionX[p][f][t] += termX;
-    T.torsionY[p][f][t] += termY;
+    T.sumKyDx2[p][f][t] += termX;
+    T.sumKxDy2[p][f][t] += termY;
   }
 }
 

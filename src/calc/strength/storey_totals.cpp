@@ -11,18 +11,18 @@ namespace {
 
 // The totals of one load state (without or with snow).
 struct Totals {
-  StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &momentY, &momentX;
-  StoreyStateValues &centreX, &centreY, &eccX, &eccY, &torsionY, &torsionX, &torsionSum;
+  StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &sumKyX, &sumKxY;
+  StoreyStateValues &centreX, &centreY, &eccX, &eccY, &sumKyDx2, &sumKxDy2, &torsionSum;
   StoreyStateValues &radiusX, &radiusY, &ratioX, &ratioY, &factorX, &factorY;
   StoreyValues &gravityX, &gravityY;
 };
 const Totals kPlain = {
     .strengthX = gWallTotals37, .strengthY = gWallTotals38,
     .stiffX = gWallTotals03, .stiffY = gWallTotals04,
-    .momentY = gWallTotals05, .momentX = gWallTotals06,
+    .sumKyX = gWallTotals05, .sumKxY = gWallTotals06,
     .centreX = gWallTotals01, .centreY = gWallTotals02,
     .eccX = gWallTotals23, .eccY = gWallTotals24,
-    .torsionY = gWallTotals13, .torsionX = gWallTotals14, .torsionSum = gWallTotals15,
+    .sumKyDx2 = gWallTotals13, .sumKxDy2 = gWallTotals14, .torsionSum = gWallTotals15,
     .radiusX = gWallTotals19, .radiusY = gWallTotals20,
     .ratioX = gWallTotals21, .ratioY = gWallTotals22,
     .factorX = gWallTotals33, .factorY = gWallTotals34,
@@ -31,10 +31,10 @@ const Totals kPlain = {
 const Totals kSnow = {
     .strengthX = gWallTotals39, .strengthY = gWallTotals40,
     .stiffX = gWallTotals09, .stiffY = gWallTotals10,
-    .momentY = gWallTotals11, .momentX = gWallTotals12,
+    .sumKyX = gWallTotals11, .sumKxY = gWallTotals12,
     .centreX = gWallTotals07, .centreY = gWallTotals08,
     .eccX = gWallTotals29, .eccY = gWallTotals30,
-    .torsionY = gWallTotals16, .torsionX = gWallTotals17, .torsionSum = gWallTotals18,
+    .sumKyDx2 = gWallTotals16, .sumKxDy2 = gWallTotals17, .torsionSum = gWallTotals18,
     .radiusX = gWallTotals25, .radiusY = gWallTotals26,
     .ratioX = gWallTotals27, .ratioY = gWallTotals28,
     .factorX = gWallTotals35, .factorY = gWallTotals36,
@@ -89,8 +89,8 @@ void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, 
     s.momentY1[cx] = ky * offset[0];
     s.momentX1[cy] = kx * offset[1];
     s.momentY2[cx] = s.momentX2[cy] = 0;  // no second end of its own
-    T.momentY[p][f][t] += s.momentY1[cx];
-    T.momentX[p][f][t] += s.momentX1[cy];
+    T.sumKyX[p][f][t] += s.momentY1[cx];
+    T.sumKxY[p][f][t] += s.momentX1[cy];
     return;
   }
   if (lines) {
@@ -103,8 +103,8 @@ void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, 
   s.momentY2[cx] = ky * offset[2] / 2;
   s.momentX1[cy] = kx * offset[1] / 2;
   s.momentX2[cy] = kx * offset[3] / 2;
-  T.momentY[p][f][t] += s.momentY1[cx] + s.momentY2[cx];
-  T.momentX[p][f][t] += s.momentX1[cy] + s.momentX2[cy];
+  T.sumKyX[p][f][t] += s.momentY1[cx] + s.momentY2[cx];
+  T.sumKxY[p][f][t] += s.momentX1[cy] + s.momentX2[cy];
 }
 
 // The torsion terms of a wall about the centre of rigidity of state t.
@@ -118,16 +118,16 @@ void AddWallTorsion(const Totals& T, const WallStiffness& s, const WallRecord& w
     s.torsionY1[t] = s.stiffY[t] * s.armX1[t] * s.armX1[t];
     s.torsionX1[t] = s.stiffX[t] * s.armY1[t] * s.armY1[t];
     s.torsionY2[t] = s.torsionX2[t] = 0;
-    T.torsionY[p][f][t] += s.torsionY1[t];
-    T.torsionX[p][f][t] += s.torsionX1[t];
+    T.sumKyDx2[p][f][t] += s.torsionY1[t];
+    T.sumKxDy2[p][f][t] += s.torsionX1[t];
     return;
   }
   s.torsionY1[t] = s.stiffY[t] * s.armX1[t] * s.armX1[t] / 2;
   s.torsionY2[t] = s.stiffY[t] * s.armX2[t] * s.armX2[t] / 2;
   s.torsionX1[t] = s.stiffX[t] * s.armY1[t] * s.armY1[t] / 2;
   s.torsionX2[t] = s.stiffX[t] * s.armY2[t] * s.armY2[t] / 2;
-  T.torsionY[p][f][t] += s.torsionY1[t] + s.torsionY2[t];
-  T.torsionX[p][f][t] += s.torsionX1[t] + s.torsionX2[t];
+  T.sumKyDx2[p][f][t] += s.torsionY1[t] + s.torsionY2[t];
+  T.sumKxDy2[p][f][t] += s.torsionX1[t] + s.torsionX2[t];
 }
 
 double EccentricityRatio(double eccentricity, double radius) {
@@ -142,8 +142,8 @@ double EccentricityFactor(double ratio) {
 
 // Centres, torsion, radii, eccentricity ratios and factors of one state.
 void FinishState(const Totals& T, int p, int f, int t, bool snow) {
-  T.centreX[p][f][t] = Quotient(T.momentY[p][f][t], T.stiffY[p][f][t]);
-  T.centreY[p][f][t] = Quotient(T.momentX[p][f][t], T.stiffX[p][f][t]);
+  T.centreX[p][f][t] = Quotient(T.sumKyX[p][f][t], T.stiffY[p][f][t]);
+  T.centreY[p][f][t] = Quotient(T.sumKxY[p][f][t], T.stiffX[p][f][t]);
   T.eccX[p][f][t] = std::fabs(T.gravityX[p][f] - T.centreX[p][f][t]);
   T.eccY[p][f][t] = std::fabs(T.gravityY[p][f] - T.centreY[p][f][t]);
   if (gEvaluationMethod == 1) snow ? SumColumnTorsionSnow(f, t) : SumColumnTorsion(f, t);
@@ -153,7 +153,7 @@ void FinishState(const Totals& T, int p, int f, int t, bool snow) {
     const double offset[4] = {r.offsetX1[t], r.offsetY1[t], r.offsetX2[t], r.offsetY2[t]};
     AddWallTorsion(T, snow ? SnowOf(gWallResultsExtra[p][f][i]) : PlainOf(r), w, offset, p, f, t);
   }
-  const double kr = T.torsionSum[p][f][t] = T.torsionY[p][f][t] + T.torsionX[p][f][t];
+  const double kr = T.torsionSum[p][f][t] = T.sumKyDx2[p][f][t] + T.sumKxDy2[p][f][t];
   T.radiusX[p][f][t] = T.stiffX[p][f][t] != 0 ? std::sqrt(kr / T.stiffX[p][f][t]) : 0.0;
   T.radiusY[p][f][t] = T.stiffY[p][f][t] != 0 ? std::sqrt(kr / T.stiffY[p][f][t]) : 0.0;
   T.ratioX[p][f][t] = EccentricityRatio(T.eccY[p][f][t], T.radiusX[p][f][t]);
@@ -277,8 +277,8 @@ void ClearStoreyTotals() {
   }
   for (const Totals* T : {&kPlain, &kSnow}) {
     for (StoreyStateValues* v :
-         {&T->strengthX, &T->strengthY, &T->stiffX, &T->stiffY, &T->momentY, &T->momentX,
-          &T->centreX, &T->centreY, &T->eccX, &T->eccY, &T->torsionY, &T->torsionX, &T->torsionSum,
+         {&T->strengthX, &T->strengthY, &T->stiffX, &T->stiffY, &T->sumKyX, &T->sumKxY,
+          &T->centreX, &T->centreY, &T->eccX, &T->eccY, &T->sumKyDx2, &T->sumKxDy2, &T->torsionSum,
           &T->radiusX, &T->radiusY, &T->ratioX, &T->ratioY, &T->factorX, &T->factorY}) {
       for (int f = 0; f < kFloors; ++f)
         for (int t = 0; t < kLoadingStates; ++t) (*v)[p][f][t] = 0;
