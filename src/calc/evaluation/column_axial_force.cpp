@@ -134,7 +134,7 @@ void ShowVerdict(int p) {
 
 }  // namespace
 
-std::span<const int> ColumnsAt(int p, int f, int x, int y) {
+std::span<const int> OrderedColumnsAt(int p, int f, int x, int y) {
   const int* order = gColumnOrder[p][f];
   const int count = CountOf(gColumnCount[p][f], kMaxColumns);
   const ColumnRecord* c = gColumns[p][f];

@@ -13,4 +13,4 @@ void TransferColumnDifferences();
 
 // The columns of a storey of plan p standing at the grid point (x, y), as indices into gColumns
 // in the order of gColumnOrder (built earlier in the repaint), which keeps them together.
-std::span<const int> ColumnsAt(int p, int f, int x, int y);
+std::span<const int> OrderedColumnsAt(int p, int f, int x, int y);

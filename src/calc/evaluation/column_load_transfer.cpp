@@ -46,8 +46,8 @@ class Support {
   Support(int p, int f, Lists (*lists)(ColumnResult&)) : p_(p), f_(f), lists_(lists) {}
 
   // The index of the first column standing at (x, y), or −1.
-  int ColumnAt(int x, int y) const {
-    const std::span<const int> at = ColumnsAt(p_, f_, x, y);
+  int FirstColumnAt(int x, int y) const {
+    const std::span<const int> at = OrderedColumnsAt(p_, f_, x, y);
     return at.empty() ? -1 : *std::min_element(at.begin(), at.end());
   }
   bool HasColumn(int x, int y) const { return gGridNodeCodes[p_][f_][x][y] % 16 != 0; }
@@ -57,7 +57,7 @@ class Support {
   // (support to load) and b (load to the other support) its lever share, value × b / span.
   void Add(int x, int y, const Load& load, Part part, double a = 0, double b = 0,
            double span = 0) const {
-    const int i = ColumnAt(x, y);
+    const int i = FirstColumnAt(x, y);
     if (i < 0) return;
     const Lists l = lists_(gColumnResults[p_][f_][i]);
     const int slot = std::min(*l.count, l.last);
@@ -134,7 +134,7 @@ bool Whole(const Support& s, const Neighbours& n, int x, int y, const Load& l, P
 
 // Passes one load at (x, y) down to the storey below; false when a part found no support.
 bool PassDown(const Support& s, int x, int y, const Load& l) {
-  if (s.ColumnAt(x, y) >= 0) {
+  if (s.FirstColumnAt(x, y) >= 0) {
     s.Add(x, y, l, kBoth);
     return true;
   }

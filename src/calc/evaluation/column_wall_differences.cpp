@@ -67,7 +67,7 @@ double WallMultiplierOf(const WallRecord& w, const WallResult& r) {
 }
 
 void AddAt(int p, int f, int x, int y, double dPw, double dA, bool alongX, bool alongY) {
-  for (const int i : ColumnsAt(p, f, x, y)) {
+  for (const int i : OrderedColumnsAt(p, f, x, y)) {
     ColumnResult& r = gColumnResults[p][f][i];
     if (alongX) r.Pw1X += dPw, r.A1X += dA;
     if (alongY) r.Pw1Y += dPw, r.A1Y += dA;
