@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kStripTolerance = 0.00001;  // m
 
-// The storey totals one snow state adds to.
+// The storey totals one snow state adds to (named as in the storey totals).
 struct ColumnTotals {
   StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &sumKyX, &sumKxY;
   StoreyStateValues &centreX, &centreY, &sumKyDx2, &sumKxDy2;

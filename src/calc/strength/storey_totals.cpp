@@ -9,7 +9,8 @@
 
 namespace {
 
-// The totals of one load state (without or with snow).
+// The totals of one load state (without or with snow). The centre of rigidity is
+// (Σ Ky·x / ΣKy, Σ Kx·y / ΣKx); its torsion Σ Ky·dx² + Σ Kx·dy² with dx, dy taken from it.
 struct Totals {
   StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &sumKyX, &sumKxY;
   StoreyStateValues &centreX, &centreY, &eccX, &eccY, &sumKyDx2, &sumKxDy2, &torsionSum;
