@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kMultiplierStrength = 1.96;  // kN/m of wall multiplier 1
-
 // Added to A1 for the braces meeting at a column, by the joint demand towards the smaller and
 // towards the larger grid index.
 constexpr double kNValueBraceCorrections[16][16] = {
@@ -62,7 +60,8 @@ double WallMultiplierOf(const WallRecord& w, const WallResult& r) {
   const double others = ValueOf(gClayWallElements, kClayWallRows, w.clayWall) +
                         ValueOf(gBoardElements, kBoardRows, w.boardLeft) +
                         ValueOf(gBoardElements, kBoardRows, w.boardRight);
-  if (gNValueMultiplierRule == 0) return (braces + others) * r.openingFactor / kMultiplierStrength;
+  if (gNValueMultiplierRule == 0)
+    return (braces + others) * r.openingFactor / kStrengthPerMultiplier;
   return braces + others;
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kFloorStrengthPerMultiplier = 1.96;  // kN per metre of multiplier 1
 constexpr double kNoShear = 1e-15;
 
 // The tables of one direction: the lines on which the walls of that direction stand.
@@ -199,10 +198,10 @@ class Beam {
   double NetForce(int i) const { return Force(f_, i) - UpperForce(i); }
   double Area(int i) const { return d_.stripArea[p_][f_][i]; }
   double LowerCapacity(int i) const {
-    return kFloorStrengthPerMultiplier * d_.lowerCapacity[p_][f_][i + 1];
+    return kStrengthPerMultiplier * d_.lowerCapacity[p_][f_][i + 1];
   }
   double UpperCapacity(int i) const {
-    return kFloorStrengthPerMultiplier * d_.upperCapacity[p_][f_][i + 1];
+    return kStrengthPerMultiplier * d_.upperCapacity[p_][f_][i + 1];
   }
   // Grid positions; beyond the last line the strip has no depth.
   double Pos(int i) const { return d_.position[i < kGridLines ? i : kLastGridLine]; }

@@ -43,7 +43,6 @@ const Totals kSnow = {
 };
 
 bool HasSnow() { return gSnowFactor != 0; }
-double Quotient(double a, double b) { return b != 0 ? a / b : 0.0; }
 
 // The per-wall stiffness values of one load state.
 struct WallStiffness {
@@ -143,8 +142,8 @@ double EccentricityFactor(double ratio) {
 
 // Centres, torsion, radii, eccentricity ratios and factors of one state.
 void FinishState(const Totals& T, int p, int f, int t, bool snow) {
-  T.centreX[p][f][t] = Quotient(T.sumKyX[p][f][t], T.stiffY[p][f][t]);
-  T.centreY[p][f][t] = Quotient(T.sumKxY[p][f][t], T.stiffX[p][f][t]);
+  T.centreX[p][f][t] = Ratio(T.sumKyX[p][f][t], T.stiffY[p][f][t]);
+  T.centreY[p][f][t] = Ratio(T.sumKxY[p][f][t], T.stiffX[p][f][t]);
   T.eccX[p][f][t] = std::fabs(T.gravityX[p][f] - T.centreX[p][f][t]);
   T.eccY[p][f][t] = std::fabs(T.gravityY[p][f] - T.centreY[p][f][t]);
   if (gEvaluationMethod == 1) snow ? SumColumnTorsionSnow(f, t) : SumColumnTorsion(f, t);
@@ -247,8 +246,8 @@ void StiffnessRatios(int p, int top, const StoreyStateValues& stiffX,
                      StoreyCaseValues& factorX, StoreyCaseValues& factorY) {
   for (int f = 0; f <= top; ++f) {
     for (int t = 0; t < kLoadingStates; ++t) {
-      perX[p][f][t] = Quotient(stiffX[p][f][t], required[p][f]);
-      perY[p][f][t] = Quotient(stiffY[p][f][t], required[p][f]);
+      perX[p][f][t] = Ratio(stiffX[p][f][t], required[p][f]);
+      perY[p][f][t] = Ratio(stiffY[p][f][t], required[p][f]);
     }
   }
   for (int k = 0; k < kCaseCombinations; ++k) {
