@@ -28,8 +28,6 @@ constexpr double kBoxWidth = 90;    // mm
 constexpr double kPageBreak = 235;  // mm: no box starts below it
 constexpr double kPageHeight = 291;
 
-int Units(double v) { return plat::TruncToInt(v); }
-
 // The elevations of one direction: d = Y draws the used Y lines along X, d = X the X lines
 // along Y.
 class FrameElevations {

@@ -9,6 +9,7 @@
 #include "model/plan_tables.h"
 #include "platform/core/canvas.h"
 #include "platform/core/display_list.h"
+#include "platform/core/number.h"
 #include "platform/core/printer.h"
 
 namespace plat {
@@ -46,6 +47,8 @@ using ReportPageFunction = int (*)(double scale, int pageNumber);
 
 // A millimetre value in output units, truncated toward zero.
 int Mm(double mm, double scale);
+// A page coordinate already in output units, truncated toward zero.
+inline int Units(double v) { return plat::TruncToInt(v); }
 
 // Text with its cell's top-left corner at (x, y) mm, in the canvas's font, colour and brush.
 void DrawTextAtMm(plat::Canvas& canvas, double scale, double x, double y, std::u16string_view text);
