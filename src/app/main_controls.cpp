@@ -222,7 +222,5 @@ void TmokuzaikiForm::H2Click() {
 
 void TmokuzaikiForm::ShowReport(int tab) {
   OhoukokushoDlg->SelectSection(tab);
-  gPreviewPage = gPreviewTabPage[tab];
-  gPreviewPageCount = gPreviewTabPageCount[tab];
   OhoukokushoDlg->ShowModal();
 }

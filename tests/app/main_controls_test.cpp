@@ -226,12 +226,8 @@ TEST_F(MainWindowTest, TheReportMenuOpensThePreviewOnItsTab) {
                                                    {&mokuzaikiForm->B1, 13}};
   for (const auto& [item, index] : items) {
     const int tab = index;
-    gPreviewTabPage[tab] = 3;
-    gPreviewTabPageCount[tab] = 5;
     dialogs.Modal("OhoukokushoDlg", [tab](plat::Form& f) {
       EXPECT_EQ(OhoukokushoDlg->PageControl1.TabIndex(), tab);
-      EXPECT_EQ(gPreviewPage, 3);
-      EXPECT_EQ(gPreviewPageCount, 5);
       CloseForm(f);
     });
     item->Click();
