@@ -73,7 +73,6 @@ void ShowModeToolWindow() {
   }
   if (!current) return;
   ShowToolWindow(*current, gToolWindowPlaced[gElementMode]);
-  if (gElementMode == ModeColumns) RepaintColumnToolWindow();
 }
 
 void EnableFloorControls() {
@@ -128,7 +127,6 @@ void TmokuzaikiForm::ChoosePlan(int plan) {
     gCurrentFloor = topFloor;
     FloorControlsOf(topFloor).radio.SetChecked(true);
   }
-  RepaintColumnToolWindow();
   Sheet.Invalidate();
   ShowModeToolWindow();
   EnableFloorControls();
