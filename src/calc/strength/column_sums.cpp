@@ -5,6 +5,7 @@
 
 #include "calc/strength/calc_support.h"
 #include "calc/strength/column_tables.h"
+#include "calc/strength/storey_totals.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
@@ -13,34 +14,14 @@ namespace {
 
 constexpr double kStripTolerance = 0.00001;  // m
 
-// The storey totals one snow state adds to (named as in the storey totals).
-struct ColumnTotals {
-  StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &sumKyX, &sumKxY;
-  StoreyStateValues &centreX, &centreY, &sumKyDx2, &sumKxDy2;
-  bool lines;  // the per-line stiffnesses exist without snow only
-};
-const ColumnTotals kPlain = {
-    .strengthX = gWallTotals37, .strengthY = gWallTotals38,
-    .stiffX = gWallTotals03, .stiffY = gWallTotals04,
-    .sumKyX = gWallTotals05, .sumKxY = gWallTotals06,
-    .centreX = gWallTotals01, .centreY = gWallTotals02,
-    .sumKyDx2 = gWallTotals13, .sumKxDy2 = gWallTotals14,
-    .lines = true,
-};
-const ColumnTotals kSnow = {
-    .strengthX = gWallTotals39, .strengthY = gWallTotals40,
-    .stiffX = gWallTotals09, .stiffY = gWallTotals10,
-    .sumKyX = gWallTotals11, .sumKxY = gWallTotals12,
-    .centreX = gWallTotals07, .centreY = gWallTotals08,
-    .sumKyDx2 = gWallTotals16, .sumKxDy2 = gWallTotals17,
-    .lines = false,
-};
+// The per-line stiffnesses and the columns' own torsion fields exist without snow only.
+bool IsPlain(const StoreyTotals& T) { return &T == &kPlainStoreyTotals; }
 
 double FactorOf(const ColumnRecord& c) {
   return gElementDeteriorationFactors[TableIndex(c.deterioration, 3)];
 }
 
-void SumStrength(const ColumnTotals& T, int f) {
+void SumStrength(const StoreyTotals& T, int f) {
   const int p = CurrentPlan();
   for (int i = 0; i < CountOf(gColumnCount[p][f], kMaxColumns); ++i) {
     const ColumnRecord& c = gColumns[p][f][i];
@@ -54,7 +35,7 @@ void SumStrength(const ColumnTotals& T, int f) {
       T.stiffY[p][f][t] += d * r.ColumnStiffnessY;
       r.OriginOffsetX = OffsetX(gGridX[x]);
       r.OriginOffsetY = OffsetY(gGridY[y]);
-      if (T.lines) {
+      if (IsPlain(T)) {
         gFloorStrip35[p][f][y][t] += d * r.ColumnStiffnessX;
         gFloorStrip36[p][f][x][t] += d * r.ColumnStiffnessY;
       }
@@ -66,7 +47,7 @@ void SumStrength(const ColumnTotals& T, int f) {
   }
 }
 
-void SumTorsion(const ColumnTotals& T, int f, int t) {
+void SumTorsion(const StoreyTotals& T, int f, int t) {
   const int p = CurrentPlan();
   t = TableIndex(t, kLoadingStates);
   for (int i = 0; i < CountOf(gColumnCount[p][f], kMaxColumns); ++i) {
@@ -77,7 +58,7 @@ void SumTorsion(const ColumnTotals& T, int f, int t) {
     const double oy = OffsetY(gGridY[ClampGridIndex(c.y)]) - T.centreY[p][f][t];
     const double termX = d * r.ColumnStiffnessY * ox * ox;
     const double termY = d * r.ColumnStiffnessX * oy * oy;
-    if (T.lines) {
+    if (IsPlain(T)) {
       r.RigidityOffsetX = ox, r.RigidityOffsetY = oy;
       r.TorsionTermX = termX, r.TorsionTermY = termY;
     } else {
@@ -92,11 +73,17 @@ void SumTorsion(const ColumnTotals& T, int f, int t) {
 
 }  // namespace
 
-void SumColumnStrength(int floor) { SumStrength(kPlain, TableIndex(floor, kFloors)); }
-void SumColumnStrengthSnow(int floor) { SumStrength(kSnow, TableIndex(floor, kFloors)); }
-void SumColumnTorsion(int floor, int state) { SumTorsion(kPlain, TableIndex(floor, kFloors), state); }
+void SumColumnStrength(int floor) {
+  SumStrength(kPlainStoreyTotals, TableIndex(floor, kFloors));
+}
+void SumColumnStrengthSnow(int floor) {
+  SumStrength(kSnowStoreyTotals, TableIndex(floor, kFloors));
+}
+void SumColumnTorsion(int floor, int state) {
+  SumTorsion(kPlainStoreyTotals, TableIndex(floor, kFloors), state);
+}
 void SumColumnTorsionSnow(int floor, int state) {
-  SumTorsion(kSnow, TableIndex(floor, kFloors), state);
+  SumTorsion(kSnowStoreyTotals, TableIndex(floor, kFloors), state);
 }
 
 void SumColumnQuarters(int floor) {

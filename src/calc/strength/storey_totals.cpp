@@ -7,17 +7,7 @@
 #include "calc/strength/column_sums.h"
 #include "model/result_tables.h"
 
-namespace {
-
-// The totals of one load state (without or with snow). The centre of rigidity is
-// (Σ Ky·x / ΣKy, Σ Kx·y / ΣKx); its torsion Σ Ky·dx² + Σ Kx·dy² with dx, dy taken from it.
-struct Totals {
-  StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &sumKyX, &sumKxY;
-  StoreyStateValues &centreX, &centreY, &eccX, &eccY, &sumKyDx2, &sumKxDy2, &torsionSum;
-  StoreyStateValues &radiusX, &radiusY, &ratioX, &ratioY, &factorX, &factorY;
-  StoreyValues &gravityX, &gravityY;
-};
-const Totals kPlain = {
+const StoreyTotals kPlainStoreyTotals = {
     .strengthX = gWallTotals37, .strengthY = gWallTotals38,
     .stiffX = gWallTotals03, .stiffY = gWallTotals04,
     .sumKyX = gWallTotals05, .sumKxY = gWallTotals06,
@@ -29,7 +19,7 @@ const Totals kPlain = {
     .factorX = gWallTotals33, .factorY = gWallTotals34,
     .gravityX = gGravityCentreX, .gravityY = gGravityCentreY,
 };
-const Totals kSnow = {
+const StoreyTotals kSnowStoreyTotals = {
     .strengthX = gWallTotals39, .strengthY = gWallTotals40,
     .stiffX = gWallTotals09, .stiffY = gWallTotals10,
     .sumKyX = gWallTotals11, .sumKxY = gWallTotals12,
@@ -41,6 +31,8 @@ const Totals kSnow = {
     .factorX = gWallTotals35, .factorY = gWallTotals36,
     .gravityX = gElementLoad13, .gravityY = gElementLoad14,
 };
+
+namespace {
 
 bool HasSnow() { return gSnowFactor != 0; }
 
@@ -73,8 +65,8 @@ WallStiffness SnowOf(WallResultExtra& e) {
 
 bool IsStraight(const WallRecord& w) { return w.x1 == w.x2 || w.y1 == w.y2; }
 
-void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, int p, int f, int t,
-                  const double (&offset)[4], bool lines) {
+void AddWallState(const StoreyTotals& T, const WallStiffness& s, const WallRecord& w, int p, int f,
+                  int t, const double (&offset)[4], bool lines) {
   const int cx = gLoadingStateXCase[t], cy = gLoadingStateYCase[t];
   T.strengthX[p][f][t] += s.strengthX[cx];
   T.strengthY[p][f][t] += s.strengthY[cy];
@@ -108,7 +100,7 @@ void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, 
 }
 
 // The torsion terms of a wall about the centre of rigidity of state t.
-void AddWallTorsion(const Totals& T, const WallStiffness& s, const WallRecord& w,
+void AddWallTorsion(const StoreyTotals& T, const WallStiffness& s, const WallRecord& w,
                     const double (&offset)[4], int p, int f, int t) {
   s.armX1[t] = offset[0] - T.centreX[p][f][t];
   s.armY1[t] = offset[1] - T.centreY[p][f][t];
@@ -141,7 +133,7 @@ double EccentricityFactor(double ratio) {
 }
 
 // Centres, torsion, radii, eccentricity ratios and factors of one state.
-void FinishState(const Totals& T, int p, int f, int t, bool snow) {
+void FinishState(const StoreyTotals& T, int p, int f, int t, bool snow) {
   T.centreX[p][f][t] = Ratio(T.sumKyX[p][f][t], T.stiffY[p][f][t]);
   T.centreY[p][f][t] = Ratio(T.sumKxY[p][f][t], T.stiffX[p][f][t]);
   T.eccX[p][f][t] = std::fabs(T.gravityX[p][f] - T.centreX[p][f][t]);
@@ -275,7 +267,7 @@ void ClearStoreyTotals() {
   for (int f = 0; f < kFloors; ++f) {
     for (int t = 0; t < kLoadingStates; ++t) gWallTotals41[p][f][t] = gWallTotals42[p][f][t] = 0;
   }
-  for (const Totals* T : {&kPlain, &kSnow}) {
+  for (const StoreyTotals* T : {&kPlainStoreyTotals, &kSnowStoreyTotals}) {
     for (StoreyStateValues* v :
          {&T->strengthX, &T->strengthY, &T->stiffX, &T->stiffY, &T->sumKyX, &T->sumKxY,
           &T->centreX, &T->centreY, &T->eccX, &T->eccY, &T->sumKyDx2, &T->sumKxDy2, &T->torsionSum,
@@ -304,20 +296,20 @@ void AddWallToTotals(int storey, int wall) {
     gWallTotals42[p][f][t] += r.multiplierLengthY[cy];
     r.offsetX1[t] = offset[0], r.offsetY1[t] = offset[1];
     r.offsetX2[t] = offset[2], r.offsetY2[t] = offset[3];
-    AddWallState(kPlain, PlainOf(r), w, p, f, t, offset, true);
+    AddWallState(kPlainStoreyTotals, PlainOf(r), w, p, f, t, offset, true);
     if (!HasSnow()) continue;
     e.offsetX1[t] = offset[0], e.offsetY1[t] = offset[1];
     e.offsetX2[t] = offset[2], e.offsetY2[t] = offset[3];
-    AddWallState(kSnow, SnowOf(e), w, p, f, t, offset, false);
+    AddWallState(kSnowStoreyTotals, SnowOf(e), w, p, f, t, offset, false);
   }
 }
 
 void FinishStoreyTotals(int storey) {
   const int p = CurrentPlan(), f = storey;
   for (int t = 0; t < kLoadingStates; ++t) {
-    FinishState(kPlain, p, f, t, false);
+    FinishState(kPlainStoreyTotals, p, f, t, false);
     ShareRequiredStrength(p, f, t);
-    if (HasSnow()) FinishState(kSnow, p, f, t, true);
+    if (HasSnow()) FinishState(kSnowStoreyTotals, p, f, t, true);
   }
   if (gEvaluationMethod == 1) SumColumnQuarters(f);
   SumQuarterList(p, f, true);
