@@ -126,7 +126,7 @@ std::u16string WallHoverText(int index) {
       u"壁　(%s,%s)-(%s,%s)　壁の評価:%s　左上面材:%s　右下面材:%s　筋かい:%s　土壁:%s　劣化:%s"
       u"　位置:%s　基礎:%s",
       LabelX(w.x1), LabelY(w.y1), LabelX(w.x2), LabelY(w.y2),
-      Pick(gWallTypeNames, result.openingCode), ElementName(gBoardElements, w.boardLeft),
+      Pick(gWallTypeNames, result.wallTypeCode), ElementName(gBoardElements, w.boardLeft),
       ElementName(gBoardElements, w.boardRight), BraceName(w.brace),
       ElementName(gClayWallElements, w.clayWall), Pick(gDeteriorationLabels, w.deterioration),
       Pick(kWallPositions, result.underFloorBothEnds),

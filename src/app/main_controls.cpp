@@ -75,7 +75,6 @@ void ShowModeToolWindow() {
   }
   if (!current) return;
   ShowToolWindow(*current, gToolWindowPlaced[gElementMode]);
-  if (gElementMode == ModeColumns) RepaintColumnToolWindow();
 }
 
 void EnableFloorControls() {
@@ -130,7 +129,6 @@ void TmokuzaikiForm::ChoosePlan(int plan) {
     gCurrentFloor = topFloor;
     FloorControlsOf(topFloor).radio.SetChecked(true);
   }
-  RepaintColumnToolWindow();
   Sheet.Invalidate();
   ShowModeToolWindow();
   EnableFloorControls();
@@ -237,7 +235,5 @@ void TmokuzaikiForm::H2Click() {
 
 void TmokuzaikiForm::ShowReport(int tab) {
   OhoukokushoDlg->SelectSection(tab);
-  gPreviewPage = gPreviewTabPage[tab];
-  gPreviewPageCount = gPreviewTabPageCount[tab];
   OhoukokushoDlg->ShowModal();
 }

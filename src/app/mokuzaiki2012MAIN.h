@@ -88,7 +88,8 @@ class TmokuzaikiForm : public plat::Form {
   // The radio of an element mode 0..9.
   plat::RadioButton& ModeRadio(int mode);
 
-  // The handle of the single-instance lock; 0 when released.
+  // 1 while this copy holds the single-instance lock, 0 once released: the lock is kept by the
+  // desktop services, so only the flag is left of the handle.
   int gMutexHandle = 0;
 
   plat::MainMenu MainMenu1{this, "MainMenu1"};

@@ -82,11 +82,11 @@ void DrawWall(plat::Canvas& canvas, const WallRecord& w, const WallResult& resul
   WallFrame f;
   if (!MakeWallFrame(w, f)) return;
   const int fitting = w.opening == WallSolid ? 0 : w.fitting;
-  const int interior = result.openingCode >= 8 ? 1 : 0;
+  const int interior = result.wallTypeCode >= 8 ? 1 : 0;
   const int outlineIndex =
       std::clamp(w.opening, 0, 3) + 4 * interior + 8 * std::clamp(w.noStrength, 0, 1);
   const plat::Color outline = gWallOutlineColours[outlineIndex];
-  const plat::Color symbol = gWallSymbolColours[std::clamp(result.openingCode, 0, 15)];
+  const plat::Color symbol = gWallSymbolColours[std::clamp(result.wallTypeCode, 0, 15)];
 
   FillWith(canvas, BodyColour(w, result), 2);
   FillPolygon(canvas, {f.P1 + f.U + f.N, f.P2 - f.U + f.N, f.P2 - f.U - f.N, f.P1 + f.U - f.N});

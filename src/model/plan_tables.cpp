@@ -87,7 +87,6 @@ int gUndoMarks[kUndoSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1
 
 int gPreviewTabPage[kReportSections];
 int gPreviewTabPageCount[kReportSections];
-int gPreviewPage = 0, gPreviewPageCount = 0;
 
 char gFileName[kFileNameSize] = "無題";
 char16_t gCaptionText[kCaptionSize];

@@ -144,7 +144,6 @@ extern int gUndoMarks[kUndoSlots];
 constexpr int kReportSections = 14;
 extern int gPreviewTabPage[kReportSections];
 extern int gPreviewTabPageCount[kReportSections];
-extern int gPreviewPage, gPreviewPageCount;
 
 // File names stay native UTF-8 paths; they never pass through the ANSI code page.
 constexpr int kFileNameSize = 768;

@@ -76,7 +76,7 @@ struct WallResult {
   int strengthClass[kWallCases];      // 0..3 of baseStrength × openingFactor by 2.5/4.0/6.0
   int strengthClassFine[kWallCases];  // 0..4 of the same by 2.0/3.0/5.0/7.0
   int underFloorBothEnds;  // 1 when both end columns lie under an upper-floor area
-  int openingCode;         // the wall category 0..15: opening kind and run class, + 8 inside
+  int wallTypeCode;        // 0..7 outline, 8..15 partition; low 3 bits: opening and run class
   int jointClass;          // 0..3 = 接合部Ⅰ..Ⅳ
   int foundationClass;     // 0..2 = 基礎Ⅰ..Ⅲ
   int hasStrengthElement;

@@ -24,7 +24,8 @@ std::u16string RoofFloorLabel(int type);
 
 // By the wall category of the wall results: 0..7 outer walls, 8..15 partitions.
 extern const std::array<std::u16string_view, 16> gWallTypeNames;
-// By GableShape, with an empty name after the three shapes.
+// By GableShape, with an empty name after the three shapes: the required-strength sheet's name
+// for a stored shape beyond them.
 extern const std::array<std::u16string_view, 4> gGableShapeNames;
 // By ElementDeterioration, and by the foundation class 0..2 of a wall.
 extern const std::array<std::u16string_view, 3> gDeteriorationLabels;

@@ -167,8 +167,6 @@ void TOhoukokushoDlg::FormPaint() {
   gPreviewTab = k;
   const int result = kReportSectionTable[k].draw(kPreviewScale, gPreviewTabPage[k]);
   if (result == 1 && gPreviewTabPage[k] == gPreviewTabPageCount[k]) ++gPreviewTabPageCount[k];
-  gPreviewPage = gPreviewTabPage[k];
-  gPreviewPageCount = gPreviewTabPageCount[k];
   Bnext.SetEnabled(gPreviewTabPage[k] < gPreviewTabPageCount[k]);
   Bprevi.SetEnabled(gPreviewTabPage[k] > 1);
   Lpage.SetCaption(plat::FormatW(u"[%i/%i]", gPreviewTabPage[k], gPreviewTabPageCount[k]));

@@ -30,8 +30,6 @@ constexpr double kPageBreak = 235;  // mm: no box starts below it
 constexpr double kPageHeight = 291;
 constexpr double kTop = 20;         // mm: the first row of boxes on every page
 
-int Units(double v) { return plat::TruncToInt(v); }
-
 // The scale and extent of the elevations of one direction at one output scale: d = Y draws the
 // used Y lines along X, d = X the X lines along Y.
 struct ElevationLayout {

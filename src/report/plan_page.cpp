@@ -18,8 +18,6 @@
 
 namespace {
 
-int Units(double v) { return plat::TruncToInt(v); }
-
 constexpr plat::Color kBlack = 0x000000;
 constexpr plat::Color kWhite = 0xFFFFFF;
 constexpr int kListedSpecs = 16;

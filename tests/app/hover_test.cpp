@@ -129,7 +129,7 @@ TEST_F(HoverTest, EachKindDescribesTheElementUnderThePointer) {
   Add(gWalls, gWallCount, wall);
   plat::CopyTerminated(gBoardElements[3].name, kElementNameLength, u"構造用合板");
   plat::CopyTerminated(gBraceElements[6].name, kElementNameLength, u"筋かい90x45");
-  gWallResults[0][0][0].openingCode = 9;
+  gWallResults[0][0][0].wallTypeCode = 9;
   gWallResults[0][0][0].underFloorBothEnds = 1;
   gWallResults[0][0][0].foundationClass = 2;
 

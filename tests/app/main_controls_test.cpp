@@ -56,12 +56,9 @@ TEST_F(MainWindowTest, EachModeShowsExactlyItsToolWindow) {
 
 std::string gRepaints;
 
-// The storey radios repaint the roof-and-floor window; the plan radios and the column mode's
-// window switch repaint the column window, after it shows.
+// The storey radios repaint the roof-and-floor window; the plan radios and the mode switches
+// repaint no tool window.
 TEST_F(MainWindowTest, StoreyPlanAndModeSwitchesRepaintTheirToolWindows) {
-  gRepaintColumnToolWindow = [] {
-    gRepaints += DhashiraDlg->Visible() ? "column;" : "column (hidden);";
-  };
   gRepaintRoofFloorToolWindow = [] { gRepaints += "roofFloor;"; };
   TmokuzaikiForm& f = *mokuzaikiForm;
   const struct {
@@ -70,10 +67,10 @@ TEST_F(MainWindowTest, StoreyPlanAndModeSwitchesRepaintTheirToolWindows) {
     const char* repaints;
   } cases[] = {
       {"storey radio", [](TmokuzaikiForm& f) { f.R2kai.SetChecked(true); }, "roofFloor;"},
-      {"plan radio", [](TmokuzaikiForm& f) { f.Rkaishu1.SetChecked(true); }, "column (hidden);"},
-      {"column mode", [](TmokuzaikiForm& f) { f.Rhashira.SetChecked(true); }, "column;"},
+      {"plan radio", [](TmokuzaikiForm& f) { f.Rkaishu1.SetChecked(true); }, ""},
+      {"column mode", [](TmokuzaikiForm& f) { f.Rhashira.SetChecked(true); }, ""},
       {"storey radio in the column mode", [](TmokuzaikiForm& f) { f.R1kai.SetChecked(true); },
-       "column;roofFloor;"},
+       "roofFloor;"},
       {"wall mode", [](TmokuzaikiForm& f) { f.Rkabe.SetChecked(true); }, ""},
   };
   for (const auto& c : cases) {
@@ -81,7 +78,6 @@ TEST_F(MainWindowTest, StoreyPlanAndModeSwitchesRepaintTheirToolWindows) {
     c.act(f);
     EXPECT_EQ(gRepaints, c.repaints) << c.what;
   }
-  gRepaintColumnToolWindow = nullptr;
   gRepaintRoofFloorToolWindow = nullptr;
 }
 
@@ -226,12 +222,8 @@ TEST_F(MainWindowTest, TheReportMenuOpensThePreviewOnItsTab) {
                                                    {&mokuzaikiForm->B1, 13}};
   for (const auto& [item, index] : items) {
     const int tab = index;
-    gPreviewTabPage[tab] = 3;
-    gPreviewTabPageCount[tab] = 5;
     dialogs.Modal("OhoukokushoDlg", [tab](plat::Form& f) {
       EXPECT_EQ(OhoukokushoDlg->PageControl1.TabIndex(), tab);
-      EXPECT_EQ(gPreviewPage, 3);
-      EXPECT_EQ(gPreviewPageCount, 5);
       CloseForm(f);
     });
     item->Click();

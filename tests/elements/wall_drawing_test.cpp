@@ -312,7 +312,7 @@ TEST_F(WallDrawing, FittingSpecifics) {
   ops = Draw();
   EXPECT_EQ(Of(ops, DisplayOpKind::Line, 0xC8B8B5).size(), 2u);
   EXPECT_TRUE(Of(ops, DisplayOpKind::Line, kExteriorSymbol).empty());
-  gWallResults[0][0][0].openingCode = 8;  // a partition
+  gWallResults[0][0][0].wallTypeCode = 8;  // a partition
   ops = Draw();
   EXPECT_EQ(Of(ops, DisplayOpKind::Line, 0xB4B4C8).size(), 2u);
 }

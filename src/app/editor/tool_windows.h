@@ -1,9 +1,8 @@
-// Repaints of the tool windows that the main window asks for when the plan or storey changes.
-// The element units install them when their windows are made; until then they do nothing.
+// The repaint of the roof-and-floor tool window that the main window asks for when the storey
+// changes. Its unit installs it when the window is made; until then it does nothing. (The column
+// tool window paints nothing of its own: its controls show their state.)
 #pragma once
 
-extern void (*gRepaintColumnToolWindow)();
 extern void (*gRepaintRoofFloorToolWindow)();
 
-void RepaintColumnToolWindow();
 void RepaintRoofFloorToolWindow();

@@ -86,12 +86,13 @@ void RestoreSnapshot(int position) {
   if (HoldsSnapshot(position)) CopyPlanSlot(kUndoSlotBase + position, gCurrentPlan, 0, 7);
 }
 
-// The ring belongs to one plan at a time: before it serves another, it is emptied.
-bool ServesCurrentPlan() {
-  if (gUndoPlan == gCurrentPlan) return true;
+// The ring belongs to one plan at a time: when another plan has become current, the ring is
+// emptied for it. True when it was.
+bool EmptyRingIfPlanChanged() {
+  if (gUndoPlan == gCurrentPlan) return false;
   ClearUndoRing();
   gUndoPlan = gCurrentPlan;
-  return false;
+  return true;
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ void CopyPlanSlot(int srcSlot, int dstSlot, int flags, int floorMask) {
 }
 
 void PushUndo() {
-  ServesCurrentPlan();
+  EmptyRingIfPlanChanged();
   gUndoTop = RingPosition(gUndoTop);
   SaveSnapshot(gUndoTop);
   gUndoTop = RingPosition(gUndoTop + 1);
@@ -127,7 +128,7 @@ void PushUndo() {
 }
 
 void Undo() {
-  if (!ServesCurrentPlan()) return;
+  if (EmptyRingIfPlanChanged()) return;
   gUndoTop = RingPosition(gUndoTop);
   SaveSnapshot(gUndoTop);
   gUndoTop = RingPosition(gUndoTop - 1);
@@ -137,7 +138,7 @@ void Undo() {
 }
 
 void Redo() {
-  if (!ServesCurrentPlan()) return;
+  if (EmptyRingIfPlanChanged()) return;
   gUndoTop = RingPosition(gUndoTop + 1);
   RestoreSnapshot(gUndoTop);
   if (!HoldsSnapshot(gUndoTop + 1)) EnableForward(false);

@@ -24,7 +24,6 @@ constexpr double kCornerB = 0.8, kOtherB = 0.5;
 // L by storeys carried (none, one, two), for a corner column and for any other.
 constexpr double kCornerL[3] = {0.4, 1.0, 1.6}, kOtherL[3] = {0.6, 1.6, 2.6};
 constexpr double kCornerSnowL = 2.1539, kOtherSnowL = 3.8462;  // per unit of gSnowFactor
-constexpr double kMultiplierStrength = 1.96;                   // kN/m of wall multiplier 1
 constexpr double kConversionHeight = 2.7;                      // m
 constexpr int kLabelCharacters = 5;                            // of a grid label in the verdict
 
@@ -94,8 +93,8 @@ struct Along {
 
 void FinalValuesAlong(const Along& d, const ColumnResult& r, double snowL, int up, int top) {
   const double s = WeightedSum(d.pw1, r.CoefB1, d.pw2, r.CoefB2, up, d.pw3, r.CoefB3, top);
-  d.to = (s - r.CoefL * kMultiplierStrength) * kConversionHeight;
-  d.toSnow = (s - snowL * kMultiplierStrength) * kConversionHeight;
+  d.to = (s - r.CoefL * kStrengthPerMultiplier) * kConversionHeight;
+  d.toSnow = (s - snowL * kStrengthPerMultiplier) * kConversionHeight;
   const double a = WeightedSum(d.a1, r.CoefB1, d.a2, r.CoefB2, up, d.a3, r.CoefB3, top);
   d.n = a - r.CoefL;
   d.nSnow = a - snowL;
@@ -134,7 +133,7 @@ void ShowVerdict(int p) {
 
 }  // namespace
 
-std::span<const int> ColumnsAt(int p, int f, int x, int y) {
+std::span<const int> OrderedColumnsAt(int p, int f, int x, int y) {
   const int* order = gColumnOrder[p][f];
   const int count = CountOf(gColumnCount[p][f], kMaxColumns);
   const ColumnRecord* c = gColumns[p][f];

@@ -12,5 +12,6 @@ void ComputeColumnWallDifferences();
 void TransferColumnDifferences();
 
 // The columns of a storey of plan p standing at the grid point (x, y), as indices into gColumns
-// in the order of gColumnOrder (built earlier in the repaint), which keeps them together.
-std::span<const int> ColumnsAt(int p, int f, int x, int y);
+// in the order of gColumnOrder, which keeps them together. A binary search over that order: it
+// relies on SortColumnOrder having rebuilt it at the start of this repaint, after the last edit.
+std::span<const int> OrderedColumnsAt(int p, int f, int x, int y);

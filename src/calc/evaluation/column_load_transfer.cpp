@@ -24,12 +24,18 @@ struct Lists {
   double *pwX, *pwY, *aX, *aY, *distA, *distB, *b;
 };
 Lists UpperListsOf(ColumnResult& r) {
-  return {&r.UpperCount, kUpperColumnSlots - 1, r.UpperNo, r.UpperPw1X, r.UpperPw1Y, r.UpperA1X,
-          r.UpperA1Y, r.Pw2X, r.Pw2Y, r.A2X, r.A2Y, r.UpperDistA, r.UpperDistB, r.CoefB2};
+  return {.count = &r.UpperCount, .last = kUpperColumnSlots - 1, .number = r.UpperNo,
+          .wholePwX = r.UpperPw1X, .wholePwY = r.UpperPw1Y,
+          .wholeAX = r.UpperA1X, .wholeAY = r.UpperA1Y,
+          .pwX = r.Pw2X, .pwY = r.Pw2Y, .aX = r.A2X, .aY = r.A2Y,
+          .distA = r.UpperDistA, .distB = r.UpperDistB, .b = r.CoefB2};
 }
 Lists TopListsOf(ColumnResult& r) {
-  return {&r.TopCount, kTopColumnSlots - 1, r.TopNo, r.TopPw2X, r.TopPw2Y, r.TopA2X, r.TopA2Y,
-          r.Pw3X, r.Pw3Y, r.A3X, r.A3Y, r.TopDistA, r.TopDistB, r.CoefB3};
+  return {.count = &r.TopCount, .last = kTopColumnSlots - 1, .number = r.TopNo,
+          .wholePwX = r.TopPw2X, .wholePwY = r.TopPw2Y,
+          .wholeAX = r.TopA2X, .wholeAY = r.TopA2Y,
+          .pwX = r.Pw3X, .pwY = r.Pw3Y, .aX = r.A3X, .aY = r.A3Y,
+          .distA = r.TopDistA, .distB = r.TopDistB, .b = r.CoefB3};
 }
 
 enum Part { kBoth, kAlongX, kAlongY };
@@ -40,8 +46,8 @@ class Support {
   Support(int p, int f, Lists (*lists)(ColumnResult&)) : p_(p), f_(f), lists_(lists) {}
 
   // The index of the first column standing at (x, y), or −1.
-  int ColumnAt(int x, int y) const {
-    const std::span<const int> at = ColumnsAt(p_, f_, x, y);
+  int FirstColumnAt(int x, int y) const {
+    const std::span<const int> at = OrderedColumnsAt(p_, f_, x, y);
     return at.empty() ? -1 : *std::min_element(at.begin(), at.end());
   }
   bool HasColumn(int x, int y) const { return gGridNodeCodes[p_][f_][x][y] % 16 != 0; }
@@ -51,7 +57,7 @@ class Support {
   // (support to load) and b (load to the other support) its lever share, value × b / span.
   void Add(int x, int y, const Load& load, Part part, double a = 0, double b = 0,
            double span = 0) const {
-    const int i = ColumnAt(x, y);
+    const int i = FirstColumnAt(x, y);
     if (i < 0) return;
     const Lists l = lists_(gColumnResults[p_][f_][i]);
     const int slot = std::min(*l.count, l.last);
@@ -128,7 +134,7 @@ bool Whole(const Support& s, const Neighbours& n, int x, int y, const Load& l, P
 
 // Passes one load at (x, y) down to the storey below; false when a part found no support.
 bool PassDown(const Support& s, int x, int y, const Load& l) {
-  if (s.ColumnAt(x, y) >= 0) {
+  if (s.FirstColumnAt(x, y) >= 0) {
     s.Add(x, y, l, kBoth);
     return true;
   }
@@ -157,8 +163,9 @@ void TransferColumnDifferences() {
       const ColumnRecord& c = gColumns[p][f][i];
       const ColumnResult& r = gColumnResults[p][f][i];
       const int x = ClampGridIndex(c.x), y = ClampGridIndex(c.y);
-      if (!PassDown(below, x, y, {r.Pw1X, r.Pw1Y, r.A1X, r.A1Y, r.CoefB1, k + 1}))
-        RecordUnsupported(p, f, x, y);
+      const Load load = {.pwX = r.Pw1X, .pwY = r.Pw1Y, .aX = r.A1X, .aY = r.A1Y,
+                         .b = r.CoefB1, .number = k + 1};
+      if (!PassDown(below, x, y, load)) RecordUnsupported(p, f, x, y);
     }
   }
   if (top != 2) return;
@@ -171,8 +178,9 @@ void TransferColumnDifferences() {
     const ColumnResult& r = gColumnResults[p][1][i];
     const int x = ClampGridIndex(c.x), y = ClampGridIndex(c.y);
     for (int z = 0; z < r.UpperCount; ++z) {
-      if (!PassDown(ground, x, y, {r.Pw2X[z], r.Pw2Y[z], r.A2X[z], r.A2Y[z], r.CoefB2[z], k + 1}))
-        RecordUnsupported(p, 0, x, y);
+      const Load load = {.pwX = r.Pw2X[z], .pwY = r.Pw2Y[z], .aX = r.A2X[z], .aY = r.A2Y[z],
+                         .b = r.CoefB2[z], .number = k + 1};
+      if (!PassDown(ground, x, y, load)) RecordUnsupported(p, 0, x, y);
     }
   }
 }

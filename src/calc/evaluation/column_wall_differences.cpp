@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kMultiplierStrength = 1.96;  // kN/m of wall multiplier 1
-
 // Added to A1 for the braces meeting at a column, by the joint demand towards the smaller and
 // towards the larger grid index.
 constexpr double kNValueBraceCorrections[16][16] = {
@@ -53,12 +51,13 @@ double WallMultiplierOf(const WallRecord& w, const WallResult& r) {
   const double others = ValueOf(gClayWallElements, kClayWallRows, w.clayWall) +
                         ValueOf(gBoardElements, kBoardRows, w.boardLeft) +
                         ValueOf(gBoardElements, kBoardRows, w.boardRight);
-  if (gNValueMultiplierRule == 0) return (braces + others) * r.openingFactor / kMultiplierStrength;
+  if (gNValueMultiplierRule == 0)
+    return (braces + others) * r.openingFactor / kStrengthPerMultiplier;
   return braces + others;
 }
 
 void AddAt(int p, int f, int x, int y, double dPw, double dA, bool alongX, bool alongY) {
-  for (const int i : ColumnsAt(p, f, x, y)) {
+  for (const int i : OrderedColumnsAt(p, f, x, y)) {
     ColumnResult& r = gColumnResults[p][f][i];
     if (alongX) r.Pw1X += dPw, r.A1X += dA;
     if (alongY) r.Pw1Y += dPw, r.A1Y += dA;

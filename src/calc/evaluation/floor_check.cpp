@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kFloorStrengthPerMultiplier = 1.96;  // kN per metre of multiplier 1
 constexpr double kNoShear = 1e-15;
 
 // The tables of one direction: the lines on which the walls of that direction stand.
@@ -25,16 +24,32 @@ struct Direction {
 };
 // Y lines (walls along X) and X lines (walls along Y).
 const Direction kDirections[2] = {
-    {gGridY, kExtentMinY, kExtentMaxY, gFloorStrip31, gFloorStrip01, gFloorStrip02,
-     gFloorStrip03, gFloorStrip04, gFloorStrip25, gFloorStrip27, gFloorStrip28, gFloorCheck01,
-     gFloorCheck02, gFloorCheck03, gFloorCheck04, gFloorCheck09, gFloorCheck10, gFloorCheck11,
-     gFloorCheck12, gFloorStrip09, gFloorStrip10, gFloorStrip11, gFloorStrip12, gFloorStrip17,
-     gFloorStrip18, gFloorStrip21, gFloorStrip22},
-    {gGridX, kExtentMinX, kExtentMaxX, gFloorStrip32, gFloorStrip05, gFloorStrip06,
-     gFloorStrip07, gFloorStrip08, gFloorStrip26, gFloorStrip29, gFloorStrip30, gFloorCheck05,
-     gFloorCheck06, gFloorCheck07, gFloorCheck08, gFloorCheck13, gFloorCheck14, gFloorCheck15,
-     gFloorCheck16, gFloorStrip13, gFloorStrip14, gFloorStrip15, gFloorStrip16, gFloorStrip19,
-     gFloorStrip20, gFloorStrip23, gFloorStrip24},
+    {.position = gGridY, .minEntry = kExtentMinY, .maxEntry = kExtentMaxY,
+     .lineForce = gFloorStrip31,
+     .forwardAtLine = gFloorStrip01, .forwardAtFar = gFloorStrip02,
+     .backwardAtNear = gFloorStrip03, .backwardAtFar = gFloorStrip04,
+     .stripArea = gFloorStrip25, .lowerCapacity = gFloorStrip27, .upperCapacity = gFloorStrip28,
+     .flagForwardLine = gFloorCheck01, .flagForwardFar = gFloorCheck02,
+     .flagBackwardNear = gFloorCheck03, .flagBackwardFar = gFloorCheck04,
+     .ratioForwardLine = gFloorCheck09, .ratioForwardFar = gFloorCheck10,
+     .ratioBackwardNear = gFloorCheck11, .ratioBackwardFar = gFloorCheck12,
+     .momentFromMin = gFloorStrip09, .midMomentFromMin = gFloorStrip10,
+     .momentFromMax = gFloorStrip11, .midMomentFromMax = gFloorStrip12,
+     .depthFromMin = gFloorStrip17, .midDepthFromMin = gFloorStrip18,
+     .depthFromMax = gFloorStrip21, .midDepthFromMax = gFloorStrip22},
+    {.position = gGridX, .minEntry = kExtentMinX, .maxEntry = kExtentMaxX,
+     .lineForce = gFloorStrip32,
+     .forwardAtLine = gFloorStrip05, .forwardAtFar = gFloorStrip06,
+     .backwardAtNear = gFloorStrip07, .backwardAtFar = gFloorStrip08,
+     .stripArea = gFloorStrip26, .lowerCapacity = gFloorStrip29, .upperCapacity = gFloorStrip30,
+     .flagForwardLine = gFloorCheck05, .flagForwardFar = gFloorCheck06,
+     .flagBackwardNear = gFloorCheck07, .flagBackwardFar = gFloorCheck08,
+     .ratioForwardLine = gFloorCheck13, .ratioForwardFar = gFloorCheck14,
+     .ratioBackwardNear = gFloorCheck15, .ratioBackwardFar = gFloorCheck16,
+     .momentFromMin = gFloorStrip13, .midMomentFromMin = gFloorStrip14,
+     .momentFromMax = gFloorStrip15, .midMomentFromMax = gFloorStrip16,
+     .depthFromMin = gFloorStrip19, .midDepthFromMin = gFloorStrip20,
+     .depthFromMax = gFloorStrip23, .midDepthFromMax = gFloorStrip24},
 };
 
 // The terms one line k adds to the moment sums of the points i: its walls' forces on the lever
@@ -127,8 +142,9 @@ class Beam {
     for (int i = min_; i <= max_; ++i) mid[i] = Mid(i);
     const auto line = [&](int k, const double* at, int from, int to, MomentTerms terms) {
       const double upper = UpperForce(k);
-      AddMomentTerms(sum, at, from, to, {pos[k], mid[k], Force(f_, k), upper, q_, Area(k)}, terms,
-                     above_);
+      const LineLoad load = {.pos = pos[k], .mid = mid[k], .own = Force(f_, k), .upper = upper,
+                             .q = q_, .area = Area(k)};
+      AddMomentTerms(sum, at, from, to, load, terms, above_);
     };
     const auto store = [this, &sum](LineStateValues& t, int from, int to) {
       for (int i = from; i <= to; ++i) At(t, i) = sum[i];
@@ -182,10 +198,10 @@ class Beam {
   double NetForce(int i) const { return Force(f_, i) - UpperForce(i); }
   double Area(int i) const { return d_.stripArea[p_][f_][i]; }
   double LowerCapacity(int i) const {
-    return kFloorStrengthPerMultiplier * d_.lowerCapacity[p_][f_][i + 1];
+    return kStrengthPerMultiplier * d_.lowerCapacity[p_][f_][i + 1];
   }
   double UpperCapacity(int i) const {
-    return kFloorStrengthPerMultiplier * d_.upperCapacity[p_][f_][i + 1];
+    return kStrengthPerMultiplier * d_.upperCapacity[p_][f_][i + 1];
   }
   // Grid positions; beyond the last line the strip has no depth.
   double Pos(int i) const { return d_.position[i < kGridLines ? i : kLastGridLine]; }

@@ -23,8 +23,6 @@ constexpr double kFloorSpecFactors[3][3] = {{1.0, 0.95, 0.9}, {1.0, 0.925, 0.85}
 // The loading state whose totals a case combination takes, on every storey.
 const int (&kCombinationState)[kCaseCombinations] = gCaseCombinationTable[0];
 
-double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
-
 int SufficiencyRank(double r) { return r >= 1.0 ? 3 : r >= 0.66 ? 2 : r >= 0.33 ? 1 : 0; }
 int EccentricityBand(double re) { return re < 0.3 ? 0 : re < 0.6 ? 1 : 2; }
 

@@ -49,7 +49,7 @@ int ChangeFlags(int p, int f, int k) {
   return matched ? flags : kNewWall;
 }
 
-bool ColumnAt(int p, int f, int x, int y) {
+bool HasColumnAt(int p, int f, int x, int y) {
   for (int i = 0; i < CountOf(gColumnCount[p][f], kMaxColumns); ++i)
     if (gColumns[p][f][i].x == x && gColumns[p][f][i].y == y) return true;
   return false;
@@ -66,7 +66,7 @@ int CautionBits(int p, int f, int k) {
   int bits = 0;
   if (w.brace > 5 && w.braceEnd == BraceEnd20 && gWallResults[p][f][k].wallLength > kLongBrace)
     bits |= kCautionLongBrace;
-  if (f > 0 && !(ColumnAt(p, f - 1, w.x1, w.y1) && ColumnAt(p, f - 1, w.x2, w.y2)))
+  if (f > 0 && !(HasColumnAt(p, f - 1, w.x1, w.y1) && HasColumnAt(p, f - 1, w.x2, w.y2)))
     bits |= kCautionColumnBelow;
   if (f == 0) {
     for (int i = 0; i < CountOf(gColumnCount[p][0], kMaxColumns); ++i) {

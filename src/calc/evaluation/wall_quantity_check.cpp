@@ -5,8 +5,6 @@
 
 namespace {
 
-double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
-
 // The smaller of two side ratios over the larger; 0 when both are 0 (no wall on either side),
 // so that the balance is always the document's own.
 double Balance(double a, double b) {

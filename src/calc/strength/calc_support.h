@@ -1,6 +1,7 @@
 // Small helpers the strength calculation shares: grid positions of record indices, positions from
-// the origin lines, and bounded indices into constant tables. Records and settings come from files
-// as they were stored, so every index they give is kept inside the table it selects.
+// the origin lines, bounded indices into constant tables, ratios and the strength of a multiplier.
+// Records and settings come from files as they were stored, so every index they give is kept
+// inside the table it selects.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +17,12 @@ inline double GridYAt(int index) { return gGridY[ClampGridIndex(index)]; }
 // Positions from the origin lines: x to the right, y upwards.
 inline double OffsetX(double metresX) { return metresX - GridXAt(gOriginLineX); }
 inline double OffsetY(double metresY) { return GridYAt(gOriginLineY) - metresY; }
+
+// The strength that a wall or floor multiplier of 1 stands for, kN/m.
+constexpr double kStrengthPerMultiplier = 1.96;
+
+// a / b, or 0 when b is 0.
+inline double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
 
 // A value used as an index into a table of `size` entries, kept inside it.
 inline int TableIndex(int value, int size) { return std::clamp(value, 0, size - 1); }

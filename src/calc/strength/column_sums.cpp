@@ -5,6 +5,7 @@
 
 #include "calc/strength/calc_support.h"
 #include "calc/strength/column_tables.h"
+#include "calc/strength/storey_totals.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
@@ -13,24 +14,14 @@ namespace {
 
 constexpr double kStripTolerance = 0.00001;  // m
 
-// The storey totals one snow state adds to.
-struct ColumnTotals {
-  StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &momentX, &momentY;
-  StoreyStateValues &centreX, &centreY, &torsionX, &torsionY;
-  bool lines;  // the per-line stiffnesses exist without snow only
-};
-const ColumnTotals kPlain = {gWallTotals37, gWallTotals38, gWallTotals03, gWallTotals04,
-                             gWallTotals05, gWallTotals06, gWallTotals01, gWallTotals02,
-                             gWallTotals13, gWallTotals14, true};
-const ColumnTotals kSnow = {gWallTotals39, gWallTotals40, gWallTotals09, gWallTotals10,
-                            gWallTotals11, gWallTotals12, gWallTotals07, gWallTotals08,
-                            gWallTotals16, gWallTotals17, false};
+// The per-line stiffnesses and the columns' own torsion fields exist without snow only.
+bool IsPlain(const StoreyTotals& T) { return &T == &kPlainStoreyTotals; }
 
 double FactorOf(const ColumnRecord& c) {
   return gElementDeteriorationFactors[TableIndex(c.deterioration, 3)];
 }
 
-void SumStrength(const ColumnTotals& T, int f) {
+void SumStrength(const StoreyTotals& T, int f) {
   const int p = CurrentPlan();
   for (int i = 0; i < CountOf(gColumnCount[p][f], kMaxColumns); ++i) {
     const ColumnRecord& c = gColumns[p][f][i];
@@ -44,19 +35,19 @@ void SumStrength(const ColumnTotals& T, int f) {
       T.stiffY[p][f][t] += d * r.ColumnStiffnessY;
       r.OriginOffsetX = OffsetX(gGridX[x]);
       r.OriginOffsetY = OffsetY(gGridY[y]);
-      if (T.lines) {
+      if (IsPlain(T)) {
         gFloorStrip35[p][f][y][t] += d * r.ColumnStiffnessX;
         gFloorStrip36[p][f][x][t] += d * r.ColumnStiffnessY;
       }
       r.RigidityMomentX = d * r.ColumnStiffnessY * r.OriginOffsetX;
-      T.momentX[p][f][t] += r.RigidityMomentX;
+      T.sumKyX[p][f][t] += r.RigidityMomentX;
       r.RigidityMomentY = d * r.ColumnStiffnessX * r.OriginOffsetY;
-      T.momentY[p][f][t] += r.RigidityMomentY;
+      T.sumKxY[p][f][t] += r.RigidityMomentY;
     }
   }
 }
 
-void SumTorsion(const ColumnTotals& T, int f, int t) {
+void SumTorsion(const StoreyTotals& T, int f, int t) {
   const int p = CurrentPlan();
   t = TableIndex(t, kLoadingStates);
   for (int i = 0; i < CountOf(gColumnCount[p][f], kMaxColumns); ++i) {
@@ -67,7 +58,7 @@ void SumTorsion(const ColumnTotals& T, int f, int t) {
     const double oy = OffsetY(gGridY[ClampGridIndex(c.y)]) - T.centreY[p][f][t];
     const double termX = d * r.ColumnStiffnessY * ox * ox;
     const double termY = d * r.ColumnStiffnessX * oy * oy;
-    if (T.lines) {
+    if (IsPlain(T)) {
       r.RigidityOffsetX = ox, r.RigidityOffsetY = oy;
       r.TorsionTermX = termX, r.TorsionTermY = termY;
     } else {
@@ -75,18 +66,24 @@ void SumTorsion(const ColumnTotals& T, int f, int t) {
       a.SnowRigidityOffsetX = ox, a.SnowRigidityOffsetY = oy;
       a.SnowTorsionTermX = termX, a.SnowTorsionTermY = termY;
     }
-    T.torsionX[p][f][t] += termX;
-    T.torsionY[p][f][t] += termY;
+    T.sumKyDx2[p][f][t] += termX;
+    T.sumKxDy2[p][f][t] += termY;
   }
 }
 
 }  // namespace
 
-void SumColumnStrength(int floor) { SumStrength(kPlain, TableIndex(floor, kFloors)); }
-void SumColumnStrengthSnow(int floor) { SumStrength(kSnow, TableIndex(floor, kFloors)); }
-void SumColumnTorsion(int floor, int state) { SumTorsion(kPlain, TableIndex(floor, kFloors), state); }
+void SumColumnStrength(int floor) {
+  SumStrength(kPlainStoreyTotals, TableIndex(floor, kFloors));
+}
+void SumColumnStrengthSnow(int floor) {
+  SumStrength(kSnowStoreyTotals, TableIndex(floor, kFloors));
+}
+void SumColumnTorsion(int floor, int state) {
+  SumTorsion(kPlainStoreyTotals, TableIndex(floor, kFloors), state);
+}
 void SumColumnTorsionSnow(int floor, int state) {
-  SumTorsion(kSnow, TableIndex(floor, kFloors), state);
+  SumTorsion(kSnowStoreyTotals, TableIndex(floor, kFloors), state);
 }
 
 void SumColumnQuarters(int floor) {

@@ -325,14 +325,14 @@ int SumCollinearWallLength(int storey, int skipWall, double* sum, int side, int 
   WallLine at = {x1, y1, x2, y2, slope, 0};
   for (;;) {
     const int k = NextInRun(storey, side, at, at.slope, walk, [storey](int k) {
-      return !IsFullOpening(ResultOf(storey, k).openingCode);
+      return !IsFullOpening(ResultOf(storey, k).wallTypeCode);
     });
     if (k < 0) return 0;
     gVisitStamp[k] = walk;
     const WallResult& next = ResultOf(storey, k);
-    if (HasOpening(next.openingCode)) {
-      if ((code & 7) < (next.openingCode & 7))
-        ResultOf(storey, wall).openingCode = (code & ~7) | (next.openingCode & 7);
+    if (HasOpening(next.wallTypeCode)) {
+      if ((code & 7) < (next.wallTypeCode & 7))
+        ResultOf(storey, wall).wallTypeCode = (code & ~7) | (next.wallTypeCode & 7);
       *sum += gLines[storey][k].length;
     } else if (next.hasStrengthElement == 1) {
       return 1;
@@ -360,7 +360,7 @@ void BuildStoreyOutline(int storey) {
   for (int i = 0; i < walls; ++i) {
     const WallRecord& w = gWalls[p][f][i];
     const int opening = TableIndex(w.opening, 4);
-    gWallResults[p][f][i].openingCode =
+    gWallResults[p][f][i].wallTypeCode =
         std::max(0, (opening - 1) * 3 + 1) + (OnAnyEdge(w.x1, w.y1, w.x2, w.y2) ? 0 : 8);
   }
 }
@@ -412,13 +412,13 @@ void BuildOuterWallStrips(int storey) {
 void ApplyOpeningRun(int storey, int wall) {
   WallResult& r = ResultOf(storey, wall);
   const auto noLength = [&r] { r.lengthX = r.lengthY = r.effectiveLength = 0; };
-  if (IsFullOpening(r.openingCode)) return noLength();
+  if (IsFullOpening(r.wallTypeCode)) return noLength();
   const bool generalMethods =
       gDiagnosisMethod == MethodGeneral || gDiagnosisMethod == MethodNewVerification;
   if (generalMethods && gOperatingMode != OperatingModeNational) return noLength();
 
   const WallLine& w = gLines[storey][wall];
-  const int start = r.openingCode;
+  const int start = r.wallTypeCode;
   double sum = w.length;
   int closed = 0;
   // Every other wall that continues this one at either end, in wall order, side 1 first.
@@ -439,8 +439,8 @@ void ApplyOpeningRun(int storey, int wall) {
     const int j = found[i].wall, side = found[i].side;
     const WallResult& other = ResultOf(storey, j);
     const WallLine& line = gLines[storey][j];
-    if (IsFullOpening(other.openingCode) || !SlopesMatch(w.slope, line.slope)) continue;
-    if (!HasOpening(other.openingCode)) {
+    if (IsFullOpening(other.wallTypeCode) || !SlopesMatch(w.slope, line.slope)) continue;
+    if (!HasOpening(other.wallTypeCode)) {
       if (other.hasStrengthElement == 1) {
         closed = 1;
         continue;
@@ -448,20 +448,20 @@ void ApplyOpeningRun(int storey, int wall) {
       if (gSolidWallNoStrengthRule == 0) sum += line.length;
     } else {
       sum += line.length;
-      if ((start & 7) < (other.openingCode & 7))
-        r.openingCode = (r.openingCode & ~7) | (other.openingCode & 7);
+      if ((start & 7) < (other.wallTypeCode & 7))
+        r.wallTypeCode = (r.wallTypeCode & ~7) | (other.wallTypeCode & 7);
     }
     closed |= SumCollinearWallLength(storey, j, &sum, side, line.x1, line.y1, line.x2, line.y2,
                                      line.slope, start, wall);
   }
 
-  int code = r.openingCode;
+  int code = r.wallTypeCode;
   code = code >= 15 ? 15 : code >= 12 ? 12 : code >= 9 ? 9 : code >= 7 ? code : code >= 4 ? 4 : 1;
   if (sum > 2.0)
     code += 2;
   else if (sum > 1.0)
     code += 1;
-  r.openingCode = code;
+  r.wallTypeCode = code;
   if (sum <= 3.0) {
     r.runLength = sum;
   } else {

@@ -1,5 +1,5 @@
 // The building outline of each storey of the current plan (the edges of the roof and floor areas
-// and of the walls outside them), each wall's opening code (kind of opening, length class of its
+// and of the walls outside them), each wall's wall type code (kind of opening, length class of its
 // run, inner or outer wall), the walkers over runs of collinear walls, and the outermost wall of
 // every grid strip.
 #pragma once
@@ -18,11 +18,11 @@ void PrepareWallLines();
 int WalkCollinearWalls(int storey, int skipWall, int side, int x1, int y1, int x2, int y2,
                        double slope);
 // Follows the run of collinear walls from the given wall's end, adding lengths to *sum and raising
-// the opening code of `wall`; 1 when a solid wall with a strength element closes the run.
+// the wall type code of `wall`; 1 when a solid wall with a strength element closes the run.
 int SumCollinearWallLength(int storey, int skipWall, double* sum, int side, int x1, int y1, int x2,
                            int y2, double slope, int code, int wall);
 
-// The outline edges of a storey and the opening code of each of its walls.
+// The outline edges of a storey and the wall type code of each of its walls.
 void BuildStoreyOutline(int storey);
 // The outermost walls of every grid strip of a storey and the widths they close.
 void BuildOuterWallStrips(int storey);

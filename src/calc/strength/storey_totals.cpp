@@ -7,28 +7,34 @@
 #include "calc/strength/column_sums.h"
 #include "model/result_tables.h"
 
+const StoreyTotals kPlainStoreyTotals = {
+    .strengthX = gWallTotals37, .strengthY = gWallTotals38,
+    .stiffX = gWallTotals03, .stiffY = gWallTotals04,
+    .sumKyX = gWallTotals05, .sumKxY = gWallTotals06,
+    .centreX = gWallTotals01, .centreY = gWallTotals02,
+    .eccX = gWallTotals23, .eccY = gWallTotals24,
+    .sumKyDx2 = gWallTotals13, .sumKxDy2 = gWallTotals14, .torsionSum = gWallTotals15,
+    .radiusX = gWallTotals19, .radiusY = gWallTotals20,
+    .ratioX = gWallTotals21, .ratioY = gWallTotals22,
+    .factorX = gWallTotals33, .factorY = gWallTotals34,
+    .gravityX = gGravityCentreX, .gravityY = gGravityCentreY,
+};
+const StoreyTotals kSnowStoreyTotals = {
+    .strengthX = gWallTotals39, .strengthY = gWallTotals40,
+    .stiffX = gWallTotals09, .stiffY = gWallTotals10,
+    .sumKyX = gWallTotals11, .sumKxY = gWallTotals12,
+    .centreX = gWallTotals07, .centreY = gWallTotals08,
+    .eccX = gWallTotals29, .eccY = gWallTotals30,
+    .sumKyDx2 = gWallTotals16, .sumKxDy2 = gWallTotals17, .torsionSum = gWallTotals18,
+    .radiusX = gWallTotals25, .radiusY = gWallTotals26,
+    .ratioX = gWallTotals27, .ratioY = gWallTotals28,
+    .factorX = gWallTotals35, .factorY = gWallTotals36,
+    .gravityX = gElementLoad13, .gravityY = gElementLoad14,
+};
+
 namespace {
 
-// The totals of one load state (without or with snow).
-struct Totals {
-  StoreyStateValues &strengthX, &strengthY, &stiffX, &stiffY, &momentY, &momentX;
-  StoreyStateValues &centreX, &centreY, &eccX, &eccY, &torsionY, &torsionX, &torsionSum;
-  StoreyStateValues &radiusX, &radiusY, &ratioX, &ratioY, &factorX, &factorY;
-  StoreyValues &gravityX, &gravityY;
-};
-const Totals kPlain = {gWallTotals37,  gWallTotals38, gWallTotals03, gWallTotals04, gWallTotals05,
-                       gWallTotals06,  gWallTotals01, gWallTotals02, gWallTotals23, gWallTotals24,
-                       gWallTotals13,  gWallTotals14, gWallTotals15, gWallTotals19, gWallTotals20,
-                       gWallTotals21,  gWallTotals22, gWallTotals33, gWallTotals34, gGravityCentreX,
-                       gGravityCentreY};
-const Totals kSnow = {gWallTotals39, gWallTotals40, gWallTotals09, gWallTotals10, gWallTotals11,
-                      gWallTotals12, gWallTotals07, gWallTotals08, gWallTotals29, gWallTotals30,
-                      gWallTotals16, gWallTotals17, gWallTotals18, gWallTotals25, gWallTotals26,
-                      gWallTotals27, gWallTotals28, gWallTotals35, gWallTotals36, gElementLoad13,
-                      gElementLoad14};
-
 bool HasSnow() { return gSnowFactor != 0; }
-double Quotient(double a, double b) { return b != 0 ? a / b : 0.0; }
 
 // The per-wall stiffness values of one load state.
 struct WallStiffness {
@@ -37,21 +43,30 @@ struct WallStiffness {
   double *armX1, *armY1, *armX2, *armY2, *torsionY1, *torsionX1, *torsionY2, *torsionX2;
 };
 WallStiffness PlainOf(WallResult& r) {
-  return {r.strengthX, r.strengthY, r.stiffnessX,   r.stiffnessY,   r.momentY1,     r.momentX1,
-          r.momentY2,  r.momentX2,  r.torsionArmX1, r.torsionArmY1, r.torsionArmX2, r.torsionArmY2,
-          r.torsionY1, r.torsionX1, r.torsionY2,    r.torsionX2};
+  return {.strengthX = r.strengthX, .strengthY = r.strengthY,
+          .stiffX = r.stiffnessX, .stiffY = r.stiffnessY,
+          .momentY1 = r.momentY1, .momentX1 = r.momentX1,
+          .momentY2 = r.momentY2, .momentX2 = r.momentX2,
+          .armX1 = r.torsionArmX1, .armY1 = r.torsionArmY1,
+          .armX2 = r.torsionArmX2, .armY2 = r.torsionArmY2,
+          .torsionY1 = r.torsionY1, .torsionX1 = r.torsionX1,
+          .torsionY2 = r.torsionY2, .torsionX2 = r.torsionX2};
 }
 WallStiffness SnowOf(WallResultExtra& e) {
-  return {e.snowStrengthX,    e.snowStrengthY,    e.snowStiffnessX,   e.snowStiffnessY,
-          e.snowMomentY1,     e.snowMomentX1,     e.snowMomentY2,     e.snowMomentX2,
-          e.snowTorsionArmX1, e.snowTorsionArmY1, e.snowTorsionArmX2, e.snowTorsionArmY2,
-          e.snowTorsionY1,    e.snowTorsionX1,    e.snowTorsionY2,    e.snowTorsionX2};
+  return {.strengthX = e.snowStrengthX, .strengthY = e.snowStrengthY,
+          .stiffX = e.snowStiffnessX, .stiffY = e.snowStiffnessY,
+          .momentY1 = e.snowMomentY1, .momentX1 = e.snowMomentX1,
+          .momentY2 = e.snowMomentY2, .momentX2 = e.snowMomentX2,
+          .armX1 = e.snowTorsionArmX1, .armY1 = e.snowTorsionArmY1,
+          .armX2 = e.snowTorsionArmX2, .armY2 = e.snowTorsionArmY2,
+          .torsionY1 = e.snowTorsionY1, .torsionX1 = e.snowTorsionX1,
+          .torsionY2 = e.snowTorsionY2, .torsionX2 = e.snowTorsionX2};
 }
 
 bool IsStraight(const WallRecord& w) { return w.x1 == w.x2 || w.y1 == w.y2; }
 
-void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, int p, int f, int t,
-                  const double (&offset)[4], bool lines) {
+void AddWallState(const StoreyTotals& T, const WallStiffness& s, const WallRecord& w, int p, int f,
+                  int t, const double (&offset)[4], bool lines) {
   const int cx = gLoadingStateXCase[t], cy = gLoadingStateYCase[t];
   T.strengthX[p][f][t] += s.strengthX[cx];
   T.strengthY[p][f][t] += s.strengthY[cy];
@@ -66,8 +81,8 @@ void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, 
     s.momentY1[cx] = ky * offset[0];
     s.momentX1[cy] = kx * offset[1];
     s.momentY2[cx] = s.momentX2[cy] = 0;  // no second end of its own
-    T.momentY[p][f][t] += s.momentY1[cx];
-    T.momentX[p][f][t] += s.momentX1[cy];
+    T.sumKyX[p][f][t] += s.momentY1[cx];
+    T.sumKxY[p][f][t] += s.momentX1[cy];
     return;
   }
   if (lines) {
@@ -80,12 +95,12 @@ void AddWallState(const Totals& T, const WallStiffness& s, const WallRecord& w, 
   s.momentY2[cx] = ky * offset[2] / 2;
   s.momentX1[cy] = kx * offset[1] / 2;
   s.momentX2[cy] = kx * offset[3] / 2;
-  T.momentY[p][f][t] += s.momentY1[cx] + s.momentY2[cx];
-  T.momentX[p][f][t] += s.momentX1[cy] + s.momentX2[cy];
+  T.sumKyX[p][f][t] += s.momentY1[cx] + s.momentY2[cx];
+  T.sumKxY[p][f][t] += s.momentX1[cy] + s.momentX2[cy];
 }
 
 // The torsion terms of a wall about the centre of rigidity of state t.
-void AddWallTorsion(const Totals& T, const WallStiffness& s, const WallRecord& w,
+void AddWallTorsion(const StoreyTotals& T, const WallStiffness& s, const WallRecord& w,
                     const double (&offset)[4], int p, int f, int t) {
   s.armX1[t] = offset[0] - T.centreX[p][f][t];
   s.armY1[t] = offset[1] - T.centreY[p][f][t];
@@ -95,16 +110,16 @@ void AddWallTorsion(const Totals& T, const WallStiffness& s, const WallRecord& w
     s.torsionY1[t] = s.stiffY[t] * s.armX1[t] * s.armX1[t];
     s.torsionX1[t] = s.stiffX[t] * s.armY1[t] * s.armY1[t];
     s.torsionY2[t] = s.torsionX2[t] = 0;
-    T.torsionY[p][f][t] += s.torsionY1[t];
-    T.torsionX[p][f][t] += s.torsionX1[t];
+    T.sumKyDx2[p][f][t] += s.torsionY1[t];
+    T.sumKxDy2[p][f][t] += s.torsionX1[t];
     return;
   }
   s.torsionY1[t] = s.stiffY[t] * s.armX1[t] * s.armX1[t] / 2;
   s.torsionY2[t] = s.stiffY[t] * s.armX2[t] * s.armX2[t] / 2;
   s.torsionX1[t] = s.stiffX[t] * s.armY1[t] * s.armY1[t] / 2;
   s.torsionX2[t] = s.stiffX[t] * s.armY2[t] * s.armY2[t] / 2;
-  T.torsionY[p][f][t] += s.torsionY1[t] + s.torsionY2[t];
-  T.torsionX[p][f][t] += s.torsionX1[t] + s.torsionX2[t];
+  T.sumKyDx2[p][f][t] += s.torsionY1[t] + s.torsionY2[t];
+  T.sumKxDy2[p][f][t] += s.torsionX1[t] + s.torsionX2[t];
 }
 
 double EccentricityRatio(double eccentricity, double radius) {
@@ -118,9 +133,9 @@ double EccentricityFactor(double ratio) {
 }
 
 // Centres, torsion, radii, eccentricity ratios and factors of one state.
-void FinishState(const Totals& T, int p, int f, int t, bool snow) {
-  T.centreX[p][f][t] = Quotient(T.momentY[p][f][t], T.stiffY[p][f][t]);
-  T.centreY[p][f][t] = Quotient(T.momentX[p][f][t], T.stiffX[p][f][t]);
+void FinishState(const StoreyTotals& T, int p, int f, int t, bool snow) {
+  T.centreX[p][f][t] = Ratio(T.sumKyX[p][f][t], T.stiffY[p][f][t]);
+  T.centreY[p][f][t] = Ratio(T.sumKxY[p][f][t], T.stiffX[p][f][t]);
   T.eccX[p][f][t] = std::fabs(T.gravityX[p][f] - T.centreX[p][f][t]);
   T.eccY[p][f][t] = std::fabs(T.gravityY[p][f] - T.centreY[p][f][t]);
   if (gEvaluationMethod == 1) snow ? SumColumnTorsionSnow(f, t) : SumColumnTorsion(f, t);
@@ -130,7 +145,7 @@ void FinishState(const Totals& T, int p, int f, int t, bool snow) {
     const double offset[4] = {r.offsetX1[t], r.offsetY1[t], r.offsetX2[t], r.offsetY2[t]};
     AddWallTorsion(T, snow ? SnowOf(gWallResultsExtra[p][f][i]) : PlainOf(r), w, offset, p, f, t);
   }
-  const double kr = T.torsionSum[p][f][t] = T.torsionY[p][f][t] + T.torsionX[p][f][t];
+  const double kr = T.torsionSum[p][f][t] = T.sumKyDx2[p][f][t] + T.sumKxDy2[p][f][t];
   T.radiusX[p][f][t] = T.stiffX[p][f][t] != 0 ? std::sqrt(kr / T.stiffX[p][f][t]) : 0.0;
   T.radiusY[p][f][t] = T.stiffY[p][f][t] != 0 ? std::sqrt(kr / T.stiffY[p][f][t]) : 0.0;
   T.ratioX[p][f][t] = EccentricityRatio(T.eccY[p][f][t], T.radiusX[p][f][t]);
@@ -223,8 +238,8 @@ void StiffnessRatios(int p, int top, const StoreyStateValues& stiffX,
                      StoreyCaseValues& factorX, StoreyCaseValues& factorY) {
   for (int f = 0; f <= top; ++f) {
     for (int t = 0; t < kLoadingStates; ++t) {
-      perX[p][f][t] = Quotient(stiffX[p][f][t], required[p][f]);
-      perY[p][f][t] = Quotient(stiffY[p][f][t], required[p][f]);
+      perX[p][f][t] = Ratio(stiffX[p][f][t], required[p][f]);
+      perY[p][f][t] = Ratio(stiffY[p][f][t], required[p][f]);
     }
   }
   for (int k = 0; k < kCaseCombinations; ++k) {
@@ -252,10 +267,10 @@ void ClearStoreyTotals() {
   for (int f = 0; f < kFloors; ++f) {
     for (int t = 0; t < kLoadingStates; ++t) gWallTotals41[p][f][t] = gWallTotals42[p][f][t] = 0;
   }
-  for (const Totals* T : {&kPlain, &kSnow}) {
+  for (const StoreyTotals* T : {&kPlainStoreyTotals, &kSnowStoreyTotals}) {
     for (StoreyStateValues* v :
-         {&T->strengthX, &T->strengthY, &T->stiffX, &T->stiffY, &T->momentY, &T->momentX,
-          &T->centreX, &T->centreY, &T->eccX, &T->eccY, &T->torsionY, &T->torsionX, &T->torsionSum,
+         {&T->strengthX, &T->strengthY, &T->stiffX, &T->stiffY, &T->sumKyX, &T->sumKxY,
+          &T->centreX, &T->centreY, &T->eccX, &T->eccY, &T->sumKyDx2, &T->sumKxDy2, &T->torsionSum,
           &T->radiusX, &T->radiusY, &T->ratioX, &T->ratioY, &T->factorX, &T->factorY}) {
       for (int f = 0; f < kFloors; ++f)
         for (int t = 0; t < kLoadingStates; ++t) (*v)[p][f][t] = 0;
@@ -281,20 +296,20 @@ void AddWallToTotals(int storey, int wall) {
     gWallTotals42[p][f][t] += r.multiplierLengthY[cy];
     r.offsetX1[t] = offset[0], r.offsetY1[t] = offset[1];
     r.offsetX2[t] = offset[2], r.offsetY2[t] = offset[3];
-    AddWallState(kPlain, PlainOf(r), w, p, f, t, offset, true);
+    AddWallState(kPlainStoreyTotals, PlainOf(r), w, p, f, t, offset, true);
     if (!HasSnow()) continue;
     e.offsetX1[t] = offset[0], e.offsetY1[t] = offset[1];
     e.offsetX2[t] = offset[2], e.offsetY2[t] = offset[3];
-    AddWallState(kSnow, SnowOf(e), w, p, f, t, offset, false);
+    AddWallState(kSnowStoreyTotals, SnowOf(e), w, p, f, t, offset, false);
   }
 }
 
 void FinishStoreyTotals(int storey) {
   const int p = CurrentPlan(), f = storey;
   for (int t = 0; t < kLoadingStates; ++t) {
-    FinishState(kPlain, p, f, t, false);
+    FinishState(kPlainStoreyTotals, p, f, t, false);
     ShareRequiredStrength(p, f, t);
-    if (HasSnow()) FinishState(kSnow, p, f, t, true);
+    if (HasSnow()) FinishState(kSnowStoreyTotals, p, f, t, true);
   }
   if (gEvaluationMethod == 1) SumColumnQuarters(f);
   SumQuarterList(p, f, true);

@@ -42,7 +42,7 @@ constexpr Side kWindow = {&ColumnResult::WindowHalfWidthX, &ColumnResult::Window
 void TakeWeakest(double& current, double k) { current = current == 0 ? k : std::min(current, k); }
 
 // The first column of the storey standing at (x, y), or −1.
-int ColumnAt(int p, int f, int x, int y) {
+int FirstColumnAt(int p, int f, int x, int y) {
   for (int i = 0; i < CountOf(gColumnCount[p][f], kMaxColumns); ++i)
     if (gColumns[p][f][i].x == x && gColumns[p][f][i].y == y) return i;
   return -1;
@@ -54,7 +54,7 @@ void AddWallEnds(int p, int f, int wall) {
   if (w.noStrength == 1) return;
   if (w.opening == WallSolid || w.opening == 8) {
     for (const auto& [x, y] : {std::pair{w.x1, w.y1}, std::pair{w.x2, w.y2}}) {
-      const int i = ColumnAt(p, f, x, y);
+      const int i = FirstColumnAt(p, f, x, y);
       if (i < 0) continue;
       if (r.lengthX > 0) gColumnResults[p][f][i].SolidWallEndX = 1;
       if (r.lengthY > 0) gColumnResults[p][f][i].SolidWallEndY = 1;

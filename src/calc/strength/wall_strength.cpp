@@ -17,7 +17,7 @@
 
 namespace {
 
-// Per opening code mod 8: the opening factor, the factor per run length of the precise methods and
+// Per wall type code mod 8: the opening factor, the factor per run length of the precise methods and
 // the strength of an opening wall of the general method (kN/m).
 constexpr double kOpeningFactorA[8] = {1.0, 0.4, 0.3, 0.2, 0.2, 0.15, 0.1, 0.0};
 constexpr double kOpeningFactorB[8] = {1.0, 0.4, 0.4, 0.4, 0.2, 0.2, 0.2, 0.0};
@@ -68,7 +68,7 @@ void MeasureWall(int p, int f, int i) {
   r.underFloorBothEnds = std::abs(c1) < 16 || std::abs(c2) < 16 ? 0 : 1;
   // A wall outside a run has no run length (not a value left from another wall).
   r.runLength = 0;
-  if (r.openingCode != 0 && r.openingCode != 8) ApplyOpeningRun(f, i);
+  if (r.wallTypeCode != 0 && r.wallTypeCode != 8) ApplyOpeningRun(f, i);
 }
 
 // How a one-way brace is loaded in case k: 1 compression, 2 tension, 0 either.
@@ -114,7 +114,7 @@ void SetCaseValues(int p, int f, int i) {
   // The lookups depend on the case only through the brace side: one call per side.
   CatalogueValues bySide[3];
   bool looked[3] = {};
-  const int code = r.openingCode & 7;
+  const int code = r.wallTypeCode & 7;
   const bool allUnknown = w.brace == 1 && w.clayWall == 1 && w.boardLeft == 1 && w.boardRight == 1;
   for (int k = 0; k < kWallCases; ++k) {
     const int side = BraceSideOf(w, k);
@@ -128,7 +128,7 @@ void SetCaseValues(int p, int f, int i) {
     r.baseStiffness[k] = GeneralMethods() ? s : bySide[side].stiffness;
     r.openingFactor = kOpeningFactorA[code];
     const bool reducedOpening =
-        r.openingCode != 0 && r.openingCode != 7 && r.openingCode != 8 && r.openingCode != 15;
+        r.wallTypeCode != 0 && r.wallTypeCode != 7 && r.wallTypeCode != 8 && r.wallTypeCode != 15;
     if (gOperatingMode == OperatingModeNational && reducedOpening) {
       if (GeneralMethods()) {
         if (gEvaluationMethod == 0 && gOtherElementsBasis == 0) {

@@ -31,7 +31,7 @@ double WallWeight(int p, int f, int i) {
   const double height = w.wallHeight != 0 ? w.wallHeight : gStoreyHeights[p][f];
   double unit = w.unitWeight;
   if (w.weightClass != WallIndividual) {
-    const int row = r.openingCode < 8 ? kOuterWallRow : kPartitionRow;
+    const int row = r.wallTypeCode < 8 ? kOuterWallRow : kPartitionRow;
     unit = gUnitLoads[row][TableIndex(w.weightClass, 2)];
   }
   return unit * r.wallLength * height;

@@ -1,5 +1,5 @@
 // The columns of the plan figure: a square filled by the class of its joint, inside rings for a
-// wall ending on it, deterioration, a manual corner setting and its hardware; marks for corner,
+// risk of breakage, deterioration, a manual corner setting and its hardware; marks for corner,
 // area and through columns; the hardware mark beside it and, on the plan figure, its number.
 #include <algorithm>
 

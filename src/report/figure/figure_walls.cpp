@@ -38,10 +38,10 @@ class SymbolPainter {
  public:
   SymbolPainter(PlanFigure& f, const WallRecord& w, const WallResult& r, const WallFrame& frame)
       : f_(f), w_(w), fr_(frame) {
-    const int partition = r.openingCode >= 8 ? 1 : 0;
+    const int partition = r.wallTypeCode >= 8 ? 1 : 0;
     lineColour_ = gWallOutlineColours[8 * TableIndex(w.noStrength, 2) + 4 * partition +
                                       TableIndex(w.opening, 4)];
-    symbolColour_ = gWallSymbolColours[TableIndex(r.openingCode, 16)];
+    symbolColour_ = gWallSymbolColours[TableIndex(r.wallTypeCode, 16)];
   }
 
   void Draw() {

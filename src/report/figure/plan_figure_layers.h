@@ -8,6 +8,7 @@
 #include "model/element_records.h"
 #include "platform/core/canvas.h"
 #include "platform/core/number.h"
+#include "report/page/report_page.h"
 
 struct FigureVec {
   double x = 0;
@@ -17,9 +18,6 @@ struct FigureVec {
   friend FigureVec operator*(double s, FigureVec a) { return {s * a.x, s * a.y}; }
   double Length() const { return std::hypot(x, y); }
 };
-
-// Output units of a page coordinate, truncated toward zero.
-inline int Units(double v) { return plat::TruncToInt(v); }
 
 struct PlanFigure {
   plat::Canvas& canvas;

@@ -9,6 +9,7 @@
 #include "model/plan_tables.h"
 #include "platform/core/canvas.h"
 #include "platform/core/display_list.h"
+#include "platform/core/number.h"
 #include "platform/core/printer.h"
 
 namespace plat {
@@ -46,6 +47,8 @@ using ReportPageFunction = int (*)(double scale, int pageNumber);
 
 // A millimetre value in output units, truncated toward zero.
 int Mm(double mm, double scale);
+// A page coordinate already in output units, truncated toward zero.
+inline int Units(double v) { return plat::TruncToInt(v); }
 
 // Layout units are the preview's output units. The flowing sheets place their rows and decide
 // their page breaks in them, once for both outputs, so that a printed page holds the rows of its

@@ -16,7 +16,6 @@ using plat::FormatW;
 
 constexpr double kRowBreakMm = 270;
 constexpr double kDirectionBreakMm = 250;
-constexpr double kRowStrength = 1.96;  // kN/m of a floor multiplier of 1
 
 // The results of one direction's axes and intervals.
 struct Axes {
@@ -77,8 +76,8 @@ class FloorCheckSheet {
   std::u16string StrengthRow(double multiplier, double lower, double lowerRatio, double upper,
                              double upperRatio, bool failed) {
     std::u16string row = FormatW(u" %8.3f  (%6.3f)   %8.3f  %8.3f      %8.3f  %8.3f",
-                                 multiplier * kRowStrength, multiplier, lower, Printable(lowerRatio),
-                                 upper, Printable(upperRatio));
+                                 multiplier * kStrengthPerMultiplier, multiplier, lower,
+                                 Printable(lowerRatio), upper, Printable(upperRatio));
     if (failed) row += u"  <-- NG";
     return row;
   }

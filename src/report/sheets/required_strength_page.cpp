@@ -285,7 +285,7 @@ class StoreySheet {
       if (BeforeRow(i, WallCount(), kSumMm)) return true;
       const WallRecord& w = gWalls[p_][s_][i];
       const WallResult& r = gWallResults[p_][s_][i];
-      const int code = TableIndex(r.openingCode, 16);
+      const int code = TableIndex(r.wallTypeCode, 16);
       const double height = w.wallHeight != 0 ? w.wallHeight : gStoreyHeights[p_][s_];
       const double unit = w.weightClass == WallIndividual
                               ? w.unitWeight

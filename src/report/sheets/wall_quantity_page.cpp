@@ -289,7 +289,7 @@ class WallQuantitySheets {
                  : u" Ｙ %4s %-6s %-6s %-6s %-10ls%-16s  %-6.3f %-5.2f   %-6.3f",
           retrofit, alongX ? GridLabelY(key) : GridLabelX(key),
           alongX ? GridLabelX(w.x1) : GridLabelY(w.y1), alongX ? GridLabelX(w.x2) : GridLabelY(w.y2),
-          gWallTypeNames[TableIndex(r.openingCode, 16)], WallElementSymbols(w), r.wallLength,
+          gWallTypeNames[TableIndex(r.wallTypeCode, 16)], WallElementSymbols(w), r.wallLength,
           r.multiplier[0], quantity);
       lines_.Line(4, WithIdeographicBlanks(row, 29, 38));
       subtotal += quantity;

@@ -114,7 +114,7 @@ class WallStrengthSheet {
                  : u" Ｙ %4s %-6s %-6s %-6s %-10ls%-16s  %-6.3f %-5.2f%5.0f%5.2f %-6.3f%4s%1i%5s%6.3f%4s%1i%5.2f %6.3f  %-6.3f  %-6.3f%6.3f %5.0f",
           retrofitCell_, alongX ? GridLabelY(keys[k]) : GridLabelX(keys[k]),
           alongX ? GridLabelX(w.x1) : GridLabelY(w.y1), alongX ? GridLabelX(w.x2) : GridLabelY(w.y2),
-          gWallTypeNames[TableIndex(r.openingCode, 16)], WallElementSymbols(w), r.wallLength,
+          gWallTypeNames[TableIndex(r.wallTypeCode, 16)], WallElementSymbols(w), r.wallLength,
           r.baseStrength[0], r.baseStiffness[0], r.openingFactor,
           r.baseStrength[0] * r.openingFactor, gJointSpecNames[TableIndex(r.jointClass, 4)], rank,
           gFoundationClassLabels[TableIndex(r.foundationClass, 3)],

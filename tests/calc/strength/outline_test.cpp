@@ -19,7 +19,7 @@ const auto window = [](WallRecord& w) { w.opening = WallWindow; };
 const auto door = [](WallRecord& w) { w.opening = WallDoor; };
 const auto braced = [](WallRecord& w) { w.boardLeft = kP1; };
 
-int Code(int wall, int floor = 0) { return gWallResults[0][floor][wall].openingCode; }
+int Code(int wall, int floor = 0) { return gWallResults[0][floor][wall].wallTypeCode; }
 
 TEST(Outline, SharedSidesCancelAndWallsOnThemAreInner) {
   testsupport::ScriptedDialogs dialogs;

@@ -60,7 +60,7 @@ TEST(WallStrength, OneStoreyGeneralMethod) {
   EXPECT_NEAR(r[1].strengthY[0], 2 * 4.0 * 0.55, kTol);  // 4.4 kN
   // W3: a 1 m window between walls with strength elements: code 1, run 1 m; the general
   // method's opening wall gives 0.6 kN/m (below 1 kN/m: no reduction).
-  EXPECT_EQ(r[3].openingCode, 1);
+  EXPECT_EQ(r[3].wallTypeCode, 1);
   EXPECT_NEAR(r[3].runLength, 1.0, kTol);
   EXPECT_NEAR(r[3].strengthY[0], 0.6, kTol);
   // W5: B3 with 1.5 ends: 3.2 × 0.8 = 2.56 either way, 2.96 in compression (case 1, drawn to

@@ -178,7 +178,7 @@ TEST_F(FigureTest, OpeningSymbolsTakeTheColoursOfOutlineOrPartition) {
   WallRecord& window = AddWall(0, 1, 1, 3, 1);
   window.opening = WallWindow;
   window.fitting = 1;
-  gWallResults[0][0][0].openingCode = 10;  // a partition
+  gWallResults[0][0][0].wallTypeCode = 10;  // a partition
   const plat::DisplayList figure = Draw(FigurePlan);
   const auto lines = [&figure](plat::Color colour) {
     return Ops(figure, [colour](const DisplayOp& op) {
@@ -191,7 +191,7 @@ TEST_F(FigureTest, OpeningSymbolsTakeTheColoursOfOutlineOrPartition) {
 
   // A solid wall with a fitting symbol keeps its band alone.
   gWalls[0][0][0].opening = WallSolid;
-  gWallResults[0][0][0].openingCode = 0;
+  gWallResults[0][0][0].wallTypeCode = 0;
   const size_t withWall = Draw(FigurePlan).ops.size();
   gWallCount[0][0] = 0;
   EXPECT_EQ(withWall, Draw(FigurePlan).ops.size() + 1);
