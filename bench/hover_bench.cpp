@@ -2,7 +2,7 @@
 // every record, and the status text of the last one when the pointer is on it.
 #include <benchmark/benchmark.h>
 
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "model/plan_tables.h"
 #include "support/headless_program.h"
 

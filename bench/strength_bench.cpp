@@ -2,8 +2,8 @@
 // capacity on three storeys and for a typical two-storey house of about 60 walls.
 #include <benchmark/benchmark.h>
 
-#include "app/editor/grid_lines.h"
-#include "app/editor/undo_ring.h"
+#include "editor/grid_lines.h"
+#include "editor/undo_ring.h"
 #include "app/main_steps.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"

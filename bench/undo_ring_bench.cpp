@@ -2,9 +2,9 @@
 // plans is full: a snapshot, a step back and forth, a line inserted and deleted, a quarter turn.
 #include <benchmark/benchmark.h>
 
-#include "app/editor/element_tables.h"
-#include "app/editor/grid_renumbering.h"
-#include "app/editor/undo_ring.h"
+#include "editor/element_tables.h"
+#include "editor/grid_renumbering.h"
+#include "editor/undo_ring.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/editor/grid_lines.h"
+#include "editor/grid_lines.h"
 #include "app/main_steps.h"
 #include "model/result_tables.h"
 #include "platform/core/controls.h"

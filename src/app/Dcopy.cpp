@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/editor/undo_ring.h"
+#include "editor/undo_ring.h"
 #include "app/form_layout.h"
 #include "app/mokuzaiki2012MAIN.h"
 #include "model/plan_tables.h"

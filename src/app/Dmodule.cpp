@@ -1,6 +1,6 @@
 #include "app/Dmodule.h"
 
-#include "app/editor/grid_renumbering.h"
+#include "editor/grid_renumbering.h"
 #include "app/form_layout.h"
 #include "app/mokuzaiki2012MAIN.h"
 #include "model/grid.h"

@@ -1,7 +1,7 @@
 #include "app/Dtoorishinn.h"
 
 #include "app/Dmodule.h"
-#include "app/editor/grid_renumbering.h"
+#include "editor/grid_renumbering.h"
 #include "app/form_layout.h"
 #include "app/grid_editing.h"
 #include "app/mokuzaiki2012MAIN.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/axis.h"
-#include "app/editor/grid_renumbering.h"
+#include "editor/grid_renumbering.h"
 #include "app/mokuzaiki2012MAIN.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"

@@ -1,8 +1,8 @@
 // The document's life cycle: the reset, new, open, overwrite, save as, and the save on closing.
 #include <algorithm>
 
-#include "app/editor/grid_lines.h"
-#include "app/editor/plan_coords.h"
+#include "editor/grid_lines.h"
+#include "editor/plan_coords.h"
 #include "app/grid_editing.h"
 #include "app/main_steps.h"
 #include "app/mokuzaiki2012MAIN.h"

@@ -2,7 +2,7 @@
 // mode, and handed to the mode's edit function with grid indices.
 #include <optional>
 
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "app/grid_editing.h"
 #include "app/main_steps.h"
 #include "app/mokuzaiki2012MAIN.h"

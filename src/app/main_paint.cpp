@@ -3,9 +3,9 @@
 
 #include "app/ABOUT.h"
 #include "app/column_order.h"
-#include "app/editor/grid_lines.h"
-#include "app/editor/notices.h"
-#include "app/editor/plan_coords.h"
+#include "editor/grid_lines.h"
+#include "editor/notices.h"
+#include "editor/plan_coords.h"
 #include "app/grid_editing.h"
 #include "app/main_steps.h"
 #include "app/mokuzaiki2012MAIN.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "app/form_layout.h"
 #include "app/outline_view.h"
 #include "app/undo_view.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "platform/core/controls.h"
 
 class TmokuzaikiForm : public plat::Form {

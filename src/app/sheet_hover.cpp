@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/editor/element_tables.h"
-#include "app/editor/plan_coords.h"
+#include "editor/element_tables.h"
+#include "editor/plan_coords.h"
 #include "app/grid_editing.h"
 #include "app/hover_texts.h"
 #include "app/mokuzaiki2012MAIN.h"

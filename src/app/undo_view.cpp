@@ -1,7 +1,7 @@
 #include "app/undo_view.h"
 
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "app/mokuzaiki2012MAIN.h"
 
 namespace {

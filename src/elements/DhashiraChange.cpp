@@ -1,6 +1,6 @@
 #include "elements/DhashiraChange.h"
 
-#include "app/editor/undo_ring.h"
+#include "editor/undo_ring.h"
 #include "app/form_layout.h"
 
 ThashiraChangeDlg* hashiraChangeDlg = nullptr;

@@ -1,6 +1,6 @@
 #include "elements/DkabeChange.h"
 
-#include "app/editor/undo_ring.h"
+#include "editor/undo_ring.h"
 #include "app/form_layout.h"
 #include "catalogue/wall_lookups.h"
 #include "elements/Dkabe.h"

@@ -1,7 +1,7 @@
 #include "elements/Dmoji.h"
 
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "model/plan_tables.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/form_layout.h"

@@ -1,6 +1,6 @@
 #include "elements/Dyuka.h"
 
-#include "app/editor/tool_windows.h"
+#include "editor/tool_windows.h"
 #include "elements/Dsekisai.h"
 #include "elements/Dtsuika.h"
 #include "elements/area_shapes.h"

@@ -1,6 +1,6 @@
 #include "elements/Dyukachange.h"
 
-#include "app/editor/undo_ring.h"
+#include "editor/undo_ring.h"
 #include "elements/Dsekisai.h"
 #include "elements/Dtsuika.h"
 #include "elements/Dyuka.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "model/palette.h"
 
 PixelRect SortedPixelRect(int x1, int y1, int x2, int y2) {

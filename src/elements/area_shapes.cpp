@@ -1,6 +1,6 @@
 #include "elements/area_shapes.h"
 
-#include "app/editor/plan_view.h"
+#include "editor/plan_view.h"
 #include "calc/strength/calc_support.h"
 
 void ChooseAreaShape(int triangle) {

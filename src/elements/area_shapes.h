@@ -2,7 +2,7 @@
 // plan, the rectangles and triangles that enclose no area, and the search for the same area.
 #pragma once
 
-#include "app/editor/element_tables.h"
+#include "editor/element_tables.h"
 #include "model/element_records.h"
 #include "model/plan_tables.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/editor/element_tables.h"
+#include "editor/element_tables.h"
 #include "elements/element_drawing.h"
 #include "model/grid.h"
 #include "model/palette.h"

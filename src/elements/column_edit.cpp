@@ -1,8 +1,8 @@
 // EditColumnAt: a click on a grid point in the column mode adds a column there with the tool
 // window's settings, or changes or deletes the column that stands there.
-#include "app/editor/element_tables.h"
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/element_tables.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "elements/Dhashira.h"
 #include "elements/DhashiraChange.h"
 #include "elements/element_edits.h"

@@ -2,7 +2,7 @@
 // bars of the floor-strength check and of the horizontal members' pull-out forces.
 #include <algorithm>
 
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "calc/strength/calc_support.h"
 #include "elements/area_drawing.h"
 #include "elements/area_shapes.h"

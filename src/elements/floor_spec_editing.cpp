@@ -1,7 +1,7 @@
 // The edit functions of the roof and floor diaphragms: the same corners delete the area, other
 // corners add one with the tool window's floor diaphragm and horizontal brace.
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "elements/Dyukashiyou.h"
 #include "elements/area_shapes.h"
 #include "elements/element_edits.h"

@@ -1,9 +1,9 @@
 // Foundations: their edit function and their bands on the plan view.
 #include <numbers>
 
-#include "app/editor/plan_coords.h"
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/plan_coords.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "elements/Dkiso.h"
 #include "elements/area_shapes.h"
 #include "elements/element_drawing.h"

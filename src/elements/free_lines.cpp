@@ -1,10 +1,10 @@
 // Free lines (自由線): drawing lines between two grid points, each end shifted by its offset.
 #include <algorithm>
 
-#include "app/editor/element_tables.h"
-#include "app/editor/plan_coords.h"
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/element_tables.h"
+#include "editor/plan_coords.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "elements/Dsen.h"
 #include "elements/Dsenoff.h"
 #include "elements/element_drawing.h"

@@ -1,7 +1,7 @@
 // Gables: their edit function and their bands on the plan view.
-#include "app/editor/plan_coords.h"
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/plan_coords.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "elements/Dyagiri.h"
 #include "elements/area_shapes.h"
 #include "elements/element_drawing.h"

@@ -3,8 +3,8 @@
 // current storey's walls in black.
 #include <algorithm>
 
-#include "app/editor/element_tables.h"
-#include "app/editor/plan_coords.h"
+#include "editor/element_tables.h"
+#include "editor/plan_coords.h"
 #include "elements/element_drawing.h"
 #include "model/palette.h"
 #include "model/plan_tables.h"

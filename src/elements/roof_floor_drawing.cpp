@@ -1,8 +1,8 @@
 // The roof and floor areas on the plan view: a pale tint under everything, and in their own mode
 // their frames, crosses and labels with the outline edges; the quarter lines of the four-division
 // method.
-#include "app/editor/plan_coords.h"
-#include "app/editor/tool_windows.h"
+#include "editor/plan_coords.h"
+#include "editor/tool_windows.h"
 #include "elements/area_drawing.h"
 #include "elements/area_shapes.h"
 #include "elements/element_drawing.h"

@@ -2,9 +2,9 @@
 // other corners add an area under the rules of its use, with their questions.
 #include <algorithm>
 
-#include "app/editor/plan_view.h"
-#include "app/editor/tool_windows.h"
-#include "app/editor/undo_ring.h"
+#include "editor/plan_view.h"
+#include "editor/tool_windows.h"
+#include "editor/undo_ring.h"
 #include "calc/strength/calc_support.h"
 #include "elements/Dyuka.h"
 #include "elements/Dyukachange.h"

@@ -5,10 +5,10 @@
 #include <numbers>
 #include <string>
 
-#include "app/editor/element_tables.h"
-#include "app/editor/plan_coords.h"
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/element_tables.h"
+#include "editor/plan_coords.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "elements/Dmoji.h"
 #include "elements/Dmojichange.h"
 #include "elements/element_drawing.h"

@@ -3,7 +3,7 @@
 // marks and, in the wall mode, its labels; under them the four-division side bands.
 #include <algorithm>
 
-#include "app/editor/element_tables.h"
+#include "editor/element_tables.h"
 #include "elements/element_drawing.h"
 #include "elements/side_bands.h"
 #include "elements/wall_fittings.h"

@@ -3,9 +3,9 @@
 // an existing wall open its change dialog instead.
 #include <cmath>
 
-#include "app/editor/element_tables.h"
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/element_tables.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/wall_lookups.h"
 #include "elements/Dkabe.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/editor/undo_ring.h"
+#include "editor/undo_ring.h"
 #include "main_window_fixture.h"
 #include "model/settings.h"
 

@@ -1,6 +1,6 @@
 // The area, diaphragm, foundation and gable modes in the main window: clicks on the plan reach
 // their edit functions, which ask the plan view for a repaint; 戻る and 進む undo and redo them.
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "elements/Dkiso.h"
 #include "elements/Dyagiri.h"
 #include "elements/Dyuka.h"

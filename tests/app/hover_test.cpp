@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "app/grid_editing.h"
 #include "app/hover_texts.h"
 #include "elements/DkabeChange.h"

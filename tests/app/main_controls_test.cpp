@@ -2,7 +2,7 @@
 
 #include "app/Dcopy.h"
 #include "app/Dtoorishinn.h"
-#include "app/editor/tool_windows.h"
+#include "editor/tool_windows.h"
 #include "elements/Dhashira.h"
 #include "elements/Dkabe.h"
 #include "elements/Dkiso.h"

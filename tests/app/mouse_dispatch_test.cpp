@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "app/grid_editing.h"
 #include "main_window_fixture.h"
 #include "model/grid.h"

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "app/column_order.h"
-#include "app/editor/grid_lines.h"
+#include "editor/grid_lines.h"
 #include "app/grid_editing.h"
 #include "calc/evaluation/evaluation_steps.h"
 #include "calc/strength/strength_steps.h"
 #include "elements/corner_columns.h"
 #include "elements/element_drawing.h"
 #include "elements/element_edits.h"
-#include "app/editor/notices.h"
+#include "editor/notices.h"
 #include "main_window_fixture.h"
 #include "model/grid.h"
 #include "model/settings.h"

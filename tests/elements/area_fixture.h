@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/editor/plan_coords.h"
-#include "app/editor/plan_view.h"
-#include "app/editor/tool_windows.h"
-#include "app/editor/undo_ring.h"
+#include "editor/plan_coords.h"
+#include "editor/plan_view.h"
+#include "editor/tool_windows.h"
+#include "editor/undo_ring.h"
 #include "elements/Dkiso.h"
 #include "elements/Dsekisai.h"
 #include "elements/Dtsuika.h"

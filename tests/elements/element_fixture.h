@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/editor/plan_view.h"
-#include "app/editor/undo_ring.h"
+#include "editor/plan_view.h"
+#include "editor/undo_ring.h"
 #include "elements/Dhashira.h"
 #include "elements/DhashiraChange.h"
 #include "elements/Dkabe.h"

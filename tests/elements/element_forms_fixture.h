@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "app/editor/plan_coords.h"
-#include "app/editor/undo_ring.h"
+#include "editor/plan_coords.h"
+#include "editor/undo_ring.h"
 #include "elements/Dmoji.h"
 #include "elements/Dmojichange.h"
 #include "elements/Dsen.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "app/editor/grid_lines.h"
+#include "editor/grid_lines.h"
 #include "app/main_steps.h"
 #include "model/deterioration.h"
 #include "model/grid.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/editor/notices.h"
+#include "editor/notices.h"
 #include "calc/strength/floor_quantities.h"
 #include "house_builder.h"
 #include "support/scripted_dialogs.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/editor/undo_ring.h"
+#include "editor/undo_ring.h"
 #include "app/main_steps.h"
 #include "calc/strength/house_builder.h"
 #include "model/plan_tables.h"

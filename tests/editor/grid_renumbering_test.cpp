@@ -1,10 +1,10 @@
-#include "app/editor/grid_renumbering.h"
+#include "editor/grid_renumbering.h"
 
 #include <array>
 #include <vector>
 
-#include "app/editor/element_tables.h"
-#include "app/editor/undo_ring.h"
+#include "editor/element_tables.h"
+#include "editor/undo_ring.h"
 #include "grid_fixture.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "app/editor/grid_lines.h"
+#include "editor/grid_lines.h"
 
 #include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
 
-#include "app/editor/notices.h"
-#include "app/editor/plan_coords.h"
+#include "editor/notices.h"
+#include "editor/plan_coords.h"
 #include "model/grid.h"
 #include "model/palette.h"
 #include "model/plan_tables.h"

@@ -1,4 +1,4 @@
-#include "app/editor/notices.h"
+#include "editor/notices.h"
 
 #include <algorithm>
 #include <string>

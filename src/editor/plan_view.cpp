@@ -1,4 +1,4 @@
-#include "app/editor/plan_view.h"
+#include "editor/plan_view.h"
 
 void (*gInvalidatePlanView)() = nullptr;
 

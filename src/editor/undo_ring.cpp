@@ -1,9 +1,9 @@
-#include "app/editor/undo_ring.h"
+#include "editor/undo_ring.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/editor/element_tables.h"
+#include "editor/element_tables.h"
 #include "model/settings.h"
 
 UndoRingView gUndoRingView = {nullptr, nullptr, nullptr};

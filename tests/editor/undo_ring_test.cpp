@@ -1,10 +1,10 @@
-#include "app/editor/undo_ring.h"
+#include "editor/undo_ring.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/editor/element_tables.h"
+#include "editor/element_tables.h"
 #include "model/settings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"

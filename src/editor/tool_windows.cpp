@@ -1,4 +1,4 @@
-#include "app/editor/tool_windows.h"
+#include "editor/tool_windows.h"
 
 void (*gRepaintRoofFloorToolWindow)() = nullptr;
 

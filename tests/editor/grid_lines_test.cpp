@@ -1,8 +1,8 @@
-#include "app/editor/grid_lines.h"
+#include "editor/grid_lines.h"
 
 #include <functional>
 
-#include "app/editor/notices.h"
+#include "editor/notices.h"
 #include "grid_fixture.h"
 #include "platform/core/display_list.h"
 #include "support/scripted_dialogs.h"

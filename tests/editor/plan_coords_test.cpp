@@ -1,4 +1,4 @@
-#include "app/editor/plan_coords.h"
+#include "editor/plan_coords.h"
 
 #include <climits>
 

@@ -1,11 +1,11 @@
-#include "app/editor/grid_renumbering.h"
+#include "editor/grid_renumbering.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "app/editor/element_tables.h"
-#include "app/editor/undo_ring.h"
+#include "editor/element_tables.h"
+#include "editor/undo_ring.h"
 
 namespace {
 
