@@ -117,9 +117,17 @@ void TmokuzaikiForm::ChooseFloor(int floor) {
   RepaintRoofFloorToolWindow();
 }
 
+// The file keeps the panel's settings too: changing one is an edit of the document, while the
+// panel set from the document (after a read or the outline dialog) leaves the flag alone.
+void StoreDocumentSetting(int& stored, int value) {
+  if (stored == value) return;
+  stored = value;
+  gModified = 1;
+}
+
 void TmokuzaikiForm::ChoosePlan(int plan) {
   ShowPlanPanel(plan);
-  gCurrentPlan = plan;
+  StoreDocumentSetting(gCurrentPlan, plan);
   gClickCount = 0;
   // The snapshots hold the plan given up; they must not be restored into this one.
   ClearUndoRing();
@@ -135,7 +143,7 @@ void TmokuzaikiForm::ChoosePlan(int plan) {
 }
 
 void TmokuzaikiForm::ChooseSnowCase(int snowCase) {
-  gSnowCase = snowCase;
+  StoreDocumentSetting(gSnowCase, snowCase);
   Sheet.Invalidate();
 }
 

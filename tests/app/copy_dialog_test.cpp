@@ -41,6 +41,7 @@ TEST_F(CopyDialogTest, TheDestinationIsTheCurrentPlanAndTheSourceAnother) {
   const int sources[] = {1, 0, 0};
   for (int plan = 0; plan < kPlans; ++plan) {
     mokuzaikiForm->PlanRadio(plan).SetChecked(true);
+    gModified = 0;  // choosing the plan is an edit of its own
     WithDialog([plan, &sources](TDcopyDlg& d) {
       for (int p = 0; p < kPlans; ++p) {
         EXPECT_EQ(d.DestinationRadio(p).Enabled(), p == plan);
@@ -52,8 +53,8 @@ TEST_F(CopyDialogTest, TheDestinationIsTheCurrentPlanAndTheSourceAnother) {
       d.Rmp.SetChecked(true);  // chosen again at the next showing
       d.CancelBtn.Click();
     });
+    EXPECT_EQ(gModified, 0) << "キャンセル changes nothing";
   }
-  EXPECT_EQ(gModified, 0) << "キャンセル changes nothing";
 }
 
 TEST_F(CopyDialogTest, ACopyCanBeUndoneAndMarksTheDocument) {

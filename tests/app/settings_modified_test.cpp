@@ -131,4 +131,40 @@ TEST_F(SettingsDialogTest, AChangeInADialogMarksTheDocumentAndOkAloneDoesNot) {
   gVerificationEnabled = verification;
 }
 
+// The panel's plan radios, display switches and snow radios set what the file keeps: a click
+// that changes one marks the document; the panel shown again from the document does not.
+TEST_F(SettingsDialogTest, APanelSettingTheFileKeepsMarksTheDocumentWhenItChanges) {
+  struct Case {
+    const char* what;
+    std::function<void(TmokuzaikiForm&)> click;
+  };
+  const Case cases[] = {
+      {"改修案1", [](TmokuzaikiForm& f) { f.Rkaishu1.SetChecked(true); }},
+      {"柱Ｎ値", [](TmokuzaikiForm& f) { f.Ccnchi.SetChecked(!f.Ccnchi.Checked()); }},
+      {"改修注意", [](TmokuzaikiForm& f) { f.Cwkaishu.SetChecked(!f.Cwkaishu.Checked()); }},
+      {"積雪時", [](TmokuzaikiForm& f) {
+         f.Rseki1.SetEnabled(true);
+         f.Rseki1.SetChecked(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    mokuzaikiForm->Show();
+    gModified = 0;
+    c.click(*mokuzaikiForm);
+    EXPECT_EQ(gModified, 1);
+    Paint();
+    EXPECT_TRUE(mokuzaikiForm->Buwagaki.Enabled()) << "上書";
+  }
+  // Checking what the document already holds changes nothing.
+  Restart();
+  mokuzaikiForm->Show();
+  gModified = 0;
+  mokuzaikiForm->Rgenkyou.SetChecked(true);
+  mokuzaikiForm->Ccnchi.SetChecked(gShowColumnNValue == 1);
+  mokuzaikiForm->Rseki0.SetChecked(true);
+  EXPECT_EQ(gModified, 0);
+}
+
 }  // namespace

@@ -111,6 +111,7 @@ TEST_F(StartUpTest, AFileOnTheCommandLineShowsTheScoresTheOpenCommandShows) {
   const std::vector<std::u16string> opened = Shown();
   ASSERT_EQ(gCurrentPlan, 1);
   ASSERT_NE(mokuzaikiForm->L1hyox.Caption(), u"  0.00") << "the walls count";
+  EXPECT_EQ(gModified, 0) << "the panel shown from the file read is no edit";
 
   NewRun();
   plat::App().arguments = {plat::App().exeName, path};
@@ -124,6 +125,7 @@ TEST_F(StartUpTest, AFileOnTheCommandLineShowsTheScoresTheOpenCommandShows) {
   EXPECT_EQ(Shown(), opened);
   EXPECT_NE(gDeteriorationFactor, 1.0);
   EXPECT_TRUE(mokuzaikiForm->Rkaishu1.Checked());
+  EXPECT_EQ(gModified, 0);
 }
 
 // The backend of the event loop: a paint reaches the plan view while any box or dialog is open.
