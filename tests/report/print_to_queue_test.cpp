@@ -130,33 +130,57 @@ TEST_F(PrintToQueueTest, AWholeReportComesOutOfTheQueueWithEveryPageAndItsHeader
   fs::remove(printed);
   ASSERT_EQ(pages.size(), expected.size()) << "as many pages as the same report in a PDF file";
   // The queue's converters re-encode the fonts, so pdftotext reads each glyph of that PDF as
-  // some other character, though always the same one within the document. So the headers are
-  // read by their glyphs: every page's header starts with the same glyphs (program, document,
-  // building, "P."), then comes the page number, whose digits read 1, 2, ... 9 on the first nine
-  // pages and, through those, the right number on every later page.
+  // some other character, the same one throughout the document, and a few glyphs as blanks
+  // (which ones depends on the order the glyphs first appear in, the printing time among them).
+  // So the headers are read by their glyphs: every page's header is the same program, document
+  // and building before the page number and the same date after it, and the numbers' glyphs
+  // stand one for one for the digits of 1, 2, 3, ... on the pages in order.
   std::vector<std::u32string> headers;
   for (const std::string& page : pages) {
     std::u32string header;
     for (const std::u32string& word : Words(FirstLine(page))) header += word;
     headers.push_back(header);
   }
-  ASSERT_GE(headers.size(), 10u);
-  size_t prefix = 0;
-  while (prefix < headers[0].size() && headers[0][prefix] == headers[1][prefix]) ++prefix;
+  ASSERT_GE(headers.size(), 12u);
+  size_t prefix = headers[0].size(), suffix = headers[0].size();
+  for (size_t p = 1; p < headers.size(); ++p) {
+    const std::u32string &a = headers[p - 1], &b = headers[p];
+    size_t same = 0;
+    while (same < a.size() && same < b.size() && a[same] == b[same]) ++same;
+    prefix = std::min(prefix, same);
+    same = 0;
+    while (same < headers[0].size() && same < b.size() &&
+           headers[0][headers[0].size() - 1 - same] == b[b.size() - 1 - same])
+      ++same;
+    suffix = std::min(suffix, same);
+  }
   ASSERT_GE(prefix, 10u) << "the program's name and more head every page";
-  std::map<char32_t, char> digits;
-  for (size_t p = 0; p < 9; ++p) digits.emplace(headers[p][prefix], static_cast<char>('1' + p));
-  digits.emplace(headers[9][prefix + 1], '0');
-  ASSERT_EQ(digits.size(), 10u) << "ten different glyphs for the digits";
-  for (size_t p = 0; p < headers.size(); ++p) {
-    EXPECT_EQ(headers[p].substr(0, prefix), headers[0].substr(0, prefix)) << "page " << p + 1;
-    const std::string number = std::to_string(p + 1);
-    std::string read;
-    for (size_t c = 0; c < number.size() && prefix + c < headers[p].size(); ++c) {
-      const auto digit = digits.find(headers[p][prefix + c]);
-      read += digit != digits.end() ? digit->second : '?';
+  ASSERT_GE(suffix, 8u) << "the date ends every page's header";
+  std::vector<std::u32string> numbers;
+  for (const std::u32string& header : headers) {
+    ASSERT_GE(header.size(), prefix + suffix);
+    numbers.push_back(header.substr(prefix, header.size() - prefix - suffix));
+  }
+  // The digits read as blanks: those of the one-digit pages that show none, and 0 when page 10
+  // shows one glyph.
+  std::set<char> blank;
+  for (size_t p = 0; p < 9; ++p)
+    if (numbers[p].empty()) blank.insert(static_cast<char>('1' + p));
+  if (numbers[9].size() == 1) blank.insert('0');
+  ASSERT_LE(blank.size(), 3u) << "most digits can be read";
+  std::map<char32_t, char> digitOf;
+  std::map<char, char32_t> glyphOf;
+  for (size_t p = 0; p < numbers.size(); ++p) {
+    std::string number;
+    for (const char c : std::to_string(p + 1))
+      if (!blank.contains(c)) number += c;
+    ASSERT_EQ(numbers[p].size(), number.size()) << "page " << p + 1;
+    for (size_t c = 0; c < number.size(); ++c) {
+      EXPECT_EQ(digitOf.try_emplace(numbers[p][c], number[c]).first->second, number[c])
+          << "page " << p + 1;
+      EXPECT_EQ(glyphOf.try_emplace(number[c], numbers[p][c]).first->second, numbers[p][c])
+          << "page " << p + 1;
     }
-    EXPECT_EQ(read, number) << "page " << p + 1;
   }
 }
 
