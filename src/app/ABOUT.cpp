@@ -1,6 +1,6 @@
 #include "app/ABOUT.h"
 
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 #include "app/mokuzaiki2012MAIN.h"
 #include "model/settings.h"
 

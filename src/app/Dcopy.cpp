@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "editor/undo_ring.h"
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 #include "app/mokuzaiki2012MAIN.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"

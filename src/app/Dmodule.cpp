@@ -1,7 +1,7 @@
 #include "app/Dmodule.h"
 
 #include "editor/grid_renumbering.h"
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 #include "app/mokuzaiki2012MAIN.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 #include "app/grid_editing.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"

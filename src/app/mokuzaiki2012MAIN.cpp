@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "editor/plan_coords.h"
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 #include "app/outline_view.h"
 #include "app/undo_view.h"
 #include "model/plan_tables.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 #include "model/element_records.h"
 
 TDhashiraDlg* DhashiraDlg = nullptr;

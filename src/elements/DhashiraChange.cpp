@@ -1,7 +1,7 @@
 #include "elements/DhashiraChange.h"
 
 #include "editor/undo_ring.h"
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 
 ThashiraChangeDlg* hashiraChangeDlg = nullptr;
 int gColumnEdit[6] = {};

@@ -1,6 +1,6 @@
 #include "elements/Dkabe.h"
 
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 
 TDkabeDlg* DkabeDlg = nullptr;
 WallRecord gNewWall = {.deterioration = DeteriorationNone};

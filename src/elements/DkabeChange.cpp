@@ -1,7 +1,7 @@
 #include "elements/DkabeChange.h"
 
 #include "editor/undo_ring.h"
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 #include "catalogue/wall_lookups.h"
 #include "elements/Dkabe.h"
 #include "model/plan_tables.h"

@@ -1,6 +1,6 @@
 #include "elements/column_controls.h"
 
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/form_layout.h"
+#include "platform/core/form_layout.h"
 #include "model/catalogue_tables.h"
 #include "platform/core/format.h"
 #include "elements/typed_number.h"
