@@ -133,8 +133,8 @@ TEST_F(PrintToQueueTest, AWholeReportComesOutOfTheQueueWithEveryPageAndItsHeader
   // some other character, the same one throughout the document, and a few glyphs as blanks
   // (which ones depends on the order the glyphs first appear in, the printing time among them).
   // So the headers are read by their glyphs: every page's header is the same program, document
-  // and building before the page number and the same date after it, and the numbers' glyphs
-  // stand one for one for the digits of 1, 2, 3, ... on the pages in order.
+  // and building before the page number, and the numbers' glyphs stand one for one for the
+  // digits of 1, 2, 3, ... on the pages in order.
   std::vector<std::u32string> headers;
   for (const std::string& page : pages) {
     std::u32string header;
@@ -142,24 +142,30 @@ TEST_F(PrintToQueueTest, AWholeReportComesOutOfTheQueueWithEveryPageAndItsHeader
     headers.push_back(header);
   }
   ASSERT_GE(headers.size(), 12u);
-  size_t prefix = headers[0].size(), suffix = headers[0].size();
+  size_t prefix = headers[0].size();
   for (size_t p = 1; p < headers.size(); ++p) {
     const std::u32string &a = headers[p - 1], &b = headers[p];
     size_t same = 0;
     while (same < a.size() && same < b.size() && a[same] == b[same]) ++same;
     prefix = std::min(prefix, same);
-    same = 0;
-    while (same < headers[0].size() && same < b.size() &&
-           headers[0][headers[0].size() - 1 - same] == b[b.size() - 1 - same])
-      ++same;
-    suffix = std::min(suffix, same);
   }
   ASSERT_GE(prefix, 10u) << "the program's name and more head every page";
-  ASSERT_GE(suffix, 8u) << "the date ends every page's header";
+  // The date and time follow the number after a separator; the time goes on while the pages are
+  // printed. The separator is the glyph after the one-digit numbers on most of the first nine
+  // pages (a separator read as a blank leaves the date's first glyph there, which is then taken
+  // for a digit read as a blank).
+  std::map<char32_t, int> after;
+  for (size_t p = 0; p < 9; ++p)
+    if (headers[p].size() > prefix + 1) ++after[headers[p][prefix + 1]];
+  const char32_t separator =
+      std::max_element(after.begin(), after.end(), [](auto& a, auto& b) {
+        return a.second < b.second;
+      })->first;
   std::vector<std::u32string> numbers;
   for (const std::u32string& header : headers) {
-    ASSERT_GE(header.size(), prefix + suffix);
-    numbers.push_back(header.substr(prefix, header.size() - prefix - suffix));
+    const size_t end = header.find(separator, prefix);
+    ASSERT_NE(end, std::u32string::npos) << "the date follows the number";
+    numbers.push_back(header.substr(prefix, end - prefix));
   }
   // The digits read as blanks: those of the one-digit pages that show none, and 0 when page 10
   // shows one glyph.
