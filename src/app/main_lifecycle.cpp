@@ -1,4 +1,5 @@
-// The document's life cycle: the reset, new, open, overwrite, save as, and the save on closing.
+// The document's life cycle: the reset, new, open, the derivation and start of a document read or
+// reset, overwrite, save as, and the save on closing.
 #include <algorithm>
 
 #include "editor/grid_lines.h"
