@@ -159,13 +159,31 @@ void TmokuzaikiForm::BsusumuClick() {
   Sheet.Invalidate();
 }
 
+namespace {
+
+// What a save writes, but for the hand-entered floor areas while they are not in use: the dialogs
+// preset them with the computed areas, which the calculation does not read then.
+std::string EditedContent() {
+  if (gManualFloorAreaFlag == 1) return ProjectFileBytes();
+  double floors[kPlans][kFloors] = {};
+  double regions[kRegions][kPlans][kFloors] = {};
+  std::swap(floors, gManualFloorAreas);
+  std::swap(regions, gManualRegionAreas);
+  std::string content = ProjectFileBytes();
+  std::swap(floors, gManualFloorAreas);
+  std::swap(regions, gManualRegionAreas);
+  return content;
+}
+
+}  // namespace
+
 // Whatever a dialog changes that a save writes is an edit like the plan view's: comparing what a
 // save would write before and after it catches every setting of every dialog, and a dialog
 // confirmed without a change leaves the flag as it was.
 void TmokuzaikiForm::ShowSettingsDialog(plat::Form& dialog) {
-  const std::string before = ProjectFileBytes();
+  const std::string before = EditedContent();
   dialog.ShowModal();
-  if (ProjectFileBytes() == before) return;
+  if (EditedContent() == before) return;
   gModified = 1;
   Sheet.Invalidate();
 }

@@ -1,4 +1,5 @@
-// The document's life cycle: the reset, new, open, overwrite, save as, and the save on closing.
+// The document's life cycle: the reset, new, open, the derivation and start of a document read or
+// reset, overwrite, save as, and the save on closing.
 #include <algorithm>
 
 #include "editor/grid_lines.h"
@@ -6,6 +7,7 @@
 #include "app/grid_editing.h"
 #include "app/main_steps.h"
 #include "app/mokuzaiki2012MAIN.h"
+#include "app/retrofit_comparison.h"
 #include "elements/Dkiso.h"
 #include "elements/Dsen.h"
 #include "elements/Dyuka.h"
@@ -93,25 +95,22 @@ DocumentRead ReadDocumentFile(const std::string& path) {
   }
   SetFileName(gFileName, path);
   SetCaptionFromFileName();
-  DeriveReadDocument();
   return DocumentRead::Read;
 }
 
 void RecomputeExistingState() {
-  if (gCurrentPlan <= 0 || gCurrentPlan >= kPlans) return;
-  const int plan = gCurrentPlan;
-  gCurrentPlan = 0;
-  gSheetPaintSteps.determineCornerColumns();
-  gSheetPaintSteps.computeWallStrength();
-  gCurrentPlan = plan;
+  if (gCurrentPlan > 0 && gCurrentPlan < kPlans) CalculateComparedPlan(gSheetPaintSteps, 0);
 }
 
-void DeriveReadDocument() {
+void DeriveDocument() {
   gFoundationClass = DeriveFoundationClass(gFoundationConstruction, gFoundationCracks, gFootingTie);
   ComputeDeteriorationPoints();
-  // The file's grid may reach further than the grid the sheet was sized to before the read.
+  // The document's grid may reach further than the grid the sheet was sized to.
   FitSheetToScale();
+  CheckGridAndExtents();
+  LabelGridLines();
   RecomputeExistingState();
+  RecomputeCurrentPlan();
 }
 
 void ResetDocument(int mode) {
@@ -176,10 +175,7 @@ void TmokuzaikiForm::FileNew1Execute() {
     return;
   }
   ResetDocument(1);
-  FitSheetToScale();
-  gOutlineAtDocumentStart = 1;
-  gaiyouDlg->ShowModal();
-  gModified = 0;
+  StartDocument();
 }
 
 void TmokuzaikiForm::FileOpen1Execute() {
@@ -203,11 +199,14 @@ void TmokuzaikiForm::FileOpen1Execute() {
   gGridWarningArmed = 1;
   CheckGridAndExtents();
   OfferRecentreData();
-  FitSheetToScale();
   CheckPlanRadio();
-  gOutlineAtDocumentStart = 1;
-  gaiyouDlg->ShowModal();
+  StartDocument();
+}
 
+void TmokuzaikiForm::StartDocument() {
+  DeriveDocument();
+  gOutlineAtDocumentStart = 1;
+  ShowSettingsDialog(*gaiyouDlg);
   // The outline may have changed what the existing state's results rest on.
   RecomputeExistingState();
 }

@@ -201,6 +201,7 @@ void TmokuzaikiForm::LoadCommandLineFile() {
     CheckPlanRadio();
     CheckGridAndExtents();
     OfferRecentreData();
+    DeriveDocument();
   }
   startUpDialogOpen_ = false;
   // The load drew nothing: the drawing pass, and with it the first-paint dialogs, follow.
@@ -210,10 +211,8 @@ void TmokuzaikiForm::LoadCommandLineFile() {
 void TmokuzaikiForm::ShowFirstPaintDialogs() {
   startUpDialogOpen_ = true;
   gOutlineAtDocumentStart = 1;
-  AboutBox->ShowModal();
-  gaiyouDlg->ShowModal();
-  // As after the open command's outline dialog.
-  RecomputeExistingState();
+  ShowSettingsDialog(*AboutBox);
+  StartDocument();
   gFirstPaintPending = 0;
   startUpDialogOpen_ = false;
 }

@@ -281,6 +281,9 @@ class TmokuzaikiForm : public plat::Form {
   void ShowOutlineOnTabs(int outerTab, int innerTab);
   // Shows a dialog that may change what a save writes; a change marks the document modified.
   void ShowSettingsDialog(plat::Form& dialog);
+  // A document just read or reset: derived, shown in the outline dialog, which only OK ends and
+  // whose changes are edits, and its existing state recomputed for the settings confirmed.
+  void StartDocument();
   void LoadCommandLineFile();
   void ShowFirstPaintDialogs();
   void GridClick(plat::MouseButton button, int x, int y);
@@ -330,13 +333,16 @@ bool FitsFileName(const std::string& path);
 // it, and emptied again ("無題") when the reader fails; an unreadable file changes nothing.
 DocumentRead ReadDocumentFile(const std::string& path);
 
-// What the outline dialog's OK derives from the settings read (the foundation class, the
-// deterioration points and factors), the sheet sized to the grid read, and the existing state
-// recomputed for a retrofit plan: a document read shows the same scores by every path.
-void DeriveReadDocument();
+// Everything the dialogs and the panel show that is worked out from a document just read or
+// reset: what the outline dialog's OK derives (the foundation class, the deterioration points and
+// factors), the sheet sized to the grid, the grid's origin lines, and the calculation of the
+// current plan (the floor areas and centres of every plan) after that of the existing state it is
+// compared with. Every way to a document runs it before any dialog shows the document, so that
+// every way shows the same.
+void DeriveDocument();
 
-// With a retrofit plan current, the existing state's corner columns and wall strengths, which the
-// retrofit-difference flags of the next repaint compare with.
+// With a retrofit plan current, the existing state's results, from its required strength to its
+// columns' axial forces, which the retrofit-difference flags of the next repaint compare with.
 void RecomputeExistingState();
 
 // Takes the scale of the combo, sizes the sheet to the whole grid, carries the scroll positions

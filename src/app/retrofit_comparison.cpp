@@ -88,23 +88,26 @@ bool RetrofitPlansHaveWalls() {
 
 }  // namespace
 
+void CalculateComparedPlan(const SheetPaintSteps& step, int plan) {
+  // The steps work on the current plan: the plan is made current for them. The current plan's
+  // own calculation follows and rewrites whatever is not kept per plan.
+  const int current = gCurrentPlan;
+  gCurrentPlan = plan;
+  step.sortColumnOrder();
+  step.determineCornerColumns();
+  step.computeRequiredStrength();
+  step.buildWallDirectionLists();
+  step.computeWallStrength();
+  step.checkColumnAxialForce();
+  gCurrentPlan = current;
+  gCalculatedFrom[plan] = FingerprintOf(plan);
+}
+
 void RefreshOtherPlans(const SheetPaintSteps& step) {
   if (!RetrofitPlansHaveWalls()) return;
-  const int current = gCurrentPlan;
   for (int plan = 0; plan < kPlans; ++plan) {
-    if (plan == current) continue;
-    if (FingerprintOf(plan) == gCalculatedFrom[plan]) continue;
-    // The steps work on the current plan: the plan is made current for them. The current
-    // plan's own calculation follows and rewrites whatever is not kept per plan.
-    gCurrentPlan = plan;
-    step.sortColumnOrder();
-    step.determineCornerColumns();
-    step.computeRequiredStrength();
-    step.buildWallDirectionLists();
-    step.computeWallStrength();
-    step.checkColumnAxialForce();
-    gCurrentPlan = current;
-    gCalculatedFrom[plan] = FingerprintOf(plan);
+    if (plan != gCurrentPlan && FingerprintOf(plan) != gCalculatedFrom[plan])
+      CalculateComparedPlan(step, plan);
   }
 }
 

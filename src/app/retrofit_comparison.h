@@ -7,7 +7,11 @@
 
 struct SheetPaintSteps;
 
-// Before the current plan's calculation: the other plans' comparison results.
+// A plan's comparison results, from its required strength to its columns' axial forces, computed
+// with the plan made current for the time, and noted as computed from its tables as they are.
+void CalculateComparedPlan(const SheetPaintSteps& step, int plan);
+// Before the current plan's calculation: the other plans' comparison results, for each plan whose
+// tables changed since.
 void RefreshOtherPlans(const SheetPaintSteps& step);
 // After it: notes the tables the current plan was calculated from.
 void NoteCurrentPlanCalculated();

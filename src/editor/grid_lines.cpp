@@ -291,6 +291,19 @@ void Annotate(const Annotation& axis, int first, int last, const LineNames& name
   }
 }
 
+// The first and last lines each way that the extents reach, when they enclose an area.
+struct ExtentLines {
+  int minX, maxX, minY, maxY;
+};
+std::optional<ExtentLines> LinesWithinExtents() {
+  const ExtentLines e{ClampGridIndex(gAllExtents[kExtentMinX]),
+                      ClampGridIndex(gAllExtents[kExtentMaxX]),
+                      ClampGridIndex(gAllExtents[kExtentMinY]),
+                      ClampGridIndex(gAllExtents[kExtentMaxY])};
+  if (!(e.minX < e.maxX && e.minY < e.maxY)) return std::nullopt;
+  return e;
+}
+
 }  // namespace
 
 void CheckGridAndExtents() {
@@ -300,14 +313,24 @@ void CheckGridAndExtents() {
   }
 }
 
+void LabelGridLines() {
+  ClearLabels();
+  const std::optional<ExtentLines> e = LinesWithinExtents();
+  if (!e) return;
+  // A direction without a main line within the extents keeps its origin line.
+  const int originX = LabelLines(gGridKindX, gGridLabelX, e->minX, e->maxX, kXNames, gGridNaming & 1);
+  if (originX >= 0) gOriginLineX = originX;
+  const int originY =
+      LabelLines(gGridKindY, gGridLabelY, e->maxY, e->minY, kYNames, (gGridNaming >> 1) & 1);
+  if (originY >= 0) gOriginLineY = originY;
+}
+
 void DrawGridLines(plat::Canvas& canvas) {
   const std::optional<ShortInterval> shortInterval = FindShortInterval();
-  ClearLabels();
-  const int minX = ClampGridIndex(gAllExtents[kExtentMinX]);
-  const int maxX = ClampGridIndex(gAllExtents[kExtentMaxX]);
-  const int minY = ClampGridIndex(gAllExtents[kExtentMinY]);
-  const int maxY = ClampGridIndex(gAllExtents[kExtentMaxY]);
-  if (!(minX < maxX && minY < maxY)) return;
+  LabelGridLines();
+  const std::optional<ExtentLines> e = LinesWithinExtents();
+  if (!e) return;
+  const auto [minX, maxX, minY, maxY] = *e;
 
   canvas.pen = plat::Pen{.color = gPalette[kAnnotationPen], .width = 1, .style = plat::PenStyle::Solid,
                          .mode = plat::PenMode::Copy};
@@ -317,14 +340,6 @@ void DrawGridLines(plat::Canvas& canvas) {
   const int firstY = (gGridNaming >> 1) & 1;
   Annotate(XAnnotation{canvas, gGridY[maxY]}, minX, maxX, kXNames, firstX);
   Annotate(YAnnotation{canvas, gGridX[minX]}, maxY, minY, kYNames, firstY);
-
-  // A direction without a main line within the extents keeps its origin line.
-  if (const int origin = LabelLines(gGridKindX, gGridLabelX, minX, maxX, kXNames, firstX); origin >= 0) {
-    gOriginLineX = origin;
-  }
-  if (const int origin = LabelLines(gGridKindY, gGridLabelY, maxY, minY, kYNames, firstY); origin >= 0) {
-    gOriginLineY = origin;
-  }
 
   if (shortInterval && gGridWarningArmed == 1) {
     RaiseShortIntervalNotice(*shortInterval);

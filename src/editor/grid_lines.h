@@ -7,7 +7,11 @@
 // Recomputes gPlanExtents and gAllExtents from the element tables of plans 0..2.
 void CheckGridAndExtents();
 
-// Rebuilds the labels and origin lines from gAllExtents and draws the annotation around the
+// Rebuilds the labels of the lines within gAllExtents and, from them, the origin lines that the
+// calculation measures from.
+void LabelGridLines();
+
+// Rebuilds the labels and origin lines (LabelGridLines) and draws the annotation around the
 // drawing: leaders, numbered circles and dimension chains. A short or reversed interval between
 // neighbouring lines raises a notice (once until gGridWarningArmed is set again), which the main
 // window shows after the paint.

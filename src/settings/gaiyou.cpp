@@ -240,6 +240,53 @@ void TgaiyouDlg::FormShow() {
   // 15.
   CancelBtn.SetEnabled(gOutlineAtDocumentStart != 1);
   Repaint();
+  HoldWhatShowsNothing();
+}
+
+namespace {
+
+// A roof and wall pair as one state.
+int PairState(const OutlineChoice& roof, const OutlineChoice& wall) {
+  return 4 * (roof.Selected() + 1) + wall.Selected() + 1;
+}
+
+bool IsZoneFactor(double factor) {
+  return std::ranges::find(kZoneFactors, factor) != std::end(kZoneFactors);
+}
+
+}  // namespace
+
+void TgaiyouDlg::HoldWhatShowsNothing() {
+  held_.clear();
+  const auto hold = [this](const void* control, int state) { held_.push_back({control, state}); };
+  if (gDiagnosisMethod < MethodPrecise1 || gDiagnosisMethod > MethodNewVerification)
+    hold(&method, method.Selected());
+  for (const ChoiceField& c : choices) {
+    if (!c.lastWhenOutOfRange && (*c.setting < 0 || *c.setting >= c.choice->Count()))
+      hold(c.choice, c.choice->Selected());
+  }
+  if (std::ranges::find(kVerificationDeteriorations, gVerificationDeterioration) ==
+      std::end(kVerificationDeteriorations))
+    hold(&verificationDeterioration, verificationDeterioration.Selected());
+  if (gSnowCase != 0 && gSnowCase != 1) hold(&snowCase, snowCase.Selected());
+  for (int plan = 0; plan < kPlans; ++plan) {
+    if (gRoofWallSpec[plan] < 0 || gRoofWallSpec[plan] > 3)
+      hold(&roof[plan], PairState(roof[plan], wall[plan]));
+  }
+  for (int i = 0; i < 8; ++i) {
+    if (*displayFlags[i] != 0 && *displayFlags[i] != 1)
+      hold(displaySwitches[i], displaySwitches[i]->Checked());
+  }
+  if (!IsZoneFactor(gZoneFactor)) hold(zone, zone->ItemIndex());
+  // A factor between two depths shows the lower one.
+  if (SnowFactorOfDepthItem(snowDepth->ItemIndex()) != gSnowFactor)
+    hold(snowDepth, snowDepth->ItemIndex());
+}
+
+bool TgaiyouDlg::LeftAlone(const void* control, int state) const {
+  return std::ranges::find_if(held_, [&](const HeldControl& h) {
+           return h.control == control && h.state == state;
+         }) != held_.end();
 }
 
 namespace {
@@ -283,9 +330,10 @@ void TgaiyouDlg::OKBtnClick() {
     if (const int s = choice.Selected(); s >= 0) setting = s;
   };
   store(mode, gOperatingMode);
-  store(method, gDiagnosisMethod);
+  if (!LeftAlone(&method, method.Selected())) store(method, gDiagnosisMethod);
   for (const ChoiceField& c : choices) {
     const int s = c.choice->Selected();
+    if (LeftAlone(c.choice, s)) continue;
     if (s >= 0) {
       *c.setting = s;
     } else if (c.lastWhenNone) {
@@ -294,9 +342,10 @@ void TgaiyouDlg::OKBtnClick() {
   }
   for (const FlagField& f : flags) *f.flag = f.box->Checked() ? 1 : 0;
 
-  gSnowFactor = SnowFactorOfDepthItem(std::max(snowDepth->ItemIndex(), 0));
+  if (!LeftAlone(snowDepth, snowDepth->ItemIndex()))
+    gSnowFactor = SnowFactorOfDepthItem(std::max(snowDepth->ItemIndex(), 0));
   if (gOutlineMainWindow.enableSnowCase) gOutlineMainWindow.enableSnowCase(gSnowFactor != 0);
-  if (zone->ItemIndex() >= 0 && zone->ItemIndex() < 5)
+  if (zone->ItemIndex() >= 0 && zone->ItemIndex() < 5 && !LeftAlone(zone, zone->ItemIndex()))
     gZoneFactor = kZoneFactors[zone->ItemIndex()];
 
   for (const TextField& t : texts) plat::CopyTerminated(t.field, t.size, t.edit->Text());
@@ -319,7 +368,8 @@ void TgaiyouDlg::OKBtnClick() {
   }
 
   for (int plan = 0; plan < kPlans; ++plan) {
-    if (roof[plan].Selected() >= 0 && wall[plan].Selected() >= 0)
+    if (roof[plan].Selected() >= 0 && wall[plan].Selected() >= 0 &&
+        !LeftAlone(&roof[plan], PairState(roof[plan], wall[plan])))
       gRoofWallSpec[plan] = 2 * roof[plan].Selected() + wall[plan].Selected();
     for (int row = 0; row < kLawAreaRows; ++row)
       gLawAreas[row][plan] = ValueOf(*lawAreas[row][plan]);
@@ -346,11 +396,14 @@ void TgaiyouDlg::OKBtnClick() {
                                  std::max(eccentricityC.Selected(), 0)});
   }
   gGridNaming = (gridX.Selected() == 1 ? 1 : 0) + (gridY.Selected() == 1 ? 2 : 0);
-  for (int i = 0; i < 8; ++i) *displayFlags[i] = displaySwitches[i]->Checked() ? 1 : 0;
-  if (gSnowFactor == 0 || snowCase.Selected() == 0) {
+  for (int i = 0; i < 8; ++i) {
+    const bool checked = displaySwitches[i]->Checked();
+    if (!LeftAlone(displaySwitches[i], checked)) *displayFlags[i] = checked ? 1 : 0;
+  }
+  if (gSnowFactor == 0) {
     gSnowCase = 0;
-  } else if (snowCase.Selected() == 1) {
-    gSnowCase = 1;
+  } else if (const int s = snowCase.Selected(); s >= 0 && !LeftAlone(&snowCase, s)) {
+    gSnowCase = s;
   }
   for (int part = 0; part < 6; ++part)
     for (int w = 0; w < 3; ++w) gUnitLoads[part][w] = ValueOf(*unitLoads[part][w]);
@@ -362,7 +415,8 @@ void TgaiyouDlg::OKBtnClick() {
         gManualRegionAreas[region][plan][floor] = ValueOf(*floorAreas[plan][floor][region + 1]);
     }
   }
-  if (const int s = verificationDeterioration.Selected(); s >= 0)
+  if (const int s = verificationDeterioration.Selected();
+      s >= 0 && !LeftAlone(&verificationDeterioration, s))
     gVerificationDeterioration = kVerificationDeteriorations[s];
 
   gOutlineAtDocumentStart = 0;

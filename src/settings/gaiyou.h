@@ -185,6 +185,16 @@ class TgaiyouDlg : public plat::Form {
 
  private:
   void LayOut();
+  // The controls that showing left as they were, having nothing that shows the stored value
+  // (precise method 2, a rule out of range, a zone factor not offered...), with the state they
+  // kept. OK keeps the stored value of each one the user left in that state.
+  struct HeldControl {
+    const void* control;
+    int state;
+  };
+  void HoldWhatShowsNothing();
+  bool LeftAlone(const void* control, int state) const;
+  std::vector<HeldControl> held_;
   std::vector<std::unique_ptr<plat::Control>> owned_;
 };
 

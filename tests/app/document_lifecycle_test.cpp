@@ -3,15 +3,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "elements/Dkabe.h"
 #include "elements/Dkiso.h"
 #include "elements/Dyagiri.h"
+#include "house_drawing.h"
 #include "main_window_fixture.h"
 #include "model/deterioration.h"
 #include "model/grid.h"
+#include "model/result_tables.h"
 #include "model/settings.h"
 #include "platform/core/cp932.h"
 #include "projectfile/project_file.h"
@@ -170,6 +173,14 @@ class OpenTest : public MainWindowTest {
     gReaderSucceeds = true;
   }
 
+  // Saves the document as it stands under `name` in the test's folder.
+  std::string SaveAs(const char* name) {
+    const std::string path = Folder() + name;
+    dialogs.Save(path);
+    mokuzaikiForm->FileSaveAsItem.Click();
+    return path;
+  }
+
   // Opens `path` through the open command: an unreadable file ends it with its message, a file
   // that a reader takes goes on to the outline dialog.
   void Open(const std::string& path, bool unreadable) {
@@ -269,31 +280,113 @@ TEST_F(OpenTest, AFailedReadLeavesAnEmptyUntitledDocument) {
 std::string gOpenTrace;
 int gPlanOfFile = 0;
 
-// With a retrofit plan read as the current one, the open command computes the corner columns
-// and the wall strengths of the existing state, through the repaint's own steps, and restores
-// the plan: once after the read and once more after the outline dialog, whose settings they rest
-// on.
+// Before the outline dialog shows a document read, the open command works out the current plan
+// and, with a retrofit plan current, first the existing state it is compared with, each from its
+// own required strength (its floor areas and centre of gravity), through the repaint's own steps;
+// after the dialog, whose settings they rest on, the existing state once more. The plan read stays
+// current.
 TEST_F(OpenTest, ARetrofitPlanReadRecomputesTheExistingState) {
   gProjectFileReaders[0].read = [](plat::File&) {
     gCurrentPlan = gPlanOfFile;
     return true;
   };
-  gSheetPaintSteps.determineCornerColumns = [] {
-    gOpenTrace += "corners of plan " + std::to_string(gCurrentPlan) + ";";
+  gSheetPaintSteps.computeRequiredStrength = [] {
+    gOpenTrace += "required " + std::to_string(gCurrentPlan) + ";";
   };
   gSheetPaintSteps.computeWallStrength = [] {
-    gOpenTrace += "walls of plan " + std::to_string(gCurrentPlan) + ";";
+    gOpenTrace += "walls " + std::to_string(gCurrentPlan) + ";";
   };
   const std::string path = Folder() + "house.tyc";
   WriteFile(path, "ytc\0"sv);
-  for (int plan : {2, 0}) {
+  for (int plan : {2, 1, 0}) {
     gPlanOfFile = plan;
     gOpenTrace.clear();
-    Open(path, false);
-    const std::string once = "corners of plan 0;walls of plan 0;";
-    EXPECT_EQ(gOpenTrace, plan != 0 ? once + once : "") << plan;
+    dialogs.Open(path).Modal("gaiyouDlg", [](plat::Form& f) {
+      gOpenTrace += "dialog;";
+      ConfirmOutline(f);
+    });
+    mokuzaikiForm->FileOpenItem.Click();
+    const std::string existing = plan == 0 ? "" : "required 0;walls 0;";
+    const std::string number = std::to_string(plan);
+    EXPECT_EQ(gOpenTrace, existing + "required " + number + ";walls " + number + ";dialog;" +
+                              existing)
+        << plan;
     EXPECT_EQ(gCurrentPlan, plan);
     EXPECT_TRUE(mokuzaikiForm->PlanRadio(plan).Checked());
+  }
+}
+
+// The dialog after an open shows the floor areas of the house just read, not those of the one
+// before, and its OK presets the hand entry with them: a save writes the house's own areas.
+TEST_F(OpenTest, TheOutlineAfterAnOpenShowsTheAreasOfTheHouseRead) {
+  DrawHouse(0, 96, 9, 8);
+  const std::string first = SaveAs("first.tyc");
+  ClearElementCounts();
+  DrawHouse(0, 98, 4, 4);
+  const std::string second = SaveAs("second.tyc");
+  constexpr double kSecondArea = (4 * 0.91) * (4 * 0.91);
+
+  Restart();
+  dialogs.Open(first).Modal("gaiyouDlg", ConfirmOutline);
+  mokuzaikiForm->FileOpenItem.Click();
+  Paint();
+  dialogs.Open(second).Modal("gaiyouDlg", [](plat::Form& f) {
+    auto& d = static_cast<TgaiyouDlg&>(f);
+    EXPECT_FALSE(d.manualAreas->Checked());
+    EXPECT_EQ(d.floorAreas[0][0][0]->edit->Text(), u"13.250");
+    d.OKBtn.Click();
+  });
+  mokuzaikiForm->FileOpenItem.Click();
+  ASSERT_TRUE(dialogs.Done());
+  const std::string saved = SaveAs("saved.tyc");
+
+  gManualFloorAreas[0][0] = 0;
+  ASSERT_TRUE(ReadProjectFileBytes(std::string_view(ReadFile(saved)).substr(4), true));
+  EXPECT_NEAR(gManualFloorAreas[0][0], kSecondArea, 0.0005) << "the file keeps thousandths";
+}
+
+// What is typed into the outline dialog that the program shows itself is an edit, and 終了 asks
+// about it; a document only shown and confirmed there is none.
+TEST_F(OpenTest, TheOutlineAtADocumentsStartMarksWhatIsTypedInIt) {
+  DrawHouse(0, 98, 4, 4);
+  const std::string house = SaveAs("house.tyc");
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // the dialogs before the outline dialog
+    std::function<void()> start;
+  };
+  const Case cases[] = {
+      {"start-up",
+       [this] {
+         gFirstPaintPending = 1;
+         dialogs.Modal("AboutBox", [](plat::Form& f) { f.SetModalResult(plat::kMrOk); });
+       },
+       [this] { Paint(); }},
+      {"新規", [] {}, [] { mokuzaikiForm->FileNewItem.Click(); }},
+      {"開く", [this, &house] { dialogs.Open(house); },
+       [] { mokuzaikiForm->FileOpenItem.Click(); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool typed : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (typed ? ", a name typed" : ", confirmed"));
+      Restart();
+      gBuildingName[0] = u'\0';  // which a reset keeps
+      mokuzaikiForm->Show();
+      c.before();
+      dialogs.Modal("gaiyouDlg", [typed](plat::Form& f) {
+        if (typed) dynamic_cast<plat::Edit&>(*f.Find("Eshoname")).Type(u"木造邸");
+        ConfirmOutline(f);
+      });
+      c.start();
+      Paint();
+      ASSERT_TRUE(dialogs.Done());
+      EXPECT_EQ(gModified, typed ? 1 : 0);
+      EXPECT_EQ(mokuzaikiForm->Buwagaki.Enabled(), typed) << "上書";
+      if (typed) dialogs.Message(plat::kIdNo, u"保存してから終了しますか？");
+      mokuzaikiForm->FileExitItem.Click();
+      EXPECT_FALSE(mokuzaikiForm->Visible());
+      EXPECT_TRUE(dialogs.Done());
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/ABOUT.h"
 #include "catalogue/Dkabetsuika.h"
 #include "catalogue/element_data_file.h"
+#include "house_drawing.h"
 #include "main_window_fixture.h"
 #include "model/catalogue_tables.h"
 #include "model/result_tables.h"
@@ -129,6 +130,47 @@ TEST_F(SettingsDialogTest, AChangeInADialogMarksTheDocumentAndOkAloneDoesNot) {
   }
   plat::CopyTerminated(gFloorSpecNames[17], kSpecNameLength, kept);
   gVerificationEnabled = verification;
+}
+
+// With the hand entry off, OK copies the computed floor areas into it only as a preset, which the
+// calculation does not read: 概要 and 設定・詳細確認 confirmed over a drawn house mark nothing,
+// while ticking the hand entry does.
+TEST_F(SettingsDialogTest, ThePresetOfTheHandEnteredAreasIsNoEdit) {
+  const auto confirm = [](bool tickHandEntry) {
+    return [tickHandEntry](plat::Form& f) {
+      if (auto* d = dynamic_cast<TgaiyouDlg*>(&f)) {
+        d->manualAreas->SetChecked(tickHandEntry);
+        d->OKBtn.Click();
+      } else {
+        auto& k = static_cast<TkaberyouDlg&>(f);
+        k.Cyukamenshuusei.SetChecked(tickHandEntry);
+        k.OKBtn.Click();
+      }
+    };
+  };
+  struct Case {
+    const char* what;
+    void (TmokuzaikiForm::*open)();
+    const char* form;
+  };
+  const Case cases[] = {{"概要", &TmokuzaikiForm::BgaiyouClick, "gaiyouDlg"},
+                        {"設定・詳細確認", &TmokuzaikiForm::BkaberyouClick, "kaberyouDlg"}};
+  for (const Case& c : cases) {
+    for (const bool tick : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (tick ? ", hand entry ticked" : ""));
+      Restart();
+      mokuzaikiForm->Show();
+      DrawHouse(0, 98, 4, 4);
+      Paint();
+      gModified = 0;
+      gManualFloorAreaFlag = 0;
+      gManualFloorAreas[0][0] = 0;
+      dialogs.Modal(c.form, confirm(tick));
+      (mokuzaikiForm->*c.open)();
+      EXPECT_NEAR(gManualFloorAreas[0][0], (4 * 0.91) * (4 * 0.91), 0.0005) << "preset";
+      EXPECT_EQ(gModified, tick ? 1 : 0);
+    }
+  }
 }
 
 // The panel's plan radios, display switches and snow radios set what the file keeps: a click

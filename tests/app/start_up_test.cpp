@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "house_drawing.h"
 #include "main_window_fixture.h"
 #include "model/deterioration.h"
 #include "model/grid.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
 #include "platform/core/cp932.h"
+#include "result_tables_snapshot.h"
 #include "settings/gaiyou.h"
 
 namespace {
@@ -178,6 +180,48 @@ TEST_F(StartUpTest, TheStartUpDialogsComeOneAtATimeRecentringFirst) {
                              "open データ位置の問い合わせ", "close データ位置の問い合わせ",
                              "open AboutBox", "close AboutBox", "open gaiyouDlg", "close gaiyouDlg"}));
   EXPECT_EQ(gFirstPaintPending, 0);
+}
+
+// A house whose retrofit plan 2, current, has a wall more than the existing state, so that the
+// existing state's centres and eccentricities differ from the plan's. Every result of every plan
+// is the same once the document has started by either way, and after the repaint that follows.
+TEST_F(StartUpTest, TheOpenCommandAndTheCommandLineLeaveTheSameResultsInEveryPlan) {
+  DrawHouse(0, 96, 8, 6);
+  DrawHouse(2, 96, 8, 6, 1);
+  mokuzaikiForm->Rkaishu2.SetChecked(true);
+  const std::string path = Folder() + "retrofit.tyc";
+  dialogs.Save(path);
+  mokuzaikiForm->FileSaveAsItem.Click();
+  const auto startUpDialogs = [this] {
+    gFirstPaintPending = 1;
+    dialogs.Modal("AboutBox", [](plat::Form& f) { f.SetModalResult(plat::kMrOk); })
+        .Modal("gaiyouDlg", ConfirmOutline);
+  };
+
+  NewRun();
+  Restart();
+  startUpDialogs();
+  Paint();
+  Paint();
+  dialogs.Open(path).Modal("gaiyouDlg", ConfirmOutline);
+  mokuzaikiForm->FileOpenItem.Click();
+  ASSERT_TRUE(dialogs.Done());
+  ASSERT_EQ(gCurrentPlan, 2);
+  const auto opened = ResultTables();
+  Paint();
+  const auto openedAndPainted = ResultTables();
+
+  NewRun();
+  plat::App().arguments = {plat::App().exeName, path};
+  Restart();
+  startUpDialogs();
+  Paint();  // the load
+  Paint();  // the first drawing, then the start-up dialogs
+  ASSERT_TRUE(dialogs.Done());
+  ASSERT_EQ(gCurrentPlan, 2);
+  EXPECT_EQ(DifferentTables(ResultTables(), opened), "");
+  Paint();
+  EXPECT_EQ(DifferentTables(ResultTables(), openedAndPainted), "");
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ TEST_F(OutlineDialogTest, OkDerivesTheFoundationClassAndTheDeteriorationFactors)
   EXPECT_DOUBLE_EQ(gRetrofitDeteriorationFactor, 0.9);
 }
 
-TEST_F(OutlineDialogTest, AMethodZeroShowsThePreviousMethodAndOkStoresIt) {
+// What no radio, box or item shows is stored back as it was, unless the user chooses there.
+TEST_F(OutlineDialogTest, AMethodZeroShowsThePreviousMethodAndOkKeepsIt) {
   gDiagnosisMethod = MethodGeneral;
   ShowAndConfirm();
   gDiagnosisMethod = MethodPrecise2;
@@ -165,7 +166,12 @@ TEST_F(OutlineDialogTest, AMethodZeroShowsThePreviousMethodAndOkStoresIt) {
     EXPECT_TRUE(d.method.radios[MethodGeneral]->Checked());
     d.OKBtn.Click();
   });
-  EXPECT_EQ(gDiagnosisMethod, MethodGeneral);
+  EXPECT_EQ(gDiagnosisMethod, MethodPrecise2);
+  Run([](TgaiyouDlg& d) {
+    d.method.radios[MethodPrecise1]->SetChecked(true);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gDiagnosisMethod, MethodPrecise1) << "a method chosen is stored";
 }
 
 TEST_F(OutlineDialogTest, SnowDepthAndZoneShowTheirItems) {
@@ -182,12 +188,21 @@ TEST_F(OutlineDialogTest, SnowDepthAndZoneShowTheirItems) {
       d.CancelBtn.Click();
     });
   }
-  // A zone no item gives leaves the combo on its item, and OK stores that item's value.
+  // A zone no item gives leaves the combo on its item; OK keeps the zone, or stores an item
+  // chosen.
   gZoneFactor = 0.9;
   ShowAndConfirm();
   gZoneFactor = 0.85;
-  ShowAndConfirm();
-  EXPECT_EQ(gZoneFactor, 0.9);
+  Run([](TgaiyouDlg& d) {
+    EXPECT_EQ(d.zone->ItemIndex(), 2);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gZoneFactor, 0.85);
+  Run([](TgaiyouDlg& d) {
+    d.zone->Choose(3);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gZoneFactor, 0.8);
 }
 
 TEST_F(OutlineDialogTest, NoSnowDepthMeansNoSnowCase) {
@@ -332,30 +347,55 @@ TEST_F(OutlineDialogTest, TextsAreCutToTheirFields) {
   EXPECT_EQ(std::u16string(gClientPhone), std::u16string(kPhoneText - 1, u'字'));
 }
 
-TEST_F(OutlineDialogTest, OutOfRangeValuesShowTheLastRadioOrNone) {
-  auto outOfRange = [] {
-    gBuildingUse = 9;
-    gTopFloor[1] = -4;
-    gRoofDeterioration = 7;
-    gDistinguishBraceDirection = 5;
-    gPartWeights[0][0] = 3;
-    gShowWallStrength = 2;
-    gVerificationDeterioration = 50;
-  };
+// A value out of range shows the last radio of the groups that take it so, which OK stores; in
+// the others, which show it with nothing, OK keeps it until the user chooses there.
+TEST_F(OutlineDialogTest, OutOfRangeValuesShowTheLastRadioOrPassThrough) {
   gDistinguishBraceDirection = 1;
   gPartWeights[0][0] = 1;
   gShowWallStrength = 0;
   gVerificationDeterioration = 70;
+  gSnowFactor = 0.26;
+  gSnowCase = 1;
   ShowAndConfirm();
-  outOfRange();
+  gBuildingUse = 9;
+  gTopFloor[1] = -4;
+  gRoofDeterioration = 7;
   ShowAndConfirm();
   EXPECT_EQ(gBuildingUse, UseOther);
   EXPECT_EQ(gTopFloor[1], 2);
   EXPECT_EQ(gRoofDeterioration, 2);
-  EXPECT_EQ(gDistinguishBraceDirection, 1) << "a rule out of range keeps the shown radio";
-  EXPECT_EQ(gPartWeights[0][0], 1);
-  EXPECT_EQ(gShowWallStrength, 0);
-  EXPECT_EQ(gVerificationDeterioration, 70);
+
+  gDistinguishBraceDirection = 5;
+  gMethod2ColumnRule = -1;
+  gPartWeights[0][0] = 3;
+  gRoofWallSpec[1] = 7;
+  gShowWallStrength = 2;
+  gVerificationDeterioration = 50;
+  gSnowCase = 4;
+  gSnowFactor = 0.3;  // between two depths
+  const std::string before = ProjectFileBytes();
+  Run([](TgaiyouDlg& d) {
+    EXPECT_EQ(d.rules[0].Selected(), 1) << "the brace direction's group stays as it was";
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(testfile::Difference(ProjectFileBytes(), before), "");
+
+  Run([](TgaiyouDlg& d) {
+    d.rules[0].Select(0);
+    d.partWeights[0][0].Select(2);
+    d.displaySwitches[3]->SetChecked(!d.displaySwitches[3]->Checked());  // 壁耐力
+    d.verificationDeterioration.Select(3);
+    d.snowDepth->Choose(4);
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(gDistinguishBraceDirection, 0) << "chosen";
+  EXPECT_EQ(gPartWeights[0][0], 2);
+  EXPECT_EQ(gShowWallStrength, 1);
+  EXPECT_EQ(gVerificationDeterioration, 0);
+  EXPECT_DOUBLE_EQ(gSnowFactor, 0.338);
+  EXPECT_EQ(gRoofWallSpec[1], 7) << "left alone";
+  EXPECT_EQ(gSnowCase, 4);
+  EXPECT_EQ(gMethod2ColumnRule, -1);
 }
 
 TEST_F(OutlineDialogTest, AShortMainWindowMakesTheDialogAsShort) {

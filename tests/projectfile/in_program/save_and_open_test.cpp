@@ -42,6 +42,10 @@ void DrawHouse() {
   SetText(gDesignerName, u"設計 太郎");
   gStoreyHeights[0][1] = 2.65;
   gUnitLoads[2][0] = 950;
+  // Entered by hand, the floor areas come back as they were saved; the outline dialog after the
+  // open would otherwise preset them with the computed ones.
+  gManualFloorAreaFlag = 1;
+  gManualFloorAreas[0][1] = 12.5;
 }
 
 TEST_F(MainWindowTest, AProjectSavedAndOpenedAgainShowsTheSamePlanAndSettings) {
