@@ -508,6 +508,7 @@ TEST_F(MainWindowTest, ANameWithoutRoomForItsBackupSavesAndSaysSo) {
   gModified = 1;
   dialogs.Save(path).Message(plat::kIdOk, kNoBackup);
   mokuzaikiForm->Bhozon.Click();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages().back().text, u"保存しました。\n\n" + kNoBackup);
   EXPECT_EQ(dialogs.Messages().back().caption, u"保存");
   EXPECT_EQ(ReadFile(path), ProjectFileBytes());

@@ -264,6 +264,7 @@ TEST_F(ElementDataFile, ANameWithoutRoomForItsBackupSavesAndSaysSo) {
   WriteAll(path, "previous");
   dialogs.Message(plat::kIdOk, u"バックアップファイルは作成出来ませんでした。");
   ASSERT_TRUE(SaveElementDataFile(path));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages().back().caption, u"保存");
   EXPECT_EQ(ReadAll(path), ElementDataBytes());
 }
