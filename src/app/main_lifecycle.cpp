@@ -16,8 +16,8 @@
 #include "model/grid.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
-#include "platform/core/cp932.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/save_messages.h"
 #include "projectfile/project_file.h"
 #include "settings/gaiyou.h"
 
@@ -211,11 +211,16 @@ void TmokuzaikiForm::StartDocument() {
   RecomputeExistingState();
 }
 
-bool TmokuzaikiForm::SaveDocumentAs(const std::string& path, bool* backedUp) {
-  if (FitsFileName(path) && plat::SaveFileSafely(path, WriteProjectFile, backedUp)) return true;
-  plat::ShowMessage(u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
-                        plat::Utf8ToUtf16(path),
-                    u"保存エラー", plat::kMbOk | plat::kMbIconError);
+bool TmokuzaikiForm::SaveDocumentAs(const std::string& path, plat::SaveOutcome* outcome) {
+  plat::SaveOutcome saved;
+  // A name too long for the document is refused like any other failure, the previous file kept.
+  const auto write = [&](plat::File& file) { return FitsFileName(path) && WriteProjectFile(file); };
+  if (plat::SaveFileSafely(path, write, &saved)) {
+    if (!outcome) plat::ReportUnkeptBackup(saved);
+    if (outcome) *outcome = saved;
+    return true;
+  }
+  plat::ReportFailedSave(path, saved);
   return false;
 }
 
@@ -227,17 +232,17 @@ void TmokuzaikiForm::BuwagakiClick() {
   }
   std::string path = gFileName;
   if (plat::SplitPath(path).extension != ".tyc") path = plat::ReplaceExtension(path, ".tyc");
-  bool backedUp = false;
-  if (!SaveDocumentAs(path, &backedUp)) return;
+  plat::SaveOutcome saved;
+  if (!SaveDocumentAs(path, &saved)) return;
   SetFileName(gFileName, path);
   SetCaptionFromFileName();
   gModified = 0;
   Sheet.Invalidate();
   // The backup is named only when there was an earlier file to keep.
-  plat::ShowMessage(backedUp ? u"同名のファイル名で保存しました。\n\n"
-                               u"元のファイルはＢＡＫファイルにリネームしました。"
-                             : u"同名のファイル名で保存しました。",
-                    u"上書き保存", kInformation);
+  std::u16string said = u"同名のファイル名で保存しました。";
+  if (saved.backedUp) said += u"\n\n元のファイルはＢＡＫファイルにリネームしました。";
+  if (saved.noBackupName) said += u"\n\n" + std::u16string(plat::kNoBackupNotice);
+  plat::ShowMessage(said, u"上書き保存", kInformation);
 }
 
 void TmokuzaikiForm::FileSave1Execute() {

@@ -9,6 +9,7 @@
 
 #include "editor/plan_coords.h"
 #include "platform/core/controls.h"
+#include "platform/core/file.h"
 
 class TmokuzaikiForm : public plat::Form {
  public:
@@ -276,7 +277,9 @@ class TmokuzaikiForm : public plat::Form {
   void ShowPlanPanel(int plan);
   void CheckPlanRadio();
   void UncheckModeRadios();
-  bool SaveDocumentAs(const std::string& path, bool* backedUp = nullptr);
+  // Saves the document; a failure is reported. With `outcome` the caller tells what became of
+  // the previous file, else a previous file left without a backup is reported here.
+  bool SaveDocumentAs(const std::string& path, plat::SaveOutcome* outcome = nullptr);
   bool SaveOnClose();
   void ShowOutlineOnTabs(int outerTab, int innerTab);
   // Shows a dialog that may change what a save writes; a change marks the document modified.

@@ -10,6 +10,7 @@
 #include "platform/core/file.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
+#include "platform/core/save_messages.h"
 #include "projectfile/fields.h"
 
 namespace {
@@ -179,13 +180,13 @@ bool LoadElementDataFile(const std::string& path, ElementDataSelection take) {
 
 bool SaveElementDataFile(const std::string& path) {
   const std::string bytes = ElementDataBytes();
+  plat::SaveOutcome saved;
   if (plat::SaveFileSafely(
-          path, [&](plat::File& file) { return file.Write(bytes); }, nullptr,
+          path, [&](plat::File& file) { return file.Write(bytes); }, &saved,
           kElementDataBackupExtension)) {
+    plat::ReportUnkeptBackup(saved);
     return true;
   }
-  plat::ShowMessage(u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
-                        plat::Utf8ToUtf16(path),
-                    u"保存エラー", plat::kMbOk | plat::kMbIconError);
+  plat::ReportFailedSave(path, saved);
   return false;
 }

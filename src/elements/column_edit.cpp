@@ -6,6 +6,7 @@
 #include "elements/Dhashira.h"
 #include "elements/DhashiraChange.h"
 #include "elements/element_edits.h"
+#include "elements/full_table.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
 
@@ -112,7 +113,7 @@ int EditColumnAt(int x, int y) {
     ChangeColumn(existing, x, y);
     return 1;
   }
-  if (ColumnCount(floor) >= kMaxColumns) return 0;
+  if (ColumnCount(floor) >= kMaxColumns) return RefuseFullTable();
   PushUndo();
   TDhashiraDlg& tool = *DhashiraDlg;
   gNewColumn[0] = NewColumnKind(floor);

@@ -5,6 +5,7 @@
 #include "elements/Dyukashiyou.h"
 #include "elements/area_shapes.h"
 #include "elements/element_edits.h"
+#include "elements/full_table.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ namespace {
 // the area is one.
 template <typename Record, int Capacity>
 int DeleteOrAppend(StoreyTable<Record, Capacity> storey, int index, Record added, bool noArea) {
-  if (index < 0 && (storey.Full() || noArea)) return 0;
+  if (index < 0 && noArea) return 0;
+  if (index < 0 && storey.Full()) return RefuseFullTable();
   PushUndo();
   if (index >= 0) {
     storey.Remove(index);

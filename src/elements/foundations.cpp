@@ -8,6 +8,7 @@
 #include "elements/area_shapes.h"
 #include "elements/element_drawing.h"
 #include "elements/element_edits.h"
+#include "elements/full_table.h"
 #include "elements/segment_band.h"
 #include "model/palette.h"
 #include "platform/core/dialogs.h"
@@ -33,7 +34,7 @@ int EditFoundationSegment(int x1, int y1, int x2, int y2) {
   const int same = FindRecord(storey, [&](const FoundationRecord& f) {
     return SameSegment({f.x1, f.y1}, {f.x2, f.y2}, {x1, y1}, {x2, y2});
   });
-  if (same < 0 && storey.Full()) return 0;
+  if (same < 0 && storey.Full()) return RefuseFullTable();
   PushUndo();
   if (same >= 0) {
     storey.Remove(same);

@@ -9,6 +9,7 @@
 #include "elements/Dsenoff.h"
 #include "elements/element_drawing.h"
 #include "elements/element_edits.h"
+#include "elements/full_table.h"
 #include "model/plan_tables.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number.h"
@@ -85,7 +86,7 @@ int EditFreeLine(int x1, int y1, int x2, int y2) {
     InvalidatePlanView();
     return 1;
   }
-  if (FreeLinesInUse() >= kMaxFreeLines) return 0;
+  if (FreeLinesInUse() >= kMaxFreeLines) return RefuseFullTable();
   if (gFreeLineOffsetOn == 1 && DsenoffDlg->ShowModal() != plat::kMrOk) {
     InvalidatePlanView();
     return 1;

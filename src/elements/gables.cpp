@@ -6,6 +6,7 @@
 #include "elements/area_shapes.h"
 #include "elements/element_drawing.h"
 #include "elements/element_edits.h"
+#include "elements/full_table.h"
 #include "elements/segment_band.h"
 #include "model/palette.h"
 #include "model/vocabulary.h"
@@ -28,7 +29,7 @@ int EditGable(int x1, int y1, int x2, int y2) {
   const int same = FindRecord(storey, [&](const GableRecord& g) {
     return SameSegment({g.x1, g.y1}, {g.x2, g.y2}, {x1, y1}, {x2, y2});
   });
-  if (same < 0 && storey.Full()) return 0;
+  if (same < 0 && storey.Full()) return RefuseFullTable();
   PushUndo();
   if (same >= 0) {
     storey.Remove(same);

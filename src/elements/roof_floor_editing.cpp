@@ -10,6 +10,7 @@
 #include "elements/Dyukachange.h"
 #include "elements/area_shapes.h"
 #include "elements/element_edits.h"
+#include "elements/full_table.h"
 #include "elements/roof_floor_types.h"
 #include "model/settings.h"
 #include "platform/core/dialogs.h"
@@ -168,7 +169,7 @@ int EditRoofFloorRect(int x1, int y1, int x2, int y2) {
     InvalidatePlanView();
     return 0;
   }
-  if (rects.Full()) return 0;
+  if (rects.Full()) return RefuseFullTable();
   if (Overlaps(x1, y1, x2, y2) &&
       !Asked(u"領域が重なっています。\n\n入力する --- はい\n\n入力しない --- いいえ\n\n",
              u"屋根床等入力エラー")) {
@@ -212,7 +213,7 @@ int EditRoofFloorTriangle(int x1, int y1, int x2, int y2, int x3, int y3) {
     InvalidatePlanView();
     return 1;
   }
-  if (tris.Full()) return 0;
+  if (tris.Full()) return RefuseFullTable();
   PushUndo();
   RoofFloorTriRecord corners{};
   corners.x1 = x1, corners.y1 = y1, corners.x2 = x2, corners.y2 = y2, corners.x3 = x3,

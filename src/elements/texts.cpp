@@ -13,6 +13,7 @@
 #include "elements/Dmojichange.h"
 #include "elements/element_drawing.h"
 #include "elements/element_edits.h"
+#include "elements/full_table.h"
 #include "model/palette.h"
 #include "model/plan_tables.h"
 #include "platform/core/dialogs.h"
@@ -189,7 +190,7 @@ int EditTextAt(int x1, int y1, int x2, int y2) {
     InvalidatePlanView();
     return 1;
   }
-  if (TextsInUse(gCurrentPlan, gCurrentFloor) >= kMaxTexts) return 0;
+  if (TextsInUse(gCurrentPlan, gCurrentFloor) >= kMaxTexts) return RefuseFullTable();
   DmojiChangeDlg->name.SetText(DmojiDlg->name.Text());
   if (DmojiChangeDlg->ShowModal() != plat::kMrOk) {
     InvalidatePlanView();

@@ -11,6 +11,7 @@
 #include "elements/Dkabe.h"
 #include "elements/DkabeChange.h"
 #include "elements/element_edits.h"
+#include "elements/full_table.h"
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -188,7 +189,7 @@ int EditWallSegment(int x1, int y1, int x2, int y2) {
     if (result != kContinueToFront) return result;
     toFront = true;
   }
-  if (WallCount(plan, floor) >= kMaxWalls) return 0;
+  if (WallCount(plan, floor) >= kMaxWalls) return RefuseFullTable();
   if (!toFront) {
     if (CrossesAnotherWall(a, b)) {
       plat::ShowMessage(u"壁が交差しているか重なっています。\n\n", u"壁入力エラー",

@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,8 +18,10 @@
 #include "model/result_tables.h"
 #include "model/settings.h"
 #include "platform/core/cp932.h"
+#include "platform/core/file.h"
 #include "projectfile/project_file.h"
 #include "settings/gaiyou.h"
+#include "support/named_pipe.h"
 
 namespace {
 
@@ -262,6 +265,24 @@ TEST_F(OpenTest, AnUnreadableFileEndsTheCommand) {
   EXPECT_EQ(gModified, 1);
   EXPECT_STREQ(gFileName, "無題");
   gColumnCount[1][0] = 0;
+}
+
+// A named pipe (or any file that is no regular file) is refused at once with the message of an
+// unreadable file; the unsaved document stays as it was.
+TEST_F(OpenTest, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+  testsupport::NamedPipe pipe(Folder() + "pipe.tyc");
+  ASSERT_TRUE(pipe.Made());
+  SetFileName(gFileName, "/data/before.tyc");
+  gColumnCount[0][0] = 4;
+  gModified = 1;
+  dialogs.Message(plat::kIdYes, u"破棄して読み込む");
+  Open(pipe.Path(), true);
+  EXPECT_FALSE(pipe.Waited());
+  EXPECT_EQ(dialogs.Messages().back().caption, u"読み込みエラー");
+  EXPECT_STREQ(gFileName, "/data/before.tyc");
+  EXPECT_EQ(gColumnCount[0][0], 4);
+  EXPECT_EQ(gModified, 1);
+  gColumnCount[0][0] = 0;
 }
 
 TEST_F(OpenTest, AFailedReadLeavesAnEmptyUntitledDocument) {
@@ -511,6 +532,90 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheOldFileAndTheMark) {
       << "no backup and no temporary file left";
   EXPECT_EQ(ReadFile(folder + "plan.tyc"), "the old contents");
   EXPECT_EQ(gModified, 1);
+}
+
+// While it lives, the save's step `failing` fails with `error`.
+class FailingSaveStep {
+ public:
+  FailingSaveStep(plat::SaveStep failing, int error) {
+    plat::SetSaveStepProbe([=](plat::SaveStep step) { return step == failing ? error : 0; });
+  }
+  ~FailingSaveStep() { plat::SetSaveStepProbe(nullptr); }
+};
+
+// A save whose new file cannot take the name says where the previous file is, and claims no
+// previous file where there was none.
+TEST_F(MainWindowTest, AFailedSaveNamesWhereThePreviousFileIs) {
+  const std::string folder = Folder();
+  const std::u16string kFailed = u"ファイルを保存出来ませんでした。";
+  const std::u16string kKept = u"元のファイルはそのまま残っています。";
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;
+    std::string document;  // empty: saved as "new.tyc"
+    std::string shown;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"overwrite", {"X.tyc", "X.BAK"}, "X.tyc", "X.tyc", true},
+      {"overwrite of an upper-case name", {"X.TYC"}, "X.TYC", "X.TYC", true},
+      {"save as a new name", {"X.tyc"}, "", "new.tyc", false},
+      {"save as over a file", {"new.tyc"}, "", "new.tyc", true},
+  };
+  const FailingSaveStep failing(plat::SaveStep::kReplace, EIO);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    for (const std::string& name : c.files) WriteFile(folder + name, name);
+    gModified = 1;
+    if (c.document.empty()) {
+      dialogs.Save(folder + "new.tyc").Message(plat::kIdOk, kFailed);
+      mokuzaikiForm->Bhozon.Click();
+    } else {
+      SetFileName(gFileName, folder + c.document);
+      dialogs.Message(plat::kIdOk, kFailed);
+      mokuzaikiForm->Buwagaki.Click();
+    }
+    EXPECT_EQ(dialogs.Messages().back().text,
+              kFailed + (c.kept ? kKept : u"") + u"\n\n" + plat::Utf8ToUtf16(folder + c.shown));
+    EXPECT_EQ(dialogs.Messages().back().caption, u"保存エラー");
+    std::vector<std::string> files = c.files;
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(FilesIn(folder), files);
+    for (const std::string& name : c.files) EXPECT_EQ(ReadFile(folder + name), name);
+    EXPECT_EQ(gModified, 1);
+  }
+}
+
+// Where no backup name fits beside the file, the file is saved all the same and the user told
+// that it has no backup.
+TEST_F(MainWindowTest, ANameWithoutRoomForItsBackupSavesAndSaysSo) {
+  const std::u16string kNoBackup =
+      u"ファイル名が長過ぎるため、バックアップファイルは作成出来ませんでした。";
+  const std::string path = Folder() + std::string(252, 'n') + ".ty";
+  dialogs.Save(path);
+  mokuzaikiForm->Bhozon.Click();
+  EXPECT_TRUE(dialogs.Messages().empty()) << "nothing was written over";
+  WriteFile(path, "old");
+  gModified = 1;
+  dialogs.Save(path).Message(plat::kIdOk, kNoBackup);
+  mokuzaikiForm->Bhozon.Click();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages().back().text, u"保存しました。\n\n" + kNoBackup);
+  EXPECT_EQ(dialogs.Messages().back().caption, u"保存");
+  EXPECT_EQ(ReadFile(path), ProjectFileBytes());
+  EXPECT_EQ(FilesIn(Folder()).size(), 1u);
+  EXPECT_EQ(gModified, 0);
+
+  // The overwrite says it in its own message (the file system refusing the backup's name).
+  const FailingSaveStep failing(plat::SaveStep::kPlaceBackup, ENAMETOOLONG);
+  SetFileName(gFileName, Folder() + "X.tyc");
+  WriteFile(Folder() + "X.tyc", "old");
+  dialogs.Message(plat::kIdOk, kNoBackup);
+  mokuzaikiForm->Buwagaki.Click();
+  EXPECT_EQ(dialogs.Messages().back().text, u"同名のファイル名で保存しました。\n\n" + kNoBackup);
+  EXPECT_EQ(ReadFile(Folder() + "X.tyc"), ProjectFileBytes());
 }
 
 TEST_F(MainWindowTest, ClosingAsksWhatToDoWithAModifiedDocument) {

@@ -20,6 +20,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/display_list.h"
 #include "settings/gaiyou.h"
+#include "support/named_pipe.h"
 
 namespace {
 
@@ -210,6 +211,18 @@ TEST_F(PaintTest, TheCommandLineFileIsLoadedAfterTheFirstPaint) {
   gTrace.clear();
   Paint();
   EXPECT_FALSE(gTrace.empty());
+}
+
+TEST_F(PaintTest, ACommandLineNamedPipeIsRefusedWithoutWaiting) {
+  testsupport::NamedPipe pipe(Folder() + "pipe.tyc");
+  ASSERT_TRUE(pipe.Made());
+  plat::App().arguments = {"mokuzaiki2012", pipe.Path()};
+  Restart();
+  dialogs.Message(plat::kIdOk, u"読み込み出来ないファイルです。");
+  Paint();
+  EXPECT_FALSE(pipe.Waited());
+  EXPECT_EQ(dialogs.Messages()[0].caption, u"読み込みエラー");
+  EXPECT_STREQ(gFileName, "無題");
 }
 
 bool gRevisionBRead = false;

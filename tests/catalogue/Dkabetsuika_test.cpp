@@ -10,6 +10,7 @@
 #include "catalogue_fixture.h"
 #include "element_data_builder.h"
 #include "model/catalogue_tables.h"
+#include "support/named_pipe.h"
 
 namespace {
 
@@ -287,6 +288,23 @@ TEST_F(CatalogueEditor, ARefusedFileLeavesTheEditsAsTyped) {
     d.OKBtn.Click();
   }).Open(path).Message(plat::kIdOk, u"データファイルではありません。");
   dialog->ShowModal();
+  EXPECT_EQ(std::u16string(gBoardElements[34].name), u"typed");
+}
+
+// A named pipe chosen to load from is refused at once, as a file that cannot be read, and what
+// was typed is still there to be confirmed.
+TEST_F(CatalogueEditor, ANamedPipeIsRefusedWithoutWaitingAndTheEditsStay) {
+  testsupport::NamedPipe pipe(Folder() + "pipe.yd1");
+  ASSERT_TRUE(pipe.Made());
+  Script([this](TDkabetsuikaDlg& d) {
+    Edit(ElementTable::Boards, 35, ColumnName).SetText(u"typed");
+    d.Bload.Click();
+    EXPECT_EQ(Edit(ElementTable::Boards, 35, ColumnName).Text(), u"typed");
+    d.OKBtn.Click();
+  }).Open(pipe.Path()).Message(plat::kIdOk, u"読み込み出来ないファイルです。");
+  dialog->ShowModal();
+  EXPECT_FALSE(pipe.Waited());
+  EXPECT_EQ(dialogs.Messages().back().caption, u"読み込みエラー");
   EXPECT_EQ(std::u16string(gBoardElements[34].name), u"typed");
 }
 

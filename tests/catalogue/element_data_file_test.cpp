@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "catalogue_fixture.h"
 #include "element_data_builder.h"
+#include "platform/core/cp932.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/file.h"
 
 namespace {
 
@@ -234,8 +238,35 @@ TEST_F(ElementDataFile, AFailedSaveIsReportedAndLeavesNoFile) {
   const std::string path = Folder() + "no such folder/a.yd1";
   dialogs.Message(plat::kIdOk, u"ファイルを保存出来ませんでした。");
   EXPECT_FALSE(SaveElementDataFile(path));
+  EXPECT_EQ(dialogs.Messages().back().text,
+            u"ファイルを保存出来ませんでした。\n\n" + plat::Utf8ToUtf16(path))
+      << "there was no previous file to speak of";
   EXPECT_EQ(dialogs.Messages().back().caption, u"保存エラー");
   EXPECT_FALSE(std::filesystem::exists(path));
+
+  // The new file cannot take the name: the previous one is where it was, and the message says so.
+  const std::string existing = Folder() + "a.yd1";
+  WriteAll(existing, "previous");
+  plat::SetSaveStepProbe(
+      [](plat::SaveStep step) { return step == plat::SaveStep::kReplace ? EIO : 0; });
+  dialogs.Message(plat::kIdOk, u"元のファイルはそのまま残っています。");
+  EXPECT_FALSE(SaveElementDataFile(existing));
+  plat::SetSaveStepProbe(nullptr);
+  EXPECT_EQ(dialogs.Messages().back().text,
+            u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
+                plat::Utf8ToUtf16(existing));
+  EXPECT_EQ(ReadAll(existing), "previous");
+}
+
+// A name whose backup name (".YBK") would be longer than a folder takes is saved without one.
+TEST_F(ElementDataFile, ANameWithoutRoomForItsBackupSavesAndSaysSo) {
+  const std::string path = Folder() + std::string(252, 'n') + ".yd";
+  WriteAll(path, "previous");
+  dialogs.Message(plat::kIdOk, u"バックアップファイルは作成出来ませんでした。");
+  ASSERT_TRUE(SaveElementDataFile(path));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages().back().caption, u"保存");
+  EXPECT_EQ(ReadAll(path), ElementDataBytes());
 }
 
 }  // namespace

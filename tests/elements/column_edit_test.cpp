@@ -84,12 +84,12 @@ TEST_F(ColumnEdit, AnExistingPartnerIsMadeThroughAndKeepsItsSettings) {
   EXPECT_EQ(above.sectionX, 4);
 }
 
-TEST_F(ColumnEdit, FullStoreysRefuseSilently) {
+TEST_F(ColumnEdit, AFullStoreyRefusesWithItsMessage) {
   for (int i = 0; i < kMaxColumns; ++i) AddColumn(i % 150, i / 150 + 1);
+  dialogs.Message(plat::kIdOk, u"入力数が上限に達しています");
   EXPECT_EQ(EditColumnAt(10, 50), 0);
   EXPECT_EQ(Columns(), kMaxColumns);
   EXPECT_EQ(Snapshots(), 0);
-  EXPECT_EQ(repaints, 0);
 
   // A through column whose partner storey is full stays a post on its own storey.
   gCurrentFloor = 1;

@@ -128,13 +128,14 @@ TEST_F(FreeLinesTest, OffsetsAreKeptForTheNextLineWhenTheUserAsksForIt) {
   EXPECT_DOUBLE_EQ(gNewLineOffsets[0], 0.2);
 }
 
-TEST_F(FreeLinesTest, AFullStoreyRefusesSilently) {
+TEST_F(FreeLinesTest, AFullStoreyRefusesWithItsMessage) {
   for (int i = 0; i < kMaxFreeLines; ++i) {
     FreeLineRecord r{};
     r.x1 = i, r.x2 = i, r.y2 = 1;
     AppendRecord(gFreeLines[0][0], gFreeLineCount[0][0], r);
   }
-  gFreeLineOffsetOn = 1;  // no dialog either
+  gFreeLineOffsetOn = 1;  // no offset dialog
+  dialogs.Message(plat::kIdOk, u"入力数が上限に達しています");
   EXPECT_EQ(EditFreeLine(150, 150, 151, 151), 0);
   EXPECT_FALSE(CanUndo());
 }

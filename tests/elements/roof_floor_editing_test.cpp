@@ -224,14 +224,14 @@ TEST_F(RoofFloorEditing, TrianglesAreTheSameOnlyWithTheSameCorners) {
   EXPECT_EQ(Tri(0).y1, 1);
 }
 
-TEST_F(RoofFloorEditing, AFullStoreyRefusesWithoutAWord) {
+TEST_F(RoofFloorEditing, AFullStoreyRefusesWithItsMessage) {
   gNewRoofFloorType = kRoof;
   gRoofFloorRectCount[0][0] = kMaxRoofFloorRects;
   gRoofFloorTriCount[0][0] = kMaxRoofFloorTris;
+  dialogs.Message(plat::kIdOk, u"入力数が上限に達しています").Message(plat::kIdOk, u"入力数が上限に達しています");
   EXPECT_EQ(EditRoofFloorRect(150, 150, 152, 152), 0);
   EXPECT_EQ(EditRoofFloorTriangle(150, 150, 152, 150, 150, 152), 0);
   EXPECT_EQ(Snapshots(), 0);
-  EXPECT_EQ(repaints, 0);
 }
 
 }  // namespace

@@ -64,9 +64,8 @@ TEST_F(Foundations, TheSameSegmentRemovesOnlyTheFirstStoreyTakesThem) {
 TEST_F(Foundations, AFullStoreyStillLetsOneBeRemoved) {
   gFoundationCount[0][0] = kMaxFoundations;
   gFoundations[0][0][5] = {0, 1, 1, 4, 1, FoundationI};
-  repaints = 0;
+  dialogs.Message(plat::kIdOk, u"入力数が上限に達しています");
   EXPECT_EQ(EditFoundationSegment(10, 10, 12, 10), 0);
-  EXPECT_EQ(repaints, 0);
   EXPECT_EQ(Snapshots(), 0);
   EXPECT_EQ(EditFoundationSegment(4, 1, 1, 1), 1);
   EXPECT_EQ(gFoundationCount[0][0], kMaxFoundations - 1);
@@ -148,6 +147,7 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
   EXPECT_EQ(EditGable(3, 3, 3, 3), 0);
   EXPECT_EQ(Snapshots(), 3);
   gGableCount[0][0] = kMaxGables;
+  dialogs.Message(plat::kIdOk, u"入力数が上限に達しています");
   EXPECT_EQ(EditGable(10, 10, 12, 10), 0);
   EXPECT_EQ(Snapshots(), 3);
 }

@@ -95,8 +95,9 @@ TEST_F(TextsTest, NorthArrowRulesOfOneStoreyAndOfTheOtherStorey) {
   EXPECT_EQ(dialogs.Messages().front().flags, plat::kMbIconError);
 }
 
-TEST_F(TextsTest, AFullStoreyRefusesWithoutADialog) {
+TEST_F(TextsTest, AFullStoreyRefusesWithItsMessageBeforeTheTextDialog) {
   for (int i = 0; i < kMaxTexts; ++i) AddText(0, u"x", i % 100, i / 100, i % 100, i / 100 + 5);
+  dialogs.Message(plat::kIdOk, u"入力数が上限に達しています");
   EXPECT_EQ(EditTextAt(150, 150, 151, 151), 0);
   EXPECT_EQ(Count(), kMaxTexts);
   EXPECT_FALSE(CanUndo());

@@ -13,6 +13,8 @@
 
 namespace plat {
 
+struct SaveOutcome;
+
 // An open file, closed when the object goes. Reads and writes are buffered.
 class File {
  public:
@@ -23,7 +25,8 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // Opens an existing file for reading; false when it cannot be opened.
+  // Opens an existing file for reading; false when it cannot be opened or is no regular file (a
+  // folder, a named pipe, a socket, a device), which is refused without waiting for a writer.
   bool OpenForRead(const std::string& path);
   // Creates the file for writing, emptying it when it exists; false when it cannot be created.
   bool Create(const std::string& path);
@@ -45,7 +48,7 @@ class File {
 
  private:
   friend bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
-                             bool* backedUp, std::string_view backupExtension);
+                             SaveOutcome* outcome, std::string_view backupExtension);
   bool Sync();
 
   std::FILE* stream_ = nullptr;
@@ -88,15 +91,48 @@ inline constexpr std::string_view kBackupExtension = ".BAK";
 // named B, say); the rule reports nothing.
 bool BackupExistingFile(const std::string& path, std::string_view extension = kBackupExtension);
 
-// Saves without ever losing the previous file. A symbolic link is followed: the file it leads to
-// is the one saved, and the link stays a link. `write` fills a new file in that file's folder,
-// with the permission bits of the file it replaces; when it returns true and everything was
-// written, the backup rule is applied and the new file takes the name, replacing the previous
-// file if the rule left it in place (also when its extension differs only in case). When
-// anything fails, the backup rule included, the new file is deleted and false returned, with
-// the existing file untouched under its own name. `backedUp`, when given, tells whether a
-// previous file was kept as the backup.
+// What a save did with the file it replaced.
+struct SaveOutcome {
+  // The previous file as it was found (the name given, or its name in another case of the
+  // extension); empty when there was none. A failed save leaves it there, unchanged.
+  std::string previousFile;
+  // The previous file is kept as the backup.
+  bool backedUp = false;
+  // The previous file was written over without a backup: the backup's name is longer than the
+  // file system takes.
+  bool noBackupName = false;
+};
+
+// Saves without ever losing the previous file, also when the process is killed at any moment:
+// the name always holds the previous file or the new one whole. A symbolic link is followed:
+// the file it leads to is the one saved, and the link stays a link. `write` fills a new file
+// under a hidden name in that file's folder, with the permission bits of the file it replaces;
+// when it returns true and everything was written and synced, the backup rule is applied
+// without the previous file leaving its name (the backup is a second name of it, or a copy),
+// the new file is renamed over the name (also over a name whose extension differs only in
+// case) and the folder is synced. A previous backup goes only once the new one is in place, and
+// comes back when the new file cannot take the name. When anything fails, nothing is changed and
+// false returned. Hidden files that killed saves left in the folder are removed first.
 bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
-                    bool* backedUp = nullptr, std::string_view backupExtension = kBackupExtension);
+                    SaveOutcome* outcome = nullptr,
+                    std::string_view backupExtension = kBackupExtension);
+
+// The steps of a save, in their order, for tests that make a step fail or end the process there.
+enum class SaveStep {
+  kWriteNew,           // the new file created under a hidden name, written and synced
+  kLinkPrevious,       // the previous file given a second, hidden name
+  kCopyPrevious,       // where that fails, a hidden copy of it
+  kLinkOldBackup,      // the previous backup likewise, kept until the new one is in place
+  kCopyOldBackup,
+  kPlaceBackup,        // the hidden name of the previous file renamed to the backup's
+  kReplace,            // the new file renamed over the name
+  kRestoreOldBackup,   // after a failed replace, the previous backup renamed back
+  kRemoveLeftOver,     // the old names that the new files replace, one call each
+  kSyncFolder,
+};
+// Called before each step of a save with the step; a result other than 0 makes the step fail
+// with that errno. None is set outside tests.
+using SaveStepProbe = std::function<int(SaveStep)>;
+void SetSaveStepProbe(SaveStepProbe probe);
 
 }  // namespace plat

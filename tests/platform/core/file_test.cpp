@@ -1,13 +1,22 @@
 #include "platform/core/file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "support/named_pipe.h"
 
 namespace {
 
@@ -74,6 +83,31 @@ TEST_F(FileTest, OpeningFailures) {
   EXPECT_EQ(f.Read(nullptr, 4), 0u);
   EXPECT_FALSE(f.Write("x"));
   EXPECT_FALSE(f.Good());
+}
+
+// Anything but a regular file is refused at once: a named pipe would wait for a writer.
+TEST_F(FileTest, OnlyARegularFileOpensForReading) {
+  File f;
+  testsupport::NamedPipe pipe(Path("pipe.tyc"));
+  ASSERT_TRUE(pipe.Made());
+  EXPECT_FALSE(f.OpenForRead(pipe.Path()));
+  EXPECT_FALSE(pipe.Waited()) << "the open waited for a writer";
+
+  const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = Path("socket.tyc");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_FALSE(f.OpenForRead(socketPath));
+  close(server);
+
+  EXPECT_FALSE(f.OpenForRead("/dev/null"));  // a device
+
+  Put({{"a.tyc", "ytc"}});
+  fs::create_symlink(Path("a.tyc"), Path("link.tyc"));
+  EXPECT_TRUE(f.OpenForRead(Path("link.tyc"))) << "a link to a file is the file";
 }
 
 TEST_F(FileTest, AWriteThatCannotReachTheDiskIsReported) {
@@ -164,7 +198,7 @@ TEST_F(FileTest, SaveFileSafelyReplacesAndKeepsTheBackup) {
 }
 
 TEST_F(FileTest, SaveFileSafelyOverAnUpperCaseExtensionMakesNoSecondFile) {
-  Put({{"X.TYC", "old"}});
+  Put({{"X.TYC", "old"}, {"X.bak", "older"}});
   EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
   EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
 }
@@ -201,21 +235,25 @@ TEST_F(FileTest, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
 }
 
 TEST_F(FileTest, ASaveTellsWhetherItKeptABackupAndNeverGoesOnWithoutIt) {
-  bool backedUp = true;
+  SaveOutcome outcome;
   EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "one"); },
-                             &backedUp));
-  EXPECT_FALSE(backedUp) << "there was nothing to keep";
+                             &outcome));
+  EXPECT_FALSE(outcome.backedUp) << "there was nothing to keep";
+  EXPECT_EQ(outcome.previousFile, "");
   EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "two"); },
-                             &backedUp));
-  EXPECT_TRUE(backedUp);
+                             &outcome));
+  EXPECT_TRUE(outcome.backedUp);
+  EXPECT_FALSE(outcome.noBackupName);
+  EXPECT_EQ(outcome.previousFile, Path("X.tyc"));
 
   // A folder in the backup's place: the old file stays, under its own name, and nothing else.
   fs::remove(Path("X.BAK"));
   fs::create_directory(Path("X.BAK"));
   Put({{"X.BAK/inside", "kept"}});
   EXPECT_FALSE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "three"); },
-                              &backedUp));
-  EXPECT_FALSE(backedUp);
+                              &outcome));
+  EXPECT_FALSE(outcome.backedUp);
+  EXPECT_EQ(outcome.previousFile, Path("X.tyc"));
   EXPECT_EQ(List(), (Files{{"X.tyc", "two"}}));
   EXPECT_TRUE(fs::exists(Path("X.BAK/inside")));
 }
@@ -231,18 +269,155 @@ TEST_F(FileTest, FilesOfOneNameBackedUpUnderTheirOwnExtensionsKeepBothBackups) {
                            {"house.yd1", "rows2"}}));
 }
 
+// Up to the longest name a folder takes (255 bytes here); where the backup's name would be
+// longer the file is saved over without one, and the save says so.
 TEST_F(FileTest, EveryNameTheFileSystemTakesSaves) {
-  for (std::size_t length : {244u, 250u, 255u}) {
-    const std::string name = std::string(length - 4, 'n') + ".tyc";
-    const std::string backup = std::string(length - 4, 'n') + ".BAK";
-    EXPECT_TRUE(SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "one"); }))
-        << length;
-    EXPECT_TRUE(SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "two"); }))
-        << length;
-    EXPECT_EQ(List(), (Files{{backup, "one"}, {name, "two"}})) << length;
-    fs::remove(Path(name));
-    fs::remove(Path(backup));
+  struct Case {
+    std::size_t length;
+    std::string extension;
+    bool backup;
+  };
+  const Case cases[] = {
+      {244, ".tyc", true}, {255, ".tyc", true}, {254, ".ty", true}, {255, ".ty", false},
+      {251, "", true},     {252, "", false},    {255, "", false},
+  };
+  for (const Case& c : cases) {
+    const std::string base(c.length - c.extension.size(), 'n');
+    const std::string name = base + c.extension;
+    SCOPED_TRACE(std::to_string(c.length) + c.extension);
+    SaveOutcome outcome;
+    EXPECT_TRUE(SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "one"); }));
+    EXPECT_TRUE(SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "two"); }, &outcome));
+    EXPECT_EQ(outcome.backedUp, c.backup);
+    EXPECT_EQ(outcome.noBackupName, !c.backup);
+    if (c.backup) {
+      EXPECT_EQ(List(), (Files{{base + ".BAK", "one"}, {name, "two"}}));
+    } else {
+      EXPECT_EQ(List(), (Files{{name, "two"}}));
+    }
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
   }
+}
+
+// While it lives, the steps of every save fail or end the process as `probe` says.
+class Probe {
+ public:
+  explicit Probe(SaveStepProbe probe) { SetSaveStepProbe(std::move(probe)); }
+  ~Probe() { SetSaveStepProbe(nullptr); }
+};
+
+TEST_F(FileTest, AStepThatFailsLeavesEveryFileWhereItWas) {
+  using enum SaveStep;
+  struct Case {
+    const char* what;
+    std::vector<SaveStep> failing;
+    int error;
+    bool saved;
+    bool withoutOlderBackup;  // saved when there is no older backup to keep
+  };
+  const Case cases[] = {
+      {"new file", {kWriteNew}, EIO, false, false},
+      {"no hard links: a copy", {kLinkPrevious}, EPERM, true, true},
+      {"neither link nor copy", {kLinkPrevious, kCopyPrevious}, EIO, false, false},
+      {"old backup copied", {kLinkOldBackup}, EPERM, true, true},
+      {"old backup neither", {kLinkOldBackup, kCopyOldBackup}, EIO, false, true},
+      {"backup rename", {kPlaceBackup}, EIO, false, false},
+      {"final rename", {kReplace}, EIO, false, false},
+      {"folder sync", {kSyncFolder}, EIO, true, true},
+  };
+  const Files starts[] = {{{"X.tyc", "old"}, {"X.BAK", "older"}}, {{"X.tyc", "old"}}};
+  for (const Files& before : starts) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (before.size() == 2 ? ", older backup" : ""));
+      fs::remove_all(dir_);
+      fs::create_directory(dir_);
+      Put(before);
+      Probe probe([&](SaveStep step) {
+        return std::find(c.failing.begin(), c.failing.end(), step) != c.failing.end() ? c.error
+                                                                                      : 0;
+      });
+      const bool saved = before.size() == 2 ? c.saved : c.withoutOlderBackup;
+      SaveOutcome outcome;
+      EXPECT_EQ(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); },
+                               &outcome),
+                saved);
+      EXPECT_EQ(outcome.previousFile, Path("X.tyc"));
+      EXPECT_EQ(outcome.backedUp, saved);
+      const Files after{{"X.BAK", "old"}, {"X.tyc", "new"}};
+      EXPECT_EQ(List(), saved ? after : before);
+    }
+  }
+}
+
+// The process killed before each step of a save in turn: the name holds the old or the new
+// file whole, the previous file is never lost, and the next save removes what was left.
+TEST_F(FileTest, AKillAtAnyStepLeavesTheNameWithAWholeFile) {
+  using enum SaveStep;
+  struct Case {
+    SaveStep step;
+    const char* file;
+    const char* backup;
+  };
+  const Case cases[] = {
+      {kWriteNew, "old", "older"},     {kLinkPrevious, "old", "older"},
+      {kLinkOldBackup, "old", "older"}, {kPlaceBackup, "old", "older"},
+      {kReplace, "old", "old"},         {kRemoveLeftOver, "new", "old"},
+      {kSyncFolder, "new", "old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SetSaveStepProbe([&](SaveStep step) {
+        if (step == c.step) raise(SIGKILL);
+        return 0;
+      });
+      SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); });
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the step was reached";
+    Files after = List();
+    EXPECT_EQ(after["X.tyc"], c.file);
+    EXPECT_EQ(after["X.BAK"], c.backup);
+
+    EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "newer"); }));
+    EXPECT_EQ(List(), (Files{{"X.BAK", c.file}, {"X.tyc", "newer"}}));
+  }
+}
+
+// Hidden files that look like a save's are removed only when their process no longer runs (or
+// is this one, which has no save under way when it looks).
+TEST_F(FileTest, ASaveRemovesWhatOnlySavesOfEndedProcessesLeft) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string gone = std::to_string(ended);
+  const std::string self = std::to_string(getpid());
+  Put({{".~" + gone + "-0.tmp", "left"},
+       {".~" + gone + "-17.tmp", "left"},
+       {".~" + self + "-3.tmp", "left"},
+       {".~1-0.tmp", "running"},
+       {".~" + gone + "-0.txt", "other"},
+       {".~" + gone + ".tmp", "other"},
+       {".~" + gone + "-x.tmp", "other"},
+       {"~" + gone + "-0.tmp", "other"}});
+  fs::create_directory(Path(".~" + gone + "-1.tmp"));
+  EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
+  EXPECT_EQ(List(), (Files{{".~1-0.tmp", "running"},
+                           {".~" + gone + "-0.txt", "other"},
+                           {".~" + gone + ".tmp", "other"},
+                           {".~" + gone + "-x.tmp", "other"},
+                           {"~" + gone + "-0.tmp", "other"},
+                           {"Y.tyc", "y"}}));
+  EXPECT_TRUE(fs::is_directory(Path(".~" + gone + "-1.tmp")));
 }
 
 TEST_F(FileTest, SavingOverALinkWritesTheFileItLeadsTo) {
