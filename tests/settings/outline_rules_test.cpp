@@ -119,24 +119,35 @@ TEST_F(OutlineDialogTest, TheFoundationFormOpensCracksOrTie) {
   });
 }
 
+// Every form, crack and tie answer in both modes: the national mode counts cracked plain
+// concrete as 基礎Ⅲ, the others as 基礎Ⅱ; a tie matters for stones only, cracks for concrete only.
 TEST(OutlineClassLabels, FoundationByMode) {
   struct Case {
     int form, cracks, tie, national, other;
-  } cases[] = {{0, 0, 0, 0, 0}, {0, 1, 0, 1, 1}, {1, 0, 0, 1, 1}, {1, 1, 0, 2, 1},
-               {2, 0, 1, 1, 1}, {2, 0, 0, 2, 2}, {3, 1, 1, 2, 2}, {-1, -1, -1, 2, 2}};
+  } cases[] = {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 0, 1, 1}, {0, 1, 1, 1, 1},
+               {1, 0, 0, 1, 1}, {1, 0, 1, 1, 1}, {1, 1, 0, 2, 1}, {1, 1, 1, 2, 1},
+               {2, 0, 0, 2, 2}, {2, 0, 1, 1, 1}, {2, 1, 0, 2, 2}, {2, 1, 1, 1, 1},
+               {3, 0, 0, 2, 2}, {3, 0, 1, 2, 2}, {3, 1, 0, 2, 2}, {3, 1, 1, 2, 2},
+               {-1, -1, -1, 2, 2}};
   for (const Case& c : cases) {
-    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, true), c.national)
-        << c.form << c.cracks;
-    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, false), c.other) << c.form << c.cracks;
+    SCOPED_TRACE(::testing::Message() << "form " << c.form << " cracks " << c.cracks << " tie "
+                                      << c.tie);
+    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, true), c.national);
+    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, false), c.other);
   }
 }
 
+// Every flooring, brace and void answer: flooring other than plywood counts one, and one more
+// unless braces are present; a void counts one; the sum is capped at 床仕様Ⅲ.
 TEST(OutlineClassLabels, FloorClassIsCappedAtThree) {
-  EXPECT_EQ(FloorClassLabel(0, 0, 0), 0);
-  EXPECT_EQ(FloorClassLabel(1, 1, 0), 1);
-  EXPECT_EQ(FloorClassLabel(1, 0, 0), 2);
-  EXPECT_EQ(FloorClassLabel(1, 2, 1), 2);
-  EXPECT_EQ(FloorClassLabel(0, 0, 1), 1);
+  struct Case {
+    int flooring, braces, largeVoid, label;
+  } cases[] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 2, 0, 0}, {0, 0, 1, 1}, {0, 1, 1, 1}, {0, 2, 1, 1},
+               {1, 0, 0, 2}, {1, 1, 0, 1}, {1, 2, 0, 2}, {1, 0, 1, 2}, {1, 1, 1, 2}, {1, 2, 1, 2},
+               {2, 0, 0, 2}, {2, 1, 0, 1}, {2, 2, 0, 2}, {2, 0, 1, 2}, {2, 1, 1, 2}, {2, 2, 1, 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FloorClassLabel(c.flooring, c.braces, c.largeVoid), c.label)
+        << "flooring " << c.flooring << " braces " << c.braces << " void " << c.largeVoid;
 }
 
 TEST_F(OutlineDialogTest, TheDialogPaintsTheDerivedClasses) {
