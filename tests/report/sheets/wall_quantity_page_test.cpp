@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/strength/house_builder.h"
 #include "model/catalogue_tables.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
@@ -194,6 +195,36 @@ TEST_F(WallQuantityPage, WallsAreGroupedByLineWithSubtotals) {
   EXPECT_TRUE(Has(Blanks(69) + u"Ｘ方向　計=   3.930"));
   EXPECT_TRUE(Has(subtotal + u"0.000")) << "the empty Y list's subtotal";
   EXPECT_TRUE(Has(u"　  Ｘ方向壁量計＝    3.930      Ｙ方向壁量計＝    0.000"));
+}
+
+// The subtotals the existing-wall sheet adds up itself come to the calculation's existing wall
+// quantity of each direction: every wall once, a diagonal wall's two halves together once.
+TEST_F(WallQuantityPage, SubtotalsAddUpToTheCalculationsWallQuantities) {
+  testhouse::HouseBuilder h(1);
+  const auto p1 = [](WallRecord& w) { w.boardLeft = 3; };
+  const auto brace = [](WallRecord& w) { w.brace = 4, w.braceEnd = BraceEndStandard; };
+  h.Rect(0, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
+  h.Wall(0, 0, 10, 2, 10, p1).Wall(0, 2, 10, 6, 10, brace).Wall(0, 0, 6, 6, 6, p1);
+  h.Wall(0, 2, 9, 4, 7, p1).Wall(0, 0, 6, 0, 10, brace).Wall(0, 6, 6, 6, 10, p1);
+  h.Wall(0, 3, 6, 3, 10, p1);
+  h.Recompute();
+  Show(3);
+  double sums[2] = {};
+  int lines[2] = {};
+  int direction = 0;
+  for (const std::u16string& t : Texts()) {
+    if (t.find(u"Ｘ方向　計=") != std::u16string::npos) direction = 1;
+    const size_t at = t.find(u"小計- ");
+    if (at == std::u16string::npos) continue;
+    sums[direction] += std::stod(std::string(t.begin() + at + 4, t.end()));
+    ++lines[direction];
+  }
+  for (int d = 0; d < 2; ++d) {
+    ASSERT_GT(lines[d], 1) << d;
+    const double total = (d == 0 ? gWallTotals41 : gWallTotals42)[0][0][0];
+    EXPECT_GT(total, 0) << d;
+    EXPECT_NEAR(sums[d], total, 0.0005 * lines[d]) << d;
+  }
 }
 
 TEST_F(WallQuantityPage, TheTraditionalMethodListsWallsWithoutOpeningsOnly) {
