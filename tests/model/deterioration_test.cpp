@@ -111,6 +111,98 @@ TEST(DeteriorationPoints, ItemCodings) {
   }
 }
 
+// Every item at every answer of its radios, with its own weight: (existence, degradation,
+// existence after the retrofit, degradation after it). A balcony present and a bath, so that
+// their items count.
+TEST(DeteriorationPoints, EveryItemAtEveryAnswer) {
+  struct Case {
+    int item;
+    int points[4][4];  // by answer 0..3
+  };
+  const Case cases[] = {
+      {ItemRoof, {{2, 0, 2, 0}, {2, 2, 2, 2}, {2, 2, 2, 0}, {2, 2, 2, 0}}},
+      {ItemGutter, {{2, 0, 2, 0}, {2, 2, 2, 2}, {2, 2, 2, 0}, {0, 0, 0, 0}}},
+      {ItemDownpipe, {{2, 0, 2, 0}, {2, 2, 2, 2}, {2, 2, 2, 0}, {0, 0, 0, 0}}},
+      {ItemOuterWall, {{4, 0, 4, 0}, {4, 4, 4, 4}, {4, 4, 4, 0}, {4, 4, 4, 0}}},
+      {ItemExposedFrame, {{0, 0, 0, 0}, {2, 0, 2, 0}, {2, 2, 2, 2}, {2, 2, 2, 0}}},
+      {ItemBalconyHandrail, {{1, 0, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 0}}},
+      {ItemBalconyJoint, {{1, 0, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 0}}},
+      {ItemBalconyDrain, {{1, 0, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 0}}},
+      {ItemInnerWall, {{2, 0, 2, 0}, {2, 2, 2, 2}, {2, 2, 2, 0}, {2, 2, 2, 0}}},
+      {ItemBath, {{2, 0, 2, 0}, {2, 2, 2, 2}, {2, 2, 2, 0}, {2, 2, 2, 0}}},
+      {ItemFloorSurface, {{2, 0, 2, 0}, {2, 2, 2, 2}, {2, 2, 2, 0}, {2, 2, 2, 0}}},
+      {ItemCorridor, {{1, 0, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 0}}},
+      {ItemUnderfloor, {{2, 0, 2, 0}, {2, 2, 2, 2}, {2, 2, 2, 0}, {2, 2, 2, 0}}},
+  };
+  for (const Case& c : cases) {
+    for (int answer = 0; answer < 4; ++answer) {
+      SCOPED_TRACE(::testing::Message() << "item " << c.item << " answer " << answer);
+      DeteriorationSurvey survey = SoundHouse();
+      survey.balconyPresent = 1;
+      survey.inputs[c.item] = answer;
+      const DeteriorationRating rating = RateDeterioration(survey);
+      EXPECT_EQ(rating.existPoints[c.item], c.points[answer][0]);
+      EXPECT_EQ(rating.degradePoints[c.item], c.points[answer][1]);
+      EXPECT_EQ(rating.retrofitExistPoints[c.item], c.points[answer][2]);
+      EXPECT_EQ(rating.retrofitDegradePoints[c.item], c.points[answer][3]);
+    }
+  }
+}
+
+// The balcony's items count only with a balcony, the bath's only with a bath: every value of
+// both switches, with a defect in each item so that a count shows in both arrays.
+TEST(DeteriorationPoints, BalconyAndBathSwitchTheirItems) {
+  struct Case {
+    int balconyPresent, bathFinish, balconyPoints, bathPoints;
+  };
+  for (const Case& c : {Case{0, 0, 0, 2}, Case{1, 0, 1, 2}, Case{1, 1, 1, 2}, Case{0, 2, 0, 0},
+                        Case{1, 2, 1, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "balcony " << c.balconyPresent << " bath " << c.bathFinish);
+    DeteriorationSurvey survey = SoundHouse();
+    survey.balconyPresent = c.balconyPresent;
+    survey.bathFinish = c.bathFinish;
+    for (const int item : {ItemBalconyHandrail, ItemBalconyJoint, ItemBalconyDrain, ItemBath})
+      survey.inputs[item] = 1;
+    const DeteriorationRating rating = RateDeterioration(survey);
+    for (const int item : {ItemBalconyHandrail, ItemBalconyJoint, ItemBalconyDrain}) {
+      EXPECT_EQ(rating.existPoints[item], c.balconyPoints) << item;
+      EXPECT_EQ(rating.retrofitDegradePoints[item], c.balconyPoints) << item;
+    }
+    EXPECT_EQ(rating.existPoints[ItemBath], c.bathPoints);
+    EXPECT_EQ(rating.degradePoints[ItemBath], c.bathPoints);
+  }
+}
+
+// The floor of 0.7 on each side: 7 of 24 points keep 1 − 7/24, 8 of 24 are raised to 0.7; and
+// the retrofit cap of each rule value, also where the existing state has no defect (no cap).
+TEST(DeteriorationPoints, FloorAndRetrofitCapAtTheirLimits) {
+  EXPECT_DOUBLE_EQ(DeteriorationFactorOf(7, 24), 1.0 - 7.0 / 24.0);
+  EXPECT_EQ(DeteriorationFactorOf(8, 24), 0.7);
+  EXPECT_DOUBLE_EQ(DeteriorationFactorOf(6, 20), 0.7);
+
+  struct Case {
+    int outerWall, rule;
+    double factor, retrofitFactor;
+  };
+  const double defect = 1.0 - 4.0 / 19.0;  // 0.789…, below 0.9
+  for (const Case& c : {
+           // No defect in the existing state: the retrofit factor is never capped.
+           Case{0, 0, 1.0, 1.0}, Case{0, 1, 1.0, 1.0}, Case{0, 2, 1.0, 1.0},
+           // A repaired defect: rule 0 caps at the larger of 0.9 and the existing factor, rule
+           // 1 at 0.9, any other value not at all.
+           Case{2, 0, defect, 0.9}, Case{2, 1, defect, 0.9}, Case{2, 2, defect, 1.0},
+           Case{2, -1, defect, 1.0},
+       }) {
+    SCOPED_TRACE(::testing::Message() << "outer wall " << c.outerWall << " rule " << c.rule);
+    DeteriorationSurvey survey = SoundHouse();
+    survey.inputs[ItemOuterWall] = c.outerWall;
+    survey.retrofitRule = c.rule;
+    const DeteriorationRating rating = RateDeterioration(survey);
+    EXPECT_DOUBLE_EQ(rating.factor, c.factor);
+    EXPECT_DOUBLE_EQ(rating.retrofitFactor, c.retrofitFactor);
+  }
+}
+
 TEST(DeteriorationPoints, FactorOfEmptyTotalsIsTheFloor) {
   EXPECT_EQ(DeteriorationFactorOf(0, 0), 0.7);
   EXPECT_EQ(DeteriorationFactorOf(3, -2), 0.7);

@@ -40,6 +40,85 @@ TEST_F(OutlineDialogTest, AMethodEnablesItsOptionsAndMovesForbiddenSelections) {
   EXPECT_EQ(gBalanceMethod, BalanceFourDivision);
 }
 
+// Every cell of the method table: the radios each method enables (the opening-wall choices of the
+// general method following the stored 方法) and whether 劣化度 shows, both when the dialog shows a
+// document of that method and when the user chooses it. A document of method 0 shows the row of
+// its disabled radio, but leaves 方法２ as it was (-1).
+TEST_F(OutlineDialogTest, EveryMethodEnablesItsColumns) {
+  struct Case {
+    int method, storedEvaluation;
+    int enabled[9];  // 建, 簡重, 必, 簡耐, 偏, 四, 有, 無, 方2
+    bool deterioration;
+  };
+  const Case cases[] = {
+      {MethodPrecise2, 0, {1, 1, 1, 0, 1, 0, 0, 0, -1}, false},
+      {MethodPrecise1, 0, {1, 1, 1, 0, 1, 0, 0, 0, 1}, false},
+      {MethodGeneral, 0, {0, 0, 1, 1, 1, 1, 1, 1, 1}, false},
+      {MethodGeneral, 1, {0, 0, 1, 1, 1, 1, 0, 0, 1}, false},
+      {MethodNewVerification, 0, {0, 0, 0, 1, 0, 1, 1, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool chosen : {false, true}) {
+      if (chosen && c.method == MethodPrecise2) continue;  // its radio is never enabled
+      SCOPED_TRACE(::testing::Message() << "method " << c.method << " 方法 " << c.storedEvaluation
+                                        << (chosen ? " chosen" : " shown"));
+      gDiagnosisMethod = chosen ? (c.method == MethodGeneral ? MethodPrecise1 : MethodGeneral)
+                                : c.method;
+      gEvaluationMethod = c.storedEvaluation;
+      Run([&c, chosen](TgaiyouDlg& d) {
+        if (chosen) d.method.Select(c.method);
+        const plat::Control* radios[9] = {
+            d.required.radios[0],      d.required.radios[1], d.required.radios[2],
+            d.required.radios[3],      d.balance.radios[0],  d.balance.radios[1],
+            d.otherElements.radios[0], d.otherElements.radios[1], d.evaluation.radios[1]};
+        for (int i = 0; i < 9; ++i) {
+          if (c.enabled[i] >= 0) {
+            EXPECT_EQ(radios[i]->Enabled(), c.enabled[i] == 1) << "column " << i;
+          }
+        }
+        EXPECT_EQ(d.verificationDeterioration.group->Visible(), c.deterioration);
+        d.CancelBtn.Click();
+      });
+    }
+  }
+  gEvaluationMethod = 0;
+}
+
+// Where choosing a method moves each selection it forbids, from every radio of the required
+// strength, the balance method and the opening-wall basis.
+TEST_F(OutlineDialogTest, EveryMethodMovesTheSelectionsItForbids) {
+  struct Case {
+    int method;
+    int required[4];  // after, from 建, 簡重, 必, 簡耐
+    int balance[2];   // after, from 偏, 四
+    int other[2];     // after, from 有, 無
+  };
+  const Case cases[] = {
+      {MethodPrecise1, {0, 1, 2, 2}, {0, 0}, {0, 0}},
+      {MethodGeneral, {2, 2, 2, 3}, {0, 1}, {0, 1}},
+      {MethodNewVerification, {3, 3, 3, 3}, {1, 1}, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    for (int from = 0; from < 4; ++from) {
+      for (int twoWay = 0; twoWay < 2; ++twoWay) {
+        SCOPED_TRACE(::testing::Message() << "method " << c.method << " from " << from << " "
+                                          << twoWay);
+        gDiagnosisMethod = c.method == MethodGeneral ? MethodPrecise1 : MethodGeneral;
+        Run([&c, from, twoWay](TgaiyouDlg& d) {
+          d.required.Select(from);
+          d.balance.Select(twoWay);
+          d.otherElements.Select(twoWay);
+          d.method.Select(c.method);
+          EXPECT_EQ(d.required.Selected(), c.required[from]);
+          EXPECT_EQ(d.balance.Selected(), c.balance[twoWay]);
+          EXPECT_EQ(d.otherElements.Selected(), c.other[twoWay]);
+          d.CancelBtn.Click();
+        });
+      }
+    }
+  }
+}
+
 TEST_F(OutlineDialogTest, TheTraditionalMethodClosesTheOpeningWallChoices) {
   gDiagnosisMethod = MethodPrecise1;
   gEvaluationMethod = 1;
@@ -119,24 +198,35 @@ TEST_F(OutlineDialogTest, TheFoundationFormOpensCracksOrTie) {
   });
 }
 
+// Every form, crack and tie answer in both modes: the national mode counts cracked plain
+// concrete as 基礎Ⅲ, the others as 基礎Ⅱ; a tie matters for stones only, cracks for concrete only.
 TEST(OutlineClassLabels, FoundationByMode) {
   struct Case {
     int form, cracks, tie, national, other;
-  } cases[] = {{0, 0, 0, 0, 0}, {0, 1, 0, 1, 1}, {1, 0, 0, 1, 1}, {1, 1, 0, 2, 1},
-               {2, 0, 1, 1, 1}, {2, 0, 0, 2, 2}, {3, 1, 1, 2, 2}, {-1, -1, -1, 2, 2}};
+  } cases[] = {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 0, 1, 1}, {0, 1, 1, 1, 1},
+               {1, 0, 0, 1, 1}, {1, 0, 1, 1, 1}, {1, 1, 0, 2, 1}, {1, 1, 1, 2, 1},
+               {2, 0, 0, 2, 2}, {2, 0, 1, 1, 1}, {2, 1, 0, 2, 2}, {2, 1, 1, 1, 1},
+               {3, 0, 0, 2, 2}, {3, 0, 1, 2, 2}, {3, 1, 0, 2, 2}, {3, 1, 1, 2, 2},
+               {-1, -1, -1, 2, 2}};
   for (const Case& c : cases) {
-    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, true), c.national)
-        << c.form << c.cracks;
-    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, false), c.other) << c.form << c.cracks;
+    SCOPED_TRACE(::testing::Message() << "form " << c.form << " cracks " << c.cracks << " tie "
+                                      << c.tie);
+    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, true), c.national);
+    EXPECT_EQ(FoundationClassLabel(c.form, c.cracks, c.tie, false), c.other);
   }
 }
 
+// Every flooring, brace and void answer: flooring other than plywood counts one, and one more
+// unless braces are present; a void counts one; the sum is capped at 床仕様Ⅲ.
 TEST(OutlineClassLabels, FloorClassIsCappedAtThree) {
-  EXPECT_EQ(FloorClassLabel(0, 0, 0), 0);
-  EXPECT_EQ(FloorClassLabel(1, 1, 0), 1);
-  EXPECT_EQ(FloorClassLabel(1, 0, 0), 2);
-  EXPECT_EQ(FloorClassLabel(1, 2, 1), 2);
-  EXPECT_EQ(FloorClassLabel(0, 0, 1), 1);
+  struct Case {
+    int flooring, braces, largeVoid, label;
+  } cases[] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 2, 0, 0}, {0, 0, 1, 1}, {0, 1, 1, 1}, {0, 2, 1, 1},
+               {1, 0, 0, 2}, {1, 1, 0, 1}, {1, 2, 0, 2}, {1, 0, 1, 2}, {1, 1, 1, 2}, {1, 2, 1, 2},
+               {2, 0, 0, 2}, {2, 1, 0, 1}, {2, 2, 0, 2}, {2, 0, 1, 2}, {2, 1, 1, 2}, {2, 2, 1, 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FloorClassLabel(c.flooring, c.braces, c.largeVoid), c.label)
+        << "flooring " << c.flooring << " braces " << c.braces << " void " << c.largeVoid;
 }
 
 TEST_F(OutlineDialogTest, TheDialogPaintsTheDerivedClasses) {

@@ -30,14 +30,16 @@ void ComputeSufficiencyRatios() {
   }
 }
 
+bool FourDivisionPasses(double firstRatio, double secondRatio, double wallRatioRatio) {
+  return (firstRatio >= 1.0 && secondRatio >= 1.0) || wallRatioRatio >= 0.5;
+}
+
 bool FourDivisionFails() {
   const int p = CurrentPlan();
   for (int f = TopFloorOf(p); f >= 0; --f) {
-    const bool x = (gWallTotals59[p][f] < 1.0 || gWallTotals60[p][f] < 1.0) &&
-                   gWallTotals63[p][f] < 0.5;
-    const bool y = (gWallTotals61[p][f] < 1.0 || gWallTotals62[p][f] < 1.0) &&
-                   gWallTotals64[p][f] < 0.5;
-    if (x || y) return true;
+    if (!FourDivisionPasses(gWallTotals59[p][f], gWallTotals60[p][f], gWallTotals63[p][f]) ||
+        !FourDivisionPasses(gWallTotals61[p][f], gWallTotals62[p][f], gWallTotals64[p][f]))
+      return true;
   }
   return false;
 }

@@ -1,6 +1,8 @@
 // The building law's share of the required strength: the weights of the walls and gables of every
 // plan added to the level weights, the centres of gravity with them, and the current plan's storey
 // shear from the weights each storey supports.
+#include "calc/strength/wall_weights.h"
+
 #include <cmath>
 
 #include "calc/strength/calc_support.h"
@@ -25,49 +27,19 @@ void AddLevelWeight(int p, int level, double weight, double cx, double cy) {
 double CentreX(int x1, int x2) { return OffsetX((GridXAt(x1) + GridXAt(x2)) / 2); }
 double CentreY(int y1, int y2) { return OffsetY((GridYAt(y1) + GridYAt(y2)) / 2); }
 
-double WallWeight(int p, int f, int i) {
-  const WallRecord& w = gWalls[p][f][i];
-  const WallResult& r = gWallResults[p][f][i];
-  const double height = w.wallHeight != 0 ? w.wallHeight : gStoreyHeights[p][f];
-  double unit = w.unitWeight;
-  if (w.weightClass != WallIndividual) {
-    const int row = r.wallTypeCode < 8 ? kOuterWallRow : kPartitionRow;
-    unit = gUnitLoads[row][TableIndex(w.weightClass, 2)];
-  }
-  return unit * r.wallLength * height;
-}
-
-double GableWeight(const GableRecord& g) {
-  const double dx = GridXAt(g.x2) - GridXAt(g.x1), dy = GridYAt(g.y2) - GridYAt(g.y1);
-  const double d = std::sqrt(dx * dx + dy * dy);
-  double unit = g.unitWeight;
-  if (g.weightClass == GableLight) unit = gUnitLoads[kOuterWallRow][0];
-  if (g.weightClass == GableHeavy) unit = gUnitLoads[kOuterWallRow][1];
-  switch (g.shape) {
-    case GableMonopitch:
-      return (d * g.slope / 2 + g.height) * unit * d;
-    case GableDualPitch:
-      return (d * g.slope / 4 + g.height) * unit * d;
-    case GableParapet:
-      return unit * d * g.height;
-    default:
-      return 0.0;
-  }
-}
-
 void AddWallAndGableWeights(int p, int f) {
   const int walls = CountOf(gWallCount[p][f], kMaxWalls);
   if (walls == 0) return;
   for (int i = 0; i < walls; ++i) {
     const WallRecord& w = gWalls[p][f][i];
-    const double half = WallWeight(p, f, i) / 2;
+    const double half = WallWeightOf(p, f, i).weight / 2;
     const double cx = CentreX(w.x1, w.x2), cy = CentreY(w.y1, w.y2);
     AddLevelWeight(p, f, half, cx, cy);
     if (f > 0) AddLevelWeight(p, f - 1, half, cx, cy);
   }
   for (int i = 0; i < CountOf(gGableCount[p][f], kMaxGables); ++i) {
     const GableRecord& g = gGables[p][f][i];
-    AddLevelWeight(p, f, GableWeight(g), CentreX(g.x1, g.x2), CentreY(g.y1, g.y2));
+    AddLevelWeight(p, f, GableWeightOf(g).weight, CentreX(g.x1, g.x2), CentreY(g.y1, g.y2));
   }
 }
 
@@ -86,6 +58,39 @@ void ComputeWeightGravityCentres(int p) {
 }
 
 }  // namespace
+
+SegmentWeight WallWeightOf(int plan, int storey, int wall) {
+  const WallRecord& w = gWalls[plan][storey][wall];
+  const WallResult& r = gWallResults[plan][storey][wall];
+  const double height = w.wallHeight != 0 ? w.wallHeight : gStoreyHeights[plan][storey];
+  double unit = w.unitWeight;
+  if (w.weightClass != WallIndividual) {
+    const int row = r.wallTypeCode < 8 ? kOuterWallRow : kPartitionRow;
+    unit = gUnitLoads[row][TableIndex(w.weightClass, 2)];
+  }
+  return {r.wallLength, height, unit, unit * r.wallLength * height};
+}
+
+SegmentWeight GableWeightOf(const GableRecord& g) {
+  const double dx = GridXAt(g.x2) - GridXAt(g.x1), dy = GridYAt(g.y2) - GridYAt(g.y1);
+  const double d = std::sqrt(dx * dx + dy * dy);
+  double unit = g.unitWeight;
+  if (g.weightClass == GableLight) unit = gUnitLoads[kOuterWallRow][0];
+  if (g.weightClass == GableHeavy) unit = gUnitLoads[kOuterWallRow][1];
+  double weight = 0.0;
+  switch (g.shape) {
+    case GableMonopitch:
+      weight = (d * g.slope / 2 + g.height) * unit * d;
+      break;
+    case GableDualPitch:
+      weight = (d * g.slope / 4 + g.height) * unit * d;
+      break;
+    case GableParapet:
+      weight = unit * d * g.height;
+      break;
+  }
+  return {d, g.height, unit, weight};
+}
 
 void ComputeWallWeights() {
   if (gRequiredStrengthMethod != ReqBuildingLaw) return;

@@ -2,13 +2,13 @@
 // figure, the legend of the roof/floor types and the tables of its areas (area methods) or of
 // its weights (building law), running on to continuation pages; then the derivation sheets.
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
 #include "calc/strength/calc_support.h"
 #include "calc/strength/floor_quantities.h"
 #include "calc/strength/strength_tables.h"
+#include "calc/strength/wall_weights.h"
 #include "model/grid.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
@@ -24,7 +24,6 @@ namespace {
 using plat::FormatW;
 
 constexpr double kRowBreakMm = 270;
-enum UnitLoadRow { kOuterWallRow = 4, kPartitionRow = 5 };
 
 bool IsEaves(int type) { return type >= 10 && type <= 13; }
 // Balconies, roofs and eaves carry the snow.
@@ -286,15 +285,11 @@ class StoreySheet {
       const WallRecord& w = gWalls[p_][s_][i];
       const WallResult& r = gWallResults[p_][s_][i];
       const int code = TableIndex(r.wallTypeCode, 16);
-      const double height = w.wallHeight != 0 ? w.wallHeight : gStoreyHeights[p_][s_];
-      const double unit = w.weightClass == WallIndividual
-                              ? w.unitWeight
-                              : gUnitLoads[code < 8 ? kOuterWallRow : kPartitionRow]
-                                          [TableIndex(w.weightClass, 3)];
-      const double length = r.wallLength, weight = unit * length * height / 1000;
+      const SegmentWeight m = WallWeightOf(p_, s_, i);
+      const double weight = m.weight / 1000;
       sums_.walls[s_] += weight;
-      SegmentRow(i, gWallTypeNames[code], w.x1, w.y1, w.x2, w.y2, length, height,
-                 length * height, unit, weight);
+      SegmentRow(i, gWallTypeNames[code], w.x1, w.y1, w.x2, w.y2, m.length, m.height,
+                 m.length * m.height, m.unitWeight, weight);
       if (AfterRow(i, WallCount(), kSumMm)) return true;
     }
     lines_.Line(10, FormatW(u"　                                                                                       %2i階壁計  ＝  %8.3f",
@@ -310,19 +305,11 @@ class StoreySheet {
     for (int i = 0; i < GableCount(); ++i) {
       if (BeforeRow(i, GableCount(), kSumMm)) return true;
       const GableRecord& g = gGables[p_][s_][i];
-      const double dx = GridXAt(g.x2) - GridXAt(g.x1), dy = GridYAt(g.y2) - GridYAt(g.y1);
-      const double length = std::sqrt(dx * dx + dy * dy);
-      double unit = 0;  // kN/m²
-      if (g.weightClass == GableIndividual) unit = g.unitWeight / 1000;
-      if (g.weightClass == GableLight || g.weightClass == GableHeavy)
-        unit = gUnitLoads[kOuterWallRow][g.weightClass - 1] / 1000;
-      double weight = 0;
-      if (g.shape == GableMonopitch) weight = unit * length * (length * g.slope / 2 + g.height);
-      if (g.shape == GableDualPitch) weight = unit * length * (length * g.slope / 4 + g.height);
-      if (g.shape == GableParapet) weight = unit * length * g.height;
+      const SegmentWeight m = GableWeightOf(g);
+      const double weight = m.weight / 1000;
       sums_.gables[s_] += weight;
-      SegmentRow(i, gGableShapeNames[TableIndex(g.shape, 4)], g.x1, g.y1, g.x2, g.y2, length,
-                 g.height, g.slope, unit * 1000, weight);
+      SegmentRow(i, gGableShapeNames[TableIndex(g.shape, 4)], g.x1, g.y1, g.x2, g.y2, m.length,
+                 m.height, g.slope, m.unitWeight, weight);
       if (AfterRow(i, GableCount(), kSumMm)) return true;
     }
     lines_.Line(10, FormatW(u"　                                                                                   %2i階矢切等計  ＝  %8.3f",

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/evaluation/wall_quantity_check.h"
 #include "calc/strength/calc_support.h"
 #include "calc/strength/strength_tables.h"
 #include "model/plan_tables.h"
@@ -38,11 +39,6 @@ struct StoreyJudgement {
   bool regions[kRegions] = {};
   bool fourDivisionX = false, fourDivisionY = false;
 };
-
-// Both end regions sufficient, or else their wall-ratio ratio at 0.5 or above.
-bool FourDivisionPasses(double first, double second, double wallRatioRatio) {
-  return (first >= 1.0 && second >= 1.0) || wallRatioRatio >= 0.5;
-}
 
 class WallQuantitySheets {
  public:

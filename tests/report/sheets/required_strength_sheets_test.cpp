@@ -117,6 +117,51 @@ TEST_F(RequiredStrengthSheets, TheBuildingLawWeighsAreasWallsAndGables) {
                   plat::FormatW(u"%8.3f", gStoreyLoad50[0][0] / 1000)));
 }
 
+// The weights the sheets list add up to the storey weights the calculation took: for each storey
+// its roof and floor weights, half its own walls, half the walls above and its gables. Walls of
+// every weight class on the outline and inside, of the storey's height and of their own; gables
+// of every class and shape.
+TEST_F(RequiredStrengthSheets, ListedWeightsAddUpToTheCalculationsStoreyWeights) {
+  HouseBuilder house(2);
+  gRequiredStrengthMethod = ReqBuildingLaw;
+  house.Rect(0, 0, 7, 4, 10, 0).Rect(1, 0, 7, 4, 10, 3);
+  const auto heavy = [](WallRecord& w) { w.weightClass = WallHeavy; };
+  const auto own = [](WallRecord& w) {
+    w.weightClass = WallIndividual, w.unitWeight = 730, w.wallHeight = 2.4;
+  };
+  for (int storey = 0; storey < 2; ++storey) {
+    house.Wall(storey, 0, 10, 4, 10).Wall(storey, 0, 7, 4, 7, heavy).Wall(storey, 0, 7, 0, 10, own);
+    house.Wall(storey, 2, 7, 2, 10, heavy).Wall(storey, 3, 7, 3, 10);  // partitions
+  }
+  house.Gable(0, 0, 10, 4, 10, GableLight, GableMonopitch, 0.4, 0.5);
+  house.Gable(0, 4, 7, 4, 10, GableHeavy, GableDualPitch, 0.5, 0.3);
+  house.Gable(1, 0, 7, 4, 7, GableIndividual, GableParapet, 0, 0.8);
+  gGables[0][1][0].unitWeight = 420;
+  house.Gable(1, 0, 10, 4, 7, GableLight, GableDualPitch, 0.3, 0.2);
+  // Classes past the tables, as a damaged file may hold them, weigh as the calculation weighs them.
+  house.Wall(0, 1, 7, 1, 10, [](WallRecord& w) { w.weightClass = 3; });
+  house.Gable(0, 0, 7, 0, 10, 5, GableParapet, 0, 0.6);
+  gGables[0][0][2].unitWeight = 300;
+  house.Recompute();
+  Show(3);
+  const auto value = [](const std::u16string& line, size_t at) {
+    return std::stod(std::string(line.begin() + at, line.begin() + at + 8));
+  };
+  double wallsAbove = 0;
+  for (int s = 1; s >= 0; --s) {
+    SCOPED_TRACE(s);
+    const std::u16string row = Line(plat::FormatW(u"%2i  ", s + 1));
+    ASSERT_GE(row.size(), 49u);
+    const double roofFloor = value(row, 4), walls = value(row, 13), gables = value(row, 30);
+    EXPECT_GT(walls, 0);
+    EXPECT_GT(gables, 0);
+    EXPECT_NEAR(value(row, 41), gStoreyLoad50[0][s] / 1000, 0.0005);
+    EXPECT_NEAR(roofFloor + walls / 2 + wallsAbove / 2 + gables, gStoreyLoad50[0][s] / 1000, 0.002)
+        << std::string(row.begin(), row.end());
+    wallsAbove = walls;
+  }
+}
+
 TEST_F(RequiredStrengthSheets, WithoutSnowNoTableCarriesSnowColumnsAndWithSnowTwoDerivationsFollow) {
   HouseBuilder house(1);
   gRequiredStrengthMethod = ReqBuildingLaw;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/strength/house_builder.h"
 #include "model/catalogue_tables.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
@@ -196,6 +197,36 @@ TEST_F(WallQuantityPage, WallsAreGroupedByLineWithSubtotals) {
   EXPECT_TRUE(Has(u"　  Ｘ方向壁量計＝    3.930      Ｙ方向壁量計＝    0.000"));
 }
 
+// The subtotals the existing-wall sheet adds up itself come to the calculation's existing wall
+// quantity of each direction: every wall once, a diagonal wall's two halves together once.
+TEST_F(WallQuantityPage, SubtotalsAddUpToTheCalculationsWallQuantities) {
+  testhouse::HouseBuilder h(1);
+  const auto p1 = [](WallRecord& w) { w.boardLeft = 3; };
+  const auto brace = [](WallRecord& w) { w.brace = 4, w.braceEnd = BraceEndStandard; };
+  h.Rect(0, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
+  h.Wall(0, 0, 10, 2, 10, p1).Wall(0, 2, 10, 6, 10, brace).Wall(0, 0, 6, 6, 6, p1);
+  h.Wall(0, 2, 9, 4, 7, p1).Wall(0, 0, 6, 0, 10, brace).Wall(0, 6, 6, 6, 10, p1);
+  h.Wall(0, 3, 6, 3, 10, p1);
+  h.Recompute();
+  Show(3);
+  double sums[2] = {};
+  int lines[2] = {};
+  int direction = 0;
+  for (const std::u16string& t : Texts()) {
+    if (t.find(u"Ｘ方向　計=") != std::u16string::npos) direction = 1;
+    const size_t at = t.find(u"小計- ");
+    if (at == std::u16string::npos) continue;
+    sums[direction] += std::stod(std::string(t.begin() + at + 4, t.end()));
+    ++lines[direction];
+  }
+  for (int d = 0; d < 2; ++d) {
+    ASSERT_GT(lines[d], 1) << d;
+    const double total = (d == 0 ? gWallTotals41 : gWallTotals42)[0][0][0];
+    EXPECT_GT(total, 0) << d;
+    EXPECT_NEAR(sums[d], total, 0.0005 * lines[d]) << d;
+  }
+}
+
 TEST_F(WallQuantityPage, TheTraditionalMethodListsWallsWithoutOpeningsOnly) {
   gTopFloor[0] = 0;
   ListWall(false, 5, 0, 5, 2, 2.0, 1.82, 5);
@@ -233,6 +264,55 @@ TEST_F(WallQuantityPage, TheJudgementTakesOneAsPassingAndFailsTheVerdictOnAStore
   gWallTotals63[0][0] = 0.49;
   Show(6);
   EXPECT_TRUE(Has(u"現況 壁量判定 --- 不適合"));
+}
+
+// Each threshold on its limit and a thousandth either side, in each direction: a ratio passes
+// from 1.000, a four-division check passes with both end regions sufficient or from a wall-ratio
+// ratio of 0.500; only the storey ratios and the four-division checks decide the verdict.
+TEST_F(WallQuantityPage, EveryJudgementThresholdPassesOnItsLimit) {
+  struct Case {
+    double first, second, wallRatioRatio;
+    const char16_t *firstSymbol, *secondSymbol, *check;
+  };
+  const Case cases[] = {
+      {1.0, 1.0, 0.0, u"Ｏ", u"Ｏ", u"Ｏ"},    {0.999, 1.0, 0.0, u"Ｘ", u"Ｏ", u"Ｘ"},
+      {1.0, 0.999, 0.0, u"Ｏ", u"Ｘ", u"Ｘ"},  {1.001, 1.001, 0.0, u"Ｏ", u"Ｏ", u"Ｏ"},
+      {0.999, 1.0, 0.5, u"Ｘ", u"Ｏ", u"Ｏ"},  {0.999, 1.0, 0.499, u"Ｘ", u"Ｏ", u"Ｘ"},
+      {1.0, 0.4, 0.501, u"Ｏ", u"Ｘ", u"Ｏ"},
+  };
+  gTopFloor[0] = 0;
+  for (const bool alongX : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << (alongX ? "X " : "Y ") << c.first << " " << c.second
+                                        << " " << c.wallRatioRatio);
+      Sufficient(0);
+      (alongX ? gWallTotals59 : gWallTotals61)[0][0] = c.first;
+      (alongX ? gWallTotals60 : gWallTotals62)[0][0] = c.second;
+      (alongX ? gWallTotals63 : gWallTotals64)[0][0] = c.wallRatioRatio;
+      Show(4);
+      const std::u16string first = alongX ? u" 1   Ｘ　　ａ" : u" 1   Ｙ　　１";
+      const std::u16string second = alongX ? u" 1   Ｘ　　ｂ" : u" 1   Ｙ　　２";
+      EXPECT_TRUE(Line(first).ends_with(FormatW(u"%10.3f     ", c.first) + c.firstSymbol));
+      EXPECT_TRUE(Line(second).ends_with(FormatW(u"%10.3f     ", c.second) + c.secondSymbol));
+      EXPECT_TRUE(Has(u"       　　" + Blanks(68) + FormatW(u"%10.3f    ", c.wallRatioRatio) +
+                      c.check));
+      const bool passes = std::u16string_view(c.check) == u"Ｏ";
+      EXPECT_TRUE(Has(passes ? u"現況 壁量判定 --- 適合" : u"現況 壁量判定 --- 不適合"));
+    }
+  }
+  // The storey ratio of each direction on its limit and just below.
+  for (const bool alongX : {true, false}) {
+    for (const double ratio : {1.0, 0.999}) {
+      SCOPED_TRACE(::testing::Message() << (alongX ? "X " : "Y ") << ratio);
+      Sufficient(0);
+      (alongX ? gWallTotals43 : gWallTotals44)[0][0] = ratio;
+      Show(4);
+      const char16_t* symbol = ratio >= 1.0 ? u"Ｏ" : u"Ｘ";
+      EXPECT_TRUE(Has(u"壁量判定　　       　　　" + std::u16string(alongX ? symbol : u"Ｏ") +
+                      Blanks(10) + (alongX ? u"Ｏ" : symbol)));
+      EXPECT_TRUE(Has(ratio >= 1.0 ? u"現況 壁量判定 --- 適合" : u"現況 壁量判定 --- 不適合"));
+    }
+  }
 }
 
 TEST_F(WallQuantityPage, AOneStoreyJudgementHasTwoColumnsAndOneBlock) {

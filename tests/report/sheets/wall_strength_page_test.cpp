@@ -68,6 +68,43 @@ TEST_F(WallStrengthPage, RowsSubtotalsAndTotalsOfEachDirection) {
   EXPECT_EQ(Title(), u"現況 壁耐力剛性（ 2階）");
 }
 
+// The subtotals the page adds up itself come to the calculation's direction totals, in both
+// directions, on both storeys and in both passes: each wall counted once, a diagonal wall's two
+// halves together once, a wall without strength not at all.
+TEST_F(WallStrengthPage, SubtotalsAddUpToTheCalculationsTotals) {
+  HouseBuilder h = TwoStoreys();
+  h.Wall(0, 0, 6, 0, 10, p1).Wall(0, 6, 6, 6, 10, p1).Wall(0, 3, 6, 3, 9, p1);
+  h.Wall(1, 0, 6, 0, 10, p1).Wall(1, 3, 6, 5, 10, p1);
+  gSnowFactor = 0.26;
+  h.Recompute();
+  const StoreyStateValues* totals[2][2][2] = {  // [pass][direction][strength, stiffness]
+      {{&gWallTotals37, &gWallTotals03}, {&gWallTotals38, &gWallTotals04}},
+      {{&gWallTotals39, &gWallTotals09}, {&gWallTotals40, &gWallTotals10}}};
+  for (int page = 1; page <= 4; ++page) {
+    const int pass = page > 2, storey = (page - 1) % 2;
+    SCOPED_TRACE(::testing::Message() << "pass " << pass << " storey " << storey);
+    Show(page);
+    double sums[2][2] = {};
+    int lines[2] = {};
+    int direction = 0;
+    for (const std::u16string& t : Texts()) {
+      if (t.find(u"Ｘ方向　計=") != std::u16string::npos) direction = 1;
+      const size_t at = t.find(u"小計- ");
+      if (at == std::u16string::npos) continue;
+      const std::string values(t.begin() + at + 4, t.end());
+      sums[direction][0] += std::stod(values.substr(0, 7));
+      sums[direction][1] += std::stod(values.substr(7));
+      ++lines[direction];
+    }
+    for (int d = 0; d < 2; ++d) {
+      ASSERT_GT(lines[d], 1) << d;
+      EXPECT_GT((*totals[pass][d][0])[0][storey][0], 0) << d;
+      EXPECT_NEAR(sums[d][0], (*totals[pass][d][0])[0][storey][0], 0.0005 * lines[d]) << d;
+      EXPECT_NEAR(sums[d][1], (*totals[pass][d][1])[0][storey][0], 0.5 * lines[d]) << d;
+    }
+  }
+}
+
 TEST_F(WallStrengthPage, SnowRepeatsEveryStoreyWithItsValues) {
   HouseBuilder h = TwoStoreys();
   gSnowFactor = 0.26;
