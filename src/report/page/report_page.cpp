@@ -39,10 +39,6 @@ double CutForPrint(double value, double cut) {
   return value < cut && value > -cut ? 0.0 : value - cut;
 }
 
-double RoundedForPrint(double value) {
-  return value <= 0 && value > -0.0005 ? 0.0 : value;
-}
-
 int FromLayoutUnits(int units, double scale) {
   // scale / kPreviewScale is exactly 1 for the preview, whose positions stay as they were.
   return plat::TruncToInt(units * (scale / kPreviewScale));

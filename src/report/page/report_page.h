@@ -61,12 +61,11 @@ int FromLayoutUnits(int units, double scale);
 constexpr double kTextRightMm = 204;
 
 // Printed values that must not round up are cut: the value less just under half a unit of the
-// last decimal printed. A value within the cut of zero prints as zero, never with a minus sign.
+// last decimal printed. A value within the cut of zero prints as zero. (No printed zero carries
+// a minus sign: the formatting of every number sees to that.)
 constexpr double kCutThreeDecimals = 0.0004999999999;
 constexpr double kCutTwoDecimals = 0.004999999999;
 double CutForPrint(double value, double cut = kCutThreeDecimals);
-// A value printed rounded to three decimals: one that would print as -0.000 prints as 0.000.
-double RoundedForPrint(double value);
 
 // Text with its cell's top-left corner at (x, y) mm, in the canvas's font, colour and brush.
 void DrawTextAtMm(plat::Canvas& canvas, double scale, double x, double y, std::u16string_view text);

@@ -36,7 +36,8 @@ const Axes kYAxes = {false,          gFloorStrip32, gFloorStrip26, gFloorStrip29
                      gFloorCheck14,  gFloorCheck15, gFloorCheck16, gFloorCheck05, gFloorCheck06,
                      gFloorCheck07,  gFloorCheck08};
 
-double Printable(double ratio) { return RoundedForPrint(std::clamp(ratio, -999.999, 999.999)); }
+// A ratio kept within its column.
+double Printable(double ratio) { return std::clamp(ratio, -999.999, 999.999); }
 
 class FloorCheckSheet {
  public:
