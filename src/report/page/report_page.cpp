@@ -85,6 +85,7 @@ ReportPages::ReportPages(int section, double scale, int pageNumber)
 
 plat::Canvas& ReportPages::Begin() {
   canvas_ = std::make_unique<plat::RecordingCanvas>(kReportMetafileWidth, kReportMetafileHeight);
+  ++pagesBegun_;
   font_ = FreshFontRecord();
   fontHeightMm_ = fontWidthMm_ = 0;
   plat::Canvas& canvas = *canvas_;
@@ -119,6 +120,12 @@ void ReportPages::RestoreFont(const plat::LogFont& record, double heightMm, doub
   fontHeightMm_ = heightMm;
   fontWidthMm_ = widthMm;
   ApplyFont();
+}
+
+std::size_t ReportPages::Recorded() const { return canvas_ ? canvas_->List().ops.size() : 0; }
+
+void ReportPages::TakeBack(std::size_t count) {
+  if (canvas_) canvas_->Truncate(count);
 }
 
 bool ReportPages::End(bool morePages) {

@@ -3,6 +3,7 @@
 // its section or plays it on the printer of the running print job.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -123,6 +124,13 @@ class ReportPages {
   // The font of an earlier page, record and millimetres, onto this one.
   void RestoreFont(const plat::LogFont& record, double heightMm, double widthMm);
 
+  // The drawing calls recorded on the page so far; TakeBack drops those after the first
+  // `count`, for a sheet to draw them on the next page instead.
+  std::size_t Recorded() const;
+  void TakeBack(std::size_t count);
+  // The pages begun in this call, which tells a page from the one before it.
+  int PagesBegun() const { return pagesBegun_; }
+
   // Finishes the page: the preview image takes it, or the printer plays it and, when
   // `morePages`, starts a new printer page. True when the function must return 1 now: the
   // preview has reached the page it asked for and further pages follow.
@@ -133,6 +141,7 @@ class ReportPages {
   double scale_;
   int pageNumber_;
   int countdown_;
+  int pagesBegun_ = 0;
   std::unique_ptr<plat::RecordingCanvas> canvas_;
   plat::LogFont font_;
   double fontHeightMm_ = 0, fontWidthMm_ = 0;
