@@ -59,7 +59,8 @@ class FloorRatingSheet {
  private:
   void BodyFont() { pages_.SelectFont(u"ＭＳ ゴシック", 2.5, 1.25, 400); }
 
-  // After a row: past 270 mm the page ends and the table runs on at the top of the next.
+  // After a row: past 270 mm the table runs on at the top of the next page from its next row;
+  // the totals stay with the last row.
   bool RowBreak() { return lines_.BreakBelow(kRowBreakMm); }
 
   bool Rects() {

@@ -61,8 +61,9 @@ class StoreySheet {
     lines_.MoveTo(147);
   }
 
-  // After each element: a page full past 270 mm ends, and the table runs on at the top of a
-  // continuation page. True when the preview's page was reached.
+  // After each element: past 270 mm the table runs on at the top of a continuation page from its
+  // next row or heading; the totals stay with the last row. True when the preview's page was
+  // reached.
   bool RowBreak() { return lines_.BreakBelow(kRowBreakMm); }
 
   // A heading: its first line at `first` mm, each further line at +3.5 mm and +1 mm after it.

@@ -145,7 +145,7 @@ class RigiditySheet {
                  g.moment, g.centreDistance, g.torsion));
   }
 
-  // A row below 270 mm ends the page; the table runs on at the top of the next.
+  // After a row below 270 mm the table runs on at the top of the next page from its next row.
   bool BreakPage() { return lines_.BreakBelow(kPageBreakMm); }
 
   void TorsionLines() {

@@ -80,8 +80,8 @@ class WallQuantitySheets {
     lines_.SelectBodyFont();
   }
 
-  // A row past the limit ends the page; the table runs on at 20 mm of the next. True when the
-  // preview's page was reached.
+  // Past the limit the table runs on at 20 mm of the next page from its next row or heading.
+  // True when the preview's page was reached.
   bool BreakPage(double limitMm) { return lines_.BreakBelow(limitMm); }
 
   double StoreyArea(int s) const {

@@ -74,7 +74,7 @@ class WallStrengthSheet {
     return (snow_ ? snow : plain)[p_][s_][0];
   }
 
-  // Before a row: below 260 mm the page ends and the list runs on at the top of the next.
+  // Before a row: below 260 mm the list runs on from it at the top of the next page.
   bool BreakPage() { return lines_.BreakBelow(kRowBreakMm); }
 
   void Subtotal() {
