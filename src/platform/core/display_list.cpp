@@ -12,6 +12,10 @@ RecordingCanvas::RecordingCanvas(int width, int height) {
   list_.height = height;
 }
 
+void RecordingCanvas::Truncate(std::size_t count) {
+  if (count < list_.ops.size()) list_.ops.resize(count);
+}
+
 void RecordingCanvas::Record(DisplayOpKind kind, std::vector<Point> points,
                              std::u16string_view text) {
   list_.ops.push_back({kind, std::move(points), pen, brush, font, std::u16string(text)});

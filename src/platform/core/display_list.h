@@ -2,6 +2,7 @@
 // units the page function draws in, kept to be replayed on a preview image or a printer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ class RecordingCanvas : public Canvas {
 
   const DisplayList& List() const { return list_; }
   DisplayList Take() { return std::move(list_); }
+  // Drops the calls recorded after the first `count`.
+  void Truncate(std::size_t count);
 
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;

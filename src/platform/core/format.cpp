@@ -92,7 +92,9 @@ std::string RealField(const Directive& directive, double v) {
                                  std::chars_format::fixed, precision)
                        .ptr;
   digits.resize(static_cast<std::size_t>(end - digits.data()));
-  return PadNumber(directive, std::signbit(v), digits, true);
+  // A number that prints as zero takes no minus sign, where the C runtime gives "-0.000".
+  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+  return PadNumber(directive, std::signbit(v) && !zero, digits, true);
 }
 
 // A text argument in the encoding of the result.

@@ -12,6 +12,9 @@
 // does not begin a known conversion (a "%" at the end of the format, say) prints as it stands.
 // Doubles are rounded exactly, ties to even ("%.2f" of 0.125 is "0.12"; "%.2f" of 2.675 is
 // "2.67" because the double lies below 2.675); infinities and NaNs print as "inf" and "nan".
+// One departure from the runtime: a number whose printed digits are all zeros never carries a
+// minus sign ("%6.3f" of -0.0004 and of -0.0 is " 0.000"), so that no screen or page shows a
+// negative zero, whatever value reaches it.
 #pragma once
 
 #include <array>

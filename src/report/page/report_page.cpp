@@ -39,10 +39,6 @@ double CutForPrint(double value, double cut) {
   return value < cut && value > -cut ? 0.0 : value - cut;
 }
 
-double RoundedForPrint(double value) {
-  return value <= 0 && value > -0.0005 ? 0.0 : value;
-}
-
 int FromLayoutUnits(int units, double scale) {
   // scale / kPreviewScale is exactly 1 for the preview, whose positions stay as they were.
   return plat::TruncToInt(units * (scale / kPreviewScale));
@@ -89,6 +85,7 @@ ReportPages::ReportPages(int section, double scale, int pageNumber)
 
 plat::Canvas& ReportPages::Begin() {
   canvas_ = std::make_unique<plat::RecordingCanvas>(kReportMetafileWidth, kReportMetafileHeight);
+  ++pagesBegun_;
   font_ = FreshFontRecord();
   fontHeightMm_ = fontWidthMm_ = 0;
   plat::Canvas& canvas = *canvas_;
@@ -123,6 +120,12 @@ void ReportPages::RestoreFont(const plat::LogFont& record, double heightMm, doub
   fontHeightMm_ = heightMm;
   fontWidthMm_ = widthMm;
   ApplyFont();
+}
+
+std::size_t ReportPages::Recorded() const { return canvas_ ? canvas_->List().ops.size() : 0; }
+
+void ReportPages::TakeBack(std::size_t count) {
+  if (canvas_) canvas_->Truncate(count);
 }
 
 bool ReportPages::End(bool morePages) {

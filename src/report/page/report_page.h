@@ -3,6 +3,7 @@
 // its section or plays it on the printer of the running print job.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -61,12 +62,11 @@ int FromLayoutUnits(int units, double scale);
 constexpr double kTextRightMm = 204;
 
 // Printed values that must not round up are cut: the value less just under half a unit of the
-// last decimal printed. A value within the cut of zero prints as zero, never with a minus sign.
+// last decimal printed. A value within the cut of zero prints as zero. (No printed zero carries
+// a minus sign: the formatting of every number sees to that.)
 constexpr double kCutThreeDecimals = 0.0004999999999;
 constexpr double kCutTwoDecimals = 0.004999999999;
 double CutForPrint(double value, double cut = kCutThreeDecimals);
-// A value printed rounded to three decimals: one that would print as -0.000 prints as 0.000.
-double RoundedForPrint(double value);
 
 // Text with its cell's top-left corner at (x, y) mm, in the canvas's font, colour and brush.
 void DrawTextAtMm(plat::Canvas& canvas, double scale, double x, double y, std::u16string_view text);
@@ -124,6 +124,13 @@ class ReportPages {
   // The font of an earlier page, record and millimetres, onto this one.
   void RestoreFont(const plat::LogFont& record, double heightMm, double widthMm);
 
+  // The drawing calls recorded on the page so far; TakeBack drops those after the first
+  // `count`, for a sheet to draw them on the next page instead.
+  std::size_t Recorded() const;
+  void TakeBack(std::size_t count);
+  // The pages begun in this call, which tells a page from the one before it.
+  int PagesBegun() const { return pagesBegun_; }
+
   // Finishes the page: the preview image takes it, or the printer plays it and, when
   // `morePages`, starts a new printer page. True when the function must return 1 now: the
   // preview has reached the page it asked for and further pages follow.
@@ -134,6 +141,7 @@ class ReportPages {
   double scale_;
   int pageNumber_;
   int countdown_;
+  int pagesBegun_ = 0;
   std::unique_ptr<plat::RecordingCanvas> canvas_;
   plat::LogFont font_;
   double fontHeightMm_ = 0, fontWidthMm_ = 0;

@@ -36,7 +36,8 @@ const Axes kYAxes = {false,          gFloorStrip32, gFloorStrip26, gFloorStrip29
                      gFloorCheck14,  gFloorCheck15, gFloorCheck16, gFloorCheck05, gFloorCheck06,
                      gFloorCheck07,  gFloorCheck08};
 
-double Printable(double ratio) { return RoundedForPrint(std::clamp(ratio, -999.999, 999.999)); }
+// A ratio kept within its column.
+double Printable(double ratio) { return std::clamp(ratio, -999.999, 999.999); }
 
 class FloorCheckSheet {
  public:
@@ -57,13 +58,13 @@ class FloorCheckSheet {
     lines_.Line(2, shear);
     lines_.Advance(4);
     lines_.AdvanceUnits(18);
-    lines_.Write(u"　　方　　　　 負担せん断力Ｐ　　　　　　 軸間層 　        　　　　 　  下(Ｘ)左(Ｙ)より加算　　上(Ｘ)右(Ｙ)より加算");
-    lines_.Line(3.2, u"階　向　軸名　　下階　  上階 　軸間面積　せん断力　 保有耐力（ 倍率 ） 　必要耐力　 耐力比 　　　必要耐力　 耐力比");
+    lines_.Heading(0, u"　　方　　　　 負担せん断力Ｐ　　　　　　 軸間層 　        　　　　 　  下(Ｘ)左(Ｙ)より加算　　上(Ｘ)右(Ｙ)より加算");
+    lines_.Heading(3.2, u"階　向　軸名　　下階　  上階 　軸間面積　せん断力　 保有耐力（ 倍率 ） 　必要耐力　 耐力比 　　　必要耐力　 耐力比");
     if (Direction(kXAxes)) return true;
     if (lines_.BreakBelow(kDirectionBreakMm)) return true;
     lines_.Advance(4);
-    lines_.Line(3.6, u"　　方　　　　 負担せん断力Ｐ　　　　　　 軸間層 　        　　　　 　  下(Ｘ)左(Ｙ)より加算　　上(Ｘ)右(Ｙ)より加算");
-    lines_.Line(3.2, u"階　向　軸名　　下階　  上階 　軸間面積　せん断力　 保有耐力（ 倍率 ）   必要耐力　 耐力比 　　　必要耐力　 耐力比");
+    lines_.Heading(3.6, u"　　方　　　　 負担せん断力Ｐ　　　　　　 軸間層 　        　　　　 　  下(Ｘ)左(Ｙ)より加算　　上(Ｘ)右(Ｙ)より加算");
+    lines_.Heading(3.2, u"階　向　軸名　　下階　  上階 　軸間面積　せん断力　 保有耐力（ 倍率 ）   必要耐力　 耐力比 　　　必要耐力　 耐力比");
     if (Direction(kYAxes)) return true;
     return lines_.Finished();
   }
@@ -88,7 +89,7 @@ class FloorCheckSheet {
     for (int j = first; j <= last; ++j) {
       const char16_t* label = a.alongX ? GridLabelY(j) : GridLabelX(j);
       const double shear = a.shear[p_][s_][j][0];
-      lines_.Line(3.6, above_ ? FormatW(a.alongX ? u"%2i  Ｘ  %-5s%8.3f%8.3f" : u"%2i  Ｙ  %-5s%8.3f%8.3f",
+      lines_.Row(3.6, above_ ? FormatW(a.alongX ? u"%2i  Ｘ  %-5s%8.3f%8.3f" : u"%2i  Ｙ  %-5s%8.3f%8.3f",
                                         s_ + 1, label, shear, a.shear[p_][s_ + 1][j][0])
                               : FormatW(a.alongX ? u"%2i  Ｘ  %-5s%8.3f  ------" : u"%2i  Ｙ  %-5s%8.3f  ------",
                                         s_ + 1, label, shear));

@@ -59,19 +59,20 @@ class FloorRatingSheet {
  private:
   void BodyFont() { pages_.SelectFont(u"ＭＳ ゴシック", 2.5, 1.25, 400); }
 
-  // After a row: past 270 mm the page ends and the table runs on at the top of the next.
+  // After a row: past 270 mm the table runs on at the top of the next page from its next row;
+  // the totals stay with the last row.
   bool RowBreak() { return lines_.BreakBelow(kRowBreakMm); }
 
   bool Rects() {
     const int count = CountOf(gFloorSpecRectCount[p_][s_], kMaxFloorSpecRects);
     if (count == 0) return false;
     BodyFont();
-    lines_.Line(4, u"矩形                                                                単位      左下     左下     右上     右上      矩形      面積*");
-    lines_.Line(4, u"No.  床仕様                                                         床倍率    (X)      (Y)      (X)      (Y)       面積      係数 ");
+    lines_.Heading(4, u"矩形                                                                単位      左下     左下     右上     右上      矩形      面積*");
+    lines_.Heading(4, u"No.  床仕様                                                         床倍率    (X)      (Y)      (X)      (Y)       面積      係数 ");
     for (int i = 0; i < count; ++i) {
       const FloorSpecRectRecord& r = gFloorSpecRects[p_][s_][i];
       const Diaphragm d = DiaphragmOf(r.code);
-      lines_.Line(4, AlignedNames(FormatW(
+      lines_.Row(4, AlignedNames(FormatW(
           u"%2i   %-17ls+%-17ls %3.2f+%3.2f = %3.2f    %-6s   %-6s   %-6s   %-6s %8.3f  %8.3f", i + 1,
           d.floorName, d.braceName, d.floor, d.brace, d.floor + d.brace,
           GridLabelX(std::min(r.x1, r.x2)), GridLabelY(std::max(r.y1, r.y2)),
@@ -86,12 +87,12 @@ class FloorRatingSheet {
     const int count = CountOf(gFloorSpecTriCount[p_][s_], kMaxFloorSpecTris);
     if (count == 0) return false;
     BodyFont();
-    lines_.Line(4, u"三角                                                                単位    No.1  No.1  No.2  No.2  No.3  No.3     矩形      面積*");
-    lines_.Line(4, u"No.  床仕様                                                         床倍率  (X)   (Y)   (X)   (Y)   (X)   (Y)      面積      係数 ");
+    lines_.Heading(4, u"三角                                                                単位    No.1  No.1  No.2  No.2  No.3  No.3     矩形      面積*");
+    lines_.Heading(4, u"No.  床仕様                                                         床倍率  (X)   (Y)   (X)   (Y)   (X)   (Y)      面積      係数 ");
     for (int i = 0; i < count; ++i) {
       const FloorSpecTriRecord& t = gFloorSpecTris[p_][s_][i];
       const Diaphragm d = DiaphragmOf(t.code);
-      lines_.Line(4, AlignedNames(FormatW(
+      lines_.Row(4, AlignedNames(FormatW(
           u"%2i   %-17ls+%-17ls %3.2f+%3.2f = %3.2f  %-6s%-6s%-6s%-6s%-6s%-6s%8.3f  %8.3f", i + 1,
           d.floorName, d.braceName, d.floor, d.brace, d.floor + d.brace,
           GridLabelX(t.x1), GridLabelY(t.y1), GridLabelX(t.x2), GridLabelY(t.y2), GridLabelX(t.x3),

@@ -56,19 +56,11 @@ class GravitySheet {
   void Line(std::u16string_view text) { lines_.Line(4, text); }
   void Empty() { lines_.Advance(4); }
 
-  // A table's two heading lines start a page only with its first row, and with the sums when
-  // that row is also the storey's last.
-  void Heading(std::u16string_view first, std::u16string_view second, bool lastRowOnly) {
-    lines_.KeepTogether(3 * 4 + (lastRowOnly ? SumsMm() : 0));
-    Line(first);
-    Line(second);
+  void Heading(std::u16string_view first, std::u16string_view second) {
+    lines_.Heading(4, first);
+    lines_.Heading(4, second);
   }
-  // The sums below the tables, from the blank line after the last row to the centre's line.
-  double SumsMm() const { return 4 * (7 + TopFloorOf(p_) + 1 - s_); }
-  // Row i of `count` of a table; the storey's last row takes the sums onto its page.
-  void BeforeRow(int i, int count, bool lastTable) {
-    lines_.BeforeRow(lastTable && i + 1 == count, 4, SumsMm());
-  }
+  void Row(std::u16string_view text) { lines_.Row(4, text); }
 
   double Factor(int type) const {
     const int t = TableIndex(type, kAreaTypes);
@@ -81,14 +73,11 @@ class GravitySheet {
     const int count = CountOf(gRoofFloorRectCount[p_][s_], kMaxRoofFloorRects);
     if (count == 0) return;
     Heading(u"矩形   　　     　　　         重付     左下     左下     右上     右上     矩形      面積*     図心   面*係*位置   図心   面*係*位置",
-            u"No.    種類     　　　         係数      (X)      (Y)      (X)      (Y)     面積      係数       (X)       (X)       (Y)       (Y)",
-            count == 1 && CountOf(gRoofFloorTriCount[p_][s_], kMaxRoofFloorTris) == 0);
-    const bool lastTable = CountOf(gRoofFloorTriCount[p_][s_], kMaxRoofFloorTris) == 0;
+            u"No.    種類     　　　         係数      (X)      (Y)      (X)      (Y)     面積      係数       (X)       (X)       (Y)       (Y)");
     for (int i = 0; i < count; ++i) {
-      BeforeRow(i, count, lastTable);
       const RoofFloorRectRecord& r = gRoofFloorRects[p_][s_][i];
       if (r.type == 6) continue;  // the largest rectangle weighs nothing
-      Line(WithIdeographicBlanks(FormatW(
+      Row(WithIdeographicBlanks(FormatW(
           u"%2i   %-13ls%4.2f    %-6s   %-6s   %-6s   %-6s %8.3f %8.3f  %8.3f  %8.3f  %8.3f  %8.3f",
           i + 1, RoofFloorLabel(r.type), Factor(r.type), GridLabelX(std::min(r.x1, r.x2)),
           GridLabelY(std::max(r.y1, r.y2)), GridLabelX(std::max(r.x1, r.x2)),
@@ -103,12 +92,10 @@ class GravitySheet {
     const int count = CountOf(gRoofFloorTriCount[p_][s_], kMaxRoofFloorTris);
     if (count == 0) return;
     Heading(u"三角   屋根     　　　         重付  No.1  No.1  No.2  No.2  No.3  No.3     矩形      面積*     図心   面*係*位置   図心   面*係*位置",
-            u"No.    ・床     　　　         係数   (X)   (Y)   (X)   (Y)   (X)   (Y)     面積      係数       (X)       (X)       (Y)       (Y)",
-            count == 1);
+            u"No.    ・床     　　　         係数   (X)   (Y)   (X)   (Y)   (X)   (Y)     面積      係数       (X)       (X)       (Y)       (Y)");
     for (int i = 0; i < count; ++i) {
-      BeforeRow(i, count, true);
       const RoofFloorTriRecord& t = gRoofFloorTris[p_][s_][i];
-      Line(WithIdeographicBlanks(FormatW(
+      Row(WithIdeographicBlanks(FormatW(
           u"%2i   %-13ls%4.2f  %-6s%-6s%-6s%-6s%-6s%-6s%8.3f %8.3f  %8.3f  %8.3f  %8.3f  %8.3f",
           i + 1, RoofFloorLabel(t.type), Factor(t.type), GridLabelX(t.x1), GridLabelY(t.y1),
           GridLabelX(t.x2), GridLabelY(t.y2), GridLabelX(t.x3), GridLabelY(t.y3), gElementLoad29[p_][s_][i],

@@ -60,35 +60,22 @@ class StoreySheet {
     lines_.MoveTo(147);
   }
 
-  // After each element: a page full past 270 mm ends, and the table runs on at the top of a
-  // continuation page. True when the preview's page was reached.
+  // After each element: past 270 mm the table runs on at the top of a continuation page from its
+  // next row or heading; the totals stay with the last row. True when the preview's page was
+  // reached.
   bool RowBreak() { return lines_.BreakBelow(kRowBreakMm); }
-
-  // A table's heading of `headingMm` starts a page only with its first row, and with the totals
-  // (tailMm) when that row is also its last.
-  bool HeadingBreak(double headingMm, int count, double tailMm) {
-    return RowBreak() || lines_.KeepTogether(headingMm + kRowMm + (count == 1 ? tailMm : 0));
-  }
-  // Row i of `count`, with the totals of tailMm below the last.
-  bool BeforeRow(int i, int count, double tailMm) {
-    return lines_.BeforeRow(i + 1 == count, kRowMm, tailMm);
-  }
-  bool AfterRow(int i, int count, double tailMm) {
-    return lines_.AfterRow(i + 1 == count, tailMm, kRowBreakMm);
-  }
 
   // A heading: its first line at `first` mm, each further line at +3.5 mm and +1 mm after it.
   void Heading(double first, std::initializer_list<std::u16string> lines) {
     bool isFirst = true;
     for (const std::u16string& line : lines) {
-      lines_.Line(isFirst ? first : 3.5, line);
+      lines_.Heading(isFirst ? first : 3.5, line);
       if (!isFirst) lines_.Advance(1);
       isFirst = false;
     }
   }
 
-  static constexpr double kRowMm = 4;
-  void Row(std::u16string_view text) { lines_.Line(kRowMm, text); }
+  void Row(std::u16string_view text) { lines_.Row(4, text); }
 
   int RectCount() const { return CountOf(gRoofFloorRectCount[p_][s_], kMaxRoofFloorRects); }
   int TriCount() const { return CountOf(gRoofFloorTriCount[p_][s_], kMaxRoofFloorTris); }
@@ -106,15 +93,9 @@ class StoreySheet {
     return area * extraLoad / 1000 / kExtraLoadDivisor[weightClass_];
   }
 
-  // The totals and region lines below the area tables.
-  double AreaTotalsMm() const {
-    return 5 + (gRequiredStrengthMethod == ReqSimpleWeightTable ? 15 : 0) +
-           (gBalanceMethod == BalanceFourDivision ? 20 : 0);
-  }
-
   bool AreaTables() {
-    if (RectCount() != 0 && AreaRects(TriCount() == 0 ? AreaTotalsMm() : 0)) return true;
-    if (TriCount() != 0 && AreaTris(AreaTotalsMm())) return true;
+    if (RectCount() != 0 && AreaRects()) return true;
+    if (TriCount() != 0 && AreaTris()) return true;
     if (RectCount() + TriCount() == 0) return false;
     lines_.Line(5, FormatW(u"　計　　　                                                                       %8.3f  %8.3f",
                            gStoreyLoad48[p_][s_], gStoreyLoad80[p_][s_]));
@@ -134,13 +115,12 @@ class StoreySheet {
     return false;
   }
 
-  bool AreaRects(double tailMm) {
-    if (HeadingBreak(9.5, RectCount(), tailMm)) return true;
+  bool AreaRects() {
+    if (RowBreak()) return true;
     Heading(5, {u"矩形　　　                       重付     左下      左下      右上      右上        矩形     算定用   　追加   　追加",
                 u"No.　     種類　　　             係数      (X)       (Y)       (X)       (Y)        面積      面積      荷重 　　面積"});
     for (int i = 0; i < RectCount(); ++i) {
       const RoofFloorRectRecord& r = gRoofFloorRects[p_][s_][i];
-      if (BeforeRow(i, RectCount(), tailMm)) return true;
       if (!IsEaves(r.type)) {
         const double area = gElementLoad15[p_][s_][i];
         Row(WithIdeographicBlanks(FormatW(
@@ -150,18 +130,17 @@ class StoreySheet {
             GridLabelY(std::min(r.y1, r.y2)), area, gElementLoad01[p_][s_][i], r.extraLoad,
             ExtraArea(area, r.extraLoad)), 7, 19));
       }
-      if (AfterRow(i, RectCount(), tailMm)) return true;
+      if (RowBreak()) return true;
     }
     return false;
   }
 
-  bool AreaTris(double tailMm) {
-    if (HeadingBreak(9.5, TriCount(), tailMm)) return true;
+  bool AreaTris() {
+    if (RowBreak()) return true;
     Heading(5, {u"三角　　　                       重付   No.1   No.1   No.2   No.2   No.3   No.3     三角     算定用   　追加   　追加",
                 u"No.      種類　　　              係数    (X)    (Y)    (X)    (Y)    (X)    (Y)     面積      面積      荷重 　　面積"});
     for (int i = 0; i < TriCount(); ++i) {
       const RoofFloorTriRecord& t = gRoofFloorTris[p_][s_][i];
-      if (BeforeRow(i, TriCount(), tailMm)) return true;
       if (!IsEaves(t.type)) {
         const double area = gElementLoad27[p_][s_][i];
         Row(WithIdeographicBlanks(FormatW(
@@ -170,7 +149,7 @@ class StoreySheet {
             GridLabelX(t.x2), GridLabelY(t.y2), GridLabelX(t.x3), GridLabelY(t.y3), area,
             gElementLoad02[p_][s_][i], t.extraLoad, ExtraArea(area, t.extraLoad)), 7, 19));
       }
-      if (AfterRow(i, TriCount(), tailMm)) return true;
+      if (RowBreak()) return true;
     }
     return false;
   }
@@ -195,12 +174,9 @@ class StoreySheet {
     return text;
   }
 
-  // The sum line below a run of rows.
-  static constexpr double kSumMm = 10;
-
   bool WeightTables() {
-    if (RectCount() != 0 && WeightRects(TriCount() == 0 ? kSumMm : 0)) return true;
-    if (TriCount() != 0 && WeightTris(kSumMm)) return true;
+    if (RectCount() != 0 && WeightRects()) return true;
+    if (TriCount() != 0 && WeightTris()) return true;
     if (sums_.roofFloor[s_] != 0) {
       std::u16string sum = FormatW(
           u"　                                                                                 %2i階屋根床等計  ＝  %8.3f",
@@ -220,13 +196,12 @@ class StoreySheet {
                                 u"       (kN)")});
   }
 
-  bool WeightRects(double tailMm) {
-    if (HeadingBreak(14, RectCount(), tailMm)) return true;
+  bool WeightRects() {
+    if (RowBreak()) return true;
     AreaWeightHeading(5, u"矩形                       左下       左下       右上       右上        矩形     単位面積当たりの重量　　 矩形",
                       u"No.      種類              (X)        (Y)        (X)        (Y)         面積     固定    積載    追加　　 重量",
                       u"    (矩形重量)");
     for (int i = 0; i < RectCount(); ++i) {
-      if (BeforeRow(i, RectCount(), tailMm)) return true;
       const RoofFloorRectRecord& r = gRoofFloorRects[p_][s_][i];
       const double area = gElementLoad17[p_][s_][i];
       double weight = 0;
@@ -239,18 +214,17 @@ class StoreySheet {
                   GetFloorElementUnitWeight(r.type, plat::TruncToInt(r.unitWeight)), r.liveLoad,
                   r.extraLoad, weight) +
           snow);
-      if (AfterRow(i, RectCount(), tailMm)) return true;
+      if (RowBreak()) return true;
     }
     return false;
   }
 
-  bool WeightTris(double tailMm) {
-    if (HeadingBreak(19, TriCount(), tailMm)) return true;
+  bool WeightTris() {
+    if (RowBreak()) return true;
     AreaWeightHeading(10, u"三角                      No.1   No.1   No.2   No.2   No.3   No.3       三角     単位面積当たりの重量　　 三角",
                       u"No.      種類              (X)    (Y)    (X)    (Y)    (X)    (Y)       面積     固定    積載    追加　　 重量",
                       u"    (三角重量)");
     for (int i = 0; i < TriCount(); ++i) {
-      if (BeforeRow(i, TriCount(), tailMm)) return true;
       const RoofFloorTriRecord& t = gRoofFloorTris[p_][s_][i];
       const double area = gElementLoad29[p_][s_][i];
       double weight = 0;
@@ -262,7 +236,7 @@ class StoreySheet {
                   GetFloorElementUnitWeight(t.type, plat::TruncToInt(t.unitWeight)), t.liveLoad,
                   t.extraLoad, weight) +
           snow);
-      if (AfterRow(i, TriCount(), tailMm)) return true;
+      if (RowBreak()) return true;
     }
     return false;
   }
@@ -276,12 +250,11 @@ class StoreySheet {
   }
 
   bool Walls() {
-    if (HeadingBreak(19, WallCount(), kSumMm)) return true;
+    if (RowBreak()) return true;
     Heading(10, {u"壁　                       始点       始点       終点       終点             　　　　　　　    単位面積　  壁",
                  u"No.      種類              (X)        (Y)        (X)        (Y)         長さ    高さ    面積    の重量    重量",
                  u"                                                                        (ｍ)    (ｍ)    (㎡)    (N/㎡)    (KN)"});
     for (int i = 0; i < WallCount(); ++i) {
-      if (BeforeRow(i, WallCount(), kSumMm)) return true;
       const WallRecord& w = gWalls[p_][s_][i];
       const WallResult& r = gWallResults[p_][s_][i];
       const int code = TableIndex(r.wallTypeCode, 16);
@@ -290,7 +263,7 @@ class StoreySheet {
       sums_.walls[s_] += weight;
       SegmentRow(i, gWallTypeNames[code], w.x1, w.y1, w.x2, w.y2, m.length, m.height,
                  m.length * m.height, m.unitWeight, weight);
-      if (AfterRow(i, WallCount(), kSumMm)) return true;
+      if (RowBreak()) return true;
     }
     lines_.Line(10, FormatW(u"　                                                                                       %2i階壁計  ＝  %8.3f",
                             s_ + 1, sums_.walls[s_]));
@@ -298,19 +271,18 @@ class StoreySheet {
   }
 
   bool Gables() {
-    if (HeadingBreak(19, GableCount(), kSumMm)) return true;
+    if (RowBreak()) return true;
     Heading(10, {u"矢切等                     始点       始点       終点       終点             　　　　　　　　　単位面積　矢切等",
                  u"No.      種類              (X)        (Y)        (X)        (Y)         長さ  　高さ  　勾配  　の重量  　重量",
                  u"                                                                        (ｍ)  　(ｍ)  　(分)    (N/㎡)    (KN)"});
     for (int i = 0; i < GableCount(); ++i) {
-      if (BeforeRow(i, GableCount(), kSumMm)) return true;
       const GableRecord& g = gGables[p_][s_][i];
       const SegmentWeight m = GableWeightOf(g);
       const double weight = m.weight / 1000;
       sums_.gables[s_] += weight;
       SegmentRow(i, gGableShapeNames[TableIndex(g.shape, 4)], g.x1, g.y1, g.x2, g.y2, m.length,
                  m.height, g.slope, m.unitWeight, weight);
-      if (AfterRow(i, GableCount(), kSumMm)) return true;
+      if (RowBreak()) return true;
     }
     lines_.Line(10, FormatW(u"　                                                                                   %2i階矢切等計  ＝  %8.3f",
                             s_ + 1, sums_.gables[s_]));

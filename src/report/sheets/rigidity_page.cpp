@@ -85,8 +85,8 @@ class RigiditySheet {
   }
 
   bool Table(bool alongX) {
-    Line(u"方向  通り名     剛性　   　原点からの距離                                        剛心からの距離");
-    Line(alongX ? u"                  Lx 　      Y        LxY                                          Y'      LxY'Y'"
+    lines_.Heading(3.5, u"方向  通り名     剛性　   　原点からの距離                                        剛心からの距離");
+    lines_.Heading(3.5, alongX ? u"                  Lx 　      Y        LxY                                          Y'      LxY'Y'"
                 : u"                  Ly   　    X        LyX                                          X'      LyX'X'");
     const int(&list)[kWallListEntries] = alongX ? gWallListX[p_][s_] : gWallListY[p_][s_];
     const int(&keys)[kWallListEntries] = alongX ? gWallListKeyX[p_][s_] : gWallListKeyY[p_][s_];
@@ -139,13 +139,13 @@ class RigiditySheet {
   }
 
   void Row(bool alongX, const LineGroup& g) {
-    Line(FormatW(alongX ? u" Ｘ   %-6s %10.3f  %8.3f %10.3f                                   %8.3f %10.3f"
+    lines_.Row(3.5, FormatW(alongX ? u" Ｘ   %-6s %10.3f  %8.3f %10.3f                                   %8.3f %10.3f"
                         : u" Ｙ   %-6s %10.3f  %8.3f %10.3f                                   %8.3f %10.3f",
                  alongX ? GridLabelY(g.line) : GridLabelX(g.line), g.stiffness, g.distance,
                  g.moment, g.centreDistance, g.torsion));
   }
 
-  // A row below 270 mm ends the page; the table runs on at the top of the next.
+  // After a row below 270 mm the table runs on at the top of the next page from its next row.
   bool BreakPage() { return lines_.BreakBelow(kPageBreakMm); }
 
   void TorsionLines() {

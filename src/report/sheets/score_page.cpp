@@ -155,7 +155,7 @@ class ScoreSheet {
     const Cell value = snow ? row.snowValue : row.value;
     const auto cellValue = [&](int s, int d) { 
       const double v = value(p_, s, d);
-      return row.cut ? CutForPrint(v) : row.kind == CellKind::Decimal ? RoundedForPrint(v) : v;
+      return row.cut ? CutForPrint(v) : v;
     };
     std::u16string text = FormatW(label, cellValue(0, 0));
     const char16_t* cell = row.kind == CellKind::Drift   ? u"     1/%4.0f"

@@ -1,5 +1,7 @@
 #include "report/sheets/sheet_lines.h"
 
+#include <utility>
+
 #include "model/grid.h"
 #include "platform/core/number.h"
 #include "platform/core/text_layout.h"
@@ -8,12 +10,16 @@ void SheetLines::SelectBodyFont() { pages_.SelectFont(u"ＭＳ ゴシック", 3,
 
 void SheetLines::Advance(double mm) { y_ = plat::TruncToInt(y_ + mm * kPreviewScale); }
 
-bool SheetLines::KeepTogether(double mm) {
-  // Each advance truncates, so the lines end no lower than this. The top of a continuation page
-  // has nothing to part from.
-  const int end = y_ + LayoutUnits(mm) + LayoutUnits(pages_.FontHeightMm());
-  if (!finished_ && end > LayoutUnits(kFootMm) && y_ > LayoutUnits(kRunOnTopMm)) NextPage();
-  return finished_;
+void SheetLines::Heading(double advanceMm, std::u16string_view text) {
+  if (!inHeading_ || blockPage_ != pages_.PagesBegun()) StartBlock();
+  inHeading_ = true;
+  Line(advanceMm, text);
+}
+
+void SheetLines::Row(double advanceMm, std::u16string_view text) {
+  if (!inHeading_ || blockPage_ != pages_.PagesBegun()) StartBlock();
+  inHeading_ = false;
+  Line(advanceMm, text);
 }
 
 void SheetLines::Line(double advanceMm, std::u16string_view text) {
@@ -26,20 +32,24 @@ void SheetLines::Write(std::u16string_view text) { WriteAt(leftMm_, text); }
 void SheetLines::WriteAt(double xMm, std::u16string_view text) {
   RunOn();
   if (finished_) return;
+  Placed line{xMm, y_, std::u16string(text), pages_.Canvas().font.log, pages_.FontWidthMm(),
+              pages_.Canvas().font.color};
+  Place(line);
+  if (blockPage_ == pages_.PagesBegun()) block_.push_back(std::move(line));
+}
+
+void SheetLines::Place(const Placed& line) {
   const double scale = pages_.Scale();
-  const int x = Mm(xMm, scale), y = FromLayoutUnits(y_, scale);
-  const double widthMm = pages_.FontWidthMm();
-  const int cells = plat::CellCount(text);
-  if (widthMm <= 0 || cells == 0 || xMm + cells * widthMm <= kTextRightMm) {
-    pages_.Canvas().TextOut(x, y, text);
-    return;
-  }
-  // Too wide at the sheet's font: the same line in cells narrowed to end at the right edge.
   plat::Canvas& canvas = pages_.Canvas();
-  const plat::LogFont font = canvas.font.log;
-  canvas.font.log.width = Mm((kTextRightMm - xMm) / cells, scale);
-  canvas.TextOut(x, y, text);
-  canvas.font.log = font;
+  const plat::Font font = canvas.font;
+  canvas.font.log = line.font;
+  canvas.font.color = line.colour;
+  // Too wide at the line's font: the same line in cells narrowed to end at the right edge.
+  const int cells = plat::CellCount(line.text);
+  if (line.widthMm > 0 && cells > 0 && line.xMm + cells * line.widthMm > kTextRightMm)
+    canvas.font.log.width = Mm((kTextRightMm - line.xMm) / cells, scale);
+  canvas.TextOut(Mm(line.xMm, scale), FromLayoutUnits(line.y, scale), line.text);
+  canvas.font = font;
 }
 
 void SheetLines::SetColour(plat::Color colour) {
@@ -47,13 +57,40 @@ void SheetLines::SetColour(plat::Color colour) {
 }
 
 bool SheetLines::BreakBelow(double limitMm) {
-  if (!finished_ && Below(limitMm)) NextPage();
+  if (!finished_ && Below(limitMm)) breakDue_ = pages_.PagesBegun();
   return finished_;
+}
+
+void SheetLines::StartBlock() {
+  if (finished_) return;
+  if (breakDue_ == pages_.PagesBegun()) NextPage();
+  if (finished_) return;
+  breakDue_ = -1;
+  block_.clear();
+  blockPage_ = pages_.PagesBegun();
+  blockStart_ = y_;
+  blockMark_ = pages_.Recorded();
 }
 
 void SheetLines::RunOn() {
   if (finished_ || y_ + LayoutUnits(pages_.FontHeightMm()) <= LayoutUnits(kFootMm)) return;
+  // The top of a continuation page has nothing to part from.
+  const bool takeAlong = blockPage_ == pages_.PagesBegun() && blockStart_ > LayoutUnits(kRunOnTopMm);
+  const int from = takeAlong ? blockStart_ : y_, y = y_;
+  std::vector<Placed> kept;
+  if (takeAlong) {
+    kept = std::move(block_);
+    pages_.TakeBack(blockMark_);
+  }
   NextPage();
+  if (finished_) return;
+  const int shift = y_ - from;
+  for (Placed& line : kept) {
+    line.y += shift;
+    Place(line);
+  }
+  block_ = std::move(kept);
+  y_ = y + shift;
 }
 
 void SheetLines::NextPage() {
@@ -68,6 +105,11 @@ void SheetLines::NextPage() {
   pages_.RestoreFont(font, heightMm, widthMm);
   pages_.Canvas().font.color = colour;
   MoveTo(kRunOnTopMm);
+  breakDue_ = -1;
+  block_.clear();
+  blockPage_ = pages_.PagesBegun();
+  blockStart_ = y_;
+  blockMark_ = pages_.Recorded();
 }
 
 const char16_t* GridLabelX(int index) { return gGridLabelX[ClampGridIndex(index)]; }

@@ -76,8 +76,8 @@ class WallQuantitySheets {
     lines_.SelectBodyFont();
   }
 
-  // A row past the limit ends the page; the table runs on at 20 mm of the next. True when the
-  // preview's page was reached.
+  // Past the limit the table runs on at 20 mm of the next page from its next row or heading.
+  // True when the preview's page was reached.
   bool BreakPage(double limitMm) { return lines_.BreakBelow(limitMm); }
 
   double StoreyArea(int s) const {
@@ -97,14 +97,13 @@ class WallQuantitySheets {
   }
   // Eaves count toward the building law's weights only.
   bool Listed(int type) const { return gRequiredStrengthMethod == ReqBuildingLaw || !IsEaves(type); }
-  void AreaRow(std::u16string_view row) { lines_.Line(4, WithIdeographicBlanks(std::u16string(row), 7, 19)); }
+  void AreaRow(std::u16string_view row) { lines_.Row(4, WithIdeographicBlanks(std::u16string(row), 7, 19)); }
 
   bool FloorAreaSheet(int s) {
     Title(FormatW(u"%s必要壁量（%2i階床面積）", PlanTitlePrefix(), s + 1), 6, s);
     DrawRoofFloorLegend(pages_, true);
     lines_.MoveTo(147);
-    const bool tris = CountOf(gRoofFloorTriCount[p_][s], kMaxRoofFloorTris) != 0;
-    if (AreaRects(s, tris ? 0 : kAreaTotalsMm) || AreaTris(s, kAreaTotalsMm)) return true;
+    if (AreaRects(s) || AreaTris(s)) return true;
     lines_.Line(5, std::u16string(u"　計") + std::u16string(77, u' ') +
                        FormatW(u"%8.3f  %8.3f", gStoreyLoad48[p_][s], gFloorAreas01[p_][s]));
     lines_.Advance(4);
@@ -117,36 +116,18 @@ class WallQuantitySheets {
   }
 
   void AreaHeading(std::u16string_view first, std::u16string_view second) {
-    lines_.Line(5, first);
-    lines_.Line(3.5, second);
+    lines_.Heading(5, first);
+    lines_.Heading(3.5, second);
     lines_.Advance(1);
   }
 
-  // The total and the region lines below the area tables.
-  static constexpr double kAreaTotalsMm = 5 + 4 + 4 * 4;
-  static constexpr double kAreaRowMm = 4;
-
-  // A table's heading starts a page only with its first row, and with the totals of tailMm
-  // when that row is also its last; row i of `count` with the totals below the last.
-  bool HeadingBreak(int count, double tailMm) {
-    return BreakPage(kAreaRowBreakMm) ||
-           lines_.KeepTogether(5 + 3.5 + 1 + kAreaRowMm + (count == 1 ? tailMm : 0));
-  }
-  bool BeforeRow(int i, int count, double tailMm) {
-    return lines_.BeforeRow(i + 1 == count, kAreaRowMm, tailMm);
-  }
-  bool AfterRow(int i, int count, double tailMm) {
-    return lines_.AfterRow(i + 1 == count, tailMm, kAreaRowBreakMm);
-  }
-
-  bool AreaRects(int s, double tailMm) {
+  bool AreaRects(int s) {
     const int count = CountOf(gRoofFloorRectCount[p_][s], kMaxRoofFloorRects);
     if (count == 0) return false;
-    if (HeadingBreak(count, tailMm)) return true;
+    if (BreakPage(kAreaRowBreakMm)) return true;
     AreaHeading(u"矩形                       　　　重付     左下      左下      右上      右上        矩形     算定用   　追加   　追加",
                 u"No.      種類              　　　係数      (X)       (Y)       (X)       (Y)        面積      面積      荷重 　　面積");
     for (int i = 0; i < count; ++i) {
-      if (BeforeRow(i, count, tailMm)) return true;
       const RoofFloorRectRecord& r = gRoofFloorRects[p_][s][i];
       if (Listed(r.type)) {
         const double area = gElementLoad15[p_][s][i];
@@ -157,19 +138,18 @@ class WallQuantitySheets {
             GridLabelX(std::max(r.x1, r.x2)), GridLabelY(std::min(r.y1, r.y2)), area,
             gElementLoad16[p_][s][i], r.extraLoad, ExtraArea(area, r.extraLoad)));
       }
-      if (AfterRow(i, count, tailMm)) return true;
+      if (BreakPage(kAreaRowBreakMm)) return true;
     }
     return false;
   }
 
-  bool AreaTris(int s, double tailMm) {
+  bool AreaTris(int s) {
     const int count = CountOf(gRoofFloorTriCount[p_][s], kMaxRoofFloorTris);
     if (count == 0) return false;
-    if (HeadingBreak(count, tailMm)) return true;
+    if (BreakPage(kAreaRowBreakMm)) return true;
     AreaHeading(u"三角                       　　　重付   No.1   No.1   No.2   No.2   No.3   No.3     三角     算定用   　追加   　追加",
                 u"No.      種類              　　　係数    (X)    (Y)    (X)    (Y)    (X)    (Y)     面積      面積      荷重 　　面積");
     for (int i = 0; i < count; ++i) {
-      if (BeforeRow(i, count, tailMm)) return true;
       const RoofFloorTriRecord& t = gRoofFloorTris[p_][s][i];
       if (Listed(t.type)) {
         const double area = gElementLoad27[p_][s][i];
@@ -180,7 +160,7 @@ class WallQuantitySheets {
             GridLabelX(t.x3), GridLabelY(t.y3), area, gElementLoad28[p_][s][i], t.extraLoad,
             ExtraArea(area, t.extraLoad)));
       }
-      if (AfterRow(i, count, tailMm)) return true;
+      if (BreakPage(kAreaRowBreakMm)) return true;
     }
     return false;
   }
@@ -233,8 +213,8 @@ class WallQuantitySheets {
   bool WallSheet(int s) {
     Title(FormatW(u"%s存在壁量（%2i階）", PlanTitlePrefix(), s + 1), 5);
     lines_.MoveTo(20);
-    lines_.Line(4, u" 方 補強 通り   始点   終点");
-    lines_.Line(3.5, u" 向 番号  名    座標   座標   壁タイプ   　     　　仕様記号      　 壁長  倍率  存在壁量");
+    lines_.Heading(4, u" 方 補強 通り   始点   終点");
+    lines_.Heading(3.5, u" 向 番号  名    座標   座標   壁タイプ   　     　　仕様記号      　 壁長  倍率  存在壁量");
     if (WallList(s, true)) return true;
     lines_.Advance(4);
     lines_.Line(4, std::u16string(69, u' ') + FormatW(u"Ｘ方向　計= %7.3f", gWallTotals41[p_][s][0]));
@@ -287,7 +267,7 @@ class WallQuantitySheets {
           alongX ? GridLabelX(w.x1) : GridLabelY(w.y1), alongX ? GridLabelX(w.x2) : GridLabelY(w.y2),
           gWallTypeNames[TableIndex(r.wallTypeCode, 16)], WallElementSymbols(w), r.wallLength,
           r.multiplier[0], quantity);
-      lines_.Line(4, WithIdeographicBlanks(row, 29, 38));
+      lines_.Row(4, WithIdeographicBlanks(row, 29, 38));
       subtotal += quantity;
     }
     Subtotal(subtotal);

@@ -54,8 +54,8 @@ class WallStrengthSheet {
     DrawPageTitle(pages_, title, 5, 2.5);
     lines_.MoveTo(20);
     BodyFont();
-    lines_.Line(4, u" 方 補強 通り   始点   終点  　　　　　　　　 　　　    　　　   　        基準  基準 開口  修正   　柱脚接合部　　　　　劣化　　 最小低  低減修  耐力");
-    lines_.Line(3.5, u" 向 番号  名    座標   座標   壁タイプ   　     　　仕様記号      　 壁長  耐力  剛性 係数  耐力 　仕様  　基礎 低減　　程度 係数 減係数  正耐力 有効長  耐力   剛性");
+    lines_.Heading(4, u" 方 補強 通り   始点   終点  　　　　　　　　 　　　    　　　   　        基準  基準 開口  修正   　柱脚接合部　　　　　劣化　　 最小低  低減修  耐力");
+    lines_.Heading(3.5, u" 向 番号  名    座標   座標   壁タイプ   　     　　仕様記号      　 壁長  耐力  剛性 係数  耐力 　仕様  　基礎 低減　　程度 係数 減係数  正耐力 有効長  耐力   剛性");
     for (const bool alongX : {true, false}) {
       if (Walls(alongX) || (columns_ && Columns(alongX))) return true;
       Total(alongX);
@@ -74,7 +74,7 @@ class WallStrengthSheet {
     return (snow_ ? snow : plain)[p_][s_][0];
   }
 
-  // Before a row: below 260 mm the page ends and the list runs on at the top of the next.
+  // Before a row: below 260 mm the list runs on from it at the top of the next page.
   bool BreakPage() { return lines_.BreakBelow(kRowBreakMm); }
 
   void Subtotal() {
@@ -123,7 +123,7 @@ class WallStrengthSheet {
           r.deteriorationFactor[0], snow_ ? e.snowMinReduction[0] : r.minReduction[0],
           snow_ ? e.snowReducedStrength[0] : r.reducedStrength[0], r.effectiveLength, strength,
           stiffness);
-      lines_.Line(4, WithIdeographicBlanks(row, 29, 38));
+      lines_.Row(4, WithIdeographicBlanks(row, 29, 38));
       if (const std::u16string note = Note(w); !note.empty()) {
         lines_.Advance(4);
         lines_.WriteAt(38, note);
@@ -136,7 +136,7 @@ class WallStrengthSheet {
 
   // The columns' own strengths under the traditional method.
   bool Columns(bool alongX) {
-    lines_.Line(5, u"柱の耐力");
+    lines_.Heading(5, u"柱の耐力");
     const int count = CountOf(gColumnCount[p_][s_], kMaxColumns);
     for (int k = 0; k < count; ++k) {
       const int i = TableIndex(alongX ? gColumnAxialCodes[p_][s_][k] : gColumnOrder[p_][s_][k],
@@ -149,7 +149,7 @@ class WallStrengthSheet {
       const int deterioration = TableIndex(c.deterioration, 3);
       const double f = kColumnDeteriorationFactors[deterioration];
       const double stiffness = alongX ? r.ColumnStiffnessX : r.ColumnStiffnessY;
-      lines_.Line(4, FormatW(
+      lines_.Row(4, FormatW(
           alongX ? u" Ｘ      %-6s %-6s        %-16s%-16s             %-5.2f%5.0f                                %4s %5.2f %5.2f   %-6.3f        %6.3f %5.0f"
                  : u" Ｙ      %-6s %-6s        %-16s%-16s             %-5.2f%5.0f                                %4s %5.2f %5.2f   %-6.3f        %6.3f %5.0f",
           alongX ? GridLabelY(c.y) : GridLabelX(c.x), alongX ? GridLabelX(c.x) : GridLabelY(c.y),

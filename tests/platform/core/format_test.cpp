@@ -36,7 +36,6 @@ TEST(FormatW, ConversionsOfTheReportsAndDialogs) {
       {FormatW(u"%-7.3f|", -1.25), u"-1.250 |"},
       {FormatW(u"%+6.0f", 180.0), u"  +180"},
       {FormatW(u"%+6.0f", -50.0), u"   -50"},
-      {FormatW(u"%5.2f", -0.001), u"-0.00"},
       {FormatW(u"%f", 1.0), u"1.000000"},
       // A score cut to three decimals before printing, as the report pages do.
       {FormatW(u"%5.3f", 1.2349 - 0.0004999999999), u"1.234"},
@@ -71,10 +70,38 @@ TEST(FormatW, RoundsExactlyWithTiesToEven) {
       {FormatW(u"%.2f", 1.005), u"1.00"},    // likewise
       {FormatW(u"%.3f", 0.0005), u"0.001"},  // the double lies above 0.0005
       {FormatW(u"%5.0f", 0.5), u"    0"},      {FormatW(u"%5.0f", 1.5), u"    2"},
-      {FormatW(u"%5.0f", 2.5), u"    2"},      {FormatW(u"%5.0f", -0.5), u"   -0"},
+      {FormatW(u"%5.0f", 2.5), u"    2"},      {FormatW(u"%5.0f", -1.5), u"   -2"},
       {FormatW(u"%5.0f", 66.66666), u"   67"},
   };
   for (const WideCase& c : cases) EXPECT_EQ(U8(c.got), U8(c.want));
+}
+
+// A number that prints as zero carries no minus sign, whatever its sign, with every flag alike;
+// one a rounding unit further down keeps it.
+TEST(FormatW, NoZeroPrintsWithAMinusSign) {
+  const WideCase cases[] = {
+      {FormatW(u"%6.3f", -0.0), u" 0.000"},
+      {FormatW(u"%6.3f", -1e-300), u" 0.000"},
+      {FormatW(u"%6.3f", -0.00049999), u" 0.000"},
+      {FormatW(u"%6.3f", -0.0005), u"-0.001"},  // the double lies below -0.0005
+      {FormatW(u"%6.3f", -0.0015), u"-0.002"},
+      {FormatW(u"%5.2f", -0.001), u" 0.00"},
+      {FormatW(u"%5.2f", -0.005), u"-0.01"},  // likewise
+      {FormatW(u"%5.0f", -0.5), u"    0"},  // a tie rounds to the even 0
+      {FormatW(u"%5.0f", -0.51), u"   -1"},
+      {FormatW(u"%.0f", -0.4), u"0"},
+      {FormatW(u"%-7.3f|", -0.0001), u"0.000  |"},
+      {FormatW(u"%07.3f", -0.0001), u"000.000"},
+      {FormatW(u"%+7.3f", -0.0001), u" +0.000"},
+      {FormatW(u"% 7.3f", -0.0001), u"  0.000"},
+      {FormatW(u"%6.3f", 0.0), u" 0.000"},
+      {FormatW(u"%f", -0.0000001), u"0.000000"},
+      {FormatW(u"%f", -0.0000005), u"0.000000"},  // the double lies above -0.0000005
+      {FormatW(u"%f", -0.0000006), u"-0.000001"},
+      {FormatW(u"%5i", -0.9), u"    0"},  // truncated toward zero
+  };
+  for (const WideCase& c : cases) EXPECT_EQ(U8(c.got), U8(c.want));
+  EXPECT_EQ(Format("%6.3f|%6.3f", -0.0004, -0.25), " 0.000|-0.250");
 }
 
 TEST(FormatW, ArgumentsThatDoNotFitTheirConversion) {

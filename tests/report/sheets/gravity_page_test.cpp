@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/strength/house_builder.h"
+#include "platform/core/cp932.h"
 #include "platform/core/format.h"
 #include "sheet_pages.h"
 #include "support/scripted_dialogs.h"
@@ -77,7 +78,10 @@ TEST_F(GravityPage, RowsThatDoNotFitRunOnToANewPage) {
   EXPECT_EQ(Show(1), 1);
   EXPECT_LE(TextOps().back()->points[0].y + Mm(3, kPreviewScale), Mm(sheettest::kFootMm, kPreviewScale));
   EXPECT_EQ(Show(2), 0);
-  EXPECT_EQ(TextOps().front()->points[0].y, Mm(20, kPreviewScale));
+  // From 142 mm, two heading lines and rows of 4 mm (40 units each): row 36 is the first whose
+  // 3 mm reach past 291 mm; it runs on a row's advance below 20 mm, and the sums follow.
+  EXPECT_TRUE(TextOps().front()->text.starts_with(u"36   ")) << plat::Utf16ToUtf8(TextOps().front()->text);
+  EXPECT_EQ(TextOps().front()->points[0].y, Mm(20 + 4, kPreviewScale));
   EXPECT_EQ(TextOps().front()->font.log.height, Mm(3, kPreviewScale));
   EXPECT_TRUE(Line(u"           Xg=").starts_with(u"           Xg="));
   ClearElementCounts();

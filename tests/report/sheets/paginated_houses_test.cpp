@@ -1,10 +1,13 @@
 // A table of houses (each method, one to three storeys, with and without snow) whose every
-// section runs over several pages: the printer breaks each section where the preview does, and
-// the printed PDF keeps every word within the printable area of its page.
+// section runs over several pages: the printer breaks each section where the preview does, the
+// printed PDF keeps every word within the printable area of its page, and no page shows a
+// negative zero, ends on a table's heading or holds totals alone; the same for houses whose lists
+// end at every position near the foot of a page.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include "platform/qt/replay.h"
 #include "report/page/report_page.h"
 #include "report/print_job.h"
+#include "report/house/house_fixture.h"
 #include "report/report_sections.h"
 #include "sheet_pages.h"
 
@@ -286,6 +290,163 @@ TEST(RunOnSheets, ColumnFramingShowsEveryPageItPrints) {
   EXPECT_EQ(printed.size(), preview.size());
   EXPECT_EQ(preview.back().size() > 0 && preview.back() == printed.back(), true);
   ClearElementCounts();
+}
+
+// --- what no page may show
+
+// A number printed as zero with a minus sign: "-0", "-0.0", "-0.000", not "-0.001" or "10-0".
+bool HasNegativeZero(const std::u16string& text) {
+  static const std::regex zero(R"((^|[^0-9.])-0(\.0*)?($|[^0-9.]))");
+  return std::regex_search(plat::Utf16ToUtf8(text), zero);
+}
+
+std::u16string Trimmed(const std::u16string& text) {
+  const std::size_t first = text.find_first_not_of(u" \u3000");
+  if (first == std::u16string::npos) return {};
+  return text.substr(first, text.find_last_not_of(u" \u3000") - first + 1);
+}
+
+// The lines that close a table: rules, subtotals and totals, and the results summed from them.
+bool IsTotalOrRule(const std::u16string& text) {
+  const std::u16string t = Trimmed(text);
+  if (t.empty()) return false;
+  if (t.find_first_not_of(u"─") == std::u16string::npos) return true;
+  for (const char16_t* mark : {u"計", u"Σ", u"平均床倍率", u"偏心率"})
+    if (t.find(mark) != std::u16string::npos) return true;
+  return t.starts_with(u"Xg=");
+}
+
+// The column heads of the sheets' tables.
+bool IsTableHeading(const std::u16string& text) {
+  for (const char16_t* start : {u" 方 補強", u" 向 番号", u"方向  通り名", u"矩形", u"No.", u"三角",
+                                u"壁　", u"矢切等", u"柱の耐力", u"　　方　", u"階　向"})
+    if (text.starts_with(start)) return true;
+  return text.starts_with(u"          ") &&
+         (text.find(u"(㎡)") != std::u16string::npos || text.find(u"LxY") != std::u16string::npos ||
+          text.find(u"LyX") != std::u16string::npos);
+}
+
+// What is wrong on the preview's pages of a section: a negative zero, a page that ends on a
+// table's heading, a continuation page (one without the title) that begins with totals or a
+// rule, or holds nothing else.
+std::vector<std::string> FaultsOf(int section) {
+  std::vector<std::string> faults;
+  const std::string name = plat::Utf16ToUtf8(kReportSectionTable[section].caption);
+  const std::vector<Page> pages = PreviewPages(section);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const Page& page = pages[p];
+    const std::string where = name + " page " + std::to_string(p + 1) + "/" +
+                              std::to_string(pages.size()) + ": ";
+    bool titled = false, onlyTotals = true;
+    for (const std::u16string& text : page) {
+      if (HasNegativeZero(text)) faults.push_back(where + plat::Utf16ToUtf8(text));
+      titled |= text.starts_with(PlanTitlePrefix());
+      onlyTotals &= Trimmed(text).empty() || IsTotalOrRule(text);
+    }
+    if (page.empty()) continue;
+    if (IsTableHeading(page.back()))
+      faults.push_back(where + "ends on the heading " + plat::Utf16ToUtf8(page.back()));
+    if (!titled && (onlyTotals || IsTotalOrRule(page.front())))
+      faults.push_back(where + "begins with " + plat::Utf16ToUtf8(page.front()));
+  }
+  return faults;
+}
+
+std::string Listed(const std::vector<std::string>& faults) {
+  std::string list;
+  for (const std::string& fault : faults) list += fault + "\n";
+  return list;
+}
+
+TEST_P(PaginatedHouses, NoSectionPrintsANegativeZeroOrAPageOfTotalsAlone) {
+  BuildHouse(GetParam());
+  for (int section = 0; section < kReportSections; ++section)
+    EXPECT_EQ(Listed(FaultsOf(section)), "");
+}
+
+// The small two-storey house of the plan pages' tests, with walls of every kind and fitting.
+TEST(SmallHouse, NoSectionPrintsANegativeZeroOrAPageOfTotalsAlone) {
+  reporthouse::BuildTwoStoreyHouse();
+  for (int section = 0; section < kReportSections; ++section)
+    EXPECT_EQ(Listed(FaultsOf(section)), "");
+  ClearElementCounts();
+}
+
+// Houses whose lists end at every position near the foot of a page: `walls` boarded walls of one
+// module, `perLine` to a line along X, then three along Y, so that the Y list's last row and the
+// totals below it fall 4 mm lower with each wall more.
+void BuildWallList(int walls, int perLine, int evaluationMethod) {
+  testhouse::HouseBuilder house(1);
+  gEvaluationMethod = evaluationMethod;
+  const auto board = [](WallRecord& w) { w.boardLeft = 3; };
+  for (int k = 0; k < walls; ++k)
+    house.Wall(0, k % perLine, 2 + k / perLine, k % perLine + 1, 2 + k / perLine, board);
+  for (int k = 0; k < 3; ++k) house.Wall(0, 0, 2 + k, 0, 3 + k, board);
+  house.ColumnsOnGrid(0, 0, 2, perLine, 2 + (walls - 1) / perLine);
+  house.Rect(0, 0, 2, perLine, 2 + (walls - 1) / perLine + 1, 3);
+  house.Recompute();
+  sheettest::LabelGrid();
+}
+
+// The sections of the wall lists and the tables per grid line, for every count of walls over
+// two pages: never a page of totals alone, never a heading at a page's foot; and the count runs
+// the lists' last rows past the foot, where they take their totals onto the next page.
+TEST(RunOnSheets, ListsEndingAtEveryPositionNearTheFootKeepTheirTotals) {
+  int carried = 0;
+  for (const int evaluationMethod : {0, 1}) {
+    for (const int perLine : {1, 9}) {
+      for (int walls = perLine == 1 ? 20 : 40; walls <= (perLine == 1 ? 75 : 125); ++walls) {
+        BuildWallList(walls, perLine, evaluationMethod);
+        for (const int section : {kSectionWallStrength, kSectionRigidity, kSectionWallQuantity,
+                                  kSectionFloorCheck}) {
+          EXPECT_EQ(Listed(FaultsOf(section)), "")
+              << walls << " walls, " << perLine << " to a line, method " << evaluationMethod;
+        }
+        // The wall-strength sheet's last page, when it runs on: its rows and what follows them.
+        const std::vector<Page> pages = PreviewPages(kSectionWallStrength);
+        const Page& last = pages.back();
+        const auto rows = std::count_if(last.begin(), last.end(), [](const std::u16string& t) {
+          return t.starts_with(u" Ｙ ") || t.starts_with(u" Ｘ ");
+        });
+        carried += pages.size() > 1 && rows == 1 && IsTotalOrRule(last.back());
+        ClearElementCounts();
+      }
+    }
+  }
+  gEvaluationMethod = 0;
+  EXPECT_GT(carried, 3) << "some lists end so near the foot that their last row goes along";
+}
+
+// The two houses of the fault report: 9 × 4 modules boarded on every module under evaluation
+// method 1, and 3 walls along X with 114 along Y.
+TEST(RunOnSheets, TotalsOfTheReportedHousesStayWithTheirLastRows) {
+  const auto board = [](WallRecord& w) { w.boardLeft = 3; };
+  {
+    testhouse::HouseBuilder house(1);
+    gEvaluationMethod = 1;
+    for (int y = 0; y <= 4; ++y)
+      for (int x = 0; x < 9; ++x) house.Wall(0, x, y, x + 1, y, board);
+    for (int x = 0; x <= 9; ++x)
+      for (int y = 0; y < 4; ++y) house.Wall(0, x, y, x, y + 1, board);
+    house.ColumnsOnGrid(0, 0, 0, 9, 4);
+    house.Rect(0, 0, 0, 9, 4, 3);
+    house.Recompute();
+    sheettest::LabelGrid();
+    EXPECT_EQ(Listed(FaultsOf(kSectionWallStrength)), "");
+    gEvaluationMethod = 0;
+    ClearElementCounts();
+  }
+  {
+    testhouse::HouseBuilder house(1);
+    for (int x = 0; x < 3; ++x) house.Wall(0, x, 0, x + 1, 0, board);
+    for (int k = 0; k < 114; ++k) house.Wall(0, k % 19, k / 19, k % 19, k / 19 + 1, board);
+    house.ColumnsOnGrid(0, 0, 0, 19, 6);
+    house.Rect(0, 0, 0, 19, 6, 3);
+    house.Recompute();
+    sheettest::LabelGrid();
+    EXPECT_EQ(Listed(FaultsOf(kSectionWallQuantity)), "");
+    ClearElementCounts();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TableOfHouses, PaginatedHouses, ::testing::ValuesIn(kHouses),
