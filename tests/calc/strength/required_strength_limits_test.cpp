@@ -338,4 +338,35 @@ TEST(RequiredStrength, MixedStructureOfEachKind) {
   }
 }
 
+// An additional load counts on a rectangle whatever its sign, on a triangle only when positive;
+// it adds to the required-strength area divided by the current plan's weight class.
+TEST(FloorQuantities, AdditionalLoadsBySignShapeAndWeightClass) {
+  testsupport::ScriptedDialogs dialogs;
+  struct Case {
+    bool triangle;
+    double extra;
+    int weightClass;
+    double r, w;  // required-strength area, m², and weight, N, of a light floor of 2 m²
+  } cases[] = {
+      {false, 1000, WeightLight, 2 + 2.0 / 3.1, 1200 + 2000},
+      {false, 1000, WeightHeavy, 2 + 2.0 / 3.9, 1200 + 2000},
+      {false, 1000, WeightVeryHeavy, 2 + 2.0 / 5.25, 1200 + 2000},
+      {false, -500, WeightLight, 2 - 1.0 / 3.1, 1200 - 1000},
+      {true, 1000, WeightHeavy, 2 + 2.0 / 3.9, 1200 + 2000},
+      {true, -500, WeightLight, 2, 1200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.triangle << " " << c.extra << " " << c.weightClass);
+    HouseBuilder h(1);
+    gWeightClass[0] = c.weightClass;
+    if (c.triangle)
+      h.Tri(0, 0, 0, 2, 0, 0, 2, 0, 0, c.extra);
+    else
+      h.Rect(0, 0, 0, 2, 1, 0, 0, c.extra);
+    h.Recompute();
+    EXPECT_NEAR(gStoreyLoad49[0][0], c.r, kTol);
+    EXPECT_NEAR(gStoreyLoad50[0][0], c.w, 1e-9);
+  }
+}
+
 }  // namespace

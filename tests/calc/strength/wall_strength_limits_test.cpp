@@ -3,6 +3,7 @@
 // default for unknown elements and the sense in which a one-way brace is loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -297,6 +298,62 @@ TEST(StoreyTotalLimits, FourDivisionRegionsByTheirTolerance) {
     EXPECT_EQ(gWallTotals47[0][0], counts ? r[2].strengthY[0] : 0.0);
     EXPECT_EQ(gWallTotals48[0][0], counts ? r[3].strengthY[0] : 0.0);
     EXPECT_EQ(gWallTotals53[0][0], counts ? r[0].multiplierLengthX[0] : 0.0);
+  }
+}
+
+// The top-storey wall of the two-storey precise house (joint Ⅳ, foundation Ⅰ, T2 and T14 not
+// under a floor) with a board of v kN/m and deteriorated elements: below 1 kN/m nothing is
+// reduced; from 1 kN/m on, row 0 of the tables (0.7 each) applies, or the weak-wall rule.
+TEST(JointFactorLimits, OneKilonewtonPerMetre) {
+  testsupport::ScriptedDialogs dialogs;
+  struct Case {
+    int mode, weakRule;
+    double v, joint, deterioration;
+  } cases[] = {
+      {OperatingModeNational, 0, 0.99, 1.0, 1.0},
+      {OperatingModeNational, 0, 1.0, 0.7, 0.7},
+      {OperatingModeNational, 1, 1.0, 1.0, 0.7},
+      {OperatingModeNational, 1, 1.5, (2.0 - 1.5) * (1 - 0.7) + 0.7, 0.7},
+      {OperatingModeNational, 1, 0.99, 1.0, 1.0},
+      {OperatingModeCity, 0, 0.99, 1.0, 1.0},
+      {OperatingModeCity, 0, 1.0, 0.7, 0.7},  // T0, strength class 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " rule " << c.weakRule << " v " << c.v);
+    HouseBuilder h = testhouse::TwoStoreyPrecise();
+    gWalls[0][1][0].boardLeft = kUserBoard;
+    gWalls[0][1][0].deterioration = DeteriorationFull;
+    gOperatingMode = c.mode, gWeakWallReductionRule = c.weakRule;
+    UserBoard board(c.v);
+    h.Recompute();
+    const WallResult& r = gWallResults[0][1][0];
+    ASSERT_EQ(r.jointClass, 3);
+    EXPECT_NEAR(r.jointFactor[0], c.joint, 1e-12);
+    EXPECT_EQ(r.deteriorationFactor[0], c.deterioration);
+    EXPECT_NEAR(r.minReduction[0], std::min(c.joint, c.deterioration), 1e-12);
+  }
+}
+
+// The same wall with P1 (5.2 kN/m): 0.59 from the 1 m table, 0.745 from the 2 m one, 0.795 from
+// the 2.5 m one. Depths outside 1..2 m go on along the line through the first two; beyond
+// 2.5 m the 2.5 m value holds.
+TEST(JointFactorLimits, SnowDepthsOutsideTheTables) {
+  testsupport::ScriptedDialogs dialogs;
+  struct Case {
+    double snowFactor, factor;
+  } cases[] = {
+      {0.13, 0.59 - 0.5 * (0.745 - 0.59)},  // 0.5 m
+      {0.39, 0.59 + 0.5 * (0.745 - 0.59)},  // 1.5 m
+      {0.52, 0.745},                        // 2 m
+      {0.65, 0.795},                        // 2.5 m
+      {0.78, 0.795},                        // 3 m
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.snowFactor);
+    HouseBuilder h = testhouse::TwoStoreyPrecise();
+    gSnowFactor = c.snowFactor;
+    h.Recompute();
+    EXPECT_NEAR(gWallResultsExtra[0][1][0].snowJointFactor[0], c.factor, 1e-12);
   }
 }
 
