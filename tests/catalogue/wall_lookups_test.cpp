@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -125,6 +127,60 @@ TEST_F(WallLookups, HeightsReduceBracesClayAndBoards) {
     EXPECT_NEAR(Stiffness(c.wall), c.stiffness, 1e-9);
     EXPECT_NEAR(Multiplier(c.wall), c.multiplier, 1e-12);
   }
+}
+
+TEST_F(WallLookups, LengthLimitsOnTheLimit) {
+  const Case cases[] = {
+      {"brace on exactly 0.89999 m", {.brace = 3, .length = 0.89999}, 0, 0, 0},
+      {"clay on exactly 0.59999 m", {.clay = 5, .length = 0.59999}, 0, 0, 0},
+      {"board on exactly 0.59999 m", {.board2 = 3, .length = 0.59999}, 0, 0, 0},
+      {"brace on 0.8999 m", {.brace = 3, .length = 0.8999}, 0, 0, 0},
+      {"clay on 0.5999 m", {.clay = 5, .length = 0.5999}, 0, 0, 0},
+      {"board on 0.6 m", {.board2 = 3, .length = 0.6}, 5.2, 860, 2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_DOUBLE_EQ(Strength(c.wall), c.strength);
+    EXPECT_DOUBLE_EQ(Stiffness(c.wall), c.stiffness);
+    EXPECT_DOUBLE_EQ(Multiplier(c.wall), c.multiplier);
+  }
+  // The general method's default for a wall of unknown elements, on its limit and beside it.
+  gDiagnosisMethod = MethodGeneral;
+  const Wall unknown{.brace = 1, .clay = 1, .board1 = 1, .board2 = 1};
+  for (const auto& [length, strength] : {std::pair{0.59999, 0.0}, std::pair{0.6, 2.0}}) {
+    SCOPED_TRACE(length);
+    Wall w = unknown;
+    w.length = length;
+    EXPECT_EQ(Strength(w), strength);
+    EXPECT_EQ(Stiffness(w), 2.0);
+  }
+}
+
+TEST_F(WallLookups, BraceItemsOfEveryEndAndTheUserRows) {
+  // The user rows その他1 and その他2 (rows 9 and 10) with values of their own.
+  const WallElementRecord saved[2] = {gBraceElements[9], gBraceElements[10]};
+  gBraceElements[9].baseStrength = 1.1, gBraceElements[9].stiffness = 110;
+  gBraceElements[9].wallMultiplier = 0.7;
+  gBraceElements[10].baseStrength = 2.2, gBraceElements[10].stiffness = 220;
+  gBraceElements[10].wallMultiplier = 1.3;
+  const Case cases[] = {
+      {"B3 end 2.0: no factor", {.brace = 5, .braceEnd = BraceEnd20}, 3.2, 650, 2},
+      {"B3 standard end", {.brace = 5, .braceEnd = BraceEndStandard}, 3.2, 650, 2},
+      {"B2 end 1.5", {.brace = 4, .braceEnd = BraceEnd15}, 2.4, 480, 1.5},
+      {"B2 end 2.0", {.brace = 4, .braceEnd = BraceEnd20}, 2.4, 480, 1.5},
+      {"B4 end 1.5", {.brace = 6, .braceEnd = BraceEnd15}, 4.8 * 0.8, 830 * 0.8, 3},
+      {"B1 nailed: one row for every end", {.brace = 3, .braceEnd = BraceEndNailed}, 1.6, 320, 1},
+      {"Ba", {.brace = 7}, 1.1, 110, 0.7},
+      {"Bb", {.brace = 8, .braceEnd = BraceEndNailed}, 2.2, 220, 1.3},
+      {"Bb cross", {.brace = 8, .braceDirection = BraceCross}, 4.4, 440, 2.6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_DOUBLE_EQ(Strength(c.wall), c.strength);
+    EXPECT_DOUBLE_EQ(Stiffness(c.wall), c.stiffness);
+    EXPECT_DOUBLE_EQ(Multiplier(c.wall), c.multiplier);
+  }
+  gBraceElements[9] = saved[0], gBraceElements[10] = saved[1];
 }
 
 TEST_F(WallLookups, StoreyHeightOfZeroSkipsTheHeightRules) {

@@ -132,11 +132,13 @@ TEST(FloorCheck, MomentsFromTheFarSideClosed) {
 }
 
 TEST(FloorCheck, FlagsAndRatiosAreThoseOfTheLastLoadingState) {
-  // 10 kN against 9.8 kN fails, 5 kN against it passes; the shears of every state are kept.
+  // 10 kN against 9.8 kN fails, 5 kN against it passes, 9.8 kN either way passes; the shears of
+  // every state are kept.
   struct Case {
     double earlier, last, ratio;
     int flag;
-  } cases[] = {{10, 5, 1.96, -1}, {5, 10, 0.98, 0}};
+  } cases[] = {{10, 5, 1.96, -1},       {5, 10, 0.98, 0},          {10, 5 * 1.96, 1.0, -1},
+               {10, -5 * 1.96, -1.0, -1}, {10, -10, -0.98, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.last);
     Floor(0, 0, 2, 3);

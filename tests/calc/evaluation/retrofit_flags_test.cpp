@@ -166,3 +166,44 @@ TEST(RetrofitFlags, APlanNeverMadeCurrentGivesNoFalseFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each field of the wall record and each class of its results sets its own bit, and only that.
+TEST(RetrofitFlags, EachDifferenceSetsItsOwnBit) {
+  struct Case {
+    const char* what;
+    void (*change)(WallRecord&);
+    int joint, foundation;
+    int flags;
+  } cases[] = {
+      {"opening", [](WallRecord& w) { w.opening = WallWindow; }, 0, 0, 0x40},
+      {"brace item", [](WallRecord& w) { w.brace = 4; }, 0, 0, 0x02},
+      {"brace end", [](WallRecord& w) { w.braceEnd = BraceEnd15; }, 0, 0, 0x02},
+      {"brace direction", [](WallRecord& w) { w.braceDirection = BraceCross; }, 0, 0, 0x02},
+      {"clay", [](WallRecord& w) { w.clayWall = 2; }, 0, 0, 0x02},
+      {"left board", [](WallRecord& w) { w.boardLeft = 3; }, 0, 0, 0x04},
+      {"right board", [](WallRecord& w) { w.boardRight = 3; }, 0, 0, 0x08},
+      {"deterioration", [](WallRecord& w) { w.deterioration = DeteriorationPartial; }, 0, 0,
+       0x20},
+      {"foundation class only", [](WallRecord&) {}, 0, 1, 0x10},
+      {"joint class only", [](WallRecord&) {}, 3, 0, 0x01},
+      {"board and foundation", [](WallRecord& w) { w.boardLeft = 3; }, 0, 2, 0x14},
+      {"furring and heights are no change", [](WallRecord& w) {
+         w.furringLeft = Furring, w.wallHeight = 2.5, w.weightClass = WallHeavy;
+       }, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Retrofit s;
+    s.existing.deterioration = DeteriorationNone;
+    WallRecord w = s.existing;
+    c.change(w);
+    gWallResults[0][0][0].jointClass = 0, gWallResults[0][0][0].foundationClass = 0;
+    gWallResults[1][0][0].jointClass = c.joint;
+    gWallResults[1][0][0].foundationClass = c.foundation;
+    EXPECT_EQ(s.Mark(w).RetrofitChangeFlags, c.flags);
+  }
+}
+
+}  // namespace
