@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "element_fixture.h"
@@ -96,6 +97,85 @@ TEST_F(WallDrawing, BodyColoursByDeteriorationAndRetrofitFlags) {
     gShowRetrofitCaution = c.caution;
     EXPECT_EQ(Draw()[0].brush.color(), c.colour) << c.plan << " " << c.cautions;
     gWallResults[c.plan][0][0] = WallResult{};
+  }
+}
+
+// The count f of retrofit marks on a wall of either retrofit plan: one for a changed wall while
+// 改修箇所 is on, one more for each of the four caution bits while 改修注意 is on; bits above the
+// four never count.
+TEST_F(WallDrawing, EachCautionBitCountsOnEitherRetrofitPlan) {
+  // Body colours by f = 0..5 and deterioration 劣化, 部分, なし.
+  const plat::Color colours[6][3] = {
+      {0x4040FF, 0x40FFFF, 0xFFFFE6}, {0x0000FF, 0x00FFFF, 0xFFFF40},
+      {0x0000FF, 0x00FFFF, 0xB5FF6A}, {0x0000FF, 0x00FFFF, 0xFF9B9B},
+      {0x0000FF, 0x00FFFF, 0xFF68E4}, {0x0000FF, 0x00FFFF, 0x9BBCFF}};
+  struct Case {
+    int cautions, places, caution, f;
+  };
+  std::vector<Case> cases = {{0x0F, 1, 1, 5}, {0x0F, 0, 1, 4}, {0x07, 0, 1, 3}, {0x0E, 1, 1, 4},
+                             {0xF0, 1, 1, 1}, {0xF0, 0, 1, 0}, {0x0F, 0, 0, 0}, {0x0F, 1, 0, 1}};
+  for (int bit = 0; bit < 8; ++bit) {
+    cases.push_back({1 << bit, 0, 1, bit < 4 ? 1 : 0});
+    cases.push_back({1 << bit, 1, 1, bit < 4 ? 2 : 1});
+  }
+  for (const int plan : {1, 2}) {
+    for (const Case& c : cases) {
+      for (int deterioration = 0; deterioration < 3; ++deterioration) {
+        SCOPED_TRACE("plan " + std::to_string(plan) + " cautions " + std::to_string(c.cautions) +
+                     " places " + std::to_string(c.places) + " caution " +
+                     std::to_string(c.caution) + " deterioration " +
+                     std::to_string(deterioration));
+        ClearElementCounts();
+        gCurrentPlan = plan;
+        AddWall(2, 2, 6, 2, 0, plan).deterioration = deterioration;
+        gWallResults[plan][0][0].RetrofitChangeFlags = 0x10;
+        gWallResults[plan][0][0].RetrofitCautionFlags = c.cautions;
+        gShowRetrofitPlaces = c.places;
+        gShowRetrofitCaution = c.caution;
+        const DisplayOp body = Draw()[0];
+        EXPECT_EQ(body.brush.color(), colours[c.f][deterioration]);
+        EXPECT_EQ(body.pen.color, colours[c.f][deterioration]);
+        gWallResults[plan][0][0] = WallResult{};
+      }
+    }
+  }
+}
+
+// The bay of fittings 10 and 11 stands 4l out on the −sIO·N side, in the outline colour: the
+// wing walls' edges, the two front lines at (4 ± 0.5)l, the jambs and the two sides. The window
+// (2, 2)-(10, 2) with wings of 0.91 m: S1 (144.69, 96.46), S2 (434.07, 96.46), l = 5.89.
+TEST_F(WallDrawing, TheBayWindowsOutline) {
+  using Line = std::vector<Point>;
+  const std::vector<Line> outwards = {
+      {{103, 91}, {151, 91}},   {{103, 103}, {151, 103}},  // wing edges at the first end
+      {{477, 91}, {429, 91}},   {{477, 103}, {429, 103}},  // and at the second
+      {{151, 70}, {429, 70}},   {{151, 76}, {429, 76}},    // front lines (−0.5 − 4)l, (0.5 − 4)l
+      {{151, 91}, {151, 103}},  {{429, 91}, {429, 103}},   // jambs
+      {{151, 70}, {151, 91}},   {{429, 70}, {429, 91}},    // sides
+  };
+  std::vector<Line> inwards = outwards;  // flipped 内外: the bay below the wall
+  inwards[4] = {{151, 118}, {429, 118}};  // (−0.5 + 4)l below
+  inwards[5] = {{151, 123}, {429, 123}};
+  inwards[8] = {{151, 123}, {151, 103}};
+  inwards[9] = {{429, 123}, {429, 103}};
+  for (const int fitting : {10, 11}) {
+    for (const int flip : {0, 1}) {
+      SCOPED_TRACE("fitting " + std::to_string(fitting) + " flip " + std::to_string(flip));
+      ClearElementCounts();
+      WallRecord& w = AddWall(2, 2, 10, 2);
+      w.opening = WallWindow;
+      w.fitting = fitting;
+      w.flipInOut = flip;
+      w.wingStart = w.wingEnd = 0.91;
+      const auto outline = Of(Draw(), DisplayOpKind::Line, 0x401000);
+      const std::vector<Line>& expected = flip ? inwards : outwards;
+      ASSERT_EQ(outline.size(), expected.size());
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(SamePoints(outline[i].points, expected[i]))
+            << "stroke " << i << ": " << outline[i].points[0].x << "," << outline[i].points[0].y
+            << " → " << outline[i].points[1].x << "," << outline[i].points[1].y;
+      }
+    }
   }
 }
 
