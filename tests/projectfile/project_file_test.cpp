@@ -350,6 +350,7 @@ TEST_F(ProjectFileTest, EveryKindsCountIsReadUpToItsCapacity) {
     int position;  // in the count line: A B C D E G F H I J K L
     std::function<void(int)> repeat;
   };
+  const std::size_t lineBytes[] = {45, 144, 49, 56, 42, 52, 30, 40, 107, 30, 66, 25};
   const Kind kinds[] = {
       {"A", &gColumnCount, 300, 0, [](int n) { Repeat(gColumns, n); }},
       {"B", &gWallCount, 300, 1, [](int n) { Repeat(gWalls, n); }},
@@ -365,23 +366,48 @@ TEST_F(ProjectFileTest, EveryKindsCountIsReadUpToItsCapacity) {
       {"L", &gLegacySegmentCount, 100, 11, [](int n) { Repeat(gLegacySegments, n); }},
   };
   const std::size_t countField = 11462 + 60 * (3 * 1 + 2);  // plan 1, storey 2
-  for (const Kind& k : kinds) {
+  for (int kind = 0; kind < 12; ++kind) {
+    const Kind& k = kinds[kind];
     SCOPED_TRACE(k.name);
-    FillDistinct(1);
-    gOperatingMode = OperatingModeNational;
-    k.repeat(k.capacity);
-    (*k.counts)[1][2] = k.capacity;
-    const std::string full = Document();
-    char more[16];
-    std::snprintf(more, sizeof more, "%5i", k.capacity + 1);
-    std::string over = full;
-    Put(over, countField + 5 * k.position, more);
+    // The file with `count` records of the kind on plan 1, storey 2, all copies of one; every
+    // other kind has a record on plan 0, storey 0 and one on plan 2, storey 1.
+    auto fileWith = [&](int count) {
+      FillDistinct(1);
+      gOperatingMode = OperatingModeNational;
+      k.repeat(count);
+      (*k.counts)[1][2] = count;
+      return Document();
+    };
+    // One more copy in the block, with its extras and loads, and the count raised by one.
+    auto oneMore = [&](std::string file, int count) {
+      auto copyAt = [&file](std::size_t at, std::size_t bytes) {
+        file.insert(at, file.substr(at, bytes));
+      };
+      const int walls = 2 + (kind == 1 ? count : 0);
+      const int rects = 2 + (kind == 4 ? count : 0);
+      const int tris = 2 + (kind == 5 ? count : 0);
+      const std::size_t extras = file.find("[kihon]") + 8 + 5761;
+      const std::size_t loads = extras + 13 * walls + 20 * (rects + tris) + 108;
+      if (kind == 5) copyAt(loads + 8 * rects + 8, 8), copyAt(extras + 13 * walls + 20 * rects + 20, 20);
+      if (kind == 4) copyAt(loads + 8, 8), copyAt(extras + 13 * walls + 20, 20);
+      if (kind == 1) copyAt(extras + 13, 13);
+      std::size_t block = kRecordsOffset + lineBytes[kind];
+      for (int before = 0; before < kind; ++before) block += 2 * lineBytes[before];
+      copyAt(block, lineBytes[kind]);
+      char field[16];
+      std::snprintf(field, sizeof field, "%5i", count + 1);
+      Put(file, countField + 5 * k.position, field);
+      return file;
+    };
+    const std::string full = fileWith(k.capacity);
+    ASSERT_EQ(Difference(oneMore(fileWith(k.capacity - 1), k.capacity - 1), full), "");
+    const std::string over = oneMore(full, k.capacity);
     FillDistinct(5001);
     ASSERT_TRUE(Read(full));
     EXPECT_EQ((*k.counts)[1][2], k.capacity);
     EXPECT_EQ(Difference(Document(), full), "");
     dialogs.Message(plat::kIdOk, std::u16string(kDamaged));
-    EXPECT_FALSE(Read(over));
+    EXPECT_FALSE(Read(over)) << "a whole file with one record more than the table holds";
   }
 }
 
