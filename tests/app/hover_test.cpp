@@ -319,6 +319,20 @@ TEST_F(HoverTest, TheBaseHardwareClassCountsTheThresholdsExceeded) {
   for (auto [v, method, expected] : cases) EXPECT_EQ(BaseHardwareClass(v, method), expected) << v;
 }
 
+// Every threshold of both methods, on it and just above it.
+TEST_F(HoverTest, EveryHardwareClassThresholdOfBothMethods) {
+  const double pullOuts[10] = {0, 3.44, 5.29, 7.41, 8.47, 9.53, 14.82, 19.58, 24.87, 29.64};
+  const double nValues[10] = {0.000001, 0.650001, 1.000001, 1.400001, 1.600001,
+                              1.800001, 2.800001, 3.700001, 4.700001, 5.600001};
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(BaseHardwareClass(pullOuts[k], 1), k);
+    EXPECT_EQ(BaseHardwareClass(pullOuts[k] + 0.001, 1), k + 1);
+    EXPECT_EQ(BaseHardwareClass(nValues[k], 0), k);
+    EXPECT_EQ(BaseHardwareClass(nValues[k] + 0.0000005, 0), k + 1);
+  }
+}
+
 TEST_F(HoverTest, LeavingRestoresTheImageExactly) {
   TextRecord text = Segment<TextRecord>(2, 2, 5, 4);
   plat::CopyTerminated(text.text, kTextLength, u"居間");

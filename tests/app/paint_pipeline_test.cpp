@@ -108,6 +108,8 @@ TEST_F(PaintTest, CalculatesThenDrawsInTheFixedOrder) {
         "DrawFloorSpecs"}},
       {"uniform foundations are not drawn",
        [] { gUniformFoundation = 1, gShowOtherFloorWalls = 0; }, normal},
+      {"individual foundations give way to the other storeys' walls",
+       [] { gUniformFoundation = 0, gShowOtherFloorWalls = 1; }, normal},
       {"four-division method: no centre markers",
        [] { gBalanceMethod = BalanceFourDivision; },
        {"DrawRoofFloors", "DrawOtherFloorWalls", "DrawOtherFloorColumns", "DrawWalls",

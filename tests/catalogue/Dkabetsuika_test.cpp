@@ -69,6 +69,28 @@ TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
   EXPECT_EQ(dialog->SaveDataDialog.defaultExt, u"yd1");
 }
 
+// How many characters each column's edits take, on every row of every table, and the floor tab's.
+TEST_F(CatalogueEditor, EveryEditTakesAsManyCharactersAsItsColumn) {
+  const int most[kElementColumns] = {28, 4, 6, 7, 4, 4, 4};
+  const std::pair<ElementTable, int> tables[] = {
+      {ElementTable::Boards, 45}, {ElementTable::Braces, 15}, {ElementTable::ClayWalls, 15}};
+  for (const auto& [table, rows] : tables) {
+    for (int number = 1; number <= rows; ++number) {
+      const int columns = table == ElementTable::Boards ? kElementColumns : ColumnMounting;
+      for (int c = 0; c < columns; ++c) {
+        EXPECT_EQ(Edit(table, number, static_cast<ElementColumn>(c)).maxLength, most[c])
+            << "table " << static_cast<int>(table) << " row " << number << " column " << c;
+      }
+    }
+  }
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(dialog->FloorSpecNameEdit(17 + row).maxLength, 28);
+    EXPECT_EQ(dialog->FloorSpecMultiplierEdit(17 + row).maxLength, 4);
+    EXPECT_EQ(dialog->HiuchiNameEdit(10 + row).maxLength, 28);
+    EXPECT_EQ(dialog->HiuchiMultiplierEdit(10 + row).maxLength, 4);
+  }
+}
+
 TEST_F(CatalogueEditor, TheEditsShowTheTablesInTheirFormats) {
   gFloorSpecMultipliers[18] = 1.5;
   Show([this](TDkabetsuikaDlg& d) {
@@ -209,11 +231,16 @@ TEST_F(CatalogueEditor, TheBoxesUnlockThePredefinedRows) {
       {ElementTable::Boards, 3, &TDkabetsuikaDlg::Cmc, true},
       {ElementTable::Boards, 34, &TDkabetsuikaDlg::Cmc, true},
       {ElementTable::Boards, 35, &TDkabetsuikaDlg::Cmc, false},
+      {ElementTable::Boards, 45, &TDkabetsuikaDlg::Cmc, false},
+      {ElementTable::Braces, 2, &TDkabetsuikaDlg::Csc, false},
+      {ElementTable::Braces, 3, &TDkabetsuikaDlg::Csc, true},
       {ElementTable::Braces, 9, &TDkabetsuikaDlg::Csc, true},
       {ElementTable::Braces, 10, &TDkabetsuikaDlg::Csc, false},
       {ElementTable::Braces, 11, &TDkabetsuikaDlg::Csc, false},
+      {ElementTable::Braces, 12, &TDkabetsuikaDlg::Csc, true},
       {ElementTable::Braces, 13, &TDkabetsuikaDlg::Csc, true},
       {ElementTable::ClayWalls, 2, &TDkabetsuikaDlg::Ctc, false},
+      {ElementTable::ClayWalls, 3, &TDkabetsuikaDlg::Ctc, true},
       {ElementTable::ClayWalls, 6, &TDkabetsuikaDlg::Ctc, true},
   };
   auto check = [&](bool ticked) {

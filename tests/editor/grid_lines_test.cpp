@@ -1,5 +1,6 @@
 #include "editor/grid_lines.h"
 
+#include <cstdio>
 #include <functional>
 
 #include "editor/notices.h"
@@ -142,6 +143,36 @@ TEST_F(GridLinesTest, MainLinesAreNumberedFromTheOriginLines) {
   EXPECT_EQ(gOriginLineY, 8);
 }
 
+// Bit 0 of the naming starts the X numbers at 1, bit 1 the Y numbers, each on its own.
+TEST_F(GridLinesTest, EachNamingBitStartsItsOwnDirection) {
+  struct Case {
+    int naming;
+    const char16_t *firstX, *subX, *lastX, *circleX, *firstY, *lastY, *circleY;
+  };
+  const Case cases[] = {
+      {0, u"X 0", u"X 1-1", u"X 3", u"X0", u"Y 0", u"Y 5", u"Y0"},
+      {1, u"X 1", u"X 2-1", u"X 4", u"X1", u"Y 0", u"Y 5", u"Y0"},
+      {2, u"X 0", u"X 1-1", u"X 3", u"X0", u"Y 1", u"Y 6", u"Y1"},
+      {3, u"X 1", u"X 2-1", u"X 4", u"X1", u"Y 1", u"Y 6", u"Y1"},
+  };
+  AddFrame();
+  gGridKindX[4] = GridLineAux;  // the sub-number follows the main line's number
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.naming);
+    gGridNaming = c.naming;
+    Paint();
+    EXPECT_EQ(Label(gGridLabelX[2]), c.firstX);
+    EXPECT_EQ(Label(gGridLabelX[4]), c.subX);
+    EXPECT_EQ(Label(gGridLabelX[6]), c.lastX);
+    EXPECT_EQ(Label(gGridLabelY[8]), c.firstY);
+    EXPECT_EQ(Label(gGridLabelY[3]), c.lastY);
+    EXPECT_EQ(Coords(Text(c.circleX).value()), (std::vector<int>{90, 485}));
+    EXPECT_EQ(Coords(Text(c.circleY).value()), (std::vector<int>{-15, 379}));
+    EXPECT_EQ(gOriginLineX, 2);
+    EXPECT_EQ(gOriginLineY, 8);
+  }
+}
+
 TEST_F(GridLinesTest, AuxiliaryLinesTakeSubNumbers) {
   AddFrame();
   const int kindsX[] = {GridLineAux, GridLineAuxNoTick, GridLineMain, GridLineAux, GridLineAux};
@@ -228,6 +259,50 @@ TEST_F(GridLinesTest, SmallScalesDrawNoChain) {
   Paint();
   EXPECT_FALSE(Text(u"0.910"));
   EXPECT_EQ(Ops(DisplayOpKind::Ellipse).size(), 11u);  // the circles of 5 X and 6 Y lines
+}
+
+// The chain is drawn down to 1/100; an interval up to 75 / 119 m (0.6303) stands upright at 1/75,
+// at 1/100 up to 0.8403 m.
+TEST_F(GridLinesTest, TheChainsScaleAndUprightIntervalLimits) {
+  struct Case {
+    int scale;
+    double interval;
+    bool chain;
+    int escapement;
+  };
+  const Case cases[] = {{75, 0.630, true, 900},  {75, 0.631, true, 0},   {100, 0.840, true, 900},
+                        {100, 0.841, true, 0},   {150, 0.630, false, 0}, {200, 0.841, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.scale) + " " + std::to_string(c.interval));
+    SetUp();
+    gGridX[5] = gGridX[4] + c.interval;
+    AddFrame();
+    SetPlanScale(c.scale);
+    Paint();
+    char text[16];
+    std::snprintf(text, sizeof text, "%5.3f", c.interval);
+    const std::optional<DisplayOp> op = Text(std::u16string(text, text + 5));
+    ASSERT_EQ(op.has_value(), c.chain);
+    if (c.chain) {
+      EXPECT_EQ(op->font.log.escapement, c.escapement);
+    }
+  }
+}
+
+// An interval of exactly 0.1 m is short as the double arithmetic gives it: 3.1 − 0.1 ≤ 3.0.
+TEST_F(GridLinesTest, AnIntervalOfOneTenthIsShort) {
+  for (const double next : {3.1, 3.0999, 3.1001}) {
+    SCOPED_TRACE(next);
+    SetUp();
+    AddFrame();
+    gGridX[4] = 3.0;
+    gGridX[5] = next;
+    Paint();
+    EXPECT_EQ(gGridWarningArmed, next > 3.1 ? 1 : 0);
+    testsupport::ScriptedDialogs dialogs;
+    if (next <= 3.1) dialogs.Message(plat::kIdOk, u"(  X 2 )-(  X 3 )の間隔が0.1未満です。");
+    ShowPendingNotices();
+  }
 }
 
 struct IntervalCase {

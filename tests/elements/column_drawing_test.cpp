@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "element_fixture.h"
@@ -123,6 +124,45 @@ TEST_F(ColumnDrawing, JointClassFillAndLabel) {
     EXPECT_EQ(label->text, c.label);
     EXPECT_EQ(label->points[0].x, 105);
     EXPECT_EQ(label->font.log.height, 8);
+  }
+}
+
+// Every threshold of both methods, on it and on each side: the fill counts the thresholds the
+// value exceeds; the label counts a pull-out force up to and including a threshold, an N value
+// strictly below one.
+TEST_F(ColumnDrawing, EveryJointClassThresholdOfBothMethods) {
+  gElementMode = ModeColumns;
+  const double pullOuts[10] = {0, 3.44, 5.29, 7.41, 8.47, 9.53, 14.82, 19.58, 24.87, 29.64};
+  const double nValues[10] = {0.000001, 0.650001, 1.000001, 1.400001, 1.600001,
+                              1.800001, 2.800001, 3.700001, 4.700001, 5.600001};
+  const plat::Color fills[11] = {0xFFFFFF, 0xF6CF6D, 0x9CCA82, 0x99FFCE, 0x00F2FF, 0x85D3FE,
+                                 0x568EF6, 0xC19AF4, 0x8C00EC, 0x241CED, 0x969696};
+  const char16_t* labels[11] = {u"(い)", u"(ろ)", u"(は)", u"(に)", u"(ほ)", u"(へ)",
+                                u"(と)", u"(ち)", u"(り)", u"(ぬ)", u"(×)"};
+  struct Case {
+    int method;
+    double value;
+    int fill, label;
+  };
+  std::vector<Case> cases;
+  for (int k = 0; k < 10; ++k) {
+    cases.push_back({1, pullOuts[k] - 0.001, k == 0 ? 0 : k, k});
+    cases.push_back({1, pullOuts[k], k, k});
+    cases.push_back({1, pullOuts[k] + 0.001, k + 1, k + 1});
+    cases.push_back({0, nValues[k] - 0.0000005, k, k});
+    cases.push_back({0, nValues[k], k, k + 1});
+    cases.push_back({0, nValues[k] + 0.0000005, k + 1, k + 1});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.method) + " " + std::to_string(c.value));
+    gColumnHardwareMethod = c.method;
+    gColumnResults[0][0][0].ToX = c.method == 1 ? c.value : 0;
+    gColumnResults[0][0][0].NY = c.method == 0 ? c.value : 0;
+    const std::vector<DisplayOp> ops = Draw();
+    EXPECT_EQ(ops[1].brush.color(), fills[c.fill]);
+    const DisplayOp* label = TextOf(ops);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, labels[c.label]);
   }
 }
 

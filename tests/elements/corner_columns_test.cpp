@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "model/grid.h"
@@ -127,6 +128,25 @@ TEST_F(CornerColumns, UpperFloorAreasFlagTheirNodes) {
   EXPECT_EQ(Code(11, 11), 16);
   EXPECT_EQ(Code(13, 12), 0);  // outside the triangle
   EXPECT_EQ(Code(4, 4), 0);
+}
+
+// Only the four floor types (床 in its four weight classes) lie under an upper floor, for
+// rectangles and triangles alike.
+TEST_F(CornerColumns, OnlyFloorTypesFlagTheNodesBelowThem) {
+  for (int type = 0; type < kRoofFloorTypes; ++type) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    ClearElementCounts();
+    RoofFloorRectRecord rect{};
+    rect.x1 = 1, rect.y1 = 1, rect.x2 = 3, rect.y2 = 3, rect.type = type;
+    AppendRecord(gRoofFloorRects[1][0], gRoofFloorRectCount[1][0], rect);
+    RoofFloorTriRecord tri{};
+    tri.x1 = 10, tri.y1 = 10, tri.x2 = 14, tri.y2 = 10, tri.x3 = 10, tri.y3 = 14, tri.type = type;
+    AppendRecord(gRoofFloorTris[1][0], gRoofFloorTriCount[1][0], tri);
+    Run();
+    const bool floor = type == 0 || type == 14 || type == 15 || type == 16;
+    EXPECT_EQ(Code(2, 2), floor ? 16 : 0) << "rectangle";
+    EXPECT_EQ(Code(11, 11), floor ? 16 : 0) << "triangle";
+  }
 }
 
 // The wall step writes demand at the nodes of the elements; once the element is gone, the next

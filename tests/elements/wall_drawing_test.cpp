@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "element_fixture.h"
@@ -96,6 +97,85 @@ TEST_F(WallDrawing, BodyColoursByDeteriorationAndRetrofitFlags) {
     gShowRetrofitCaution = c.caution;
     EXPECT_EQ(Draw()[0].brush.color(), c.colour) << c.plan << " " << c.cautions;
     gWallResults[c.plan][0][0] = WallResult{};
+  }
+}
+
+// The count f of retrofit marks on a wall of either retrofit plan: one for a changed wall while
+// 改修箇所 is on, one more for each of the four caution bits while 改修注意 is on; bits above the
+// four never count.
+TEST_F(WallDrawing, EachCautionBitCountsOnEitherRetrofitPlan) {
+  // Body colours by f = 0..5 and deterioration 劣化, 部分, なし.
+  const plat::Color colours[6][3] = {
+      {0x4040FF, 0x40FFFF, 0xFFFFE6}, {0x0000FF, 0x00FFFF, 0xFFFF40},
+      {0x0000FF, 0x00FFFF, 0xB5FF6A}, {0x0000FF, 0x00FFFF, 0xFF9B9B},
+      {0x0000FF, 0x00FFFF, 0xFF68E4}, {0x0000FF, 0x00FFFF, 0x9BBCFF}};
+  struct Case {
+    int cautions, places, caution, f;
+  };
+  std::vector<Case> cases = {{0x0F, 1, 1, 5}, {0x0F, 0, 1, 4}, {0x07, 0, 1, 3}, {0x0E, 1, 1, 4},
+                             {0xF0, 1, 1, 1}, {0xF0, 0, 1, 0}, {0x0F, 0, 0, 0}, {0x0F, 1, 0, 1}};
+  for (int bit = 0; bit < 8; ++bit) {
+    cases.push_back({1 << bit, 0, 1, bit < 4 ? 1 : 0});
+    cases.push_back({1 << bit, 1, 1, bit < 4 ? 2 : 1});
+  }
+  for (const int plan : {1, 2}) {
+    for (const Case& c : cases) {
+      for (int deterioration = 0; deterioration < 3; ++deterioration) {
+        SCOPED_TRACE("plan " + std::to_string(plan) + " cautions " + std::to_string(c.cautions) +
+                     " places " + std::to_string(c.places) + " caution " +
+                     std::to_string(c.caution) + " deterioration " +
+                     std::to_string(deterioration));
+        ClearElementCounts();
+        gCurrentPlan = plan;
+        AddWall(2, 2, 6, 2, 0, plan).deterioration = deterioration;
+        gWallResults[plan][0][0].RetrofitChangeFlags = 0x10;
+        gWallResults[plan][0][0].RetrofitCautionFlags = c.cautions;
+        gShowRetrofitPlaces = c.places;
+        gShowRetrofitCaution = c.caution;
+        const DisplayOp body = Draw()[0];
+        EXPECT_EQ(body.brush.color(), colours[c.f][deterioration]);
+        EXPECT_EQ(body.pen.color, colours[c.f][deterioration]);
+        gWallResults[plan][0][0] = WallResult{};
+      }
+    }
+  }
+}
+
+// The bay of fittings 10 and 11 stands 4l out on the −sIO·N side, in the outline colour: the
+// wing walls' edges, the two front lines at (4 ± 0.5)l, the jambs and the two sides. The window
+// (2, 2)-(10, 2) with wings of 0.91 m: S1 (144.69, 96.46), S2 (434.07, 96.46), l = 5.89.
+TEST_F(WallDrawing, TheBayWindowsOutline) {
+  using Line = std::vector<Point>;
+  const std::vector<Line> outwards = {
+      {{103, 91}, {151, 91}},   {{103, 103}, {151, 103}},  // wing edges at the first end
+      {{477, 91}, {429, 91}},   {{477, 103}, {429, 103}},  // and at the second
+      {{151, 70}, {429, 70}},   {{151, 76}, {429, 76}},    // front lines (−0.5 − 4)l, (0.5 − 4)l
+      {{151, 91}, {151, 103}},  {{429, 91}, {429, 103}},   // jambs
+      {{151, 70}, {151, 91}},   {{429, 70}, {429, 91}},    // sides
+  };
+  std::vector<Line> inwards = outwards;  // flipped 内外: the bay below the wall
+  inwards[4] = {{151, 118}, {429, 118}};  // (−0.5 + 4)l below
+  inwards[5] = {{151, 123}, {429, 123}};
+  inwards[8] = {{151, 123}, {151, 103}};
+  inwards[9] = {{429, 123}, {429, 103}};
+  for (const int fitting : {10, 11}) {
+    for (const int flip : {0, 1}) {
+      SCOPED_TRACE("fitting " + std::to_string(fitting) + " flip " + std::to_string(flip));
+      ClearElementCounts();
+      WallRecord& w = AddWall(2, 2, 10, 2);
+      w.opening = WallWindow;
+      w.fitting = fitting;
+      w.flipInOut = flip;
+      w.wingStart = w.wingEnd = 0.91;
+      const auto outline = Of(Draw(), DisplayOpKind::Line, 0x401000);
+      const std::vector<Line>& expected = flip ? inwards : outwards;
+      ASSERT_EQ(outline.size(), expected.size());
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(SamePoints(outline[i].points, expected[i]))
+            << "stroke " << i << ": " << outline[i].points[0].x << "," << outline[i].points[0].y
+            << " → " << outline[i].points[1].x << "," << outline[i].points[1].y;
+      }
+    }
   }
 }
 
@@ -380,6 +460,19 @@ TEST_F(WallDrawing, LabelsOnlyInTheWallMode) {
   gBoardElements[2] = saved;
 }
 
+// Of every element mode only the wall mode labels the walls.
+TEST_F(WallDrawing, OnlyTheWallModeOfAllModesLabels) {
+  WallRecord& w = AddWall(2, 2, 6, 2);
+  w.boardLeft = 2;
+  for (int mode = ModeNone; mode <= ModeGables; ++mode) {
+    SCOPED_TRACE(mode);
+    gElementMode = mode;
+    int texts = 0;
+    for (const DisplayOp& op : Draw()) texts += op.kind == DisplayOpKind::Text;
+    EXPECT_EQ(texts > 0, mode == ModeWalls);
+  }
+}
+
 TEST_F(WallDrawing, AVerticalWallsLabelsRunUp) {
   AddWall(2, 6, 2, 2).boardLeft = 2;
   gElementMode = ModeWalls;
@@ -415,6 +508,61 @@ TEST_F(WallDrawing, SideBandsAndTheirRatios) {
 // Where the three labels of a wall stand. With the frame's middle m of the end points, the unit
 // normal n down the screen and the direction t along the wall, the upper texts end their cell at
 // m − 1.5l·n and the value starts at m + l·n + (5, 5), each centred by half its width w.
+// All four sides, every opening's colour, and each side's label with its direction and origin.
+// Extents X and Y 2..4: lines at 96, 144, 192 pixels; the bands half a metre out at 69 and 219.
+TEST_F(WallDrawing, SideBandsOnEverySideInEveryOpeningsColour) {
+  gOtherElementsBasis = 1;
+  gAllExtents[kExtentMinX] = 2, gAllExtents[kExtentMaxX] = 4;
+  gAllExtents[kExtentMinY] = 2, gAllExtents[kExtentMaxY] = 4;
+  for (int band = 8; band < 12; ++band)
+    for (int i = 0; i < 6; ++i) gWallBandValues[band][0][0][i] = -1;
+  gWallBandValues[8][0][0][2] = WallDoor;          // top
+  gWallBandValues[9][0][0][3] = WallFullOpening;   // bottom
+  gWallBandValues[10][0][0][2] = WallSolid;        // left
+  gWallBandValues[10][0][0][3] = WallWindow;
+  gWallBandValues[11][0][0][2] = WallFullOpening;  // right
+  gWallBandValues[11][0][0][3] = WallDoor;
+  const double walled[4] = {1.82, 0.91, 1.82, 1.82}, solid[4] = {0, 0, 0.91, 1.82};
+  for (int k = 0; k < 4; ++k) gQuarterSums[k][0][0] = walled[k], gQuarterSums[k + 4][0][0] = solid[k];
+  const std::vector<DisplayOp> ops = Draw();
+  struct Band {
+    std::vector<Point> points;
+    plat::Color colour;
+  };
+  const Band bands[] = {
+      {{{96, 69}, {144, 69}}, 0xA2ECEC},   {{{144, 219}, {192, 219}}, 0xB5ECA2},
+      {{{69, 96}, {69, 144}}, 0xA2B5EC},   {{{219, 96}, {219, 144}}, 0xB5ECA2},
+      {{{69, 144}, {69, 192}}, 0xECC7A2},  {{{219, 144}, {219, 192}}, 0xA2ECEC},
+  };
+  struct Label {
+    const char16_t* text;
+    int escapement;
+    Point origin;
+  };
+  const Label labels[] = {
+      {u" 0.00 /  1.82 =  0.00%", 1800, {96, 69}},
+      {u" 0.00 /  0.91 =  0.00%", 0, {192, 219}},
+      {u" 0.91 /  1.82 = 50.00%", 2700, {69, 192}},
+      {u" 1.82 /  1.82 = 100.00%", 900, {219, 96}},
+  };
+  ASSERT_EQ(ops.size(), std::size(bands) + std::size(labels));
+  for (std::size_t i = 0; i < std::size(bands); ++i) {
+    SCOPED_TRACE("band " + std::to_string(i));
+    EXPECT_TRUE(SamePoints(ops[i].points, bands[i].points));
+    EXPECT_EQ(ops[i].pen.color, bands[i].colour);
+  }
+  for (std::size_t k = 0; k < std::size(labels); ++k) {
+    SCOPED_TRACE("label " + std::to_string(k));
+    const DisplayOp& op = ops[std::size(bands) + k];
+    EXPECT_EQ(op.text, labels[k].text);
+    EXPECT_EQ(op.font.log.escapement, labels[k].escapement);
+    EXPECT_TRUE(SamePoints(op.points, {labels[k].origin}));
+  }
+  for (int k = 0; k < 8; ++k) gQuarterSums[k][0][0] = 0;
+  for (int band = 8; band < 12; ++band)
+    for (int i = 0; i < 6; ++i) gWallBandValues[band][0][0][i] = -1;
+}
+
 TEST_F(WallDrawing, LabelPositions) {
   const WallElementRecord saved = gBoardElements[2];
   gBoardElements[2].baseStrength = 2.5;
@@ -541,6 +689,87 @@ TEST_F(WallDrawing, OtherStoreysWalls) {
   ASSERT_EQ(ops.size(), 1u);
   EXPECT_EQ(ops[0].pen.color, 0x000000u);
   EXPECT_TRUE(SamePoints(ops[0].points, Pts({{289, 96}, {289, 289}})));
+}
+
+// The strength classes of the map, on each side of every 1.2 kN step, and the band's width for
+// any strength above 0.
+TEST_F(WallDrawing, OtherStoreysStrengthClassesOnTheirSteps) {
+  const plat::Color classes[6] = {0xE0E0E0, 0xE7E2C5, 0xD6E7C5, 0xC5E7DE, 0xC5DAE7, 0xC5C5E7};
+  struct Case {
+    double strength;
+    int cls, width;
+  };
+  const Case cases[] = {{0, 0, 3},    {0.001, 0, 26}, {1.19, 0, 26}, {1.2, 1, 26}, {2.39, 1, 26},
+                        {2.4, 2, 26}, {3.59, 2, 26},  {3.6, 3, 26},  {4.79, 3, 26}, {4.8, 4, 26},
+                        {5.99, 4, 26}, {6.0, 5, 26},  {100, 5, 26}};
+  gCurrentFloor = 1;
+  AddWall(2, 2, 6, 2, 0);
+  gElementMode = ModeWalls;
+  gShowOtherFloorWalls = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.strength);
+    gWallResults[0][0][0].strengthY[0] = c.strength;
+    const auto ops = Draw(DrawOtherFloorWalls);
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].pen.color, classes[c.cls]);
+    EXPECT_EQ(ops[0].pen.width, c.width);
+  }
+}
+
+// Only the wall mode with 他階壁 on draws the map; only the foundation mode draws the current
+// storey, in black; every other mode the other storeys in grey.
+TEST_F(WallDrawing, OtherStoreysWallsInEveryMode) {
+  gCurrentFloor = 1;
+  AddWall(2, 2, 6, 2, 0);
+  AddWall(6, 2, 6, 6, 1);
+  gWallResults[0][0][0].strengthX[0] = 2.5;
+  for (int mode = ModeNone; mode <= ModeGables; ++mode) {
+    for (const int show : {0, 1}) {
+      SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(show));
+      gElementMode = mode;
+      gShowOtherFloorWalls = show;
+      const auto ops = Draw(DrawOtherFloorWalls);
+      const bool map = mode == ModeWalls && show == 1;
+      ASSERT_EQ(ops.size(), map ? 2u : 1u);
+      const DisplayOp& line = ops.back();
+      EXPECT_EQ(line.pen.width, 3);
+      if (mode == ModeFoundations) {
+        EXPECT_EQ(line.pen.color, 0x000000u);
+        EXPECT_TRUE(SamePoints(line.points, Pts({{289, 96}, {289, 289}})));
+      } else {
+        EXPECT_EQ(line.pen.color, 0xE0E0E0u);
+        EXPECT_TRUE(SamePoints(line.points, Pts({{96, 96}, {289, 96}})));
+      }
+      if (map) {
+        EXPECT_EQ(ops[0].pen.color, 0xD6E7C5u);
+      }
+    }
+  }
+}
+
+// The snow strengths count only while a snow factor is set and the snow case is chosen.
+TEST_F(WallDrawing, OtherStoreysSnowStrengthsBySetting) {
+  gCurrentFloor = 1;
+  AddWall(2, 2, 6, 2, 0);
+  gElementMode = ModeWalls;
+  gShowOtherFloorWalls = 1;
+  gWallResults[0][0][0].strengthX[0] = 1.3;       // class 1
+  gWallResultsExtra[0][0][0].snowStrengthY[0] = 5.0;  // class 4
+  struct Case {
+    double factor;
+    int snowCase;
+    plat::Color colour;
+  };
+  for (const Case& c : {Case{0, 0, 0xE7E2C5}, Case{0, 1, 0xE7E2C5}, Case{1.5, 0, 0xE7E2C5},
+                        Case{1.5, 1, 0xC5DAE7}}) {
+    SCOPED_TRACE(std::to_string(c.factor) + " " + std::to_string(c.snowCase));
+    gSnowFactor = c.factor;
+    gSnowCase = c.snowCase;
+    EXPECT_EQ(Draw(DrawOtherFloorWalls)[0].pen.color, c.colour);
+  }
+  gWallResultsExtra[0][0][0] = WallResultExtra{};
+  gSnowFactor = 0;
+  gSnowCase = 0;
 }
 
 }  // namespace

@@ -469,6 +469,27 @@ TEST_F(WallEdit, TheChangeDialogShowsTheWallsCautions) {
   gWallResults[0][0][0].RetrofitCautionFlags = 0;
 }
 
+// On the second retrofit plan the dialog shows that plan's cautions, each label by its own bit,
+// and the end-column rule.
+TEST_F(WallEdit, TheSecondRetrofitPlansWallShowsItsOwnCautions) {
+  gCurrentPlan = 2;
+  AddWall(2, 2, 6, 2, 0, 2);
+  for (int bit = 0; bit < 4; ++bit) {
+    SCOPED_TRACE(bit);
+    gWallResults[0][0][0].RetrofitCautionFlags = 0xF;
+    gWallResults[1][0][0].RetrofitCautionFlags = 0xF;
+    gWallResults[2][0][0].RetrofitCautionFlags = 1 << bit | 0xF0;
+    Change(2, 2, 6, 2, [bit](TDkabeChangeDlg& d) {
+      const plat::Label* labels[] = {&d.Lchuui1, &d.Lchuui2, &d.Lchuui3, &d.Lchuui4};
+      for (int label = 0; label < 4; ++label)
+        EXPECT_EQ(labels[label]->Visible(), label == bit) << "label " << label + 1;
+      EXPECT_TRUE(d.GroupBox2.Visible());
+      d.CancelBtn.Click();
+    });
+  }
+  for (int plan = 0; plan < kPlans; ++plan) gWallResults[plan][0][0].RetrofitCautionFlags = 0;
+}
+
 TEST_F(WallEdit, TakingTheElementsLeavesTheToolWindowsNoStrength) {
   for (const int toolWindow : {0, 1}) {
     SCOPED_TRACE(toolWindow);

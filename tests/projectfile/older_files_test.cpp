@@ -2,6 +2,7 @@
 // the test-side builder from their layout tables and read into the document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -424,6 +425,157 @@ TEST_F(OlderFilesTest, ARetrofitFileConvertsItsElements) {
   const LegacySegmentRecord& s = gLegacySegments[2][2][2];
   EXPECT_EQ(std::vector({s.x1, s.y1, s.x2, s.y2, s.param}), std::vector({58, 59, 60, 61, 42}));
   EXPECT_EQ(gReservedSegmentCount[2][2], 0);
+}
+
+// ---- The code tables of the older walls and floors, cell by cell --------------------------------
+
+// Wall i of an old file: element code (i mod 7) × 128 + i, so that every brace index 0..127 and
+// every clay row 0..6 occur; board code i on the left and 127 − i on the right.
+constexpr int kCodes = 128;
+int OldElementCode(int i) { return i % 7 * 128 + i; }
+
+struct Board {
+  int row, furring;
+};
+
+TEST_F(OlderFilesTest, EveryCodeOfTheDiagnosisFilesTablesConvertsAsListed) {
+  // Brace index → brace, direction, end; every index not listed is none.
+  struct Brace {
+    int index, brace, direction, end;
+  };
+  const Brace braces[] = {{1, 1, 0, 0},   {6, 2, 0, 0},   {7, 2, 1, 0},   {8, 3, 0, 0},
+                          {9, 3, 1, 0},   {10, 3, 0, 3},  {11, 3, 1, 3},  {12, 4, 0, 0},
+                          {13, 4, 1, 0},  {14, 4, 0, 3},  {15, 4, 1, 3},  {16, 5, 0, 0},
+                          {17, 5, 1, 0},  {18, 5, 0, 3},  {19, 5, 1, 3},  {20, 6, 0, 0},
+                          {21, 6, 1, 0},  {22, 6, 0, 3},  {23, 6, 1, 3}};
+  // Board code → row, furring; every code not listed is no board.
+  struct BoardCode {
+    int code;
+    Board board;
+  };
+  const BoardCode boards[] = {
+      {1, {1, 1}},   {24, {2, 0}},  {25, {2, 1}},  {26, {3, 0}},  {27, {3, 1}},  {28, {7, 0}},
+      {29, {7, 1}},  {30, {10, 0}}, {31, {10, 1}}, {32, {12, 0}}, {33, {12, 1}}, {36, {11, 0}},
+      {37, {11, 1}}, {42, {13, 0}}, {43, {13, 1}}, {44, {14, 0}}, {45, {14, 1}}, {46, {15, 0}},
+      {47, {16, 0}}, {48, {16, 1}}, {49, {26, 0}}, {50, {26, 1}}, {51, {27, 0}}, {52, {27, 1}},
+      {53, {6, 0}},  {54, {6, 0}},  {55, {27, 0}}, {56, {27, 1}}};
+  auto board = [&](int code) {
+    for (const BoardCode& b : boards) {
+      if (b.code == code) return b.board;
+    }
+    return Board{0, 0};
+  };
+  // Packed code i mod 64: fitting, flips and wings. The walls run from old line 1 to 5, 3.64 m.
+  OldRecords records;
+  for (int i = 0; i < kCodes; ++i) {
+    records[testfile::kOldB].push_back(
+        Line(0, 0, {1, 2, 5, 2, i % 3, OldElementCode(i), i, kCodes - 1 - i, 7, i % 64, 7}));
+  }
+  // Floor codes 0..40: 0, 1 and 2 stand for other rows, the rest stay.
+  for (int code = 0; code <= 40; ++code) {
+    records[testfile::kOldG].push_back(Line(1, 2, {1, 1, 2, 2, code}));
+    records[testfile::kOldH].push_back(Line(2, 1, {1, 1, 2, 2, 3, 3, 40 - code}));
+  }
+  std::vector<std::string> settings;
+  const std::string file = OldFileOverAnotherDocument(OldGeneration::Diagnosis, records, settings);
+  ASSERT_TRUE(Import(OldGeneration::Diagnosis, file));
+
+  ASSERT_EQ(gWallCount[0][0], kCodes);
+  const double length = 3.64;
+  const double wings[4][2] = {{0, 0}, {0, length / 2}, {length / 2, 0}, {length / 4, length / 4}};
+  for (int i = 0; i < kCodes; ++i) {
+    SCOPED_TRACE("code " + std::to_string(i));
+    const WallRecord& w = gWalls[0][0][i];
+    Brace expected{i, 0, 0, 0};
+    for (const Brace& b : braces) {
+      if (b.index == i) expected = b;
+    }
+    EXPECT_EQ(std::vector({w.brace, w.braceDirection, w.braceEnd}),
+              std::vector({expected.brace, expected.direction, expected.end}));
+    EXPECT_EQ(w.clayWall, i % 7 == 6 ? 0 : i % 7) << "six clay rows";
+    EXPECT_EQ(std::vector({w.boardLeft, w.furringLeft}),
+              std::vector({board(i).row, board(i).furring}));
+    EXPECT_EQ(std::vector({w.boardRight, w.furringRight}),
+              std::vector({board(kCodes - 1 - i).row, board(kCodes - 1 - i).furring}));
+    const int packed = i % 64;
+    EXPECT_EQ(std::vector({w.fitting, w.flipLeftRight, w.flipInOut}),
+              std::vector({packed / 16, packed / 8 % 2, packed / 4 % 2}));
+    EXPECT_NEAR(w.wingStart, wings[packed % 4][0], 1e-9);
+    EXPECT_NEAR(w.wingEnd, wings[packed % 4][1], 1e-9);
+    EXPECT_EQ(w.opening, i % 3);
+    EXPECT_EQ(std::vector({w.noStrength, w.deterioration}), std::vector({0, 2}));
+  }
+  ASSERT_EQ(gFloorSpecRectCount[1][2], 41);
+  ASSERT_EQ(gFloorSpecTriCount[2][1], 41);
+  for (int code = 0; code <= 40; ++code) {
+    const int mapped = code == 0 ? 3 : code == 1 ? 233 : code == 2 ? 9 : code;
+    EXPECT_EQ(gFloorSpecRects[1][2][code].code, mapped) << "code " << code;
+    EXPECT_EQ(gFloorSpecTris[2][1][40 - code].code, mapped) << "code " << code;
+  }
+}
+
+TEST_F(OlderFilesTest, EveryCodeOfTheRetrofitFilesTablesConvertsAsListed) {
+  // Opening codes 0..14.
+  const int openings[] = {0, 1, 1, 1, 2, 2, 2, 0, 1, 1, 1, 2, 2, 2, 3};
+  // Board codes 0..69: the row is entry code / 2 of this list; furring on odd codes 5..59.
+  const int boardRows[] = {0,  1, 2,  3,  7, 10, 12, 0, 11, 0, 0, 13, 14, 15, 16, 21, 29, 19,
+                           6,  0, 8,  24, 2, 26, 27, 5, 0,  26, 27, 4, 0,  0,  0,  0,  0};
+  const std::vector<int> furredCodes = {5,  7,  9,  11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31,
+                                        33, 35, 37, 39, 41, 43, 45, 47, 49, 51, 53, 55, 57, 59};
+  auto board = [&](int code) {
+    const bool furred = std::count(furredCodes.begin(), furredCodes.end(), code) == 1;
+    return Board{boardRows[code / 2], furred ? 1 : 0};
+  };
+  // Brace ends by the element code modulo 128, 0..83.
+  struct Span {
+    int first, last, end;
+  };
+  const Span ends[] = {{24, 47, 3}, {56, 59, 3}, {64, 67, 1}, {68, 71, 3}, {76, 79, 1}, {80, 83, 3}};
+  constexpr int kBraceCodes = 84;
+  OldRecords records;
+  for (int i = 0; i < kBraceCodes; ++i) {
+    const int opening = i % 15;
+    const int left = i % 70;
+    const int right = 69 - i % 70;
+    records[testfile::kOldB].push_back(Line(
+        0, 1, {1, 2, 5, 2, opening, i % 6 * 128 + i, left, right, 7, i % 3, 7, 7}));
+  }
+  // Floor codes below 32 stay; from 32 on they lose 512.
+  const int specCodes[] = {0, 1, 2, 30, 31, 32, 511, 512, 513, 543, 544, 549, 600};
+  const int specMapped[] = {0, 1, 2, 30, 31, -480, -1, 0, 1, 31, 32, 37, 88};
+  for (int code : specCodes) {
+    records[testfile::kOldG].push_back(Line(2, 0, {1, 1, 2, 2, code}));
+    records[testfile::kOldH].push_back(Line(1, 1, {1, 1, 2, 2, 3, 3, code}));
+  }
+  std::vector<std::string> settings;
+  const std::string file = OldFileOverAnotherDocument(OldGeneration::Retrofit, records, settings);
+  ASSERT_TRUE(Import(OldGeneration::Retrofit, file));
+
+  ASSERT_EQ(gWallCount[0][1], kBraceCodes);
+  for (int i = 0; i < kBraceCodes; ++i) {
+    SCOPED_TRACE("code " + std::to_string(i));
+    const WallRecord& w = gWalls[0][1][i];
+    int end = 0;
+    for (const Span& s : ends) {
+      if (i >= s.first && i <= s.last) end = s.end;
+    }
+    const bool cross = i >= 24 && i % 4 == 3;
+    EXPECT_EQ(std::vector({w.brace, w.braceDirection, w.braceEnd}),
+              std::vector({i / 12, cross ? 1 : 0, end}));
+    EXPECT_EQ(w.clayWall, i % 6);
+    EXPECT_EQ(w.opening, openings[i % 15]);
+    EXPECT_EQ(std::vector({w.boardLeft, w.furringLeft}),
+              std::vector({board(i % 70).row, board(i % 70).furring}));
+    EXPECT_EQ(std::vector({w.boardRight, w.furringRight}),
+              std::vector({board(69 - i % 70).row, board(69 - i % 70).furring}));
+    EXPECT_EQ(w.deterioration, i % 3);
+    EXPECT_EQ(std::vector({w.fitting, w.flipInOut, w.flipLeftRight, w.noStrength}),
+              std::vector({0, 0, 0, 0}));
+  }
+  for (std::size_t k = 0; k < std::size(specCodes); ++k) {
+    EXPECT_EQ(gFloorSpecRects[2][0][k].code, specMapped[k]) << "code " << specCodes[k];
+    EXPECT_EQ(gFloorSpecTris[1][1][k].code, specMapped[k]) << "code " << specCodes[k];
+  }
 }
 
 // One record of every kind on two storeys, as either generation writes it.

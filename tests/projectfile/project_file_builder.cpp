@@ -746,47 +746,48 @@ void FillCatalogueRow(Counter& n, WallElementRecord& r) {
   n.Text(r.name, 32);
 }
 
-void FillRecords(Counter& n, int plan, int floor) {
-  ColumnRecord& c = gColumns[plan][floor][0];
+// The count tables of the twelve kinds in letter order, A to L.
+using CountTable = int[kPlanSlots][kFloors];
+CountTable* const kCountTables[] = {
+    &gColumnCount,        &gWallCount,         &gReservedSegmentCount, &gGableCount,
+    &gRoofFloorRectCount, &gRoofFloorTriCount, &gFloorSpecRectCount,   &gFloorSpecTriCount,
+    &gTextCount,          &gFoundationCount,   &gFreeLineCount,        &gLegacySegmentCount};
+
+// Record `i` of every kind on one plan and storey; the counts are left alone.
+void FillRecords(Counter& n, int plan, int floor, int i = 0) {
+  ColumnRecord& c = gColumns[plan][floor][i];
   c = {n.Int(), n.Grid(), n.Grid(),    n.Int(),      n.Int(),
        n.Int(), n.Int(),  n.Below(16), n.Below(100), n.Int()};
-  WallRecord& w = gWalls[plan][floor][0];
+  WallRecord& w = gWalls[plan][floor][i];
   w = {n.Int(),         n.Grid(),        n.Grid(),        n.Grid(),        n.Grid(),
        n.Int(),         n.Int(),         n.Int(),         n.Thousandths(), n.Thousandths(),
        n.Int(),         n.Int(),         n.Int(),         n.Int(),         n.Int(),
        n.Int(),         n.Int(),         n.Int(),         n.Int(),         n.Int(),
        n.Thousandths(), n.Thousandths(), n.Thousandths(), n.Thousandths(), n.Thousandths(),
        n.Int(),         n.Int(),         n.Thousandths()};
-  gReservedSegments[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(),        n.Grid(),       n.Grid(),
+  gReservedSegments[plan][floor][i] = {n.Int(), n.Grid(), n.Grid(),        n.Grid(),       n.Grid(),
                                        n.Int(), n.Int(),  n.Thousandths(), n.Thousandths()};
-  gGables[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(),       n.Grid(),       n.Grid(),
+  gGables[plan][floor][i] = {n.Int(), n.Grid(), n.Grid(),       n.Grid(),       n.Grid(),
                              n.Int(), n.Int(),  n.Hundredths(), n.Hundredths(), n.Hundredths()};
   // Area types from 5 on, away from the one the readers make heavy.
-  gRoofFloorRects[plan][floor][0] = {n.Int(),  n.Grid(),        n.Grid(),        n.Grid(),
+  gRoofFloorRects[plan][floor][i] = {n.Int(),  n.Grid(),        n.Grid(),        n.Grid(),
                                      n.Grid(), 5 + n.Int(),     n.Int(),         n.Thousandths(),
                                      n.Int(),  n.Thousandths(), n.Thousandths(), n.Thousandths()};
-  gRoofFloorTris[plan][floor][0] = {n.Int(),         n.Grid(),        n.Grid(), n.Grid(),
+  gRoofFloorTris[plan][floor][i] = {n.Int(),         n.Grid(),        n.Grid(), n.Grid(),
                                     n.Grid(),        n.Grid(),        n.Grid(), 5 + n.Int(),
                                     n.Int(),         n.Thousandths(), n.Int(),  n.Thousandths(),
                                     n.Thousandths(), n.Thousandths()};
-  gFloorSpecRects[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int()};
-  gFloorSpecTris[plan][floor][0] = {n.Int(),  n.Grid(), n.Grid(), n.Grid(),
+  gFloorSpecRects[plan][floor][i] = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int()};
+  gFloorSpecTris[plan][floor][i] = {n.Int(),  n.Grid(), n.Grid(), n.Grid(),
                                     n.Grid(), n.Grid(), n.Grid(), n.Int()};
-  TextRecord& t = gTexts[plan][floor][0];
+  TextRecord& t = gTexts[plan][floor][i];
   t = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), {}};
   n.Text(t.text, 40);
-  gFoundations[plan][floor][0] = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int()};
-  gFreeLines[plan][floor][0] = {n.Int(),         n.Grid(),        n.Grid(),        n.Grid(),
+  gFoundations[plan][floor][i] = {n.Int(), n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int()};
+  gFreeLines[plan][floor][i] = {n.Int(),         n.Grid(),        n.Grid(),        n.Grid(),
                                 n.Grid(),        n.Thousandths(), n.Thousandths(), n.Thousandths(),
                                 n.Thousandths(), n.Int(),         n.Int()};
-  gLegacySegments[plan][floor][0] = {n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int()};
-  for (int kind = 0; kind < 12; ++kind) {
-    int(*const counts[])[kPlanSlots][kFloors] = {
-        &gColumnCount,        &gWallCount,         &gReservedSegmentCount, &gGableCount,
-        &gRoofFloorRectCount, &gRoofFloorTriCount, &gFloorSpecRectCount,   &gFloorSpecTriCount,
-        &gTextCount,          &gFoundationCount,   &gFreeLineCount,        &gLegacySegmentCount};
-    (*counts[kind])[plan][floor] = 1;
-  }
+  gLegacySegments[plan][floor][i] = {n.Grid(), n.Grid(), n.Grid(), n.Grid(), n.Int()};
 }
 
 template <class T>
@@ -940,7 +941,23 @@ void FillDistinct(int seed) {
   ClearElementCounts();
   FillRecords(n, 0, 0);
   FillRecords(n, 2, 1);
+  for (CountTable* counts : kCountTables) (*counts)[0][0] = (*counts)[2][1] = 1;
   FillSettings(n);
+}
+
+int UnequalCount(int kind, int plan, int floor) { return (kind + 2 * (3 * plan + floor)) % 13; }
+
+void FillUnequalCounts(int seed) {
+  FillDistinct(seed);
+  Counter n(seed + 20000);  // above the values FillDistinct gave, within every field
+  for (int plan = 0; plan < kPlans; ++plan) {
+    for (int floor = 0; floor < kFloors; ++floor) {
+      for (int i = 0; i < 12; ++i) FillRecords(n, plan, floor, i);
+      for (int kind = 0; kind < 12; ++kind) {
+        (*kCountTables[kind])[plan][floor] = UnequalCount(kind, plan, floor);
+      }
+    }
+  }
 }
 
 }  // namespace testfile

@@ -25,6 +25,13 @@ std::string BuildProjectFile(Revision revision);
 // the second retrofit plan on the second storey.
 void FillDistinct(int seed);
 
+// As FillDistinct, with element tables whose counts all differ: kind k (0..11 for A..L) holds
+// UnequalCount(k, plan, storey) = (k + 2 (3 plan + storey)) mod 13 records, so on one plan and
+// storey no two kinds hold as many, and no kind holds as many on two plans or storeys; a count
+// or a block of records that trades places with another then moves every field after it.
+void FillUnequalCounts(int seed);
+int UnequalCount(int kind, int plan, int floor);
+
 // Files of the older generation, magic "yt8": diagnosis files (.ty0) and retrofit files (.ty2).
 enum class OldGeneration { Diagnosis, Retrofit };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@ using namespace std::literals;
 using testfile::BuildProjectFile;
 using testfile::Difference;
 using testfile::FillDistinct;
+using testfile::FillUnequalCounts;
 using testfile::Revision;
 
 constexpr std::size_t kEmptyFileSize = 19033;
@@ -68,6 +70,57 @@ TEST_F(ProjectFileTest, TheWriterPutsEveryFieldWhereTheTablesSay) {
   EXPECT_EQ(file.substr(kRecordsOffset + 2 * 45, 5),
             std::string(5 - std::to_string(gWalls[0][0][0].reserved).size(), ' ') +
                 std::to_string(gWalls[0][0][0].reserved));
+}
+
+// Every kind with a count of its own on every plan and storey: a count line whose kinds trade
+// places, or a block of records written for another kind, plan or storey, moves the bytes.
+TEST_F(ProjectFileTest, UnequalCountsKeepEveryKindsCountAndRecordsInPlace) {
+  FillUnequalCounts(1);
+  const std::string file = ProjectFileBytes();
+  EXPECT_EQ(Difference(file, BuildProjectFile(Revision::C)), "");
+  // Count lines in the order A B C D E G F H I J K L: on plan 0, storey 0 kind k holds k
+  // records; on plan 2, storey 1 it holds k + 1.
+  const std::size_t counts = 11462;
+  EXPECT_EQ(file.substr(counts, 60),
+            "    0    1    2    3    4    6    5    7    8    9   10   11"sv);
+  EXPECT_EQ(file.substr(counts + 7 * 60, 60),
+            "    1    2    3    4    5    7    6    8    9   10   11   12"sv);
+  // The first record is the first column of plan 0, storey 1; the tag follows the last
+  // record of kind L.
+  EXPECT_EQ(file.substr(kRecordsOffset + 5, 10),
+            std::string(5 - std::to_string(gColumns[0][1][0].x).size(), ' ') +
+                std::to_string(gColumns[0][1][0].x) +
+                std::string(5 - std::to_string(gColumns[0][1][0].y).size(), ' ') +
+                std::to_string(gColumns[0][1][0].y));
+  const std::size_t lineBytes[] = {45, 144, 49, 56, 42, 52, 30, 40, 107, 30, 66, 25};
+  std::size_t records = 0, extras = 0;
+  for (int kind = 0; kind < 12; ++kind) {
+    for (int cell = 0; cell < kPlans * kFloors; ++cell) {
+      const int count = testfile::UnequalCount(kind, cell / kFloors, cell % kFloors);
+      records += lineBytes[kind] * count;
+      if (kind == 1) extras += 13 * count;            // walls
+      if (kind == 4 || kind == 5) extras += 28 * count;  // areas: extras and additional loads
+    }
+  }
+  EXPECT_EQ(file.substr(kRecordsOffset + records, 8), "[kihon]\0"sv);
+  EXPECT_EQ(file.size(), kEmptyFileSize + records + extras);
+}
+
+// The same document read back from each revision into one whose counts are all 1.
+TEST_F(ProjectFileTest, UnequalCountsReadBackFromEveryRevision) {
+  for (const Revision revision : {Revision::C, Revision::B, Revision::A}) {
+    SCOPED_TRACE(revision == Revision::C ? "ytc" : revision == Revision::B ? "ytb" : "yta");
+    FillUnequalCounts(1);
+    gOperatingMode = OperatingModeNational;
+    const std::string file = BuildProjectFile(revision);
+    FillDistinct(5001);
+    const std::string_view body = std::string_view(file).substr(4);
+    ASSERT_TRUE(revision == Revision::A ? ReadProjectFileABytes(body)
+                                        : ReadProjectFileBytes(body, revision == Revision::C));
+    EXPECT_EQ(Difference(BuildProjectFile(revision), file), "");
+    EXPECT_EQ(gFloorSpecRectCount[1][2], testfile::UnequalCount(6, 1, 2));
+    EXPECT_EQ(gRoofFloorTriCount[1][2], testfile::UnequalCount(5, 1, 2));
+  }
 }
 
 TEST_F(ProjectFileTest, SectionsHoldTheirFieldsAsThePrintfFormatsGiveThem) {
@@ -280,6 +333,82 @@ TEST_F(ProjectFileTest, ADamagedFileIsRefusedAndChangesNothing) {
   }
   refused(good.substr(0, good.size() - 1));
   ASSERT_TRUE(Read(good + "trailing bytes")) << "nothing beyond the last field is read";
+}
+
+// Record `from` of plan 0, storey 0 as the first `count` records of plan 1, storey 2.
+template <class Record, std::size_t N>
+void Repeat(Record (&table)[kPlanSlots][kFloors][N], int count) {
+  for (int i = 0; i < count; ++i) table[1][2][i] = table[0][0][0];
+}
+
+// Every kind's count is read up to its capacity; one more refuses the file.
+TEST_F(ProjectFileTest, EveryKindsCountIsReadUpToItsCapacity) {
+  struct Kind {
+    const char* name;
+    int (*counts)[kPlanSlots][kFloors];
+    int capacity;
+    int position;  // in the count line: A B C D E G F H I J K L
+    std::function<void(int)> repeat;
+  };
+  const std::size_t lineBytes[] = {45, 144, 49, 56, 42, 52, 30, 40, 107, 30, 66, 25};
+  const Kind kinds[] = {
+      {"A", &gColumnCount, 300, 0, [](int n) { Repeat(gColumns, n); }},
+      {"B", &gWallCount, 300, 1, [](int n) { Repeat(gWalls, n); }},
+      {"C", &gReservedSegmentCount, 300, 2, [](int n) { Repeat(gReservedSegments, n); }},
+      {"D", &gGableCount, 300, 3, [](int n) { Repeat(gGables, n); }},
+      {"E", &gRoofFloorRectCount, 50, 4, [](int n) { Repeat(gRoofFloorRects, n); }},
+      {"F", &gRoofFloorTriCount, 50, 6, [](int n) { Repeat(gRoofFloorTris, n); }},
+      {"G", &gFloorSpecRectCount, 50, 5, [](int n) { Repeat(gFloorSpecRects, n); }},
+      {"H", &gFloorSpecTriCount, 50, 7, [](int n) { Repeat(gFloorSpecTris, n); }},
+      {"I", &gTextCount, 300, 8, [](int n) { Repeat(gTexts, n); }},
+      {"J", &gFoundationCount, 200, 9, [](int n) { Repeat(gFoundations, n); }},
+      {"K", &gFreeLineCount, 200, 10, [](int n) { Repeat(gFreeLines, n); }},
+      {"L", &gLegacySegmentCount, 100, 11, [](int n) { Repeat(gLegacySegments, n); }},
+  };
+  const std::size_t countField = 11462 + 60 * (3 * 1 + 2);  // plan 1, storey 2
+  for (int kind = 0; kind < 12; ++kind) {
+    const Kind& k = kinds[kind];
+    SCOPED_TRACE(k.name);
+    // The file with `count` records of the kind on plan 1, storey 2, all copies of one; every
+    // other kind has a record on plan 0, storey 0 and one on plan 2, storey 1.
+    auto fileWith = [&](int count) {
+      FillDistinct(1);
+      gOperatingMode = OperatingModeNational;
+      k.repeat(count);
+      (*k.counts)[1][2] = count;
+      return Document();
+    };
+    // One more copy in the block, with its extras and loads, and the count raised by one.
+    auto oneMore = [&](std::string file, int count) {
+      auto copyAt = [&file](std::size_t at, std::size_t bytes) {
+        file.insert(at, file.substr(at, bytes));
+      };
+      const int walls = 2 + (kind == 1 ? count : 0);
+      const int rects = 2 + (kind == 4 ? count : 0);
+      const int tris = 2 + (kind == 5 ? count : 0);
+      const std::size_t extras = file.find("[kihon]") + 8 + 5761;
+      const std::size_t loads = extras + 13 * walls + 20 * (rects + tris) + 108;
+      if (kind == 5) copyAt(loads + 8 * rects + 8, 8), copyAt(extras + 13 * walls + 20 * rects + 20, 20);
+      if (kind == 4) copyAt(loads + 8, 8), copyAt(extras + 13 * walls + 20, 20);
+      if (kind == 1) copyAt(extras + 13, 13);
+      std::size_t block = kRecordsOffset + lineBytes[kind];
+      for (int before = 0; before < kind; ++before) block += 2 * lineBytes[before];
+      copyAt(block, lineBytes[kind]);
+      char field[16];
+      std::snprintf(field, sizeof field, "%5i", count + 1);
+      Put(file, countField + 5 * k.position, field);
+      return file;
+    };
+    const std::string full = fileWith(k.capacity);
+    ASSERT_EQ(Difference(oneMore(fileWith(k.capacity - 1), k.capacity - 1), full), "");
+    const std::string over = oneMore(full, k.capacity);
+    FillDistinct(5001);
+    ASSERT_TRUE(Read(full));
+    EXPECT_EQ((*k.counts)[1][2], k.capacity);
+    EXPECT_EQ(Difference(Document(), full), "");
+    dialogs.Message(plat::kIdOk, std::u16string(kDamaged));
+    EXPECT_FALSE(Read(over)) << "a whole file with one record more than the table holds";
+  }
 }
 
 TEST_F(ProjectFileTest, FilesAreWrittenAndReadThroughTheFileApi) {
