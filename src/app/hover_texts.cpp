@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "calc/evaluation/joint_hardware.h"
 #include "catalogue/catalogue_rows.h"
 #include "elements/roof_floor_types.h"
 #include "model/catalogue_tables.h"
@@ -40,11 +41,6 @@ constexpr std::array<u16string_view, 3> kCornerModes = {u"自動", u"指定", u"
 constexpr std::array<u16string_view, 3> kSpecies = {u"スギ", u"ヒノキ", u"ケヤキ"};
 constexpr std::array<u16string_view, 6> kSections = {u"＜120mm", u"≧120mm", u"≧135mm",
                                                      u"≧150mm", u"≧180mm", u"≧240mm"};
-constexpr std::array<double, 10> kPullOutThresholds = {0,    3.44, 5.29,  7.41,  8.47,
-                                                       9.53, 14.82, 19.58, 24.87, 29.64};
-constexpr std::array<double, 10> kNValueThresholds = {0.000001, 0.650001, 1.000001, 1.400001,
-                                                      1.600001, 1.800001, 2.800001, 3.700001,
-                                                      4.700001, 5.600001};
 constexpr std::array<u16string_view, 2> kBreakage = {u"", u"折損の可能性あり"};
 constexpr std::array<u16string_view, 2> kWallPositions = {u"最上階", u"２階建ての１階"};
 constexpr std::array<u16string_view, 4> kGridBandFormats = {
@@ -94,12 +90,7 @@ std::u16string FloorSpecDetails(const Record& r) {
 
 }  // namespace
 
-int BaseHardwareClass(double v, int hardwareMethod) {
-  const std::array<double, 10>& thresholds =
-      hardwareMethod == 1 ? kPullOutThresholds : kNValueThresholds;
-  return static_cast<int>(
-      std::count_if(thresholds.begin(), thresholds.end(), [v](double t) { return v > t; }));
-}
+int BaseHardwareClass(double v, int hardwareMethod) { return JointClassOf(v, hardwareMethod == 1); }
 
 std::u16string ColumnHoverText(int index) {
   const ColumnRecord& c = gColumns[gCurrentPlan][gCurrentFloor][index];

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "calc/evaluation/joint_hardware.h"
 #include "editor/element_tables.h"
 #include "elements/element_drawing.h"
 #include "model/grid.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr std::u16string_view kJointHardwareLabels[11] = {
     u"(い)", u"(ろ)", u"(は)", u"(に)", u"(ほ)", u"(へ)", u"(と)", u"(ち)", u"(り)", u"(ぬ)", u"(×)"};
-
-// The class thresholds of the pull-out force (kN) and of the N value.
-constexpr double kPullOutSteps[10] = {0, 3.44, 5.29, 7.41, 8.47, 9.53, 14.82, 19.58, 24.87, 29.64};
-constexpr double kNValueSteps[10] = {0.000001, 0.650001, 1.000001, 1.400001, 1.600001,
-                                     1.800001, 2.800001, 3.700001, 4.700001, 5.600001};
 
 constexpr int kUnderFloor = 16;
 
@@ -70,25 +66,16 @@ JointValues JointValuesOf(int index) {
 
 // The fill class: the number of thresholds the value passes.
 int FillClass(const JointValues& v) {
-  const double* steps = gColumnHardwareMethod == 1 ? kPullOutSteps : kNValueSteps;
-  const double value = gColumnHardwareMethod == 1 ? v.pullOut : v.nValue;
   if (gColumnHardwareMethod == 2) return 0;
-  int c = 0;
-  for (int i = 0; i < 10; ++i)
-    if (value > steps[i]) c = i + 1;
-  return c;
+  const bool byForce = gColumnHardwareMethod == 1;
+  return JointClassOf(byForce ? v.pullOut : v.nValue, byForce);
 }
 
 // The label's class: the pull-out force counts up to and including each threshold, the N value
 // strictly below it.
 int LabelClass(const JointValues& v) {
-  int label = 10;
-  for (int i = 9; i >= 0; --i) {
-    const bool within = gColumnHardwareMethod == 1 ? v.pullOut <= kPullOutSteps[i]
-                                                   : v.nValue < kNValueSteps[i];
-    if (within) label = i;
-  }
-  return label;
+  const bool byForce = gColumnHardwareMethod == 1;
+  return JointHardwareOf(byForce ? v.pullOut : v.nValue, byForce);
 }
 
 void DrawColumn(plat::Canvas& canvas, const ColumnRecord& c, int index) {

@@ -17,11 +17,6 @@ constexpr int kBraceColourClasses[9][4] = {
     {0, 0, 0, 0}, {1, 1, 1, 1}, {3, 2, 2, 2}, {5, 5, 4, 4}, {7, 7, 7, 6},
     {8, 8, 8, 8}, {9, 9, 9, 9}, {10, 10, 10, 10}, {10, 10, 10, 10}};
 
-constexpr double kPullOutBounds[kJointClasses - 1] = {0,    3.44, 5.29,  7.41,  8.47,
-                                                      9.53, 14.82, 19.58, 24.87, 29.64};
-constexpr double kNValueBounds[kJointClasses - 1] = {0.000001, 0.650001, 1.000001, 1.400001,
-                                                     1.600001, 1.800001, 2.800001, 3.700001,
-                                                     4.700001, 5.600001};
 
 }  // namespace
 
@@ -38,25 +33,10 @@ int BraceRowOf(int braceItem, int braceEnd, bool& weak) {
   return BraceItemRow(braceItem, weak);
 }
 
-int JointClassOf(double value, bool pullOutForce) {
-  const double* bounds = pullOutForce ? kPullOutBounds : kNValueBounds;
-  int joint = 0;
-  for (int i = 0; i < kJointClasses - 1; ++i) {
-    if (value > bounds[i]) joint = i + 1;
-  }
-  return joint;
-}
-
 int HardwareMarkOf(double pullOutForce, double nValue, int hardwareMethod) {
-  int mark = 0;
-  if (hardwareMethod == 1) {
-    while (mark < kJointClasses - 1 && pullOutForce > kPullOutBounds[mark]) ++mark;
-  } else if (hardwareMethod == 0) {
-    while (mark < kJointClasses - 1 && nValue >= kNValueBounds[mark]) ++mark;
-  } else {
-    return -1;
-  }
-  return mark;
+  if (hardwareMethod == 1) return JointHardwareOf(pullOutForce, true);
+  if (hardwareMethod == 0) return JointHardwareOf(nValue, false);
+  return -1;
 }
 
 ColumnJointValues ColumnJointValuesOf(int plan, int storey, int column) {

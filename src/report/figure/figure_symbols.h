@@ -5,10 +5,10 @@
 
 #include <string_view>
 
+#include "calc/evaluation/joint_hardware.h"
 #include "model/catalogue_tables.h"
 #include "model/element_records.h"
 
-constexpr int kJointClasses = 11;
 extern const std::u16string_view gHardwareMarkTexts[kJointClasses];
 
 // The colour class 0..10 of gBraceColours of a brace item 2..10 with its BraceEnd.
@@ -17,10 +17,8 @@ int BraceColourClass(int braceItem, int braceEnd);
 // The gBraceElements row of a brace item with its end; `weak` tells a nailed or unsecured brace.
 int BraceRowOf(int braceItem, int braceEnd, bool& weak);
 
-// The joint class 0..10 of a column's pull-out force (kN) or of its N value: each bound passed
-// strictly raises the class.
-int JointClassOf(double value, bool pullOutForce);
-// The hardware mark index by the same values, or −1 when the method gives no mark.
+// The hardware mark index of a column's values by the column hardware method, or −1 when the
+// method gives no mark.
 int HardwareMarkOf(double pullOutForce, double nValue, int hardwareMethod);
 
 // The larger pull-out force and N value of a column, in the snow state when there is one.

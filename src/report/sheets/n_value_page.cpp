@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/evaluation/joint_hardware.h"
 #include "calc/strength/calc_support.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
@@ -17,23 +18,6 @@ namespace {
 using plat::FormatW;
 
 constexpr double kBlockBreakMm = 260;
-
-// The hardware a pull-out force (kN) calls for: the first rank whose bound holds it.
-int ForceRank(double force) {
-  constexpr double kAtMost[10] = {0, 3.44, 5.29, 7.41, 8.47, 9.53, 14.82, 19.58, 24.87, 29.64};
-  for (int rank = 0; rank < 10; ++rank)
-    if (force <= kAtMost[rank]) return rank;
-  return 10;
-}
-
-// The hardware an N value calls for.
-int NValueRank(double n) {
-  constexpr double kBelow[10] = {0.000001, 0.650001, 1.000001, 1.400001, 1.600001,
-                                 1.800001, 2.800001, 3.700001, 4.700001, 5.600001};
-  for (int rank = 0; rank < 10; ++rank)
-    if (n < kBelow[rank]) return rank;
-  return 10;
-}
 
 double Ratio(double a, double b) { return a + b != 0 ? b / (a + b) : 0.0; }
 
@@ -105,7 +89,7 @@ class NValueSheet {
 
   std::u16string Judgement(double x, double y) const {
     const double v = std::max(x, y);
-    return std::u16string(gHardwareNames[forces_ ? ForceRank(v) : NValueRank(v)]);
+    return std::u16string(gHardwareNames[JointHardwareOf(v, forces_)]);
   }
 
   void Column(int m, int i) {
