@@ -41,6 +41,7 @@ TOhoukokushoDlg::TOhoukokushoDlg() : Form("OhoukokushoDlg") {
   SetCaption(u"報告書");
   SetClientSize(kClientWidth, kClientHeight);
   centred = true;
+  borderIcons = plat::kBiSystemMenu | plat::kBiMaximize;
   for (int i = 0; i < kReportSections; ++i) {
     const ReportSectionEntry& entry = kReportSectionTable[i];
     TabSheets[i] =

@@ -310,6 +310,10 @@ void Form::DesignAsToolWindow(int clientWidth, int clientHeight) {
   SetClientSize(clientWidth, clientHeight);
 }
 
+int Form::TitleBarIcons() const {
+  return borderStyle == BorderStyle::Dialog ? borderIcons & kBiSystemMenu : borderIcons;
+}
+
 void Form::DesignAsDialog(int clientWidth, int clientHeight) {
   borderStyle = BorderStyle::Dialog;
   centred = true;

@@ -357,6 +357,8 @@ enum class CloseAction { None, Hide, Free, Minimize };
 enum class FormStyle { Normal, StayOnTop };
 enum class BorderStyle { Sizeable, Dialog, Single, ToolWindow };
 enum class WindowState { Normal, Maximized, Minimized };
+// The buttons of a title bar, as the framework's border icons.
+enum BorderIcons : int { kBiSystemMenu = 1, kBiMinimize = 2, kBiMaximize = 4 };
 
 class Form : public Control {
  public:
@@ -381,6 +383,10 @@ class Form : public Control {
   BorderStyle borderStyle = BorderStyle::Sizeable;
   WindowState windowState = WindowState::Normal;
   bool centred = false;
+  int borderIcons = kBiSystemMenu | kBiMinimize | kBiMaximize;
+  // The buttons its title bar shows: a dialog's border has no minimise and maximise buttons,
+  // whatever its icons say.
+  int TitleBarIcons() const;
 
   // Modeless show: Visible, then OnShow and OnActivate. A stay-on-top tool window shown with
   // activate = false does not take the focus.

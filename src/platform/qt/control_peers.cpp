@@ -745,13 +745,25 @@ void BuildMenuItems(Control& parent, MenuWidget* menu) {
   }
 }
 
+}  // namespace
+
+// The buttons are named, not left to the window system: given no hints, a window manager may
+// offer a dialog its minimise and maximise buttons.
 Qt::WindowFlags WindowFlagsOf(const Form& form, bool owned) {
-  if (!owned) return Qt::Window;
-  if (form.formStyle == FormStyle::StayOnTop || form.borderStyle == BorderStyle::ToolWindow) {
+  if (owned &&
+      (form.formStyle == FormStyle::StayOnTop || form.borderStyle == BorderStyle::ToolWindow)) {
     return Qt::Tool;
   }
-  return form.borderStyle == BorderStyle::Dialog ? Qt::Dialog : Qt::Window;
+  Qt::WindowFlags flags = owned && form.borderStyle == BorderStyle::Dialog ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  const int icons = form.TitleBarIcons();
+  if (icons & kBiSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (icons & kBiMinimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (icons & kBiMaximize) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
 }
+
+namespace {
 
 Button* FindButton(Control& root, bool Button::*flag) {
   for (Control* child : root.Children()) {

@@ -221,6 +221,35 @@ TEST(ModalForms, EscapeAsksAFormWithADisabledCancelButtonToClose) {
   ReleasePeers(form);
 }
 
+// The window system is told each title-bar button: a dialog gets no minimise or maximise button,
+// a window without its maximise icon none either.
+TEST(ModalForms, TheirWindowsNameTheirTitleBarButtons) {
+  ModalForm dialog, preview, main;
+  dialog.borderStyle = BorderStyle::Dialog;
+  preview.borderIcons = kBiSystemMenu | kBiMaximize;
+  struct Case {
+    const char* what;
+    const Form& form;
+    bool owned;
+    Qt::WindowType type;
+    bool minimise, maximise;
+  };
+  const Case cases[] = {
+      {"dialog", dialog, true, Qt::Dialog, false, false},
+      {"preview", preview, true, Qt::Window, false, true},
+      {"main window", main, false, Qt::Window, true, true},
+  };
+  for (const Case& c : cases) {
+    const Qt::WindowFlags flags = WindowFlagsOf(c.form, c.owned);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, c.type) << c.what;
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << c.what;
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint)) << c.what;
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.what;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise) << c.what;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise) << c.what;
+  }
+}
+
 TEST(EventLoop, RunsUntilQuitAndThenLeavesTheFormsWithoutWindows) {
   ModalForm form;
   QtEventLoop loop;
