@@ -75,6 +75,8 @@ TOhoukokushoDlg::TOhoukokushoDlg() : Form("OhoukokushoDlg") {
   OnMouseWheelUp = [this] { FormMouseWheelUp(); };
   PageControl1.OnChange = [this] { PageControl1Change(); };
   Cbairitsu.OnChange = [this] { CbairitsuChange(); };
+  // Enter in the zoom box is the end of typing a zoom, not the 閉じる of the default button.
+  Cbairitsu.OnEnterKey = [this] { CbairitsuChange(); };
   Bpagewidth.OnClick = [this] { BpagewidthClick(); };
   Bpageall.OnClick = [this] { BpageallClick(); };
   Bprinter.OnClick = [this] { BprinterClick(); };

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -198,6 +200,30 @@ TEST(ModalForms, EscapeAndEnterPressTheCancelAndDefaultButtons) {
     });
     EXPECT_EQ(dialogs.ShowModal(form), result);
   }
+  ReleasePeers(form);
+}
+
+// Enter typed in a combo that takes it goes to the combo, not to the default button.
+TEST(ModalForms, EnterInAComboThatTakesItStaysThere) {
+  ModalForm form;
+  form.ok.isDefault = true;
+  ComboBox zoom{&form, "zoom"};
+  zoom.SetBounds(10, 50, 80, 22);
+  int entered = 0;
+  zoom.OnEnterKey = [&] { ++entered; };
+  QtDialogBackend dialogs;
+  QTimer::singleShot(0, [&] {
+    QWidget* line = static_cast<QComboBox*>(WidgetOf(zoom))->lineEdit();
+    line->setFocus();
+    QApplication::processEvents();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(line, &press);
+    EXPECT_TRUE(form.IsModal());
+    EXPECT_EQ(form.ModalResult(), kMrNone);
+    form.SetModalResult(kMrCancel);
+  });
+  EXPECT_EQ(dialogs.ShowModal(form), kMrCancel);
+  EXPECT_EQ(entered, 1);
   ReleasePeers(form);
 }
 
