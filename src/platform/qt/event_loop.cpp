@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <string>
@@ -116,10 +117,19 @@ bool RunFileDialog(FileDialogState& state, QFileDialog::AcceptMode mode) {
   FollowFilter(dialog, state, filters, dialog.selectedNameFilter());
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&](const QString& filter) { FollowFilter(dialog, state, filters, filter); });
-  if (!state.initialDir.empty()) dialog.setDirectory(QString::fromStdString(state.initialDir));
-  if (!state.fileName.empty()) dialog.selectFile(QString::fromStdString(state.fileName));
+  // As the system's dialogs do, a run remembers the folder of the last file chosen, not the
+  // folder the program was started from.
+  static QString lastFolder;
+  const QString preset = QString::fromStdString(state.fileName);
+  if (!state.initialDir.empty()) {
+    dialog.setDirectory(QString::fromStdString(state.initialDir));
+  } else if (!lastFolder.isEmpty() && QFileInfo(preset).path() == QStringLiteral(".")) {
+    dialog.setDirectory(lastFolder);
+  }
+  if (!preset.isEmpty()) dialog.selectFile(preset);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   state.fileName = dialog.selectedFiles().first().toStdString();
+  lastFolder = QFileInfo(dialog.selectedFiles().first()).absolutePath();
   state.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return true;
 }

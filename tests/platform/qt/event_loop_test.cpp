@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -312,6 +313,52 @@ TEST(FileDialogs, ANameWithoutExtensionTakesThatOfTheChosenFilter) {
     ASSERT_TRUE(dialogs.SaveFile(state));
     EXPECT_EQ(state.fileName, dir.filePath(expected).toStdString());
     EXPECT_EQ(state.filterIndex, filter);
+  }
+}
+
+// The folder an open or save dialog shows once the loop runs; closes it.
+void FolderOfOpenDialogLater(QString& folder) {
+  QTimer::singleShot(0, [&folder] {
+    auto* dialog = OpenModal<QFileDialog>();
+    if (!dialog) return;
+    folder = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+}
+
+// A dialog starts in the folder it is given, else in that of its preset file, else in that of
+// the last file chosen, never in the folder the program was started from.
+TEST(FileDialogs, StartInTheFolderOfTheFileOrOfTheLastFileChosen) {
+  QTemporaryDir current, last, given;
+  QtDialogBackend dialogs;
+  FileDialogState state;
+  state.filters = {{u"改修ファイル (*.tyc)", u"*.tyc"}};
+  state.initialDir = last.path().toStdString();
+  AcceptFileLater("chosen.tyc");
+  ASSERT_TRUE(dialogs.SaveFile(state));
+
+  struct Case {
+    const char* what;
+    std::string initialDir;
+    std::string fileName;
+    QString folder;
+  };
+  const Case cases[] = {
+      {"untitled", "", "", last.path()},
+      {"a bare name", "", "plan.tyc", last.path()},
+      {"the current file", "", current.filePath("plan.tyc").toStdString(), current.path()},
+      {"a folder given", given.path().toStdString(), "", given.path()},
+  };
+  for (const Case& c : cases) {
+    for (bool save : {false, true}) {
+      FileDialogState s = state;
+      s.initialDir = c.initialDir;
+      s.fileName = c.fileName;
+      QString folder;
+      FolderOfOpenDialogLater(folder);
+      EXPECT_FALSE(save ? dialogs.SaveFile(s) : dialogs.OpenFile(s));
+      EXPECT_EQ(folder, QDir(c.folder).absolutePath()) << c.what << (save ? " save" : " open");
+    }
   }
 }
 
