@@ -118,15 +118,14 @@ bool RunFileDialog(FileDialogState& state, QFileDialog::AcceptMode mode) {
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&](const QString& filter) { FollowFilter(dialog, state, filters, filter); });
   // As the system's dialogs do, a run remembers the folder of the last file chosen, not the
-  // folder the program was started from.
+  // folder the program was started from; a preset name with a folder then takes the dialog there.
   static QString lastFolder;
-  const QString preset = QString::fromStdString(state.fileName);
   if (!state.initialDir.empty()) {
     dialog.setDirectory(QString::fromStdString(state.initialDir));
-  } else if (!lastFolder.isEmpty() && QFileInfo(preset).path() == QStringLiteral(".")) {
+  } else if (!lastFolder.isEmpty()) {
     dialog.setDirectory(lastFolder);
   }
-  if (!preset.isEmpty()) dialog.selectFile(preset);
+  if (!state.fileName.empty()) dialog.selectFile(QString::fromStdString(state.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   state.fileName = dialog.selectedFiles().first().toStdString();
   lastFolder = QFileInfo(dialog.selectedFiles().first()).absolutePath();
