@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <string>
@@ -117,18 +116,12 @@ bool RunFileDialog(FileDialogState& state, QFileDialog::AcceptMode mode) {
   FollowFilter(dialog, state, filters, dialog.selectedNameFilter());
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&](const QString& filter) { FollowFilter(dialog, state, filters, filter); });
-  // As the system's dialogs do, a run remembers the folder of the last file chosen, not the
-  // folder the program was started from; a preset name with a folder then takes the dialog there.
-  static QString lastFolder;
-  if (!state.initialDir.empty()) {
-    dialog.setDirectory(QString::fromStdString(state.initialDir));
-  } else if (!lastFolder.isEmpty()) {
-    dialog.setDirectory(lastFolder);
-  }
+  // Without a folder here or in the preset name, Qt's dialog starts where the run's last file
+  // was chosen, as the system's dialogs do.
+  if (!state.initialDir.empty()) dialog.setDirectory(QString::fromStdString(state.initialDir));
   if (!state.fileName.empty()) dialog.selectFile(QString::fromStdString(state.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   state.fileName = dialog.selectedFiles().first().toStdString();
-  lastFolder = QFileInfo(dialog.selectedFiles().first()).absolutePath();
   state.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return true;
 }
