@@ -117,17 +117,18 @@ void TmokuzaikiForm::ChooseFloor(int floor) {
   RepaintRoofFloorToolWindow();
 }
 
-// The file keeps the panel's settings too: changing one is an edit of the document, while the
-// panel set from the document (after a read or the outline dialog) leaves the flag alone.
+// What the calculation uses is an edit of the document; the panel set from the document (after a
+// read or the outline dialog) leaves the flag alone.
 void StoreDocumentSetting(int& stored, int value) {
   if (stored == value) return;
   stored = value;
   gModified = 1;
 }
 
+// Which plan is shown is a view: the file keeps it, but looking at another plan edits nothing.
 void TmokuzaikiForm::ChoosePlan(int plan) {
   ShowPlanPanel(plan);
-  StoreDocumentSetting(gCurrentPlan, plan);
+  gCurrentPlan = plan;
   gClickCount = 0;
   // The snapshots hold the plan given up; they must not be restored into this one.
   ClearUndoRing();

@@ -1,6 +1,7 @@
 // The document's life cycle: the reset, new, open, the derivation and start of a document read or
 // reset, overwrite, save as, and the save on closing.
 #include <algorithm>
+#include <filesystem>
 
 #include "editor/grid_lines.h"
 #include "editor/plan_coords.h"
@@ -48,8 +49,12 @@ ProjectFileReader ReaderOf(std::string_view magic, const std::string& path) {
   return nullptr;
 }
 
+// The dialogs start in the folder of the current file; an untitled document leaves them to the
+// folder of the last file chosen.
 plat::FileDialogState OpenDialogState() {
   plat::FileDialogState state;
+  if (kUntitledName != gFileName)
+    state.initialDir = std::filesystem::path(gFileName).parent_path().string();
   state.filters = {
       {u"改修ファイル (*.tyc)", u"*.tyc"},        {u"2012年診断ファイル (*.tyb)", u"*.tyb"},
       {u"2004診断ファイル (*.ty0)", u"*.ty0"},    {u"2012年版改修ファイル(*.ty3)", u"*.ty3"},

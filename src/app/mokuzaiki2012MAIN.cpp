@@ -363,7 +363,7 @@ void TmokuzaikiForm::ConnectEvents() {
     PlanRadio(plan).OnClick = [this, plan] { ChoosePlan(plan); };
   for (const DisplaySwitch& s : DisplaySwitches()) {
     s.box.OnClick = [this, &box = s.box, &shown = s.shown] {
-      StoreDocumentSetting(shown, box.Checked() ? 1 : 0);
+      shown = box.Checked() ? 1 : 0;  // a view: the file keeps it, but it edits nothing
       Sheet.Invalidate();
     };
   }

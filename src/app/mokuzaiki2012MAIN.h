@@ -358,7 +358,7 @@ void ShowModeToolWindow();
 // Enables the storey radios and the result labels of the storeys the current plan has.
 void EnableFloorControls();
 
-// Stores a setting of the main window's panel that the project file keeps, marking the document
+// Stores a setting of the main window's panel that the calculation uses, marking the document
 // modified when the value changes.
 void StoreDocumentSetting(int& stored, int value);
 

@@ -96,10 +96,14 @@ void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat:
 }
 
 // What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four,
-// flags in two.
-constexpr plat::FieldRange kStrengthField{-9999.999, 99999.999};
-constexpr plat::FieldRange kMultiplierField{-99.9, 999.9};
+// flags in two; of these, the strengths and multipliers as their fields show them whole ("%5.2f",
+// the stiffness "%7.2f"), since OK reads back what the fields show.
+constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999};
+const plat::FieldRange kStrengthField = plat::ShownRange(5, 2, kThousandthsInEight);
+const plat::FieldRange kStiffnessField = plat::ShownRange(7, 2, kThousandthsInEight);
+const plat::FieldRange kMultiplierField = plat::ShownRange(5, 2, {-99.9, 999.9});
 constexpr plat::FieldRange kFlagField{-9, 99};
+const plat::FieldRange kFloorMultiplierField = plat::ShownRange(5, 2, plat::kThousandthsField);
 
 // The typed numbers of a row into `record`, or false when one is refused (with its message; the
 // record may then hold some of them). Texts fit their fields: the edits take no more.
@@ -113,7 +117,7 @@ bool StoreRecord(WallElementRecord& record, std::span<std::unique_ptr<plat::Edit
   };
   double diagnosisOnly = 0, mounting = record.mounting;
   if (!read(ColumnStrength, kStrengthField, record.baseStrength) ||
-      !read(ColumnStiffness, kStrengthField, record.stiffness) ||
+      !read(ColumnStiffness, kStiffnessField, record.stiffness) ||
       !read(ColumnMultiplier, kMultiplierField, record.wallMultiplier) ||
       !read(ColumnDiagnosis, kFlagField, diagnosisOnly) ||
       (board && !read(ColumnMounting, kFlagField, mounting))) {
@@ -350,9 +354,9 @@ void TDkabetsuikaDlg::OKBtnClick() {
     const std::u16string floorName = u"床仕様 " + NumberLabel(kFirstUserFloorSpecRow + i) + u" 床倍率";
     const std::u16string hiuchiName = u"火打ち " + NumberLabel(kFirstUserHiuchiRow + i) + u" 床倍率";
     if (!plat::AcceptTypedNumber(floorName, FloorSpecMultiplierEdit(kFirstUserFloorSpecRow + i).Text(),
-                                 plat::kThousandthsField, floorMultipliers[i]) ||
+                                 kFloorMultiplierField, floorMultipliers[i]) ||
         !plat::AcceptTypedNumber(hiuchiName, HiuchiMultiplierEdit(kFirstUserHiuchiRow + i).Text(),
-                                 plat::kThousandthsField, hiuchiMultipliers[i])) {
+                                 kFloorMultiplierField, hiuchiMultipliers[i])) {
       PageControl1.SetTabIndex(kFloorTab);
       SetModalResult(plat::kMrNone);
       return;

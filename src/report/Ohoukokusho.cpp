@@ -41,6 +41,7 @@ TOhoukokushoDlg::TOhoukokushoDlg() : Form("OhoukokushoDlg") {
   SetCaption(u"報告書");
   SetClientSize(kClientWidth, kClientHeight);
   centred = true;
+  borderIcons = plat::kBiSystemMenu | plat::kBiMaximize;
   for (int i = 0; i < kReportSections; ++i) {
     const ReportSectionEntry& entry = kReportSectionTable[i];
     TabSheets[i] =
@@ -74,6 +75,8 @@ TOhoukokushoDlg::TOhoukokushoDlg() : Form("OhoukokushoDlg") {
   OnMouseWheelUp = [this] { FormMouseWheelUp(); };
   PageControl1.OnChange = [this] { PageControl1Change(); };
   Cbairitsu.OnChange = [this] { CbairitsuChange(); };
+  // Enter in the zoom box is the end of typing a zoom, not the 閉じる of the default button.
+  Cbairitsu.OnEnterKey = [this] { CbairitsuChange(); };
   Bpagewidth.OnClick = [this] { BpagewidthClick(); };
   Bpageall.OnClick = [this] { BpageallClick(); };
   Bprinter.OnClick = [this] { BprinterClick(); };

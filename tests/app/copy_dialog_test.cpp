@@ -41,7 +41,6 @@ TEST_F(CopyDialogTest, TheDestinationIsTheCurrentPlanAndTheSourceAnother) {
   const int sources[] = {1, 0, 0};
   for (int plan = 0; plan < kPlans; ++plan) {
     mokuzaikiForm->PlanRadio(plan).SetChecked(true);
-    gModified = 0;  // choosing the plan is an edit of its own
     WithDialog([plan, &sources](TDcopyDlg& d) {
       for (int p = 0; p < kPlans; ++p) {
         EXPECT_EQ(d.DestinationRadio(p).Enabled(), p == plan);

@@ -507,6 +507,27 @@ TEST_F(MainWindowTest, SaveAsWritesTheCurrentRevisionUnderAnyExtension) {
   EXPECT_EQ(gModified, 1) << "cancelled";
 }
 
+// The open and save dialogs start in the folder of the current file; an untitled document gives
+// them no folder, so that they start where the last file was chosen.
+TEST_F(MainWindowTest, TheFileDialogsStartInTheFolderOfTheCurrentFile) {
+  dialogs.Open(std::nullopt).Modal("gaiyouDlg", ConfirmOutline).Save(std::nullopt);
+  mokuzaikiForm->FileOpenItem.Click();
+  mokuzaikiForm->Bhozon.Click();
+  const std::string path = Folder() + "plan.tyc";
+  SetFileName(gFileName, path);
+  dialogs.Open(std::nullopt).Modal("gaiyouDlg", ConfirmOutline).Save(std::nullopt);
+  mokuzaikiForm->FileOpenItem.Click();
+  mokuzaikiForm->Bhozon.Click();
+  const std::vector<plat::FileDialogState>& shown = dialogs.FileDialogs();
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].initialDir, "");
+  EXPECT_EQ(shown[0].fileName, "");
+  EXPECT_EQ(shown[1].initialDir, "");
+  EXPECT_EQ(shown[1].fileName, "");
+  EXPECT_EQ(std::filesystem::path(shown[2].initialDir), std::filesystem::path(Folder()).parent_path());
+  EXPECT_EQ(shown[3].fileName, path) << "the save dialog's folder is that of its preset name";
+}
+
 // A write that fails (the disk full, here a file-size limit) is reported and loses nothing.
 TEST_F(MainWindowTest, AFailedSaveKeepsTheOldFileAndTheMark) {
   const std::string folder = Folder();

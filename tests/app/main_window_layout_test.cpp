@@ -220,6 +220,24 @@ TEST_F(MainWindowTest, EveryFormHasItsSize) {
   EXPECT_EQ(pages.Height(), 762);
 }
 
+// The title bars: the about box and the outline dialog show the system menu only, the preview
+// its maximise button besides, the main window all three; every dialog's border as a dialog's.
+TEST_F(MainWindowTest, DialogsShowTheTitleBarButtonsOfADialog) {
+  const int all = plat::kBiSystemMenu | plat::kBiMinimize | plat::kBiMaximize;
+  const struct {
+    const plat::Form* form;
+    int icons;
+  } given[] = {{AboutBox, plat::kBiSystemMenu},
+               {gaiyouDlg, plat::kBiSystemMenu},
+               {OhoukokushoDlg, plat::kBiSystemMenu | plat::kBiMaximize},
+               {mokuzaikiForm, all}};
+  for (const auto& g : given) EXPECT_EQ(g.form->TitleBarIcons(), g.icons) << g.form->Name();
+  for (const plat::Form* form : plat::App().Forms()) {
+    if (form->borderStyle == plat::BorderStyle::Dialog)
+      EXPECT_EQ(form->TitleBarIcons(), plat::kBiSystemMenu) << form->Name();
+  }
+}
+
 // The switches follow the boxes only when OK confirms them; the report menu follows with them.
 TEST_F(MainWindowTest, AboutBoxSwitchesTakeEffectOnOkOnly) {
   gWallQuantityEnabled = 1;

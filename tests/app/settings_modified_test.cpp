@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/ABOUT.h"
 #include "catalogue/Dkabetsuika.h"
@@ -173,33 +174,63 @@ TEST_F(SettingsDialogTest, ThePresetOfTheHandEnteredAreasIsNoEdit) {
   }
 }
 
-// The panel's plan radios, display switches and snow radios set what the file keeps: a click
-// that changes one marks the document; the panel shown again from the document does not.
-TEST_F(SettingsDialogTest, APanelSettingTheFileKeepsMarksTheDocumentWhenItChanges) {
+// Looking at another plan or switching what the plan view shows is a view: the document stays
+// unmodified, so 上書 stays off and 新規 asks nothing. The snow radios choose what the calculation
+// uses, which is an edit. The panel set again to what the document holds changes nothing.
+TEST_F(SettingsDialogTest, ThePanelsViewsLeaveTheDocumentAndTheSnowCaseMarksIt) {
   struct Case {
-    const char* what;
+    std::string what;
     std::function<void(TmokuzaikiForm&)> click;
+    int modified;
   };
-  const Case cases[] = {
-      {"改修案1", [](TmokuzaikiForm& f) { f.Rkaishu1.SetChecked(true); }},
-      {"柱Ｎ値", [](TmokuzaikiForm& f) { f.Ccnchi.SetChecked(!f.Ccnchi.Checked()); }},
-      {"改修注意", [](TmokuzaikiForm& f) { f.Cwkaishu.SetChecked(!f.Cwkaishu.Checked()); }},
-      {"積雪時", [](TmokuzaikiForm& f) {
+  std::vector<Case> cases = {
+      {"改修案１", [](TmokuzaikiForm& f) { f.Rkaishu1.SetChecked(true); }, 0},
+      {"改修案２", [](TmokuzaikiForm& f) { f.Rkaishu2.SetChecked(true); }, 0},
+      {"改修案１ then 現況",
+       [](TmokuzaikiForm& f) {
+         f.Rkaishu1.SetChecked(true);
+         f.Rgenkyou.SetChecked(true);
+       },
+       0},
+      {"積雪時",
+       [](TmokuzaikiForm& f) {
          f.Rseki1.SetEnabled(true);
          f.Rseki1.SetChecked(true);
-       }},
+       },
+       1},
+      {"積雪時 then 雪なし時",
+       [](TmokuzaikiForm& f) {
+         f.Rseki1.SetEnabled(true);
+         f.Rseki1.SetChecked(true);
+         gModified = 0;
+         f.Rseki0.SetChecked(true);
+       },
+       1},
   };
+  for (const char* box : {"Ccnchi", "Cwyouso", "Ckaishu", "Cwtairyoku", "CtakaiW", "Cwteigenchi",
+                          "Cwouka", "Cwkaishu"}) {
+    cases.push_back({box,
+                     [box](TmokuzaikiForm& f) {
+                       auto& check = dynamic_cast<plat::CheckBox&>(*f.Find(box));
+                       check.SetChecked(!check.Checked());
+                     },
+                     0});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
     mokuzaikiForm->Show();
+    Paint();
     gModified = 0;
     c.click(*mokuzaikiForm);
-    EXPECT_EQ(gModified, 1);
+    EXPECT_EQ(gModified, c.modified);
     Paint();
-    EXPECT_TRUE(mokuzaikiForm->Buwagaki.Enabled()) << "上書";
+    EXPECT_EQ(mokuzaikiForm->Buwagaki.Enabled(), c.modified == 1) << "上書";
+    if (c.modified == 0) {
+      dialogs.Modal("gaiyouDlg", [](plat::Form& f) { static_cast<TgaiyouDlg&>(f).OKBtn.Click(); });
+      mokuzaikiForm->FileNewItem.Click();  // no question before the outline dialog
+    }
   }
-  // Checking what the document already holds changes nothing.
   Restart();
   mokuzaikiForm->Show();
   gModified = 0;
@@ -207,6 +238,21 @@ TEST_F(SettingsDialogTest, APanelSettingTheFileKeepsMarksTheDocumentWhenItChange
   mokuzaikiForm->Ccnchi.SetChecked(gShowColumnNValue == 1);
   mokuzaikiForm->Rseki0.SetChecked(true);
   EXPECT_EQ(gModified, 0);
+}
+
+// A save writes the plan shown and the display switches, though choosing them edited nothing.
+TEST_F(SettingsDialogTest, ASaveWritesThePlanShownAndTheDisplaySwitches) {
+  mokuzaikiForm->Show();
+  mokuzaikiForm->Rkaishu2.SetChecked(true);
+  mokuzaikiForm->Ccnchi.SetChecked(false);
+  const std::string path = Folder() + "view.tyc";
+  dialogs.Save(path);
+  mokuzaikiForm->Bhozon.Click();
+  mokuzaikiForm->Rgenkyou.SetChecked(true);
+  mokuzaikiForm->Ccnchi.SetChecked(true);
+  ASSERT_EQ(ReadDocumentFile(path), DocumentRead::Read);
+  EXPECT_EQ(gCurrentPlan, 2);
+  EXPECT_EQ(gShowColumnNValue, 0);
 }
 
 }  // namespace

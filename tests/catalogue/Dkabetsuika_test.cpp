@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "catalogue/element_data_file.h"
 #include "catalogue_fixture.h"
@@ -172,6 +173,67 @@ TEST_F(CatalogueEditor, ANumberThatIsNoneIsRefusedAndNothingChanges) {
   dialog->ShowModal();
   EXPECT_EQ(gBraceElements[10].wallMultiplier, multiplier);
   EXPECT_NE(gBoardElements[34].baseStrength, 3.5);
+}
+
+// A number is taken only as its field shows it whole: "%5.2f" for strengths and multipliers
+// (-9.99 .. 99.99), "%7.2f" for stiffnesses (-999.99 .. 9999.99); one beyond is refused with a
+// message that names the field, and the dialog stays open.
+TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
+  struct Case {
+    const char16_t* field;
+    std::function<plat::Edit&(TDkabetsuikaDlg&)> edit;
+    std::function<double()> stored;
+    std::u16string text;
+    bool taken;
+  };
+  const auto multiplier = [this](TDkabetsuikaDlg&) -> plat::Edit& {
+    return Edit(ElementTable::Boards, 35, ColumnMultiplier);
+  };
+  const auto strength = [this](TDkabetsuikaDlg&) -> plat::Edit& {
+    return Edit(ElementTable::Boards, 36, ColumnStrength);
+  };
+  const auto stiffness = [this](TDkabetsuikaDlg&) -> plat::Edit& {
+    return Edit(ElementTable::Braces, 10, ColumnStiffness);
+  };
+  const auto floor = [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); };
+  const auto hiuchi = [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); };
+  const auto boardMultiplier = [] { return gBoardElements[34].wallMultiplier; };
+  const auto boardStrength = [] { return gBoardElements[35].baseStrength; };
+  const auto braceStiffness = [] { return gBraceElements[9].stiffness; };
+  const auto floorMultiplier = [] { return gFloorSpecMultipliers[17]; };
+  const auto hiuchiMultiplier = [] { return gHiuchiSpecMultipliers[14]; };
+  const Case cases[] = {
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"600", false},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"100", false},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.99", true},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.99", true},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-10", false},
+      {u"面材３ No.36 耐力", strength, boardStrength, u"99.999", false},
+      {u"面材３ No.36 耐力", strength, boardStrength, u"99.99", true},
+      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"10000", false},
+      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"9999.99", true},
+      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"-999.99", true},
+      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"-1000", false},
+      {u"床仕様 No.17 床倍率", floor, floorMultiplier, u"100", false},
+      {u"床仕様 No.17 床倍率", floor, floorMultiplier, u"99.99", true},
+      {u"火打ち No.14 床倍率", hiuchi, hiuchiMultiplier, u"100", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testsupport::ToUtf8(std::u16string(c.field) + u" " + c.text));
+    const double before = c.stored();
+    Script([&c](TDkabetsuikaDlg& d) {
+      c.edit(d).SetText(c.text);
+      d.OKBtn.Click();
+      EXPECT_EQ(d.ModalResult(), c.taken ? plat::kMrOk : plat::kMrNone) << "open after a refusal";
+      if (!c.taken) d.CancelBtn.Click();
+    });
+    if (!c.taken) {
+      dialogs.Message(plat::kIdOk, u"「" + std::u16string(c.field) + u"」の「" + c.text +
+                                       u"」は読み取れません。入力できる数値の範囲を超えています。");
+    }
+    dialog->ShowModal();
+    EXPECT_EQ(c.stored(), c.taken ? std::stod(testsupport::ToUtf8(c.text)) : before);
+  }
 }
 
 TEST_F(CatalogueEditor, OkWritesTheFloorListsUserRows) {

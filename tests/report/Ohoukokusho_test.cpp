@@ -139,6 +139,22 @@ TEST_F(PreviewTest, ZoomSizesEveryImage) {
   EXPECT_EQ(size(3), std::pair(0, 0)) << "no leading number: zoom 0";
 }
 
+// "200" and Enter in the zoom box zoom to 200% and leave the preview open; Enter with the focus
+// elsewhere is 閉じる, the default button.
+TEST_F(PreviewTest, EnterInTheZoomBoxZoomsAndKeepsThePreviewOpen) {
+  dialogs.Modal("OhoukokushoDlg", [](plat::Form& form) {
+    auto& preview = static_cast<TOhoukokushoDlg&>(form);
+    preview.Cbairitsu.Type(u"200");
+    EXPECT_TRUE(preview.PressEnter(&preview.Cbairitsu));
+    EXPECT_DOUBLE_EQ(gPreviewZoom, 200.0 / 290);
+    EXPECT_EQ(preview.Images[0]->Width(), 1448);
+    EXPECT_EQ(preview.ModalResult(), plat::kMrNone) << "the preview stays";
+    EXPECT_TRUE(preview.PressEnter(&preview.Bnext));
+  });
+  EXPECT_EQ(Preview().ShowModal(), plat::kMrOk);
+  EXPECT_TRUE(dialogs.Done());
+}
+
 TEST_F(PreviewTest, TheWheelScrollsEveryPageAndStopsAtTheEnds) {
   Preview().SelectSection(kSectionCover);
   Preview().FormShow();

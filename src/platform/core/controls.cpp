@@ -310,6 +310,30 @@ void Form::DesignAsToolWindow(int clientWidth, int clientHeight) {
   SetClientSize(clientWidth, clientHeight);
 }
 
+Button* FindButton(Control& root, bool Button::*flag) {
+  for (Control* child : root.Children()) {
+    if (auto* button = dynamic_cast<Button*>(child); button && button->*flag) return button;
+    if (Button* found = FindButton(*child, flag)) return found;
+  }
+  return nullptr;
+}
+
+bool Form::PressEnter(Control* focused) {
+  if (focused && focused->OnEnterKey) {
+    Action action(this);
+    focused->OnEnterKey();
+    return true;
+  }
+  Button* button = FindButton(*this, &Button::isDefault);
+  if (!button || !button->Visible()) return false;
+  button->Click();
+  return true;
+}
+
+int Form::TitleBarIcons() const {
+  return borderStyle == BorderStyle::Dialog ? borderIcons & kBiSystemMenu : borderIcons;
+}
+
 void Form::DesignAsDialog(int clientWidth, int clientHeight) {
   borderStyle = BorderStyle::Dialog;
   centred = true;

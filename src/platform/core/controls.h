@@ -67,6 +67,10 @@ class Control {
   Color FontColor() const { return fontColor_; }
   void SetFontColor(Color c);
 
+  // Enter pressed while the control has the focus. A control with a handler takes the key
+  // itself: its form's default button does not see it.
+  Event OnEnterKey;
+
   // Owned: deleted with the control.
   ControlPeer* peer = nullptr;
 
@@ -357,6 +361,8 @@ enum class CloseAction { None, Hide, Free, Minimize };
 enum class FormStyle { Normal, StayOnTop };
 enum class BorderStyle { Sizeable, Dialog, Single, ToolWindow };
 enum class WindowState { Normal, Maximized, Minimized };
+// The buttons of a title bar, as the framework's border icons.
+enum BorderIcons : int { kBiSystemMenu = 1, kBiMinimize = 2, kBiMaximize = 4 };
 
 class Form : public Control {
  public:
@@ -381,6 +387,10 @@ class Form : public Control {
   BorderStyle borderStyle = BorderStyle::Sizeable;
   WindowState windowState = WindowState::Normal;
   bool centred = false;
+  int borderIcons = kBiSystemMenu | kBiMinimize | kBiMaximize;
+  // The buttons its title bar shows: a dialog's border has no minimise and maximise buttons,
+  // whatever its icons say.
+  int TitleBarIcons() const;
 
   // Modeless show: Visible, then OnShow and OnActivate. A stay-on-top tool window shown with
   // activate = false does not take the focus.
@@ -389,6 +399,9 @@ class Form : public Control {
   void SetVisible(bool v) override;
   // Runs the form modally through the dialog backend and returns its ModalResult.
   int ShowModal();
+  // Enter pressed on the form while `focused` (nullptr: none of its controls) has the focus:
+  // the control's own handler, else the default button. False when neither takes it.
+  bool PressEnter(Control* focused);
   bool IsModal() const { return modal_; }
   int ModalResult() const { return modalResult_; }
   // A result other than 0 asks a modal form to end its run: OnCloseQuery, then OnClose; a
@@ -443,6 +456,9 @@ class Form : public Control {
   int modalResult_ = 0;
   int actionDepth_ = 0;  // actions running; a result set within them waits for their end
 };
+
+// The first button under `root` whose `flag` (isDefault, isCancel) is set, or nullptr.
+Button* FindButton(Control& root, bool Button::*flag);
 
 // The modal results, as the framework numbers them.
 enum ModalResults : int { kMrNone = 0, kMrOk = 1, kMrCancel = 2, kMrYes = 6, kMrNo = 7 };

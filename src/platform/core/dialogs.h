@@ -44,6 +44,8 @@ struct FileDialogState {
   int filterIndex = 1;             // 1-based, as the framework counts
   std::u16string defaultExt;       // without the dot
   std::string fileName;            // preset and result
+  // Where the dialog starts: this folder, else that of a preset file name with one, else that
+  // of the last file chosen in any open or save dialog of the run.
   std::string initialDir;
   bool promptOverwrite = false;
 };

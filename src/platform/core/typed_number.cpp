@@ -1,5 +1,6 @@
 #include "platform/core/typed_number.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/dialogs.h"
@@ -45,6 +46,16 @@ TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
   return {TypedReading::Number, value};
 }
 
+FieldRange ShownRange(int width, int decimals, FieldRange kept) {
+  // The digits before the point: the width less the point and the decimals, and less a sign.
+  const int digits = width - (decimals > 0 ? decimals + 1 : 0);
+  // Whole numbers of hundredths (say) divided once, so that the bounds are the numbers typed.
+  const double scale = std::pow(10.0, decimals);
+  const double hi = (std::pow(10.0, digits + decimals) - 1) / scale;
+  const double lo = digits > 1 ? -(std::pow(10.0, digits - 1 + decimals) - 1) / scale : 0;
+  return {std::max(lo, kept.lo), std::min(hi, kept.hi)};
+}
+
 bool BeginsANumber(std::u16string_view text) {
   const std::u16string narrow = Narrowed(text);
   std::size_t i = SkipBlanks(narrow);
@@ -69,7 +80,7 @@ bool AcceptTypedNumber(std::u16string_view field, std::u16string_view text, Fiel
   const TypedNumber typed = ReadTypedNumber(text, range);
   if (typed.Refused()) {
     ShowMessage(TypedNumberRefusal(field, text, typed.reading), kTypedNumberCaption,
-                kMbIconQuestion);
+                kMbIconWarning);
     return false;
   }
   value = typed.value;
@@ -90,7 +101,7 @@ void TakeTyped(Control& control, std::u16string field, FieldRange range,
       store(typed.value);
     } else if (!BeginsANumber(text)) {
       ShowMessage(TypedNumberRefusal(field, text, typed.reading), kTypedNumberCaption,
-                  kMbIconQuestion);
+                  kMbIconWarning);
       control.SetText(last);
     }
   };

@@ -23,6 +23,11 @@ inline constexpr FieldRange kAnyNumber{-std::numeric_limits<double>::max(),
 // A value kept in thousandths by a 32-bit integer, as the files keep areas and lengths.
 inline constexpr FieldRange kThousandthsField{-2147483.648, 2147483.647};
 
+// The numbers of at most `decimals` decimals that a field showing `width` characters of a fixed
+// format ("%5.2f": -9.99 .. 99.99) shows whole, within the range `kept` of what it keeps: a
+// number beyond would be shown cut, and read back cut.
+FieldRange ShownRange(int width, int decimals, FieldRange kept = kAnyNumber);
+
 enum class TypedReading {
   Number,      // a leading number within the field's range
   Empty,       // blanks only: the field's own meaning applies (0 unless its form says otherwise)

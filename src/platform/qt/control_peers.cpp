@@ -745,19 +745,31 @@ void BuildMenuItems(Control& parent, MenuWidget* menu) {
   }
 }
 
+}  // namespace
+
+// The buttons are named, not left to the window system: given no hints, a window manager may
+// offer a dialog its minimise and maximise buttons.
 Qt::WindowFlags WindowFlagsOf(const Form& form, bool owned) {
-  if (!owned) return Qt::Window;
-  if (form.formStyle == FormStyle::StayOnTop || form.borderStyle == BorderStyle::ToolWindow) {
+  if (owned &&
+      (form.formStyle == FormStyle::StayOnTop || form.borderStyle == BorderStyle::ToolWindow)) {
     return Qt::Tool;
   }
-  return form.borderStyle == BorderStyle::Dialog ? Qt::Dialog : Qt::Window;
+  Qt::WindowFlags flags = owned && form.borderStyle == BorderStyle::Dialog ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  const int icons = form.TitleBarIcons();
+  if (icons & kBiSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (icons & kBiMinimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (icons & kBiMaximize) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
 }
 
-Button* FindButton(Control& root, bool Button::*flag) {
-  for (Control* child : root.Children()) {
-    if (auto* button = dynamic_cast<Button*>(child); button && button->*flag) return button;
-    if (Button* found = FindButton(*child, flag)) return found;
-  }
+namespace {
+
+// The control under `root` that `peer` shows, or nullptr.
+Control* ControlOf(Control& root, const ControlPeer* peer) {
+  if (root.peer == peer) return &root;
+  for (Control* child : root.Children())
+    if (Control* found = ControlOf(*child, peer)) return found;
   return nullptr;
 }
 
@@ -841,24 +853,26 @@ class FormPeer : public Peer<QWidget, Form> {
     for (; wheel_ >= kWheelStep; wheel_ -= kWheelStep) control_.MouseWheel(false);
     return true;
   }
-  // Enter presses the default button, Escape the cancel button, as in a dialog. While the cancel
-  // button is disabled, Escape on a modal form still asks it to close, so that the form may say
-  // why it stays open.
+  // Enter goes to the focused control that takes it, else presses the default button; Escape
+  // presses the cancel button, as in a dialog. While the cancel button is disabled, Escape on a
+  // modal form still asks it to close, so that the form may say why it stays open.
   void keyPressEvent(QKeyEvent* e) override {
-    bool Button::*flag = nullptr;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) flag = &Button::isDefault;
-    if (e->key() == Qt::Key_Escape) flag = &Button::isCancel;
-    Button* button = flag ? FindButton(control_, flag) : nullptr;
-    if (e->key() == Qt::Key_Escape && button && button->Visible() && !button->Enabled() &&
-        control_.IsModal() && FromUser()) {
-      control_.Close();
-      return;
-    }
-    if (!button || !button->Visible() || !FromUser()) {
+    if (!FromUser()) {
       QWidget::keyPressEvent(e);
       return;
     }
-    button->Click();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      if (!control_.PressEnter(FocusedControl())) QWidget::keyPressEvent(e);
+      return;
+    }
+    Button* button = e->key() == Qt::Key_Escape ? FindButton(control_, &Button::isCancel) : nullptr;
+    if (!button || !button->Visible()) {
+      QWidget::keyPressEvent(e);
+    } else if (!button->Enabled() && control_.IsModal()) {
+      control_.Close();
+    } else {
+      button->Click();
+    }
   }
 
  private:
@@ -870,6 +884,12 @@ class FormPeer : public Peer<QWidget, Form> {
     if (!opener || !opener->windowHandle()) return;
     winId();  // the window exists before it is shown
     windowHandle()->setTransientParent(opener->windowHandle());
+  }
+  // The control whose widget, or a part of it (a combo's line edit), has the focus.
+  Control* FocusedControl() {
+    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+      if (auto* peer = dynamic_cast<ControlPeer*>(w)) return ControlOf(control_, peer);
+    return nullptr;
   }
   static QSize ClientSize(const Form& f) {
     if (f.ClientWidth() > 0 && f.ClientHeight() > 0) return {f.ClientWidth(), f.ClientHeight()};

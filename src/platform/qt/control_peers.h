@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 #include <string_view>
 
 #include "platform/core/controls.h"
@@ -25,6 +26,9 @@ void ReleasePeers(Control& control);
 // with its modal result (Form::SetModalResult), or the application ends, which counts as
 // cancel; returns that result.
 int RunModal(Form& form);
+
+// The window type and title-bar hints of a form's window; an owned window belongs to the main one.
+Qt::WindowFlags WindowFlagsOf(const Form& form, bool owned);
 
 // The widget or menu action that shows a control, or nullptr when it has none.
 QWidget* WidgetOf(const Control& control);

@@ -116,6 +116,8 @@ bool RunFileDialog(FileDialogState& state, QFileDialog::AcceptMode mode) {
   FollowFilter(dialog, state, filters, dialog.selectedNameFilter());
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&](const QString& filter) { FollowFilter(dialog, state, filters, filter); });
+  // Without a folder here or in the preset name, Qt's dialog starts where the run's last file
+  // was chosen, as the system's dialogs do.
   if (!state.initialDir.empty()) dialog.setDirectory(QString::fromStdString(state.initialDir));
   if (!state.fileName.empty()) dialog.selectFile(QString::fromStdString(state.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

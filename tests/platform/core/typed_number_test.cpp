@@ -66,6 +66,26 @@ TEST(ReadTypedNumber, OnlySignsAndAPointMayStillBecomeANumber) {
     EXPECT_FALSE(plat::BeginsANumber(text)) << plat::Utf16ToUtf8(text);
 }
 
+// The numbers a fixed format shows whole in a field's characters, within what the field keeps.
+TEST(ShownRange, TheWidestNumbersOfTheFormatWithinWhatTheFieldKeeps) {
+  struct Case {
+    int width, decimals;
+    plat::FieldRange kept;
+    double lo, hi;
+  };
+  const Case cases[] = {
+      {5, 2, plat::kAnyNumber, -9.99, 99.99},     {7, 2, plat::kAnyNumber, -999.99, 9999.99},
+      {4, 0, plat::kAnyNumber, -999, 9999},       {1, 0, plat::kAnyNumber, 0, 9},
+      {4, 1, plat::kAnyNumber, -9.9, 99.9},       {5, 2, {-99.9, 50}, -9.99, 50},
+      {7, 2, {-100, 999.9}, -100, 999.9},
+  };
+  for (const Case& c : cases) {
+    const plat::FieldRange r = plat::ShownRange(c.width, c.decimals, c.kept);
+    EXPECT_EQ(r.lo, c.lo) << c.width << "." << c.decimals;
+    EXPECT_EQ(r.hi, c.hi) << c.width << "." << c.decimals;
+  }
+}
+
 TEST(AcceptTypedNumber, ARefusalNamesTheFieldAndLeavesTheValue) {
   testsupport::ScriptedDialogs dialogs;
   dialogs.Message(plat::kIdOk, u"「床面積」の「abc」は読み取れません。数値ではありません。")
@@ -78,7 +98,10 @@ TEST(AcceptTypedNumber, ARefusalNamesTheFieldAndLeavesTheValue) {
   EXPECT_EQ(value, 0);
   EXPECT_TRUE(plat::AcceptTypedNumber(u"床面積", u"35.2㎡", plat::kAnyNumber, value));
   EXPECT_EQ(value, 35.2);
-  EXPECT_EQ(dialogs.Messages()[0].caption, plat::kTypedNumberCaption);
+  for (const testsupport::ShownMessage& m : dialogs.Messages()) {
+    EXPECT_EQ(m.caption, plat::kTypedNumberCaption);
+    EXPECT_EQ(m.flags, plat::kMbOk | plat::kMbIconWarning) << "a refusal, not a question";
+  }
 }
 
 // Typing "12", "12m", "-", "-x" into a field that takes its number at every change.
@@ -99,6 +122,7 @@ TEST(TakeTypedNumbers, AFieldGoesBackToItsLastNumberWhenItsTextIsRefused) {
   edit.SetText(u"-x");
   EXPECT_EQ(edit.Text(), u"");
   EXPECT_EQ(stored, 0);
+  EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
 }
 
 }  // namespace

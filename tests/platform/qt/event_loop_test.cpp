@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -201,6 +204,30 @@ TEST(ModalForms, EscapeAndEnterPressTheCancelAndDefaultButtons) {
   ReleasePeers(form);
 }
 
+// Enter typed in a combo that takes it goes to the combo, not to the default button.
+TEST(ModalForms, EnterInAComboThatTakesItStaysThere) {
+  ModalForm form;
+  form.ok.isDefault = true;
+  ComboBox zoom{&form, "zoom"};
+  zoom.SetBounds(10, 50, 80, 22);
+  int entered = 0;
+  zoom.OnEnterKey = [&] { ++entered; };
+  QtDialogBackend dialogs;
+  QTimer::singleShot(0, [&] {
+    QWidget* line = static_cast<QComboBox*>(WidgetOf(zoom))->lineEdit();
+    line->setFocus();
+    QApplication::processEvents();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(line, &press);
+    EXPECT_TRUE(form.IsModal());
+    EXPECT_EQ(form.ModalResult(), kMrNone);
+    form.SetModalResult(kMrCancel);
+  });
+  EXPECT_EQ(dialogs.ShowModal(form), kMrCancel);
+  EXPECT_EQ(entered, 1);
+  ReleasePeers(form);
+}
+
 TEST(ModalForms, EscapeAsksAFormWithADisabledCancelButtonToClose) {
   ModalForm form;
   Button cancel{&form, "cancel"};
@@ -219,6 +246,35 @@ TEST(ModalForms, EscapeAsksAFormWithADisabledCancelButtonToClose) {
   EXPECT_EQ(dialogs.ShowModal(form), kMrCancel);
   EXPECT_EQ(asked, 2) << "the first Escape was refused, the second closed";
   ReleasePeers(form);
+}
+
+// The window system is told each title-bar button: a dialog gets no minimise or maximise button,
+// a window without its maximise icon none either.
+TEST(ModalForms, TheirWindowsNameTheirTitleBarButtons) {
+  ModalForm dialog, preview, main;
+  dialog.borderStyle = BorderStyle::Dialog;
+  preview.borderIcons = kBiSystemMenu | kBiMaximize;
+  struct Case {
+    const char* what;
+    const Form& form;
+    bool owned;
+    Qt::WindowType type;
+    bool minimise, maximise;
+  };
+  const Case cases[] = {
+      {"dialog", dialog, true, Qt::Dialog, false, false},
+      {"preview", preview, true, Qt::Window, false, true},
+      {"main window", main, false, Qt::Window, true, true},
+  };
+  for (const Case& c : cases) {
+    const Qt::WindowFlags flags = WindowFlagsOf(c.form, c.owned);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, c.type) << c.what;
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << c.what;
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint)) << c.what;
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.what;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise) << c.what;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise) << c.what;
+  }
 }
 
 TEST(EventLoop, RunsUntilQuitAndThenLeavesTheFormsWithoutWindows) {
@@ -257,6 +313,52 @@ TEST(FileDialogs, ANameWithoutExtensionTakesThatOfTheChosenFilter) {
     ASSERT_TRUE(dialogs.SaveFile(state));
     EXPECT_EQ(state.fileName, dir.filePath(expected).toStdString());
     EXPECT_EQ(state.filterIndex, filter);
+  }
+}
+
+// The folder an open or save dialog shows once the loop runs; closes it.
+void FolderOfOpenDialogLater(QString& folder) {
+  QTimer::singleShot(0, [&folder] {
+    auto* dialog = OpenModal<QFileDialog>();
+    if (!dialog) return;
+    folder = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+}
+
+// A dialog starts in the folder it is given, else in that of its preset file, else in that of
+// the last file chosen, never in the folder the program was started from.
+TEST(FileDialogs, StartInTheFolderOfTheFileOrOfTheLastFileChosen) {
+  QTemporaryDir current, last, given;
+  QtDialogBackend dialogs;
+  FileDialogState state;
+  state.filters = {{u"改修ファイル (*.tyc)", u"*.tyc"}};
+  state.initialDir = last.path().toStdString();
+  AcceptFileLater("chosen.tyc");
+  ASSERT_TRUE(dialogs.SaveFile(state));
+
+  struct Case {
+    const char* what;
+    std::string initialDir;
+    std::string fileName;
+    QString folder;
+  };
+  const Case cases[] = {
+      {"untitled", "", "", last.path()},
+      {"a bare name", "", "plan.tyc", last.path()},
+      {"the current file", "", current.filePath("plan.tyc").toStdString(), current.path()},
+      {"a folder given", given.path().toStdString(), "", given.path()},
+  };
+  for (const Case& c : cases) {
+    for (bool save : {false, true}) {
+      FileDialogState s = state;
+      s.initialDir = c.initialDir;
+      s.fileName = c.fileName;
+      QString folder;
+      FolderOfOpenDialogLater(folder);
+      EXPECT_FALSE(save ? dialogs.SaveFile(s) : dialogs.OpenFile(s));
+      EXPECT_EQ(folder, QDir(c.folder).absolutePath()) << c.what << (save ? " save" : " open");
+    }
   }
 }
 
