@@ -477,7 +477,9 @@ TEST_F(WallDrawing, AVerticalWallsLabelsRunUp) {
   AddWall(2, 6, 2, 2).boardLeft = 2;
   gElementMode = ModeWalls;
   for (const DisplayOp& op : Draw()) {
-    if (op.kind == DisplayOpKind::Text) EXPECT_EQ(op.font.log.escapement, 900);
+    if (op.kind == DisplayOpKind::Text) {
+      EXPECT_EQ(op.font.log.escapement, 900);
+    }
   }
 }
 

@@ -115,7 +115,9 @@ TEST_F(PrintToPdfTest, TwoSectionsMakeOneDocumentWithTheRunningHeaderOnEveryPage
     EXPECT_NEAR(header[0].yMin, top, 1.0);
     EXPECT_NEAR(header.back().xMax, headerEnd, 1.0) << "500 printer pixels from the right edge";
     EXPECT_EQ(title[0].text, titles[p].first);
-    if (titles[p].third) EXPECT_EQ(title[2].text, titles[p].third);
+    if (titles[p].third) {
+      EXPECT_EQ(title[2].text, titles[p].third);
+    }
     EXPECT_NEAR(title[0].xMin, left + titles[p].x * fit, 1.0) << p;
     EXPECT_NEAR(title[0].yMin, top + titles[p].y * fit, 1.0) << p;
   }

@@ -71,7 +71,7 @@ TEST(PlacementLimits, FourDivisionTableEveryCell) {
     for (int first = 0; first < 4; ++first)
       for (int second = 0; second < 4; ++second) {
         SCOPED_TRACE(testing::Message() << "class " << c << " ranks " << first << second);
-        HouseBuilder h = Storey(OperatingMode2004, MethodGeneral, BalanceFourDivision);
+        [[maybe_unused]] HouseBuilder h = Storey(OperatingMode2004, MethodGeneral, BalanceFourDivision);
         SetClass(c);
         // X from (ａ, ｂ), Y from (イ, ロ) with the ranks the other way round.
         SetSides(ratioOfRank[first], ratioOfRank[second], ratioOfRank[second],
@@ -91,7 +91,7 @@ TEST(PlacementLimits, SufficiencyRanksOnAndBelowTheirLimits) {
                {0.9999, 0.8}, {1.0, 0.75}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
-    HouseBuilder h = Storey(OperatingModeCity, MethodNewVerification, BalanceFourDivision);
+    [[maybe_unused]] HouseBuilder h = Storey(OperatingModeCity, MethodNewVerification, BalanceFourDivision);
     SetClass(FloorSpecI);
     SetSides(c.r, 0.5, 0.5, c.r);
     ComputeFloorRigidity();
@@ -108,7 +108,7 @@ TEST(PlacementLimits, EccentricityBandsOfEveryClass) {
       const int band = static_cast<int>(bandValue);
       SCOPED_TRACE(testing::Message() << "class " << c << " Re " << re);
       // The general method of the city edition: the factor itself.
-      HouseBuilder h = Storey(OperatingModeCity, MethodGeneral, BalanceEccentricity);
+      [[maybe_unused]] HouseBuilder h = Storey(OperatingModeCity, MethodGeneral, BalanceEccentricity);
       SetClass(c);
       for (int s = 0; s < kLoadingStates; ++s)
         gWallTotals21[0][0][s] = gWallTotals22[0][0][s] = re;

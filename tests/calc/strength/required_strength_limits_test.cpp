@@ -333,7 +333,9 @@ TEST(RequiredStrength, MixedStructureOfEachKind) {
                   1e-9);
       if (mixed == 0) timberQr = gStoreyLoad31[0][0];
       EXPECT_GT(gStoreyLoad31[0][0], 0.0);
-      if (mixed != 0) EXPECT_NEAR(gStoreyLoad31[0][0], 1.2 * timberQr, 1e-9);
+      if (mixed != 0) {
+        EXPECT_NEAR(gStoreyLoad31[0][0], 1.2 * timberQr, 1e-9);
+      }
     }
   }
 }

@@ -108,7 +108,9 @@ TEST(WallStrengthLimits, OpeningCodesByRunAndTheirFactors) {
       const WallResult& r = gWallResults[0][0][1];
       EXPECT_EQ(r.wallTypeCode, code);
       EXPECT_EQ(r.openingFactor, kFactorA[c.code]);
-      if (reduced) EXPECT_NEAR(r.runLength, c.run, 1e-12);
+      if (reduced) {
+        EXPECT_NEAR(r.runLength, c.run, 1e-12);
+      }
       // National, precise method: factor B per metre of run for the reduced codes.
       gOperatingMode = OperatingModeNational;
       h.Recompute();
