@@ -12,6 +12,9 @@ namespace {
 // Shown upwards for Y: the dialog's value of offset `which` is its stored value, negated for Y.
 double ShownSign(int which) { return which % 2 == 1 ? -1.0 : 1.0; }
 
+// What a field shows whole as "%7.3f".
+const plat::FieldRange kOffsetField = plat::ShownRange(7, 3, kSevenCharacterField);
+
 }  // namespace
 
 TDsenoffDlg::TDsenoffDlg() : Form("DsenoffDlg") {
@@ -31,7 +34,7 @@ TDsenoffDlg::TDsenoffDlg() : Form("DsenoffDlg") {
       combo.dropDownCount = 11;
       // Taken as typed: キャンセル does not take a value back.
       plat::TakeTypedNumbers(combo, std::u16string(captions[end]) + u" " + (axis == 0 ? u"Ｘ座標" : u"Ｙ座標"),
-                             kSevenCharacterField,
+                             kOffsetField,
                              [which](double v) { gNewLineOffsets[which] = ShownSign(which) * v; });
     }
   }

@@ -20,6 +20,10 @@ namespace {
 
 constexpr std::u16string_view kSlopeHint = u"荷重拾い時の際は、屋根及び軒庇の勾配も要設定";
 
+// What the fields show whole: the weight "%6.0f", the slope and the height "%6.2f".
+const plat::FieldRange kWeightField = plat::ShownRange(6, 0, kSevenCharacterField);
+const plat::FieldRange kSlopeAndHeightField = plat::ShownRange(6, 2, kSevenCharacterField);
+
 }  // namespace
 
 TDyagiriDlg::TDyagiriDlg() : Form("DyagiriDlg") {
@@ -63,11 +67,11 @@ TDyagiriDlg::TDyagiriDlg() : Form("DyagiriDlg") {
   Romosa1.OnClick = [] { gNewGableWeight = GableLight; };
   Romosa2.OnClick = [] { gNewGableWeight = GableHeavy; };
   Romosa0.OnClick = [] { gNewGableWeight = GableIndividual; };
-  plat::TakeTypedNumbers(Comosa, u"矢切壁の重さ", kSevenCharacterField,
+  plat::TakeTypedNumbers(Comosa, u"矢切壁の重さ", kWeightField,
                          [](double v) { gNewGableUnitWeight = v; });
-  plat::TakeTypedNumbers(Ckoubai, u"勾配", kSevenCharacterField,
+  plat::TakeTypedNumbers(Ckoubai, u"勾配", kSlopeAndHeightField,
                          [](double v) { gNewGableSlope = v; });
-  plat::TakeTypedNumbers(Ctakasa, u"高さ", kSevenCharacterField,
+  plat::TakeTypedNumbers(Ctakasa, u"高さ", kSlopeAndHeightField,
                          [](double v) { gNewGableHeight = v; });
   // The window has nothing else that would repaint it: it shows the settings when it is shown.
   OnShow = [this] { FormPaint(); };

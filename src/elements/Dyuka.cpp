@@ -27,6 +27,10 @@ RoofFloorSettings NewRoofFloorSettings() {
 
 namespace {
 
+// What the fields show whole: the loads "%6d", the slope "%6.2f".
+const plat::FieldRange kLoadField = plat::ShownRange(6, 0, kSevenCharacterField);
+const plat::FieldRange kSlopeField = plat::ShownRange(6, 2, kSevenCharacterField);
+
 // The class radio of a label class (個別荷重 0, 軽い 1, 重い 2, 非常に重い 3, none 4) as a
 // RoofFloorWeightClass.
 int WeightClassOfLabelClass(int labelClass) {
@@ -43,13 +47,13 @@ TDyukaDlg::TDyukaDlg() : Form("DyukaDlg") {
   c.Rsankaku.OnClick = [this] { RsankakuClick(); };
   c.Cshiyou.OnChange = [this] { CshiyouChange(); };
   c.Cgaishu.OnClick = [this] { CgaishuClick(); };
-  plat::TakeTypedNumbers(c.Ekaju, u"積載荷重", kSevenCharacterField,
+  plat::TakeTypedNumbers(c.Ekaju, u"積載荷重", kLoadField,
                          [](double v) { gNewRoofFloorLiveLoad = v; });
-  plat::TakeTypedNumbers(c.Etsuika, u"追加荷重", kSevenCharacterField,
+  plat::TakeTypedNumbers(c.Etsuika, u"追加荷重", kLoadField,
                          [](double v) { gNewRoofFloorExtraLoad = v; });
   plat::TakeTypedNumbers(c.Eomosa, u"重さ（固定荷重）", kSevenCharacterField,
                          [](double v) { gNewRoofFloorUnitWeight = v; });
-  plat::TakeTypedNumbers(c.Ckoubai, u"勾配", kSevenCharacterField,
+  plat::TakeTypedNumbers(c.Ckoubai, u"勾配", kSlopeField,
                          [](double v) { gNewRoofFloorSlope = v; });
   for (int weightClass = RoofFloorLight; weightClass <= RoofFloorIndividual; ++weightClass)
     c.WeightRadio(weightClass).OnClick = [this, weightClass] { RomosaClick(weightClass); };

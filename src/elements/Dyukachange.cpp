@@ -14,6 +14,14 @@ int gRoofFloorDialogResult = RoofFloorDialogSet;
 int gRoofFloorDialogShape = 0;
 RoofFloorSettings gRoofFloorEdit = {};
 
+namespace {
+
+// What the fields show whole: the loads "%5.0f", the slope "%5.2f".
+const plat::FieldRange kLoadField = plat::ShownRange(5, 0, kSevenCharacterField);
+const plat::FieldRange kSlopeField = plat::ShownRange(5, 2, kSevenCharacterField);
+
+}  // namespace
+
 TDyukachangeDlg::TDyukachangeDlg() : Form("DyukachangeDlg") {
   FrameDialog(*this, u"屋根床等の変更", 557, 96);
   area.GroupBox1.SetEnabled(false);
@@ -52,12 +60,10 @@ void TDyukachangeDlg::FormShow() {
 void TDyukachangeDlg::OKBtnClick() {
   // Every typed number is read before anything changes: a refused one keeps the dialog open.
   double liveLoad = 0, unitWeight = 0, slope = 0, extraLoad = 0;
-  if (!plat::AcceptTypedNumber(u"積載荷重", area.Ekaju.Text(), kSevenCharacterField, liveLoad) ||
-      !plat::AcceptTypedNumber(u"重さ（固定荷重）", area.Eomosa.Text(), kSevenCharacterField,
-                               unitWeight) ||
-      !plat::AcceptTypedNumber(u"勾配", area.Ckoubai.Text(), kSevenCharacterField, slope) ||
-      !plat::AcceptTypedNumber(u"追加荷重", area.Etsuika.Text(), kSevenCharacterField,
-                               extraLoad)) {
+  if (!plat::AcceptTypedNumber(u"積載荷重", area.Ekaju.Text(), kLoadField, liveLoad) ||
+      !plat::AcceptTypedNumber(u"重さ（固定荷重）", area.Eomosa.Text(), kLoadField, unitWeight) ||
+      !plat::AcceptTypedNumber(u"勾配", area.Ckoubai.Text(), kSlopeField, slope) ||
+      !plat::AcceptTypedNumber(u"追加荷重", area.Etsuika.Text(), kLoadField, extraLoad)) {
     SetModalResult(plat::kMrNone);
     return;
   }

@@ -21,21 +21,29 @@ void ShowNumber(plat::Edit& edit, std::u16string_view format, double value) {
   edit.SetText(plat::FormatW(format, value));
 }
 
-// The number edits, with the names their refusals give and the fields they set.
+// What the edits show whole: lengths and heights "%5.2f", the weight "%5.0f".
+const plat::FieldRange kLengthField = plat::ShownRange(5, 2, kSevenCharacterField);
+const plat::FieldRange kWeightField = plat::ShownRange(5, 0, kSevenCharacterField);
+
+// The number edits, with the names their refusals give, their ranges and the fields they set.
 struct WallNumber {
   plat::Edit WallSettingsControls::*edit;
   std::u16string_view name;
+  const plat::FieldRange& range;
   double WallRecord::*field;
 };
 const WallNumber kWallNumbers[] = {
-    {&WallSettingsControls::Ehidari, u"袖壁 始点側", &WallRecord::wingStart},
-    {&WallSettingsControls::Emigi, u"袖壁 終点側", &WallRecord::wingEnd},
-    {&WallSettingsControls::Etakasa, u"壁の高さ", &WallRecord::wallHeight},
-    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", &WallRecord::braceHeight},
-    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", &WallRecord::clayHeight},
-    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", &WallRecord::boardLeftHeight},
-    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", &WallRecord::boardRightHeight},
-    {&WallSettingsControls::Eomosa, u"壁の重さ", &WallRecord::unitWeight},
+    {&WallSettingsControls::Ehidari, u"袖壁 始点側", kLengthField, &WallRecord::wingStart},
+    {&WallSettingsControls::Emigi, u"袖壁 終点側", kLengthField, &WallRecord::wingEnd},
+    {&WallSettingsControls::Etakasa, u"壁の高さ", kLengthField, &WallRecord::wallHeight},
+    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", kLengthField, &WallRecord::braceHeight},
+    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", kLengthField,
+     &WallRecord::clayHeight},
+    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", kLengthField,
+     &WallRecord::boardLeftHeight},
+    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", kLengthField,
+     &WallRecord::boardRightHeight},
+    {&WallSettingsControls::Eomosa, u"壁の重さ", kWeightField, &WallRecord::unitWeight},
 };
 
 }  // namespace
@@ -43,7 +51,7 @@ const WallNumber kWallNumbers[] = {
 bool WallSettingsControls::NumbersAccepted() {
   for (const WallNumber& n : kWallNumbers) {
     double value = 0;
-    if (!plat::AcceptTypedNumber(n.name, (this->*n.edit).Text(), kSevenCharacterField, value))
+    if (!plat::AcceptTypedNumber(n.name, (this->*n.edit).Text(), n.range, value))
       return false;
   }
   return true;
@@ -51,7 +59,7 @@ bool WallSettingsControls::NumbersAccepted() {
 
 void WallSettingsControls::TakeNumbersInto(WallRecord& w) {
   for (const WallNumber& n : kWallNumbers) {
-    plat::TakeTypedNumbers(this->*n.edit, std::u16string(n.name), kSevenCharacterField,
+    plat::TakeTypedNumbers(this->*n.edit, std::u16string(n.name), n.range,
                            [&w, field = n.field](double v) { w.*field = v; });
   }
 }
@@ -302,7 +310,7 @@ void WallSettingsControls::ReadWall(WallRecord& w) {
   // A number the edit does not hold keeps the value the wall had.
   for (const WallNumber& n : kWallNumbers) {
     const plat::TypedNumber typed =
-        plat::ReadTypedNumber((this->*n.edit).Text(), kSevenCharacterField);
+        plat::ReadTypedNumber((this->*n.edit).Text(), n.range);
     if (!typed.Refused()) w.*n.field = typed.value;
   }
 }

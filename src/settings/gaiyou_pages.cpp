@@ -22,7 +22,9 @@ constexpr int kGap = 6;        // between groups
 constexpr plat::Color kRed = 0x0000FF;
 constexpr plat::Color kGreen = 0xC0FFC0;  // the legend's 緑の項目: they feed the deterioration
 constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they feed the calculation
-constexpr plat::FieldRange kUnitLoadField{-9999, 99999};  // "%5.0f" in the project file
+// What a typed number's field shows whole ("%4.0f", "%6.3f") within what the project file keeps.
+const plat::FieldRange kUnitLoadField = plat::ShownRange(4, 0, {-9999, 99999});
+const plat::FieldRange kStoreyHeightField = plat::ShownRange(6, 3, plat::kThousandthsField);
 
 // The width a caption takes in the interface font: full-width characters take the font's size,
 // the others about half of it.
@@ -287,6 +289,7 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
     auto& caption = Text(heights, 8, y + 3, heightCaptions[floor], 62);
     d.storeyHeights[plan][floor] =
         Number(heights, 70, y, 56, u"階高（" + planName[plan] + u"）：" + heightCaptions[floor]);
+    d.storeyHeights[plan][floor]->range = kStoreyHeightField;
     auto& unit = Text(heights, 130, y + 3, u"ｍ", 14);
     if (floor > 0) {
       d.upperFloorInputs[plan][floor - 1].insert(

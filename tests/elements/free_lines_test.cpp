@@ -88,6 +88,24 @@ TEST_F(FreeLinesTest, ADialogShownAgainShowsTheValuesTyped) {
   EXPECT_EQ(DsenoffDlg->Cox1.Text(), u"0.5m");
 }
 
+// An offset shows as "%7.3f" (-99.999 .. 999.999): a number on either limit is taken, one past it
+// refused with the field named, and the field goes back to its last number (the second end's Y
+// is stored negated).
+TEST_F(FreeLinesTest, AnOffsetItsFieldCannotShowWholeIsRefused) {
+  plat::ComboBox& y2 = DsenoffDlg->Coy2;
+  for (std::u16string_view taken : {u"-99.999", u"999.999"}) {
+    y2.SetText(taken);
+    EXPECT_EQ(gNewLineOffsets[3], -std::stod(testsupport::ToUtf8(std::u16string(taken))));
+  }
+  for (std::u16string_view refused : {u"1000", u"-100"}) {
+    dialogs.Message(plat::kIdOk, u"「２点目オフセット Ｙ座標」の「" + std::u16string(refused) +
+                                     u"」は読み取れません。入力できる数値の範囲を超えています。");
+    y2.SetText(refused);
+    EXPECT_EQ(gNewLineOffsets[3], -999.999);
+    EXPECT_EQ(y2.Text(), u"999.999");
+  }
+}
+
 TEST_F(FreeLinesTest, OffsetsBeyondAMetreAskFirst) {
   struct Case {
     double offset;

@@ -106,14 +106,30 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     double value;
   };
   for (const Case& t : {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"600N", 600},
-                        Case{u"", 0}, Case{u"９９９９９９９", 9999999}}) {
+                        Case{u"", 0}, Case{u"９９９９９９", 999999}, Case{u"-99999", -99999}}) {
     SCOPED_TRACE(ToUtf8(t.text));
     c.Ekaju.SetText(t.text);
     EXPECT_EQ(gNewRoofFloorLiveLoad, t.value);
   }
-  // Refused, with the field named: the field goes back to its last number.
+  // Refused, with the field named: the field goes back to its last number. The loads show as
+  // "%6d" (-99999 .. 999999), the slope as "%6.2f" (-99.99 .. 999.99).
+  for (std::u16string_view refused : {u"1000000", u"-100000"}) {
+    dialogs.Message(plat::kIdOk, u"「積載荷重」の「" + std::u16string(refused) +
+                                     u"」は読み取れません。入力できる数値の範囲を超えています。");
+    c.Ekaju.SetText(refused);
+    EXPECT_EQ(gNewRoofFloorLiveLoad, -99999);
+  }
+  c.Etsuika.SetText(u"999999");
+  EXPECT_EQ(gNewRoofFloorExtraLoad, 999999);
+  dialogs.Message(plat::kIdOk, u"「追加荷重」の「1000000」は読み取れません。入力できる");
+  c.Etsuika.SetText(u"1000000");
+  EXPECT_EQ(gNewRoofFloorExtraLoad, 999999);
+  for (std::u16string_view taken : {u"999.99", u"-99.99"}) {
+    c.Ckoubai.SetText(taken);
+    EXPECT_EQ(gNewRoofFloorSlope, std::stod(ToUtf8(std::u16string(taken))));
+  }
   c.Ckoubai.SetText(u"0.3");
-  for (std::u16string_view refused : {u"abc", u"1e9"}) {
+  for (std::u16string_view refused : {u"abc", u"1e9", u"1000", u"-100"}) {
     dialogs.Message(plat::kIdOk, u"「勾配」の「" + std::u16string(refused) + u"」は読み取れません。");
     c.Ckoubai.SetText(refused);
     EXPECT_EQ(gNewRoofFloorSlope, 0.3);
@@ -183,6 +199,62 @@ TEST_F(RoofFloorChangeDialog, ALoadThatIsNoNumberKeepsTheDialogOpenAndTakesNoSna
   EditRoofFloorRect(1, 1, 4, 3);
   EXPECT_EQ(Snapshots(), 1);
   EXPECT_EQ(Rect(0).extraLoad, 0.0);
+}
+
+// Types a text into one of the number controls, an edit or a combo box.
+template <auto control>
+void TypeInto(RoofFloorControls& c, const std::u16string& text) {
+  (c.*control).SetText(text);
+}
+
+// The change dialog shows the loads as "%5.0f" (-9999 .. 99999) and the slope as "%5.2f"
+// (-9.99 .. 99.99): a number on either limit is taken, one past it refused with the field named.
+TEST_F(RoofFloorChangeDialog, ANumberItsFieldCannotShowWholeIsRefused) {
+  ASSERT_EQ(EditRoofFloorRect(1, 1, 4, 3), 1);
+  using Field = double RoofFloorSettings::*;
+  const struct {
+    void (*type)(RoofFloorControls&, const std::u16string&);
+    std::u16string field;
+    Field stored;
+    std::u16string text;
+    bool taken;
+  } cases[] = {
+      {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
+       u"99999", true},
+      {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
+       u"100000", false},
+      {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
+       u"-9999", true},
+      {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
+       u"-10000", false},
+      {&TypeInto<&RoofFloorControls::Eomosa>, u"重さ（固定荷重）", &RoofFloorSettings::unitWeight,
+       u"100000", false},
+      {&TypeInto<&RoofFloorControls::Etsuika>, u"追加荷重", &RoofFloorSettings::extraLoad,
+       u"100000", false},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"99.99", true},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"100", false},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-9.99", true},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-10", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.field + u" " + c.text));
+    dialogs.Modal("DyukachangeDlg", [&c](plat::Form&) {
+      TDyukachangeDlg& d = *DyukachangeDlg;
+      c.type(d.area, c.text);
+      d.OKBtn.Click();
+      EXPECT_EQ(d.ModalResult(), c.taken ? plat::kMrOk : plat::kMrNone) << "open after a refusal";
+      if (!c.taken) {
+        c.type(d.area, u"2");
+        d.OKBtn.Click();
+      }
+    });
+    if (!c.taken) {
+      dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + c.text +
+                                       u"」は読み取れません。入力できる数値の範囲を超えています。");
+    }
+    EditRoofFloorRect(1, 1, 4, 3);
+    EXPECT_EQ(gRoofFloorEdit.*c.stored, c.taken ? std::stod(ToUtf8(c.text)) : 2);
+  }
 }
 
 TEST_F(RoofFloorChangeDialog, UntouchedSettingsKeepTheType) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "area_fixture.h"
@@ -150,6 +151,38 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
   dialogs.Message(plat::kIdOk, u"入力数が上限に達しています");
   EXPECT_EQ(EditGable(10, 10, 12, 10), 0);
   EXPECT_EQ(Snapshots(), 3);
+}
+
+// The tool window shows the weight as "%6.0f" (-99999 .. 999999), the slope and the height as
+// "%6.2f" (-99.99 .. 999.99): a number on either limit is taken, one past it refused with the
+// field named, and the field goes back to its last number.
+TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
+  struct Case {
+    plat::ComboBox* combo;
+    std::u16string field;
+    double* stored;
+    std::u16string lo, hi, belowLo, aboveHi;
+  };
+  const Case cases[] = {
+      {&DyagiriDlg->Comosa, u"矢切壁の重さ", &gNewGableUnitWeight, u"-99999", u"999999",
+       u"-100000", u"1000000"},
+      {&DyagiriDlg->Ckoubai, u"勾配", &gNewGableSlope, u"-99.99", u"999.99", u"-100", u"1000"},
+      {&DyagiriDlg->Ctakasa, u"高さ", &gNewGableHeight, u"-99.99", u"999.99", u"-100", u"1000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.field));
+    c.combo->SetText(c.lo);
+    EXPECT_EQ(*c.stored, std::stod(ToUtf8(c.lo)));
+    c.combo->SetText(c.hi);
+    EXPECT_EQ(*c.stored, std::stod(ToUtf8(c.hi)));
+    for (const std::u16string& refused : {c.belowLo, c.aboveHi}) {
+      dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + refused +
+                                       u"」は読み取れません。入力できる数値の範囲を超えています。");
+      c.combo->SetText(refused);
+      EXPECT_EQ(*c.stored, std::stod(ToUtf8(c.hi)));
+      EXPECT_EQ(c.combo->Text(), c.hi);
+    }
+  }
 }
 
 TEST_F(Gables, AreDrawnAsABandOfAModuleNinthAndLabelledInTheirMode) {

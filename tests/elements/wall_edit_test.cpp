@@ -74,6 +74,66 @@ TEST_F(WallEdit, AHeightThatIsNoNumberKeepsTheChangeDialogOpen) {
   EXPECT_DOUBLE_EQ(gWalls[0][0][0].wallHeight, 2.5);
 }
 
+// Lengths and heights show as "%5.2f" (-9.99 .. 99.99), the weight as "%5.0f" (-9999 .. 99999):
+// a number on either limit is taken, one past it refused with the field named, the dialog open.
+TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
+  ColumnsAt({{2, 2}, {6, 2}});
+  ASSERT_EQ(EditWallSegment(2, 2, 6, 2), 1);
+  using Edit = plat::Edit TDkabeChangeDlg::*;
+  const struct {
+    Edit edit;
+    std::u16string field;
+    double WallRecord::*stored;
+    std::u16string text;
+    bool taken;
+  } cases[] = {
+      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"99.99", true},
+      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"100", false},
+      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"-9.99", true},
+      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"-10", false},
+      {&TDkabeChangeDlg::Ehidari, u"袖壁 始点側", &WallRecord::wingStart, u"99.99", true},
+      {&TDkabeChangeDlg::Ehidari, u"袖壁 始点側", &WallRecord::wingStart, u"100", false},
+      {&TDkabeChangeDlg::Erdtakasa, u"右下面材の面材高さ", &WallRecord::boardRightHeight,
+       u"100", false},
+      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"99999", true},
+      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"100000", false},
+      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"-9999", true},
+      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"-10000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testsupport::ToUtf8(c.field + u" " + c.text));
+    gWalls[0][0][0].*c.stored = 1;
+    dialogs.Modal("DkabeChangeDlg", [&c](plat::Form& f) {
+      auto& d = static_cast<TDkabeChangeDlg&>(f);
+      (d.*c.edit).SetText(c.text);
+      d.OKBtn.Click();
+      EXPECT_EQ(d.ModalResult(), c.taken ? plat::kMrOk : plat::kMrNone) << "open after a refusal";
+      if (!c.taken) {
+        (d.*c.edit).SetText(u"2");
+        d.OKBtn.Click();
+      }
+    });
+    if (!c.taken) {
+      dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + c.text +
+                                       u"」は読み取れません。入力できる数値の範囲を超えています。");
+    }
+    EditWallSegment(2, 2, 6, 2);
+    EXPECT_EQ(gWalls[0][0][0].*c.stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 2);
+  }
+}
+
+// The tool window takes its numbers as they are typed: one past the limit is refused at once
+// and the field goes back to its last number.
+TEST_F(WallEdit, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
+  TDkabeDlg& t = *DkabeDlg;
+  t.Etakasa.SetText(u"99.99");
+  EXPECT_EQ(gNewWall.wallHeight, 99.99);
+  dialogs.Message(plat::kIdOk, u"「壁の高さ」の「100」は読み取れません。入力できる数値の範囲を超えています。");
+  t.Etakasa.SetText(u"100");
+  EXPECT_EQ(gNewWall.wallHeight, 99.99);
+  EXPECT_EQ(t.Etakasa.Text(), u"99.99");
+}
+
 TEST_F(WallEdit, TheSamePointAndAWallOfNoLengthStoreNothing) {
   EXPECT_EQ(EditWallSegment(3, 3, 3, 3), 0);
   gGridX[4] = gGridX[3];  // two lines at one position

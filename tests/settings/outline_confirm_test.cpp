@@ -276,6 +276,46 @@ TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
   }
 }
 
+// A storey height shows as "%6.3f" (-9.999 .. 99.999) and a unit load as "%4.0f" (-999 .. 9999):
+// a number on either limit is taken, one past it refused with the field named, the dialog open.
+TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
+  const auto height = [](TgaiyouDlg& d) { return d.storeyHeights[1][0]->edit; };
+  const auto load = [](TgaiyouDlg& d) { return d.unitLoads[2][1]->edit; };
+  const std::u16string heightName = u"階高（改修案１）：１階階高";
+  const std::u16string loadName = u"各部位の荷重：屋根 重い";
+  const struct {
+    bool isHeight;
+    std::u16string text;
+    bool taken;
+  } cases[] = {
+      {true, u"99.999", true},  {true, u"100", false},   {true, u"-9.999", true},
+      {true, u"-10", false},    {false, u"9999", true},  {false, u"10000", false},
+      {false, u"-999", true},   {false, u"-1000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testsupport::ToUtf8(c.text));
+    double& stored = c.isHeight ? gStoreyHeights[1][0] : gUnitLoads[2][1];
+    stored = 7;
+    dialogs.Modal("gaiyouDlg", [&](plat::Form& f) {
+      auto& d = static_cast<TgaiyouDlg&>(f);
+      plat::Edit* edit = c.isHeight ? height(d) : load(d);
+      edit->SetText(c.text);
+      d.OKBtn.Click();
+      EXPECT_EQ(d.ModalResult(), c.taken ? plat::kMrOk : plat::kMrNone) << "open after a refusal";
+      if (!c.taken) {
+        edit->SetText(u"8");
+        d.OKBtn.Click();
+      }
+    });
+    if (!c.taken) {
+      dialogs.Message(plat::kIdOk, u"「" + (c.isHeight ? heightName : loadName) + u"」の「" +
+                                       c.text + u"」は読み取れません。入力できる数値の範囲を超えています。");
+    }
+    dialog->ShowModal();
+    EXPECT_EQ(stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 8);
+  }
+}
+
 TEST_F(OutlineDialogTest, ANumberLeftAloneKeepsItsWholeValue) {
   gStoreyHeights[2][1] = 2.654321;
   gUnitLoads[1][2] = 600.4;
