@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "../strength/house_builder.h"
+#include "calc/evaluation/above_below_ratios.h"
 #include "app/column_order.h"
 #include "calc/evaluation/evaluation_steps.h"
 #include "calc/evaluation/upper_structure_score.h"
@@ -432,6 +433,149 @@ TEST(ColumnLimits, SecondTransferStopsBelowTheCount) {
   for (int z = 0; z < 7; ++z) EXPECT_NEAR(ground.Pw3Y[z], 1.0 + z, kTol) << z;
   EXPECT_EQ(ground.Pw3Y[7], 0.0);
   EXPECT_EQ(ground.TopNo[7], -1);
+}
+
+// The ratios of the hidden group on storey 2 of plan 0 (storey 1 when `storeys` is 1).
+HouseBuilder RatioStoreys(int storeys = 2) {
+  HouseBuilder h(storeys);
+  gCurrentFloor = storeys - 1;
+  gResultPanelSwitch = 0;
+  return h;
+}
+
+TEST(RatioLimits, ColumnOnAColumnByTheRemainderOfItsNodeCode) {
+  // One column above at (2, 2); the node code below at that point decides, sign kept.
+  struct Case {
+    int code;
+    double ratio;
+  } cases[] = {{0, 0},    {1, 100},  {15, 100},  {16, 0},   {17, 100},
+               {32, 0},   {-1, 100}, {-16, 0},   {-17, 100}, {-32, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    HouseBuilder h = RatioStoreys();
+    h.Column(1, 2, 2).Column(0, 2, 2);
+    gGridNodeCodes[0][0][2][2] = c.code;
+    EXPECT_NEAR(ComputeAboveBelowRatios().column, c.ratio, kTol);
+  }
+  // A storey without columns, and the ground storey, keep 100 %.
+  HouseBuilder h = RatioStoreys();
+  EXPECT_EQ(ComputeAboveBelowRatios().column, 100.0);
+  h.Column(0, 2, 2);
+  gCurrentFloor = 0;
+  EXPECT_EQ(ComputeAboveBelowRatios().column, 100.0);
+}
+
+TEST(RatioLimits, WallCarriedOnlyWithinThePieceBelow) {
+  // One wall below, one above: carried (100 %) or not (0 %).
+  struct Case {
+    const char* what;
+    int below[4], above[4];
+    double ratio;
+  } cases[] = {
+      {"horizontal: the same ends", {0, 0, 4, 0}, {0, 0, 4, 0}, 100},
+      {"horizontal: ends swapped", {0, 0, 4, 0}, {4, 0, 0, 0}, 100},
+      {"horizontal: within", {0, 0, 4, 0}, {1, 0, 3, 0}, 100},
+      {"horizontal: one line beyond", {0, 0, 4, 0}, {3, 0, 5, 0}, 0},
+      {"horizontal: one line before", {1, 0, 4, 0}, {0, 0, 2, 0}, 0},
+      {"horizontal: another Y line", {0, 0, 4, 0}, {0, 1, 4, 1}, 0},
+      {"vertical: the same ends", {2, 0, 2, 4}, {2, 0, 2, 4}, 100},
+      {"vertical: within", {2, 0, 2, 4}, {2, 1, 2, 3}, 100},
+      {"vertical: one line beyond", {2, 0, 2, 4}, {2, 4, 2, 5}, 0},
+      {"vertical: another X line", {2, 0, 2, 4}, {3, 0, 3, 4}, 0},
+      {"slanted: within", {0, 0, 4, 4}, {1, 1, 3, 3}, 100},
+      {"slanted: the same ends", {0, 0, 4, 4}, {0, 0, 4, 4}, 100},
+      {"slanted: one line beyond", {0, 0, 4, 4}, {1, 1, 5, 5}, 0},
+      {"slanted: a parallel line", {0, 0, 4, 4}, {0, 1, 3, 4}, 0},
+      {"a horizontal wall over a vertical one", {2, 0, 2, 4}, {0, 2, 4, 2}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h = RatioStoreys();
+    h.Wall(0, c.below[0], c.below[1], c.below[2], c.below[3]);
+    h.Wall(1, c.above[0], c.above[1], c.above[2], c.above[3]);
+    EXPECT_NEAR(ComputeAboveBelowRatios().wall, c.ratio, kTol);
+  }
+}
+
+TEST(RatioLimits, SlantedPieceOnItsLineWithinTheTolerance) {
+  // Below (0,0)-(4,4), above (1,1)-(3,3). X line 4 moved by d puts the piece's far end 2·d m²
+  // off the wall's line: within 1e-7 it still carries the wall.
+  struct Case {
+    double d, ratio;
+  } cases[] = {{0.4e-7, 100}, {0.6e-7, 0}, {-0.4e-7, 100}, {-0.6e-7, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    HouseBuilder h = RatioStoreys();
+    h.Wall(0, 0, 0, 4, 4).Wall(1, 1, 1, 3, 3);
+    gGridX[4] = 4 + c.d;
+    EXPECT_NEAR(ComputeAboveBelowRatios().wall, c.ratio, kTol);
+  }
+}
+
+TEST(RatioLimits, PiecesBelowMergedBeforeTheyCarry) {
+  struct Case {
+    const char* what;
+    int below[2][4], above[4];
+    double ratio;
+  } cases[] = {
+      {"overlapping pieces cancel where they overlap: the overlap",
+       {{0, 0, 4, 0}, {2, 0, 6, 0}}, {2, 0, 4, 0}, 0},
+      {"overlapping pieces cancel where they overlap: what is left",
+       {{0, 0, 4, 0}, {2, 0, 6, 0}}, {4, 0, 6, 0}, 100},
+      {"touching vertical pieces join", {{2, 0, 2, 2}, {2, 2, 2, 5}}, {2, 1, 2, 4}, 100},
+      {"two equal pieces cancel", {{2, 0, 2, 4}, {2, 0, 2, 4}}, {2, 1, 2, 3}, 0},
+      {"touching slanted pieces stay apart", {{0, 0, 2, 2}, {2, 2, 4, 4}}, {1, 1, 3, 3}, 0},
+      {"a slanted wall on one of two pieces", {{0, 0, 2, 2}, {2, 2, 4, 4}}, {3, 3, 4, 4}, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h = RatioStoreys();
+    for (const auto& b : c.below) h.Wall(0, b[0], b[1], b[2], b[3]);
+    h.Wall(1, c.above[0], c.above[1], c.above[2], c.above[3]);
+    EXPECT_NEAR(ComputeAboveBelowRatios().wall, c.ratio, kTol);
+  }
+}
+
+TEST(RatioLimits, CodeFourteenCountsOnlyWithTheSwitch) {
+  const auto code = [](int opening) { return [opening](WallRecord& w) { w.opening = opening; }; };
+  struct Case {
+    const char* what;
+    int belowCode, aboveCode, switchOn;
+    double wall, partition;
+  } cases[] = {
+      // Below (0,0)-(4,0); above (0,0)-(4,0) with code 0 and (0,2)-(2,2) with aboveCode.
+      {"13 counts", 0, 13, 0, 4.0 / 6 * 100, 2.0 / 4 * 100},
+      {"14 without the switch is left out", 0, 14, 0, 100, 0},
+      {"14 with the switch counts", 0, 14, 1, 4.0 / 6 * 100, 2.0 / 4 * 100},
+      {"15 counts", 0, 15, 0, 4.0 / 6 * 100, 2.0 / 4 * 100},
+      {"6 is an outer wall", 0, 6, 0, 4.0 / 6 * 100, 0},
+      {"7 is a partition", 0, 7, 0, 4.0 / 6 * 100, 2.0 / 4 * 100},
+      {"a code-14 wall below carries nothing", 14, 6, 0, 0, 0},
+      {"a code-14 wall below carries with the switch", 14, 6, 1, 4.0 / 6 * 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h = RatioStoreys();
+    gResultPanelSwitch = c.switchOn;
+    h.Wall(0, 0, 0, 4, 0, code(c.belowCode));
+    h.Wall(1, 0, 0, 4, 0).Wall(1, 0, 2, 2, 2, code(c.aboveCode));
+    const AboveBelowRatios r = ComputeAboveBelowRatios();
+    EXPECT_NEAR(r.wall, c.wall, kTol);
+    EXPECT_NEAR(r.partition, c.partition, kTol);
+  }
+  // Every wall above left out: no length at all gives 0 %; no walls at all keeps 100 %.
+  HouseBuilder h = RatioStoreys();
+  h.Wall(0, 0, 0, 4, 0).Wall(1, 0, 0, 4, 0, code(14));
+  EXPECT_EQ(ComputeAboveBelowRatios().wall, 0.0);
+  gWallCount[0][1] = 0;
+  EXPECT_EQ(ComputeAboveBelowRatios().wall, 100.0);
+  // Only partitions: no outer wall to compare with keeps 100 %; any storey has the ratio.
+  HouseBuilder one = RatioStoreys(1);
+  one.Wall(0, 0, 0, 4, 0, code(7));
+  EXPECT_EQ(ComputeAboveBelowRatios().partition, 100.0);
+  one.Wall(0, 0, 2, 2, 2, code(6));
+  EXPECT_NEAR(ComputeAboveBelowRatios().partition, 200.0, kTol);
+  gResultPanelSwitch = 0;
 }
 
 }  // namespace

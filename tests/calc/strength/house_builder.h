@@ -7,6 +7,7 @@
 
 #include "editor/grid_lines.h"
 #include "app/main_steps.h"
+#include "model/catalogue_tables.h"
 #include "model/deterioration.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -141,6 +142,21 @@ class HouseBuilder {
 };
 
 constexpr int kBoardP1 = 3;  // board row: 5.2 kN/m, stiffness 860, multiplier 2.5
+constexpr int kUserBoard = 34;  // board row その他1, blank until a test gives it a value
+
+// A user board row with a strength of the test's choosing, blank again afterwards.
+class UserBoard {
+ public:
+  explicit UserBoard(double strength) {
+    saved_ = gBoardElements[kUserBoard];
+    gBoardElements[kUserBoard].baseStrength = strength;
+    gBoardElements[kUserBoard].stiffness = 100 * strength;
+  }
+  ~UserBoard() { gBoardElements[kUserBoard] = saved_; }
+
+ private:
+  WallElementRecord saved_;
+};
 
 // Two storeys, precise method 1, national, 1 m of snow. Storey 1: a light floor (0,0)-(4,4), the
 // wall (0,0)-(4,0) with P1 on both faces between ≧3kN posts (joint Ⅱ), under the floor at both

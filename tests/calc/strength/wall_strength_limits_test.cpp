@@ -14,24 +14,11 @@
 namespace {
 
 using testhouse::HouseBuilder;
-constexpr int kP1 = 3;         // board row 5.2 kN/m
-constexpr int kUserBoard = 34;  // board row その他1, blank until a test gives it a value
+using testhouse::kUserBoard;
+using testhouse::UserBoard;
+constexpr int kP1 = 3;  // board row 5.2 kN/m
 
 const auto board = [](int row) { return [row](WallRecord& w) { w.boardLeft = row; }; };
-
-// A user board row with a strength of the test's choosing, blank again afterwards.
-class UserBoard {
- public:
-  explicit UserBoard(double strength) {
-    saved_ = gBoardElements[kUserBoard];
-    gBoardElements[kUserBoard].baseStrength = strength;
-    gBoardElements[kUserBoard].stiffness = 100 * strength;
-  }
-  ~UserBoard() { gBoardElements[kUserBoard] = saved_; }
-
- private:
-  WallElementRecord saved_;
-};
 
 // One storey under a light roof (0,0)-(10,6) with a solid 2 m wall (0,0)-(2,0) on the outline.
 HouseBuilder SolidWall(int boardRow) {
