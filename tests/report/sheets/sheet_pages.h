@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,18 @@ class SheetPages : public ::testing::Test {
     for (std::size_t i = 0; i < texts.size(); ++i)
       if (texts[i] == title) return {texts.begin() + i, texts.end()};
     return texts;
+  }
+  // What follows "小計- " on each subtotal line of the page, by direction: the Y walls come first,
+  // the X walls after the Y direction's total.
+  std::array<std::vector<std::string>, 2> SubtotalsByDirection() const {
+    std::array<std::vector<std::string>, 2> subtotals;
+    int direction = 0;
+    for (const std::u16string& t : Texts()) {
+      if (t.find(u"Ｘ方向　計=") != std::u16string::npos) direction = 1;
+      const size_t at = t.find(u"小計- ");
+      if (at != std::u16string::npos) subtotals[direction].emplace_back(t.begin() + at + 4, t.end());
+    }
+    return subtotals;
   }
   bool Has(std::u16string_view text) const {
     for (const std::u16string& t : Texts())

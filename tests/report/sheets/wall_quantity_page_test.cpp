@@ -209,15 +209,12 @@ TEST_F(WallQuantityPage, SubtotalsAddUpToTheCalculationsWallQuantities) {
   h.Wall(0, 3, 6, 3, 10, p1);
   h.Recompute();
   Show(3);
+  const auto subtotals = SubtotalsByDirection();
   double sums[2] = {};
   int lines[2] = {};
-  int direction = 0;
-  for (const std::u16string& t : Texts()) {
-    if (t.find(u"Ｘ方向　計=") != std::u16string::npos) direction = 1;
-    const size_t at = t.find(u"小計- ");
-    if (at == std::u16string::npos) continue;
-    sums[direction] += std::stod(std::string(t.begin() + at + 4, t.end()));
-    ++lines[direction];
+  for (int d = 0; d < 2; ++d) {
+    for (const std::string& values : subtotals[d]) sums[d] += std::stod(values);
+    lines[d] = static_cast<int>(subtotals[d].size());
   }
   for (int d = 0; d < 2; ++d) {
     ASSERT_GT(lines[d], 1) << d;

@@ -84,17 +84,15 @@ TEST_F(WallStrengthPage, SubtotalsAddUpToTheCalculationsTotals) {
     const int pass = page > 2, storey = (page - 1) % 2;
     SCOPED_TRACE(::testing::Message() << "pass " << pass << " storey " << storey);
     Show(page);
+    const auto subtotals = SubtotalsByDirection();
     double sums[2][2] = {};
     int lines[2] = {};
-    int direction = 0;
-    for (const std::u16string& t : Texts()) {
-      if (t.find(u"Ｘ方向　計=") != std::u16string::npos) direction = 1;
-      const size_t at = t.find(u"小計- ");
-      if (at == std::u16string::npos) continue;
-      const std::string values(t.begin() + at + 4, t.end());
-      sums[direction][0] += std::stod(values.substr(0, 7));
-      sums[direction][1] += std::stod(values.substr(7));
-      ++lines[direction];
+    for (int d = 0; d < 2; ++d) {
+      for (const std::string& values : subtotals[d]) {
+        sums[d][0] += std::stod(values.substr(0, 7));
+        sums[d][1] += std::stod(values.substr(7));
+      }
+      lines[d] = static_cast<int>(subtotals[d].size());
     }
     for (int d = 0; d < 2; ++d) {
       ASSERT_GT(lines[d], 1) << d;
