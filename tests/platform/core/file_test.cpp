@@ -665,6 +665,37 @@ TEST_F(FileTest, OnlyARegularFileIsSavedOver) {
   if (!devices) GTEST_SKIP() << "device nodes are made only by root: pipes and sockets tested";
 }
 
+// The file turns into a pipe or a device just before the backup copy (links fail) opens it:
+// the copy refuses what it opened, without waiting for a writer or reading the device.
+TEST_F(FileTest, AFileThatTurnsIntoANodeBeforeItsCopyIsNotRead) {
+  for (const bool device : {false, true}) {
+    SCOPED_TRACE(device ? "device" : "pipe");
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}});
+    std::optional<testsupport::NamedPipe> pipe;
+    bool made = true;
+    Probe probe([&](SaveStep step) {
+      if (step == SaveStep::kLinkPrevious) return EPERM;
+      if (step == SaveStep::kCopyPrevious) {
+        fs::remove(Path("X.tyc"));
+        // A null device: were it read, the copy would just be empty.
+        if (device) made = mknod(Path("X.tyc").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        if (!device) made = pipe.emplace(Path("X.tyc")).Made();
+      }
+      return 0;
+    });
+    EXPECT_FALSE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+    if (!made) GTEST_SKIP() << "device nodes are made only by root: the pipe tested";
+    EXPECT_EQ(fs::status(Path("X.tyc")).type(),
+              device ? fs::file_type::character : fs::file_type::fifo);
+    EXPECT_EQ(List(), Files{});
+    if (pipe) {
+      EXPECT_FALSE(pipe->Waited()) << "the copy waited for a writer";
+    }
+  }
+}
+
 // Runs `body` in a child process as the user and group `id`; true when it returned true.
 bool AsUser(unsigned id, const std::function<bool()>& body) {
   const pid_t child = fork();
