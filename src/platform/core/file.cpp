@@ -413,9 +413,9 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   if (existing) result.previousFile = existing->path == path ? name : existing->path;
   SaveLock lock;
   if (!lock.Take(folder)) return done(false);
-  const int fd = Allowed(SaveStep::kWriteNew)
-                     ? CreateHidden(lock.Name(HiddenRole::kNew), existing ? &existing->info : nullptr)
-                     : -1;
+  const struct stat* model = existing ? &existing->info : nullptr;
+  const int fd =
+      Allowed(SaveStep::kWriteNew) ? CreateHidden(lock.Name(HiddenRole::kNew), model) : -1;
   File file;
   if (fd >= 0 && !(file.stream_ = fdopen(fd, "wb"))) close(fd);
   bool saved = file.IsOpen() && write(file) && file.Sync();
