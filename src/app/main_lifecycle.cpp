@@ -221,7 +221,7 @@ bool TmokuzaikiForm::SaveDocumentAs(const std::string& path, plat::SaveOutcome* 
   // A name too long for the document is refused like any other failure, the previous file kept.
   const auto write = [&](plat::File& file) { return FitsFileName(path) && WriteProjectFile(file); };
   if (plat::SaveFileSafely(path, write, &saved)) {
-    if (!outcome) plat::ReportUnkeptBackup(saved);
+    if (!outcome) plat::ReportSaveNotices(saved);
     if (outcome) *outcome = saved;
     return true;
   }
@@ -246,7 +246,7 @@ void TmokuzaikiForm::BuwagakiClick() {
   // The backup is named only when there was an earlier file to keep.
   std::u16string said = u"同名のファイル名で保存しました。";
   if (saved.backedUp) said += u"\n\n元のファイルはＢＡＫファイルにリネームしました。";
-  if (saved.noBackupName) said += u"\n\n" + std::u16string(plat::kNoBackupNotice);
+  said += plat::SaveNotices(saved);
   plat::ShowMessage(said, u"上書き保存", kInformation);
 }
 

@@ -184,7 +184,7 @@ bool SaveElementDataFile(const std::string& path) {
   if (plat::SaveFileSafely(
           path, [&](plat::File& file) { return file.Write(bytes); }, &saved,
           kElementDataBackupExtension)) {
-    plat::ReportUnkeptBackup(saved);
+    plat::ReportSaveNotices(saved);
     return true;
   }
   plat::ReportFailedSave(path, saved);

@@ -1,5 +1,9 @@
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -637,6 +641,67 @@ TEST_F(MainWindowTest, ANameWithoutRoomForItsBackupSavesAndSaysSo) {
   mokuzaikiForm->Buwagaki.Click();
   EXPECT_EQ(dialogs.Messages().back().text, u"同名のファイル名で保存しました。\n\n" + kNoBackup);
   EXPECT_EQ(ReadFile(Folder() + "X.tyc"), ProjectFileBytes());
+}
+
+// Where the new file cannot take the name and the previous backup cannot get its own back, the
+// failure says where that backup is kept.
+TEST_F(MainWindowTest, AFailedSaveNamesWhereThePreviousBackupIsKept) {
+  const std::string folder = Folder();
+  WriteFile(folder + "X.tyc", "old");
+  WriteFile(folder + "X.BAK", "older");
+  SetFileName(gFileName, folder + "X.tyc");
+  gModified = 1;
+  plat::SetSaveStepProbe([](plat::SaveStep step) {
+    return step == plat::SaveStep::kReplace || step == plat::SaveStep::kRestoreOldBackup ? EIO : 0;
+  });
+  dialogs.Message(plat::kIdOk, u"前のバックアップファイルは次の名前で残っています。");
+  mokuzaikiForm->Buwagaki.Click();
+  plat::SetSaveStepProbe(nullptr);
+  std::vector<std::string> files = FilesIn(folder);
+  ASSERT_EQ(files.size(), 3u);
+  const std::string kept = files.front();  // the hidden name sorts first
+  EXPECT_EQ(ReadFile(folder + kept), "older");
+  EXPECT_EQ(dialogs.Messages().back().text,
+            u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
+                plat::Utf8ToUtf16(folder + "X.tyc") +
+                u"\n\n前のバックアップファイルは次の名前で残っています。\n\n" +
+                plat::Utf8ToUtf16(folder + kept));
+  EXPECT_EQ(gModified, 1);
+}
+
+// Sets or clears the immutable flag of `path`; false where the file system or user cannot.
+bool SetImmutable(const std::string& path, bool on) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int flags = 0;
+  bool ok = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  if (fd >= 0) close(fd);
+  return ok;
+}
+
+// What an ended save left and a save cannot remove is named in the save's message, the
+// overwrite's and the save as's.
+TEST_F(MainWindowTest, ASaveNamesTheLeftoversItCouldNotRemove) {
+  const std::string folder = Folder();
+  const std::string lock = folder + ".~0123456789abcdef-0.tmp";
+  const std::string left = folder + ".~0123456789abcdef-1.tmp";
+  WriteFile(lock, "");
+  WriteFile(left, "new");
+  if (!SetImmutable(left, true)) GTEST_SKIP() << "no immutable files here (root on ext4 has them)";
+  const std::u16string notice = u"\n\n中断された保存の一時ファイルを削除出来ませんでした。\n" +
+                                plat::Utf8ToUtf16(left) + u"\n" + plat::Utf8ToUtf16(lock);
+  SetFileName(gFileName, folder + "X.tyc");
+  dialogs.Message(plat::kIdOk, u"同名のファイル名で保存しました。");
+  mokuzaikiForm->Buwagaki.Click();
+  dialogs.Save(folder + "Y.tyc").Message(plat::kIdOk, u"保存しました。");
+  mokuzaikiForm->Bhozon.Click();
+  EXPECT_TRUE(SetImmutable(left, false));
+  ASSERT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_EQ(dialogs.Messages()[0].text, u"同名のファイル名で保存しました。" + notice);
+  EXPECT_EQ(dialogs.Messages()[1].text, u"保存しました。" + notice);
+  EXPECT_EQ(dialogs.Messages()[1].caption, u"保存");
+  EXPECT_EQ(ReadFile(folder + "Y.tyc"), ProjectFileBytes());
 }
 
 TEST_F(MainWindowTest, ClosingAsksWhatToDoWithAModifiedDocument) {

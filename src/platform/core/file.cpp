@@ -1,73 +1,19 @@
 #include "platform/core/file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "platform/core/save_lock.h"
+
 namespace plat {
 namespace {
-
-// The files in the folder of `path` whose names differ from its own only in the case of the
-// extension (the path itself first when it exists).
-std::vector<std::string> FilesIgnoringExtensionCase(const std::string& path) {
-  std::vector<std::string> found;
-  if (FileExists(path)) found.push_back(path);
-  const PathParts parts = SplitPath(path);
-  if (parts.extension.empty()) return found;
-  namespace fs = std::filesystem;
-  std::error_code error;
-  for (fs::directory_iterator it(parts.folder.empty() ? "." : parts.folder, error), end;
-       !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    const PathParts candidate = SplitPath(name);
-    if (candidate.baseName == parts.baseName && candidate.extension != parts.extension &&
-        EqualsIgnoringAsciiCase(candidate.extension, parts.extension) &&
-        FileExists(parts.folder + name))
-      found.push_back(parts.folder + name);
-  }
-  return found;
-}
-
-// The existing file that `path` names: the path itself, or else a file in its folder whose
-// name differs only in the case of the extension; empty when there is none.
-std::string FindIgnoringExtensionCase(const std::string& path) {
-  std::vector<std::string> found = FilesIgnoringExtensionCase(path);
-  return found.empty() ? std::string() : std::move(found.front());
-}
-
-// The backup rule when the previous file may leave its name: `path` moved to its backup.
-bool MoveToBackup(const std::string& path, std::string_view extension) {
-  const std::string existing = FindIgnoringExtensionCase(path);
-  if (existing.empty() || HasExtension(existing, extension)) return true;
-  const std::string backup = ReplaceExtension(path, extension);
-  for (std::string old; !(old = FindIgnoringExtensionCase(backup)).empty();) {
-    if (!DeleteFile(old)) return false;
-  }
-  return RenameFile(existing, backup);
-}
-
-// The file that `path` leads to through its symbolic links (the path itself when it is none);
-// empty when the links go round in a circle.
-std::string FollowLinks(std::string path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char target[PATH_MAX];
-    const ssize_t length = readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || length == static_cast<ssize_t>(sizeof target)) return {};
-    const std::string_view to(target, static_cast<std::size_t>(length));
-    path = to.front() == '/' ? std::string(to) : SplitPath(path).folder + std::string(to);
-  }
-  return {};
-}
 
 SaveStepProbe gSaveStepProbe;
 
@@ -78,65 +24,121 @@ bool Allowed(SaveStep step) {
   return error == 0;
 }
 
-// A save's hidden files: ".~PID-n.tmp", short whatever the length of the name saved, so that
-// every name the file system takes can be saved.
-constexpr std::string_view kHiddenPrefix = ".~";
-constexpr std::string_view kHiddenSuffix = ".tmp";
+// What a look at a name found. Only "no such file" (or a name too long to be any file's) means
+// nothing is there: after any other error it is not known, and a save must not go on as if
+// there were no file.
+enum class Seen { kNothing, kFile, kFolder, kLink, kOther, kUnknown };
 
-std::string HiddenName(const std::string& folder, int n) {
-  return folder + std::string(kHiddenPrefix) + std::to_string(getpid()) + "-" +
-         std::to_string(n) + std::string(kHiddenSuffix);
+// A look at `path`, through a symbolic link when `follow` (a link is then never seen).
+Seen LookAt(const std::string& path, bool follow, struct stat& info) {
+  const bool looked = Allowed(SaveStep::kLook) &&
+                      (follow ? stat(path.c_str(), &info) : lstat(path.c_str(), &info)) == 0;
+  if (!looked) return errno == ENOENT || errno == ENAMETOOLONG ? Seen::kNothing : Seen::kUnknown;
+  if (S_ISREG(info.st_mode)) return Seen::kFile;
+  if (S_ISDIR(info.st_mode)) return Seen::kFolder;
+  return S_ISLNK(info.st_mode) ? Seen::kLink : Seen::kOther;
 }
 
-// The process whose save named a hidden file `name`; 0 when `name` is no such name.
-pid_t HiddenNameOwner(std::string_view name) {
-  if (!name.starts_with(kHiddenPrefix) || !name.ends_with(kHiddenSuffix)) return 0;
-  name.remove_prefix(kHiddenPrefix.size());
-  name.remove_suffix(kHiddenSuffix.size());
-  const std::size_t dash = name.find('-');
-  if (dash == std::string_view::npos) return 0;
-  const auto digits = [](std::string_view part) {
-    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+// A file that a save found, as it was when found.
+struct FoundFile {
+  std::string path;
+  struct stat info {};
+};
+
+// The files in the folder of `path` whose names differ from its own only in the case of the
+// extension (the path itself first when it exists). False when a look failed or one of them
+// is no file but a pipe, socket or device, which nothing here writes over or moves. Folders
+// are not files and are passed over.
+bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>& found) {
+  found.clear();
+  const auto add = [&found](std::string name) {
+    FoundFile file{std::move(name)};
+    switch (LookAt(file.path, true, file.info)) {
+      case Seen::kFile:
+        found.push_back(std::move(file));
+        [[fallthrough]];
+      case Seen::kNothing:
+      case Seen::kFolder:
+        return true;
+      default:
+        return false;
+    }
   };
-  pid_t pid = 0;
-  if (!digits(name.substr(0, dash)) || !digits(name.substr(dash + 1)) ||
-      std::from_chars(name.data(), name.data() + dash, pid).ec != std::errc())
-    return 0;
-  return pid;
-}
-
-// Removes the hidden files that saves killed before their end left in `folder`: those of
-// processes that no longer run, and this process's own, since it has no save under way while
-// it looks.
-void RemoveLeftOvers(const std::string& folder) {
+  if (!add(path)) return false;
+  const PathParts parts = SplitPath(path);
+  if (parts.extension.empty()) return true;
   namespace fs = std::filesystem;
   std::error_code error;
-  for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end;
+  for (fs::directory_iterator it(parts.folder.empty() ? "." : parts.folder, error), end;
        !error && it != end; it.increment(error)) {
-    const pid_t owner = HiddenNameOwner(it->path().filename().string());
-    if (owner <= 0) continue;
-    if (owner == getpid() || (kill(owner, 0) != 0 && errno == ESRCH))
-      unlink((folder + it->path().filename().string()).c_str());  // never a folder
+    const std::string name = it->path().filename().string();
+    const PathParts candidate = SplitPath(name);
+    if (candidate.baseName == parts.baseName && candidate.extension != parts.extension &&
+        EqualsIgnoringAsciiCase(candidate.extension, parts.extension) &&
+        !add(parts.folder + name))
+      return false;
   }
+  return true;
 }
 
-// Creates a new hidden file in `folder` for writing, with the permission bits of `model` when
-// that names a file; returns its descriptor, or -1.
-int CreateHidden(const std::string& folder, const std::string& model, std::string& hidden) {
-  for (int n = 0; n < 100; ++n) {
-    hidden = HiddenName(folder, n);
-    const int fd = open(hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    struct stat previous {};
-    if (fd >= 0 && !model.empty() && stat(model.c_str(), &previous) == 0 &&
-        fchmod(fd, previous.st_mode & 07777) != 0) {
-      close(fd);
-      unlink(hidden.c_str());
-      return -1;
-    }
-    return fd;
+// The backup rule when the previous file may leave its name: `path` moved to its backup.
+bool MoveToBackup(const std::string& path, std::string_view extension) {
+  std::vector<FoundFile> files;
+  if (!FilesIgnoringExtensionCase(path, files)) return false;
+  if (files.empty() || HasExtension(files.front().path, extension)) return true;
+  const std::string backup = ReplaceExtension(path, extension);
+  std::vector<FoundFile> oldBackups;
+  if (!FilesIgnoringExtensionCase(backup, oldBackups)) return false;
+  for (const FoundFile& old : oldBackups) {
+    if (!DeleteFile(old.path)) return false;
   }
-  return -1;
+  return RenameFile(files.front().path, backup);
+}
+
+// The file that `path` leads to through its symbolic links (the path itself when it is none);
+// empty when the links go round in a circle or one cannot be looked at or read.
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    const Seen seen = LookAt(path, false, info);
+    if (seen == Seen::kUnknown) return {};
+    if (seen != Seen::kLink) return path;
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof target);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof target)) return {};
+    const std::string_view to(target, static_cast<std::size_t>(length));
+    path = to.front() == '/' ? std::string(to) : SplitPath(path).folder + std::string(to);
+  }
+  return {};
+}
+
+// Opens `path` for reading when it is a regular file; -1 otherwise. Nothing else is opened in
+// a way that could wait (for the writer of a named pipe) or be read (a device may never end):
+// the type is checked before the open, which does not wait, and again on what was opened, in
+// case the name changed in between.
+int OpenRegularFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int flags = fcntl(fd, F_GETFL);
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+      fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Creates the hidden file `hidden` for writing, with the permission bits of `model` when
+// given; returns its descriptor, or -1.
+int CreateHidden(const std::string& hidden, const struct stat* model) {
+  const int fd = open(hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd >= 0 && model && fchmod(fd, model->st_mode & 07777) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 bool CopyInto(int from, int to) {
@@ -153,33 +155,38 @@ bool CopyInto(int from, int to) {
   }
 }
 
-// A hidden copy of the file `path` in `folder`, written out to the disk; empty when it failed.
-std::string HiddenCopy(const std::string& path, const std::string& folder) {
-  const int from = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (from < 0) return {};
-  std::string hidden;
-  const int to = CreateHidden(folder, path, hidden);
+// A copy of the regular file `path` under `hidden`, written out to the disk. What a failed
+// copy leaves goes with the save's other hidden files.
+bool HiddenCopy(const std::string& path, const std::string& hidden) {
+  const int from = OpenRegularFile(path);
+  if (from < 0) return false;
+  struct stat info {};
+  const int to = fstat(from, &info) == 0 ? CreateHidden(hidden, &info) : -1;
   bool ok = to >= 0 && CopyInto(from, to) && fsync(to) == 0;
   close(from);
-  if (to < 0) return {};
-  ok = close(to) == 0 && ok;
-  if (ok) return hidden;
-  unlink(hidden.c_str());
-  return {};
+  if (to >= 0 && close(to) != 0) ok = false;
+  return ok;
 }
 
-// A second, hidden name in `folder` for the file `path`, which keeps its own: a hard link, or
-// a copy where the file system has none. Empty when neither could be made.
-std::string HiddenSecondName(const std::string& path, const std::string& folder, SaveStep link,
-                             SaveStep copy) {
-  if (Allowed(link)) {
-    for (int n = 0; n < 100; ++n) {
-      const std::string hidden = HiddenName(folder, n);
-      if (::link(path.c_str(), hidden.c_str()) == 0) return hidden;
-      if (errno != EEXIST) break;
-    }
-  }
-  return Allowed(copy) ? HiddenCopy(path, folder) : std::string();
+// Whether this user could remove a second name of `path` made in `folder`: where the folder's
+// sticky bit is set, only the owner of the file or of the folder can.
+bool SecondNameRemovable(const std::string& path, const std::string& folder) {
+  struct stat file {}, dir {};
+  if (lstat(path.c_str(), &file) != 0 || stat(folder.empty() ? "." : folder.c_str(), &dir) != 0)
+    return false;
+  const uid_t user = geteuid();
+  return !(dir.st_mode & S_ISVTX) || user == 0 || file.st_uid == user || dir.st_uid == user;
+}
+
+// A second, hidden name `hidden` for the file `path`, which keeps its own: a hard link, or a
+// copy where the file system has none or the link could not be removed again. False when
+// neither could be made.
+bool HiddenSecondName(const std::string& path, const std::string& hidden, SaveStep link,
+                      SaveStep copy) {
+  if (SecondNameRemovable(path, SplitPath(hidden).folder) && Allowed(link) &&
+      ::link(path.c_str(), hidden.c_str()) == 0)
+    return true;
+  return Allowed(copy) && HiddenCopy(path, hidden);
 }
 
 void RemoveLeftOver(const std::string& path) {
@@ -198,50 +205,48 @@ struct PlacedBackup {
 };
 
 // The backup rule without the previous file ever leaving its name: it gets the backup's name
-// as a second one. A backup name that the file system does not take gives no backup.
-PlacedBackup PlaceBackup(const std::string& existing, const std::string& path,
+// as a second one. A backup name that the file system does not take gives no backup. What a
+// failure leaves goes with the save's other hidden files.
+PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const std::string& path,
                          std::string_view extension) {
-  if (existing.empty() || HasExtension(existing, extension)) return {};
-  const std::string folder = SplitPath(path).folder;
+  if (!existing || HasExtension(existing->path, extension)) return {};
   PlacedBackup placed;
   placed.backup = ReplaceExtension(path, extension);
-  std::vector<std::string> oldBackups = FilesIgnoringExtensionCase(placed.backup);
-  const std::string previous =
-      HiddenSecondName(existing, folder, SaveStep::kLinkPrevious, SaveStep::kCopyPrevious);
-  if (previous.empty()) return {false};
-  if (!oldBackups.empty() && oldBackups.front() == placed.backup) {
-    placed.keptOldBackup = HiddenSecondName(placed.backup, folder, SaveStep::kLinkOldBackup,
-                                            SaveStep::kCopyOldBackup);
-    if (placed.keptOldBackup.empty()) {
-      unlink(previous.c_str());
-      return {false};
+  std::vector<FoundFile> oldBackups;
+  const std::string previous = lock.Name(HiddenRole::kPrevious);
+  if (!FilesIgnoringExtensionCase(placed.backup, oldBackups) ||
+      !HiddenSecondName(existing->path, previous, SaveStep::kLinkPrevious,
+                        SaveStep::kCopyPrevious))
+    return {false};
+  for (const FoundFile& old : oldBackups) {
+    if (old.path != placed.backup) {
+      placed.otherCaseBackups.push_back(old.path);
+      continue;
     }
-    oldBackups.erase(oldBackups.begin());
+    placed.keptOldBackup = lock.Name(HiddenRole::kOldBackup);
+    if (!HiddenSecondName(placed.backup, placed.keptOldBackup, SaveStep::kLinkOldBackup,
+                          SaveStep::kCopyOldBackup))
+      return {false};
   }
-  placed.otherCaseBackups = std::move(oldBackups);
+  // A rename between two names of one file (a backup that a killed save left as a second name
+  // of the file) leaves both names; the hidden one goes with the others.
   if (Allowed(SaveStep::kPlaceBackup) &&
-      std::rename(previous.c_str(), placed.backup.c_str()) == 0) {
-    // A rename between two names of one file (a backup that a killed save left as a second
-    // name of the file) leaves both names.
-    unlink(previous.c_str());
+      std::rename(previous.c_str(), placed.backup.c_str()) == 0)
     return placed;
-  }
-  const bool tooLong = errno == ENAMETOOLONG;
-  unlink(previous.c_str());
-  if (!placed.keptOldBackup.empty()) unlink(placed.keptOldBackup.c_str());
-  if (tooLong) return {.noName = true};
+  if (errno == ENAMETOOLONG) return {.noName = true};
   return {false};
 }
 
-// Puts the backups back as they were before `placed`.
-void UndoBackup(const PlacedBackup& placed) {
-  if (placed.backup.empty()) return;
+// Puts the backups back as they were before `placed`; false when the previous backup could
+// not get its name back and is only under its hidden name.
+bool UndoBackup(const PlacedBackup& placed) {
+  if (placed.backup.empty()) return true;
   if (placed.keptOldBackup.empty()) {
     unlink(placed.backup.c_str());
-  } else if (Allowed(SaveStep::kRestoreOldBackup) &&
-             std::rename(placed.keptOldBackup.c_str(), placed.backup.c_str()) == 0) {
-    unlink(placed.keptOldBackup.c_str());
+    return true;
   }
+  return Allowed(SaveStep::kRestoreOldBackup) &&
+         std::rename(placed.keptOldBackup.c_str(), placed.backup.c_str()) == 0;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -250,6 +255,33 @@ void SyncFolder(const std::string& folder) {
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// Puts the new file, written under its hidden name, in the place of `existing` (or `path`
+// when there is none), keeping the backup; false, with everything as it was, when it failed.
+bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFile* existing,
+                    std::string_view extension, SaveOutcome& result) {
+  // A previous file is never written over without the backup that the rule promises.
+  const PlacedBackup backup = PlaceBackup(lock, existing, path, extension);
+  if (!backup.ok) return false;
+  const std::string& replaced = existing ? existing->path : path;
+  if (!Allowed(SaveStep::kReplace) ||
+      std::rename(lock.Name(HiddenRole::kNew).c_str(), replaced.c_str()) != 0) {
+    // The previous backup is never lost: where it cannot get its name back it stays where it
+    // is, and the lock file goes, so that no clean-up removes it.
+    if (!UndoBackup(backup)) result.keptOldBackup = backup.keptOldBackup;
+    return false;
+  }
+  // A previous file under another case of the extension (a ".bak" saved over as ".BAK") was
+  // written over under that name, and the new file now takes the name given: one of the two
+  // names holds it at every moment, and never both.
+  if (replaced != path && Allowed(SaveStep::kTakeName)) std::rename(replaced.c_str(), path.c_str());
+  RemoveLeftOver(backup.keptOldBackup);
+  for (const std::string& old : backup.otherCaseBackups) RemoveLeftOver(old);
+  SyncFolder(SplitPath(path).folder);
+  result.backedUp = !backup.backup.empty();
+  result.noBackupName = backup.noName;
+  return true;
 }
 
 }  // namespace
@@ -273,19 +305,10 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::OpenForRead(const std::string& path) {
   Close();
-  // Only a regular file is opened; the check is made again on what was opened, without waiting
-  // for the writer that a named pipe would need, in case the name changed in between.
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = OpenRegularFile(path);
   if (fd < 0) return false;
-  const int flags = fcntl(fd, F_GETFL);
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
-      fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !(stream_ = fdopen(fd, "rb"))) {
-    close(fd);
-    return false;
-  }
-  return true;
+  if (!(stream_ = fdopen(fd, "rb"))) close(fd);
+  return IsOpen();
 }
 
 bool File::Create(const std::string& path) {
@@ -333,7 +356,8 @@ bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
 bool RenameFile(const std::string& from, const std::string& to) {
   struct stat info {};
-  return lstat(to.c_str(), &info) != 0 && std::rename(from.c_str(), to.c_str()) == 0;
+  return lstat(to.c_str(), &info) != 0 && errno == ENOENT &&
+         std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 PathParts SplitPath(std::string_view path) {
@@ -382,41 +406,23 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   const std::string path = FollowLinks(name);
   if (path.empty()) return done(false);
   const std::string folder = SplitPath(path).folder;
-  RemoveLeftOvers(folder);
-  const std::string existing = FindIgnoringExtensionCase(path);
-  if (!existing.empty()) result.previousFile = existing == path ? name : existing;
-  std::string hidden;
-  const int fd = Allowed(SaveStep::kWriteNew) ? CreateHidden(folder, existing, hidden) : -1;
-  if (fd < 0) return done(false);
+  RemoveAbandonedSaves(folder, result.unremoved);
+  std::vector<FoundFile> previous;
+  if (!FilesIgnoringExtensionCase(path, previous)) return done(false);
+  const FoundFile* existing = previous.empty() ? nullptr : &previous.front();
+  if (existing) result.previousFile = existing->path == path ? name : existing->path;
+  SaveLock lock;
+  if (!lock.Take(folder)) return done(false);
+  const struct stat* model = existing ? &existing->info : nullptr;
+  const int fd =
+      Allowed(SaveStep::kWriteNew) ? CreateHidden(lock.Name(HiddenRole::kNew), model) : -1;
   File file;
-  file.stream_ = fdopen(fd, "wb");
-  if (!file.stream_) close(fd);
-  bool written = file.IsOpen() && write(file) && file.Sync();
-  written = file.Close() && written;
-  if (!written) {
-    unlink(hidden.c_str());
-    return done(false);
-  }
-  // A previous file is never written over without the backup that the rule promises.
-  const PlacedBackup backup = PlaceBackup(existing, path, backupExtension);
-  if (!backup.ok) {
-    unlink(hidden.c_str());
-    return done(false);
-  }
-  if (!Allowed(SaveStep::kReplace) || std::rename(hidden.c_str(), path.c_str()) != 0) {
-    UndoBackup(backup);
-    unlink(hidden.c_str());
-    return done(false);
-  }
-  // A previous file under another case of the extension (a ".bak" saved over as ".BAK") is the
-  // one written over: it must not stay beside the new.
-  if (existing != path) RemoveLeftOver(existing);
-  RemoveLeftOver(backup.keptOldBackup);
-  for (const std::string& old : backup.otherCaseBackups) RemoveLeftOver(old);
-  SyncFolder(folder);
-  result.backedUp = !backup.backup.empty();
-  result.noBackupName = backup.noName;
-  return done(true);
+  if (fd >= 0 && !(file.stream_ = fdopen(fd, "wb"))) close(fd);
+  bool saved = file.IsOpen() && write(file) && file.Sync();
+  saved = file.Close() && saved &&
+          ReplaceWithNew(lock, path, existing, backupExtension, result);
+  lock.Release(result.keptOldBackup);
+  return done(saved);
 }
 
 }  // namespace plat

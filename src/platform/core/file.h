@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -101,33 +102,46 @@ struct SaveOutcome {
   // The previous file was written over without a backup: the backup's name is longer than the
   // file system takes.
   bool noBackupName = false;
+  // After a failed save, the previous backup where it could not get its name back: a hidden
+  // file that no later save removes. Empty otherwise.
+  std::string keptOldBackup;
+  // Hidden files that ended saves left in the folder and that could not be removed (another
+  // user's, where the folder's sticky bit keeps them).
+  std::vector<std::string> unremoved;
 };
 
 // Saves without ever losing the previous file, also when the process is killed at any moment:
-// the name always holds the previous file or the new one whole. A symbolic link is followed:
-// the file it leads to is the one saved, and the link stays a link. `write` fills a new file
-// under a hidden name in that file's folder, with the permission bits of the file it replaces;
-// when it returns true and everything was written and synced, the backup rule is applied
-// without the previous file leaving its name (the backup is a second name of it, or a copy),
-// the new file is renamed over the name (also over a name whose extension differs only in
-// case) and the folder is synced. A previous backup goes only once the new one is in place, and
-// comes back when the new file cannot take the name. When anything fails, nothing is changed and
-// false returned. Hidden files that killed saves left in the folder are removed first.
+// the name (or its previous name in another case of the extension) always holds the previous
+// file or the new one whole. A symbolic link is followed: the file it leads to is the one
+// saved, and the link stays a link. Only a regular file is saved over: a pipe, socket or device
+// is refused, never opened so that the save could wait, and never read. `write` fills a new
+// file under a hidden name in that file's folder, with the permission bits of the file it
+// replaces; when it returns true and everything was written and synced, the backup rule is
+// applied without the previous file leaving its name (the backup is a second name of it, or a
+// copy), the new file is renamed over the name (over a name whose extension differs only in
+// case, and then to the name given) and the folder is synced. A previous backup goes only once
+// the new one is in place, and comes back when the new file cannot take the name; where it
+// cannot, it stays under the hidden name in `keptOldBackup`. When anything fails, or whether a
+// previous file is there cannot be found out, nothing is changed and false returned. Hidden
+// files that ended saves left in the folder are removed first, and only those: a save under
+// way, in any process on any machine, keeps its own locked.
 bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
                     SaveOutcome* outcome = nullptr,
                     std::string_view backupExtension = kBackupExtension);
 
 // The steps of a save, in their order, for tests that make a step fail or end the process there.
 enum class SaveStep {
+  kLook,               // a look at whether a file is there (stat, lstat), one call each
   kWriteNew,           // the new file created under a hidden name, written and synced
   kLinkPrevious,       // the previous file given a second, hidden name
   kCopyPrevious,       // where that fails, a hidden copy of it
   kLinkOldBackup,      // the previous backup likewise, kept until the new one is in place
   kCopyOldBackup,
   kPlaceBackup,        // the hidden name of the previous file renamed to the backup's
-  kReplace,            // the new file renamed over the name
+  kReplace,            // the new file renamed over the previous file's name
+  kTakeName,           // where that differs in the case of the extension, renamed to the name
   kRestoreOldBackup,   // after a failed replace, the previous backup renamed back
-  kRemoveLeftOver,     // the old names that the new files replace, one call each
+  kRemoveLeftOver,     // the old backups that the new one replaces, one call each
   kSyncFolder,
 };
 // Called before each step of a save with the step; a result other than 0 makes the step fail

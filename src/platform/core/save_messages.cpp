@@ -6,18 +6,32 @@
 namespace plat {
 
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
-  const std::u16string text =
+  std::u16string text =
       outcome.previousFile.empty()
           ? u"ファイルを保存出来ませんでした。\n\n" + Utf8ToUtf16(name)
           : u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
                 Utf8ToUtf16(outcome.previousFile);
-  ShowMessage(text, u"保存エラー", kMbOk | kMbIconError);
+  if (!outcome.keptOldBackup.empty()) {
+    text += u"\n\n前のバックアップファイルは次の名前で残っています。\n\n" +
+            Utf8ToUtf16(outcome.keptOldBackup);
+  }
+  ShowMessage(text + SaveNotices(outcome), u"保存エラー", kMbOk | kMbIconError);
 }
 
-void ReportUnkeptBackup(const SaveOutcome& outcome) {
-  if (!outcome.noBackupName) return;
-  ShowMessage(u"保存しました。\n\n" + std::u16string(kNoBackupNotice), u"保存",
-              kMbOk | kMbIconInformation);
+std::u16string SaveNotices(const SaveOutcome& outcome) {
+  std::u16string text;
+  if (outcome.noBackupName) text += u"\n\n" + std::u16string(kNoBackupNotice);
+  if (!outcome.unremoved.empty()) {
+    text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";
+    for (const std::string& file : outcome.unremoved) text += u"\n" + Utf8ToUtf16(file);
+  }
+  return text;
+}
+
+void ReportSaveNotices(const SaveOutcome& outcome) {
+  const std::u16string notices = SaveNotices(outcome);
+  if (notices.empty()) return;
+  ShowMessage(u"保存しました。" + notices, u"保存", kMbOk | kMbIconInformation);
 }
 
 }  // namespace plat

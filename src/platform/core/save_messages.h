@@ -1,5 +1,6 @@
 // The messages of a save that every kind of file shares: the failure, which names where the
-// previous file now is, and the previous file written over without a backup.
+// previous file and its backup now are, and the notices of a save that kept no backup or could
+// not remove what ended saves left.
 #pragma once
 
 #include <string>
@@ -13,11 +14,16 @@ namespace plat {
 inline constexpr std::u16string_view kNoBackupNotice =
     u"ファイル名が長過ぎるため、バックアップファイルは作成出来ませんでした。";
 
-// Reports a failed save of `name`: the previous file, when there was one, is still where it was.
+// Reports a failed save of `name`: the previous file, when there was one, is still where it was,
+// and a previous backup that could not get its name back is named where it is.
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 
-// Tells, after a save that shows no message of its own, that no backup was made where that is
-// so; says nothing otherwise.
-void ReportUnkeptBackup(const SaveOutcome& outcome);
+// The notices that a save's message adds, each after an empty line: no backup made, and the
+// files that ended saves left and that could not be removed. Empty when there are none.
+std::u16string SaveNotices(const SaveOutcome& outcome);
+
+// Tells, after a save that shows no message of its own, what its notices say; says nothing
+// when there are none.
+void ReportSaveNotices(const SaveOutcome& outcome);
 
 }  // namespace plat

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -350,26 +355,36 @@ TEST_F(FileTest, AStepThatFailsLeavesEveryFileWhereItWas) {
   }
 }
 
-// The process killed before each step of a save in turn: the name holds the old or the new
-// file whole, the previous file is never lost, and the next save removes what was left.
+// The process killed before each step of a save in turn: the name (or the previous file's name
+// in another case of the extension) holds the old or the new file whole, the previous file is
+// never lost, and the next save finishes what was left: one name, the backup, nothing hidden.
 TEST_F(FileTest, AKillAtAnyStepLeavesTheNameWithAWholeFile) {
   using enum SaveStep;
   struct Case {
+    const char* start;  // the previous file's name
     SaveStep step;
+    const char* name;  // the name that holds the file after the kill
     const char* file;
     const char* backup;
   };
   const Case cases[] = {
-      {kWriteNew, "old", "older"},     {kLinkPrevious, "old", "older"},
-      {kLinkOldBackup, "old", "older"}, {kPlaceBackup, "old", "older"},
-      {kReplace, "old", "old"},         {kRemoveLeftOver, "new", "old"},
-      {kSyncFolder, "new", "old"},
+      {"X.tyc", kWriteNew, "X.tyc", "old", "older"},
+      {"X.tyc", kLinkPrevious, "X.tyc", "old", "older"},
+      {"X.tyc", kLinkOldBackup, "X.tyc", "old", "older"},
+      {"X.tyc", kPlaceBackup, "X.tyc", "old", "older"},
+      {"X.tyc", kReplace, "X.tyc", "old", "old"},
+      {"X.tyc", kRemoveLeftOver, "X.tyc", "new", "old"},
+      {"X.tyc", kSyncFolder, "X.tyc", "new", "old"},
+      {"X.TYC", kPlaceBackup, "X.TYC", "old", "older"},
+      {"X.TYC", kReplace, "X.TYC", "old", "old"},
+      {"X.TYC", kTakeName, "X.TYC", "new", "old"},
+      {"X.TYC", kRemoveLeftOver, "X.tyc", "new", "old"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.step));
+    SCOPED_TRACE(std::string(c.start) + " " + std::to_string(static_cast<int>(c.step)));
     fs::remove_all(dir_);
     fs::create_directory(dir_);
-    Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+    Put({{c.start, "old"}, {"X.BAK", "older"}});
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -384,7 +399,7 @@ TEST_F(FileTest, AKillAtAnyStepLeavesTheNameWithAWholeFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the step was reached";
     Files after = List();
-    EXPECT_EQ(after["X.tyc"], c.file);
+    EXPECT_EQ(after[c.name], c.file);
     EXPECT_EQ(after["X.BAK"], c.backup);
 
     EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "newer"); }));
@@ -392,32 +407,162 @@ TEST_F(FileTest, AKillAtAnyStepLeavesTheNameWithAWholeFile) {
   }
 }
 
-// Hidden files that look like a save's are removed only when their process no longer runs (or
-// is this one, which has no save under way when it looks).
-TEST_F(FileTest, ASaveRemovesWhatOnlySavesOfEndedProcessesLeft) {
-  const pid_t ended = fork();
-  ASSERT_GE(ended, 0);
-  if (ended == 0) _exit(0);
-  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
-  const std::string gone = std::to_string(ended);
-  const std::string self = std::to_string(getpid());
-  Put({{".~" + gone + "-0.tmp", "left"},
-       {".~" + gone + "-17.tmp", "left"},
-       {".~" + self + "-3.tmp", "left"},
-       {".~1-0.tmp", "running"},
-       {".~" + gone + "-0.txt", "other"},
-       {".~" + gone + ".tmp", "other"},
-       {".~" + gone + "-x.tmp", "other"},
-       {"~" + gone + "-0.tmp", "other"}});
-  fs::create_directory(Path(".~" + gone + "-1.tmp"));
-  EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
-  EXPECT_EQ(List(), (Files{{".~1-0.tmp", "running"},
-                           {".~" + gone + "-0.txt", "other"},
-                           {".~" + gone + ".tmp", "other"},
-                           {".~" + gone + "-x.tmp", "other"},
-                           {"~" + gone + "-0.tmp", "other"},
-                           {"Y.tyc", "y"}}));
-  EXPECT_TRUE(fs::is_directory(Path(".~" + gone + "-1.tmp")));
+// Only "no such file" means there is no previous file: whichever look fails with another error
+// (of the name, of a link on the way, of a name in another case, of the backup), the save
+// changes nothing.
+TEST_F(FileTest, ALookThatFailsChangesNothing) {
+  const auto reset = [&] {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}, {"X.TYC", "upper"}, {"X.BAK", "older"}, {"X.bak", "oldest"}});
+    fs::create_symlink("X.tyc", Path("link.tyc"));
+    return List();
+  };
+  for (const char* name : {"X.tyc", "link.tyc"}) {
+    SCOPED_TRACE(name);
+    int looks = 0;
+    reset();
+    {
+      Probe counting([&](SaveStep step) { return looks += step == SaveStep::kLook, 0; });
+      EXPECT_TRUE(SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "new"); }));
+    }
+    EXPECT_GE(looks, 4);
+    for (int failing = 1; failing <= looks; ++failing) {
+      SCOPED_TRACE(failing);
+      const Files before = reset();
+      int seen = 0;
+      Probe probe([&](SaveStep step) {
+        return step == SaveStep::kLook && ++seen == failing ? EIO : 0;
+      });
+      SaveOutcome outcome;
+      EXPECT_FALSE(
+          SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "new"); }, &outcome));
+      EXPECT_EQ(List(), before);
+      EXPECT_TRUE(fs::is_symlink(Path("link.tyc")));
+      EXPECT_FALSE(outcome.backedUp);
+    }
+  }
+}
+
+// The new file cannot take the name and the previous backup cannot get its own back: it stays,
+// whole, under the hidden name that the outcome gives, which no later save removes.
+TEST_F(FileTest, ABackupThatCannotGetItsNameBackIsKeptAndNamed) {
+  using enum SaveStep;
+  for (const bool links : {true, false}) {
+    SCOPED_TRACE(links ? "hard links" : "copies");
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+    SaveOutcome outcome;
+    {
+      Probe probe([&](SaveStep step) {
+        if (step == kReplace || step == kRestoreOldBackup) return EIO;
+        return !links && (step == kLinkPrevious || step == kLinkOldBackup) ? EPERM : 0;
+      });
+      EXPECT_FALSE(
+          SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }, &outcome));
+    }
+    EXPECT_EQ(outcome.previousFile, Path("X.tyc"));
+    ASSERT_EQ(SplitPath(outcome.keptOldBackup).folder, dir_);
+    const std::string kept = outcome.keptOldBackup.substr(dir_.size());
+    EXPECT_EQ(List(), (Files{{kept, "older"}, {"X.BAK", "old"}, {"X.tyc", "old"}}));
+
+    EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "newer"); }));
+    EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
+    EXPECT_EQ(List(),
+              (Files{{kept, "older"}, {"X.BAK", "old"}, {"X.tyc", "newer"}, {"Y.tyc", "y"}}));
+  }
+}
+
+// A save's hidden file name, as a save makes it: ".~" TOKEN "-" ROLE ".tmp".
+std::string Hidden(const std::string& token, int role) {
+  return ".~" + token + "-" + std::to_string(role) + ".tmp";
+}
+
+// The hidden files of a save go only once its lock file can be locked: a save under way holds
+// it, whatever process, container or machine runs it. Files whose save left no lock file were
+// kept on purpose. Nothing else that looks like a save's file is touched.
+TEST_F(FileTest, ASaveRemovesOnlyWhatEndedSavesLeft) {
+  const std::string ended = "0123456789abcdef", running = "fedcba9876543210",
+                    kept = "00000000deadbeef", lockOnly = "1111111111111111";
+  const Files others{{".~4242-0.tmp", "pid"},
+                     {".~0123456789ABCDEF-1.tmp", "upper-case"},
+                     {".~0123456789abcde-1.tmp", "short"},
+                     {".~0123456789abcdef0-1.tmp", "long"},
+                     {Hidden(ended, 4), "no such role"},
+                     {".~0123456789abcdef-1.txt", "suffix"},
+                     {"~0123456789abcdef-1.tmp", "prefix"}};
+  Put(others);
+  Put({{Hidden(ended, 0), ""},
+       {Hidden(ended, 1), "new"},
+       {Hidden(ended, 2), "previous"},
+       {Hidden(ended, 3), "older"},
+       {Hidden(running, 0), ""},
+       {Hidden(running, 1), "new"},
+       {Hidden(running, 3), "older"},
+       {Hidden(kept, 3), "older"},
+       {Hidden(lockOnly, 0), ""}});
+  fs::create_directory(Path(Hidden(lockOnly, 1)));
+  // A save under way elsewhere: its lock is held through another open file.
+  const int held = open(Path(Hidden(running, 0)).c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+
+  SaveOutcome outcome;
+  EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }, &outcome));
+  EXPECT_TRUE(outcome.unremoved.empty());
+  Files want = others;
+  want.insert({{Hidden(running, 0), ""},
+               {Hidden(running, 1), "new"},
+               {Hidden(running, 3), "older"},
+               {Hidden(kept, 3), "older"},
+               {"Y.tyc", "y"}});
+  EXPECT_EQ(List(), want);
+  EXPECT_TRUE(fs::is_directory(Path(Hidden(lockOnly, 1))));
+
+  close(held);  // that save ended without removing its files
+  EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y2"); }));
+  for (int role : {0, 1, 3}) want.erase(Hidden(running, role));
+  want["Y.BAK"] = "y";
+  want["Y.tyc"] = "y2";
+  EXPECT_EQ(List(), want);
+}
+
+// Two processes save in one folder; one stops before each step of its save while the other
+// saves another file. The stopped save's files stay its own until it ends: it goes on and
+// saves.
+TEST_F(FileTest, ASaveUnderWayKeepsItsFilesFromAnotherSavesCleanUp) {
+  using enum SaveStep;
+  for (const SaveStep pause : {kWriteNew, kLinkPrevious, kLinkOldBackup, kPlaceBackup, kReplace,
+                               kRemoveLeftOver, kSyncFolder}) {
+    SCOPED_TRACE(static_cast<int>(pause));
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SetSaveStepProbe([&](SaveStep step) {
+        char byte = 0;
+        if (step == pause && (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1))
+          _exit(3);
+        return 0;
+      });
+      _exit(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }) ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
+    ASSERT_EQ(write(go[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the paused save went on";
+    EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}, {"Y.tyc", "y"}}));
+  }
 }
 
 TEST_F(FileTest, SavingOverALinkWritesTheFileItLeadsTo) {
@@ -463,6 +608,146 @@ TEST_F(FileTest, SavingOverAFileKeepsItsPermissionBits) {
     EXPECT_EQ(fs::status(Path("X.tyc")).permissions(), perms);
     fs::remove(Path("X.tyc"));
   }
+}
+
+// Anything but a regular file is refused as the file to save over and as its backup, through a
+// link or not, also where links fail and the backup would be a copy: it is never waited on (a
+// pipe without a writer), never read (a device) and never replaced.
+TEST_F(FileTest, OnlyARegularFileIsSavedOver) {
+  enum Kind { kPipe, kSocket, kDevice };
+  bool devices = true;
+  for (const Kind kind : {kPipe, kSocket, kDevice}) {
+    for (const char* node : {"X.tyc", "X.BAK"}) {
+      for (const char* name : {"X.tyc", "link.tyc"}) {
+        for (const bool links : {true, false}) {
+          SCOPED_TRACE(std::to_string(kind) + " " + node + " " + name + (links ? "" : " copied"));
+          fs::remove_all(dir_);
+          fs::create_directory(dir_);
+          const bool backup = std::string(node) == "X.BAK";
+          if (backup) Put({{"X.tyc", "old"}});
+          fs::create_symlink("X.tyc", Path("link.tyc"));
+          std::optional<testsupport::NamedPipe> pipe;
+          if (kind == kPipe) {
+            pipe.emplace(Path(node));
+            ASSERT_TRUE(pipe->Made());
+          } else if (kind == kSocket) {
+            const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            Path(node).copy(address.sun_path, sizeof address.sun_path - 1);
+            ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            close(server);
+          } else if (mknod(Path(node).c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            devices = false;  // a null device: were it read, the copy would just be empty
+            continue;
+          }
+          const fs::file_type type = fs::symlink_status(Path(node)).type();
+          const Files before = List();
+          Probe probe([&](SaveStep step) {
+            return !links && (step == SaveStep::kLinkPrevious || step == SaveStep::kLinkOldBackup)
+                       ? EPERM
+                       : 0;
+          });
+          SaveOutcome outcome;
+          EXPECT_FALSE(
+              SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "new"); }, &outcome));
+          EXPECT_EQ(fs::symlink_status(Path(node)).type(), type);
+          EXPECT_TRUE(fs::is_symlink(Path("link.tyc")));
+          EXPECT_EQ(List(), before);
+          EXPECT_EQ(outcome.previousFile, backup ? Path(name) : "") << "a node is no file";
+          if (pipe) {
+            EXPECT_FALSE(pipe->Waited()) << "the save waited for a writer";
+          }
+        }
+      }
+    }
+  }
+  if (!devices) GTEST_SKIP() << "device nodes are made only by root: pipes and sockets tested";
+}
+
+// The file turns into a pipe or a device just before the backup copy (links fail) opens it:
+// the copy refuses what it opened, without waiting for a writer or reading the device.
+TEST_F(FileTest, AFileThatTurnsIntoANodeBeforeItsCopyIsNotRead) {
+  for (const bool device : {false, true}) {
+    SCOPED_TRACE(device ? "device" : "pipe");
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}});
+    std::optional<testsupport::NamedPipe> pipe;
+    bool made = true;
+    Probe probe([&](SaveStep step) {
+      if (step == SaveStep::kLinkPrevious) return EPERM;
+      if (step == SaveStep::kCopyPrevious) {
+        fs::remove(Path("X.tyc"));
+        // A null device: were it read, the copy would just be empty.
+        if (device) made = mknod(Path("X.tyc").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        if (!device) made = pipe.emplace(Path("X.tyc")).Made();
+      }
+      return 0;
+    });
+    EXPECT_FALSE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+    if (!made) GTEST_SKIP() << "device nodes are made only by root: the pipe tested";
+    EXPECT_EQ(fs::status(Path("X.tyc")).type(),
+              device ? fs::file_type::character : fs::file_type::fifo);
+    EXPECT_EQ(List(), Files{});
+    if (pipe) {
+      EXPECT_FALSE(pipe->Waited()) << "the copy waited for a writer";
+    }
+  }
+}
+
+// Runs `body` in a child process as the user and group `id`; true when it returned true.
+bool AsUser(unsigned id, const std::function<bool()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) _exit(setgid(id) == 0 && setuid(id) == 0 && body() ? 0 : 1);
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// In a folder whose sticky bit keeps each user's files from the others (as /tmp does), a save
+// never leaves a hidden name that its user cannot remove, and names the files of another
+// user's ended save that it could not remove; their owner's next save removes them.
+TEST_F(FileTest, InAStickyFolderASaveLeavesNothingItCannotRemove) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  constexpr unsigned kOwner = 60001, kOther = 60002;
+  ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
+  const auto own = [&](const std::string& name, unsigned user, mode_t mode) {
+    ASSERT_EQ(chown(Path(name).c_str(), user, user), 0);
+    ASSERT_EQ(chmod(Path(name).c_str(), mode), 0);
+  };
+  // Another user's file that this one may write but, here, not replace: the save fails and
+  // leaves no second name of it behind.
+  Put({{"X.tyc", "old"}});
+  own("X.tyc", kOwner, 0666);
+  EXPECT_TRUE(AsUser(kOther, [&] {
+    SaveOutcome outcome;
+    return !SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); },
+                           &outcome) &&
+           outcome.previousFile == Path("X.tyc");
+  }));
+  EXPECT_EQ(List(), (Files{{"X.tyc", "old"}}));
+
+  const std::string token = "0123456789abcdef";
+  const Files left{{Hidden(token, 0), ""}, {Hidden(token, 1), "new"}};
+  Put(left);
+  for (const auto& [name, content] : left) own(name, kOwner, 0644);
+  EXPECT_TRUE(AsUser(kOther, [&] {
+    SaveOutcome outcome;
+    return SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }, &outcome) &&
+           outcome.unremoved ==
+               std::vector<std::string>{Path(Hidden(token, 1)), Path(Hidden(token, 0))};
+  }));
+  Files want = left;
+  want.insert({{"X.tyc", "old"}, {"Y.tyc", "y"}});
+  EXPECT_EQ(List(), want);
+
+  EXPECT_TRUE(AsUser(kOwner, [&] {
+    SaveOutcome outcome;
+    return SaveFileSafely(Path("Z.tyc"), [](File& f) { return WriteText(f, "z"); }, &outcome) &&
+           outcome.unremoved.empty();
+  }));
+  EXPECT_EQ(List(), (Files{{"X.tyc", "old"}, {"Y.tyc", "y"}, {"Z.tyc", "z"}}));
 }
 
 }  // namespace

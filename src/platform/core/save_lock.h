@@ -1,0 +1,49 @@
+// The hidden files of a save under way and the lock that tells them from what ended saves left.
+// Each save names its hidden files ".~TOKEN-ROLE.tmp" with a token of its own, and holds the
+// first of them, its lock file, locked for as long as it runs. A clean-up removes a save's files
+// only when it can lock that file: no process on any machine that shares the folder holds it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// What a save's hidden file is for.
+enum class HiddenRole {
+  kLock = 0,       // empty, locked while the save runs
+  kNew = 1,        // the new file, written before it takes the name
+  kPrevious = 2,   // a second name (or a copy) of the previous file
+  kOldBackup = 3,  // a second name (or a copy) of the previous backup
+};
+
+// The lock of one save in one folder.
+class SaveLock {
+ public:
+  SaveLock() = default;
+  ~SaveLock();
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+
+  // Makes the lock file of a new save in `folder` (a path with its final '/', or empty) and
+  // locks it; false when that cannot be done.
+  bool Take(const std::string& folder);
+  // The hidden file of this save for `role`.
+  std::string Name(HiddenRole role) const;
+  // Ends the save: removes its hidden files but `kept`, then its lock file. Where a file could
+  // not be removed the lock file stays too, unlocked, so that a later clean-up removes both; a
+  // file kept on purpose stays for good, since no clean-up removes files without a lock file.
+  void Release(const std::string& kept = {});
+
+ private:
+  std::string folder_;
+  std::string token_;
+  int fd_ = -1;
+};
+
+// Removes from `folder` the hidden files of saves that ended without removing them: those
+// whose lock file can be locked. Adds to `unremoved` those that could not be removed (another
+// user's, in a folder with the sticky bit).
+void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& unremoved);
+
+}  // namespace plat
