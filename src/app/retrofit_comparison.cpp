@@ -1,6 +1,8 @@
 #include "app/retrofit_comparison.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <cstring>
 
 #include "app/main_steps.h"
@@ -116,3 +118,5 @@ void NoteCurrentPlanCalculated() {
   if (gCurrentPlan < 0 || gCurrentPlan >= kPlans || !RetrofitPlansHaveWalls()) return;
   gCalculatedFrom[gCurrentPlan] = FingerprintOf(gCurrentPlan);
 }
+
+void ForgetCalculatedPlans() { std::fill(std::begin(gCalculatedFrom), std::end(gCalculatedFrom), 0); }
