@@ -321,6 +321,7 @@ class TmokuzaikiForm : public plat::Form {
   // Set from the reset of a new or read document until its derivation: a paint meanwhile shows
   // the grid alone, no results of a document not yet derived.
   bool derivationDue_ = false;
+  // What TakeStartLooks took, put back by every reset.
   std::vector<std::pair<plat::Control*, plat::ControlLook>> startLooks_;
 };
 

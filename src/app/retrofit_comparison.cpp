@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 #include "app/main_steps.h"
 #include "model/catalogue_tables.h"
@@ -119,4 +119,6 @@ void NoteCurrentPlanCalculated() {
   gCalculatedFrom[gCurrentPlan] = FingerprintOf(gCurrentPlan);
 }
 
-void ForgetCalculatedPlans() { std::fill(std::begin(gCalculatedFrom), std::end(gCalculatedFrom), 0); }
+void ForgetCalculatedPlans() {
+  std::fill(std::begin(gCalculatedFrom), std::end(gCalculatedFrom), 0);
+}

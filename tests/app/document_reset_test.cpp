@@ -37,7 +37,8 @@ void WriteFile(const std::string& path, std::string_view bytes) {
 
 std::string Hex(plat::Color c) { return plat::Utf16ToUtf8(plat::FormatW(u"%06X", c)); }
 
-// What every label and panel of the main window shows, and whether each control is enabled.
+// What every control of the main window shows: its caption, its colours, whether it is enabled
+// and whether it is shown.
 std::map<std::string, std::string> WindowLooks() {
   std::map<std::string, std::string> looks;
   const auto take = [&looks](const auto& self, plat::Control& parent) -> void {
@@ -93,7 +94,7 @@ std::string Differences(const Shown& a, const Shown& b) {
 }
 
 class DocumentResetTest : public MainWindowTest {
- public:
+ protected:
   // The house of the table, 6 modules wide, saved under its name.
   std::string SaveHouse(const House& house) {
     testhouse::BuildVariedHouse(house, 6);
@@ -105,8 +106,15 @@ class DocumentResetTest : public MainWindowTest {
     WriteFile(path, ProjectFileBytes());
     return path;
   }
-
- protected:
+  // A one-storey house whose retrofit plan 2, current, has a braced wall across it, `innerWallAt`
+  // modules from its left side; plan 1 is the existing state again.
+  std::string SaveRetrofitHouse(int innerWallAt) {
+    testhouse::HouseBuilder house(1);
+    for (int plan = 0; plan < kPlans; ++plan)
+      DrawHouse(plan, 10, 8, 6, plan == 2 ? innerWallAt : 0);
+    gCurrentPlan = 2;
+    return SaveDocument("retrofit_" + std::to_string(innerWallAt));
+  }
   // A run of the program given `path` on its command line (none: no file), through its start-up
   // dialogs and the drawing that follows them; the house lies off the grid's middle and stays.
   void StartWith(const std::string& path, bool offCentre = true) {
@@ -130,15 +138,6 @@ class DocumentResetTest : public MainWindowTest {
   }
 };
 
-// Two one-storey houses whose retrofit plan 2, current, has a braced wall across it, `innerWallAt`
-// modules from its left side; plan 1 is the existing state again, alike in both.
-std::string SaveRetrofitHouse(DocumentResetTest& test, int innerWallAt) {
-  testhouse::HouseBuilder house(1);
-  for (int plan = 0; plan < kPlans; ++plan) DrawHouse(plan, 10, 8, 6, plan == 2 ? innerWallAt : 0);
-  gCurrentPlan = 2;
-  return test.SaveDocument("retrofit_" + std::to_string(innerWallAt));
-}
-
 // Each house of the table, and the two retrofit houses, opened after the untitled start-up
 // document and the house before it (three storeys before one, two before three, the methods
 // changing, a retrofit house before the other), against the same house given on the command line.
@@ -150,7 +149,7 @@ TEST_F(DocumentResetTest, AHouseOpenedAfterAnotherShowsWhatItShowsGivenAtStart) 
     names.push_back(house.name);
   }
   for (const int innerWallAt : {2, 5}) {
-    paths.push_back(SaveRetrofitHouse(*this, innerWallAt));
+    paths.push_back(SaveRetrofitHouse(innerWallAt));
     names.push_back("retrofit " + std::to_string(innerWallAt));
   }
   const std::size_t n = paths.size();

@@ -65,7 +65,8 @@ TEST(ResultTables, ClearingPutsEveryByteOfEveryTableBackToZero) {
   ClearResultTables();
   for (const ResultTableEntry& table : ResultTableList()) {
     const auto* bytes = static_cast<const unsigned char*>(table.data);
-    EXPECT_EQ(std::count(bytes, bytes + table.size, 0), static_cast<long>(table.size)) << table.name;
+    EXPECT_TRUE(std::all_of(bytes, bytes + table.size, [](unsigned char b) { return b == 0; }))
+        << table.name;
   }
 }
 
