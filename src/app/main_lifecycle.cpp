@@ -8,7 +8,9 @@
 #include "app/grid_editing.h"
 #include "app/main_steps.h"
 #include "app/mokuzaiki2012MAIN.h"
+#include "app/result_panel_view.h"
 #include "app/retrofit_comparison.h"
+#include "calc/evaluation/result_panel.h"
 #include "elements/Dkiso.h"
 #include "elements/Dsen.h"
 #include "elements/Dyuka.h"
@@ -16,6 +18,7 @@
 #include "model/deterioration.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
+#include "model/result_tables.h"
 #include "model/settings.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/save_messages.h"
@@ -116,6 +119,17 @@ void DeriveDocument() {
   LabelGridLines();
   RecomputeExistingState();
   RecomputeCurrentPlan();
+  TmokuzaikiForm& form = *mokuzaikiForm;
+  form.derivationDue_ = false;
+  ShowResultPanel(form);
+  form.Buwagaki.SetEnabled(gModified == 1);
+}
+
+void TmokuzaikiForm::ForgetDerivedState() {
+  ClearResultTables();
+  gResultPanel = {};
+  ForgetCalculatedPlans();
+  for (const auto& [control, look] : startLooks_) control->SetLook(look);
 }
 
 void ResetDocument(int mode) {
@@ -125,6 +139,9 @@ void ResetDocument(int mode) {
   ResetGrid();
   SetPlanScale(75);
   ClearElementCounts();
+  form.ForgetDerivedState();
+  // The program's own start document is shown as it stands; any other is derived first.
+  form.derivationDue_ = mode != 0;
   if (freshDocument) {
     ResetOutlineSettings();
     gGridWarningArmed = 1;

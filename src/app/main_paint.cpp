@@ -143,10 +143,13 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
     return;
   }
   ForgetSheetFeedback();
+  Buwagaki.SetEnabled(gModified == 1);
   const SheetPaintSteps& step = gSheetPaintSteps;
   step.checkGridAndExtents();
   step.drawDottedGridLines(canvas);
   step.drawGridLines(canvas);
+  // A document not yet derived shows its grid alone.
+  if (derivationDue_) return;
 
   RecomputeCurrentPlan();
   ShowResultPanel(*this);
@@ -175,7 +178,6 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
     gFirstPaintDone = 1;
     firstPaintDialogsDue_ = true;
   }
-  Buwagaki.SetEnabled(gModified == 1);
 }
 
 void TmokuzaikiForm::SheetAfterPaint() {
@@ -197,12 +199,14 @@ void TmokuzaikiForm::SheetAfterPaint() {
 
 void TmokuzaikiForm::LoadCommandLineFile() {
   startUpDialogOpen_ = true;
-  if (ReadDocumentFile(gCommandLineFile) == DocumentRead::Read) {
+  const DocumentRead read = ReadDocumentFile(gCommandLineFile);
+  if (read == DocumentRead::Read) {
     CheckPlanRadio();
     CheckGridAndExtents();
     OfferRecentreData();
-    DeriveDocument();
   }
+  // A file its reader refused leaves the empty document, derived like any other.
+  if (read != DocumentRead::Unreadable) DeriveDocument();
   startUpDialogOpen_ = false;
   // The load drew nothing: the drawing pass, and with it the first-paint dialogs, follow.
   Sheet.Invalidate();

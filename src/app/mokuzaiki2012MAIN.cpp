@@ -39,6 +39,7 @@ TmokuzaikiForm::TmokuzaikiForm() : Form("mokuzaikiForm") {
   windowState = plat::WindowState::Maximized;
   LayOutMenus();
   LayOutPanel();
+  TakeStartLooks();
   FormResize();
   ConnectEvents();
   ConnectUndoRingView();
@@ -228,6 +229,17 @@ void TmokuzaikiForm::LayOutPanel() {
   Put(Lhitsuyou, 4, 52, 154, 14, u"建築基準法");
 
   Gamen.SetBackColor(0xFFFFFF);
+}
+
+void TmokuzaikiForm::TakeStartLooks() {
+  const auto take = [this](const auto& self, plat::Control& parent) -> void {
+    for (plat::Control* c : parent.Children()) {
+      if (dynamic_cast<plat::Label*>(c) || dynamic_cast<plat::Panel*>(c))
+        startLooks_.emplace_back(c, c->Look());
+      self(self, *c);
+    }
+  };
+  take(take, *this);
 }
 
 // The status bar along the bottom, the panel box at the right, the plan view filling the rest.

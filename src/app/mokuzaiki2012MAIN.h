@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "editor/plan_coords.h"
 #include "platform/core/controls.h"
@@ -260,6 +262,7 @@ class TmokuzaikiForm : public plat::Form {
  private:
   friend void FitSheetToScale();
   friend void ResetDocument(int mode);
+  friend void DeriveDocument();
 
   // A display switch of the plan view: its check box and its setting.
   struct DisplaySwitch {
@@ -272,6 +275,11 @@ class TmokuzaikiForm : public plat::Form {
 
   void LayOutMenus();
   void LayOutPanel();
+  // The captions and colours of the labels and panels as the layout gives them.
+  void TakeStartLooks();
+  // Everything the window and the calculation worked out from a document back to what the
+  // program starts with: the result tables, the result panel and the labels' and panels' looks.
+  void ForgetDerivedState();
   void ConnectEvents();
   void ShowPlanColours();
   void ShowPlanPanel(int plan);
@@ -310,6 +318,11 @@ class TmokuzaikiForm : public plat::Form {
   bool startUpDialogOpen_ = false;
   // Set while the scale combo's text is put back, so that the change it fires is not a new scale.
   bool restoringScale_ = false;
+  // Set from the reset of a new or read document until its derivation: a paint meanwhile shows
+  // the grid alone, no results of a document not yet derived.
+  bool derivationDue_ = false;
+  // What TakeStartLooks took, put back by every reset.
+  std::vector<std::pair<plat::Control*, plat::ControlLook>> startLooks_;
 };
 
 extern TmokuzaikiForm* mokuzaikiForm;
@@ -317,7 +330,9 @@ extern TmokuzaikiForm* mokuzaikiForm;
 // A repaint has covered the hover highlight and the rubber band: neither is on the sheet now.
 void ForgetSheetFeedback();
 
-// The document reset: mode 0 at start-up, 1 for a new document, 2 before a file is read.
+// The document reset: mode 0 at start-up, 1 for a new document, 2 before a file is read. In
+// every mode nothing derived from the previous document stays: the result tables, the result
+// panel and the window's labels are as the program starts with them.
 void ResetDocument(int mode);
 
 // What became of a file the open command or the command line named.
@@ -340,8 +355,8 @@ DocumentRead ReadDocumentFile(const std::string& path);
 // reset: what the outline dialog's OK derives (the foundation class, the deterioration points and
 // factors), the sheet sized to the grid, the grid's origin lines, and the calculation of the
 // current plan (the floor areas and centres of every plan) after that of the existing state it is
-// compared with. Every way to a document runs it before any dialog shows the document, so that
-// every way shows the same.
+// compared with, then shown in the result panel. Every way to a document runs it before any
+// dialog shows the document, so that every way shows the same.
 void DeriveDocument();
 
 // With a retrofit plan current, the existing state's results, from its required strength to its

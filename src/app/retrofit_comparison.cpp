@@ -1,7 +1,9 @@
 #include "app/retrofit_comparison.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "app/main_steps.h"
 #include "model/catalogue_tables.h"
@@ -115,4 +117,8 @@ void RefreshOtherPlans(const SheetPaintSteps& step) {
 void NoteCurrentPlanCalculated() {
   if (gCurrentPlan < 0 || gCurrentPlan >= kPlans || !RetrofitPlansHaveWalls()) return;
   gCalculatedFrom[gCurrentPlan] = FingerprintOf(gCurrentPlan);
+}
+
+void ForgetCalculatedPlans() {
+  std::fill(std::begin(gCalculatedFrom), std::end(gCalculatedFrom), 0);
 }

@@ -15,3 +15,5 @@ void CalculateComparedPlan(const SheetPaintSteps& step, int plan);
 void RefreshOtherPlans(const SheetPaintSteps& step);
 // After it: notes the tables the current plan was calculated from.
 void NoteCurrentPlanCalculated();
+// With the result tables cleared: no plan's results are noted, so that each is computed again.
+void ForgetCalculatedPlans();

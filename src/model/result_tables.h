@@ -1,9 +1,12 @@
 // The results of the strength calculation and the evaluation: per-element records, lists and
 // orders, and numbered families of per-plan, per-storey arrays. Results exist for plans 0..2 only,
-// indexed [plan][storey][...]; they start at zero, no reset clears them, and the calculation
-// rewrites the current plan's entries at every repaint while the other plans keep theirs.
+// indexed [plan][storey][...]; they start at zero, and the calculation rewrites the current
+// plan's entries at every repaint while the other plans keep theirs. Every table is listed once
+// in ResultTableList, by which a document's reset puts them all back to their start.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "model/grid.h"
@@ -334,3 +337,17 @@ extern StoreyCaseValues gScoreTable03, gScoreTable04, gScoreTable05, gScoreTable
     gScoreTable09, gScoreTable10, gScoreTable11, gScoreTable12, gScoreTable17, gScoreTable18,
     gScoreTable20, gScoreTable21, gScoreTable22, gScoreTable23, gScoreTable25, gScoreTable26;
 extern PlanCaseValues gScoreTable19, gScoreTable24;
+
+// A result table as its storage: its name, its first byte and its size in bytes.
+struct ResultTableEntry {
+  std::string_view name;
+  void* data;
+  std::size_t size;
+};
+
+// Every result table declared above, each once (the region areas by gComputedRegionAreas).
+std::span<const ResultTableEntry> ResultTableList();
+
+// Every result table back to its start value, zero, as when the program starts: nothing of a
+// document's results, of any plan or storey, outlives it.
+void ClearResultTables();

@@ -11,6 +11,7 @@
 #include "model/grid.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "painting_while_open.h"
 #include "platform/core/cp932.h"
 #include "result_tables_snapshot.h"
 #include "settings/gaiyou.h"
@@ -130,42 +131,6 @@ TEST_F(StartUpTest, AFileOnTheCommandLineShowsTheScoresTheOpenCommandShows) {
   EXPECT_EQ(gModified, 0);
 }
 
-// The backend of the event loop: a paint reaches the plan view while any box or dialog is open.
-class PaintingWhileOpen : public plat::DialogBackend {
- public:
-  PaintingWhileOpen(plat::DialogBackend& script, std::function<void()> paint)
-      : script_(script), paint_(std::move(paint)) {
-    plat::SetDialogBackend(this);
-  }
-  ~PaintingWhileOpen() override { plat::SetDialogBackend(&script_); }
-
-  int MessageBox(std::u16string_view text, std::u16string_view caption, int flags) override {
-    const std::string name = plat::Utf16ToUtf8(caption);
-    events.push_back("open " + name);
-    paint_();
-    const int answer = script_.MessageBox(text, caption, flags);
-    events.push_back("close " + name);
-    return answer;
-  }
-  int ShowModal(plat::Form& form) override {
-    events.push_back("open " + form.Name());
-    paint_();
-    const int result = script_.ShowModal(form);
-    events.push_back("close " + form.Name());
-    return result;
-  }
-  bool OpenFile(plat::FileDialogState& s) override { return script_.OpenFile(s); }
-  bool SaveFile(plat::FileDialogState& s) override { return script_.SaveFile(s); }
-  bool ChooseColor(plat::Color& c) override { return script_.ChooseColor(c); }
-  bool PrinterSetup(plat::PrinterSetupState& s) override { return script_.PrinterSetup(s); }
-
-  std::vector<std::string> events;
-
- private:
-  plat::DialogBackend& script_;
-  std::function<void()> paint_;
-};
-
 TEST_F(StartUpTest, TheStartUpDialogsComeOneAtATimeRecentringFirst) {
   const std::string path = SaveRetrofitHouse(10);  // far from the middle: the question comes
   plat::App().arguments = {plat::App().exeName, path};
@@ -174,7 +139,7 @@ TEST_F(StartUpTest, TheStartUpDialogsComeOneAtATimeRecentringFirst) {
   dialogs.Message(plat::kIdNo, u"データ位置が偏っています")
       .Modal("AboutBox", [](plat::Form& f) { f.SetModalResult(plat::kMrOk); })
       .Modal("gaiyouDlg", ConfirmOutline);
-  PaintingWhileOpen loop(dialogs, [this] { Paint(); });
+  testsupport::PaintingWhileOpen loop(dialogs, [this] { Paint(); });
   for (int i = 0; i < 3 && !dialogs.Done(); ++i) Paint();
   EXPECT_EQ(loop.events, (std::vector<std::string>{
                              "open データ位置の問い合わせ", "close データ位置の問い合わせ",

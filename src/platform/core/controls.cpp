@@ -91,6 +91,15 @@ void Control::SetFontColor(Color c) {
   Notify();
 }
 
+void Control::SetLook(const ControlLook& look) {
+  if (look == Look()) return;
+  caption_ = look.caption;
+  backColor_ = look.backColor;
+  parentColor_ = look.parentColor;
+  fontColor_ = look.fontColor;
+  Notify();
+}
+
 void Button::Click() {
   if (!Enabled()) return;
   Form* form = FormOf(*this);

@@ -27,6 +27,15 @@ using Event = std::function<void()>;
 
 enum class MouseButton { Left, Right, Middle };
 
+// What a control shows of itself: its caption and colours, to be taken and put back whole.
+struct ControlLook {
+  std::u16string caption;
+  Color backColor;
+  bool parentColor;
+  Color fontColor;
+  bool operator==(const ControlLook&) const = default;
+};
+
 class Control {
  public:
   Control(Control* parent, std::string name);
@@ -66,6 +75,8 @@ class Control {
   bool ParentColor() const { return parentColor_; }
   Color FontColor() const { return fontColor_; }
   void SetFontColor(Color c);
+  ControlLook Look() const { return {caption_, backColor_, parentColor_, fontColor_}; }
+  void SetLook(const ControlLook& look);
 
   // Enter pressed while the control has the focus. A control with a handler takes the key
   // itself: its form's default button does not see it.

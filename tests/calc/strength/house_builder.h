@@ -23,7 +23,8 @@ class HouseBuilder {
   // so that a point (x, y) lies x m right of and 10 − y m above the origin. The wall results of
   // earlier houses stay: the calculation must not depend on them.
   explicit HouseBuilder(int storeys) {
-    testsupport::StartProgramOnce();
+    // The tests of the main window make the program's forms themselves.
+    if (!mokuzaikiForm) testsupport::StartProgramOnce();
     ClearElementCounts();
     ResetGrid();
     for (int i = 0; i < kGridLines; ++i) gGridX[i] = gGridY[i] = i;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/strength/house_builder.h"
+#include "calc/strength/varied_houses.h"
 #include "platform/core/cp932.h"
 #include "platform/core/printer.h"
 #include "platform/qt/canvas_probes.h"
@@ -29,76 +29,16 @@
 
 namespace {
 
-using Page = std::vector<std::u16string>;
+using sheettest::Page;
+using sheettest::PreviewPages;
+using sheettest::TextsOf;
 
-struct House {
-  const char* name;
-  int storeys;
-  DiagnosisMethod diagnosis;
-  RequiredStrengthMethod required;
-  bool snow;
-};
+using testhouse::House;
+using testhouse::kHouses;
 
-// Storeys of `width` × 8 modules (less 2 per storey up), boarded walls on every module of every
-// line and a roof or floor area on every bay: at 12 modules, long lists in every sheet.
 void BuildHouse(const House& h, int width = 12) {
-  testhouse::HouseBuilder house(h.storeys);
-  gDiagnosisMethod = h.diagnosis;
-  gRequiredStrengthMethod = h.required;
-  gBalanceMethod = BalanceFourDivision;
-  gSnowFactor = h.snow ? 0.312 : 0;
-  gSnowCase = h.snow ? 1 : 0;
-  const auto board = [](WallRecord& w) { w.boardLeft = 3; };
-  for (int f = 0; f < h.storeys; ++f, width -= 2) {
-    house.ColumnsOnGrid(f, 0, 2, width, 10);
-    for (int y = 2; y <= 10; y += 2)
-      for (int x = 0; x < width; ++x) house.Wall(f, x, y, x + 1, y, board);
-    for (int x = 0; x <= width; x += 2)
-      for (int y = 2; y < 10; ++y) house.Wall(f, x, y, x, y + 1, board);
-    for (int x = 0; x < width; x += 2)
-      for (int y = 2; y < 10; y += 2) house.Rect(f, x, y, x + 2, y + 2, f + 1 == h.storeys ? 3 : 0);
-    house.Tri(f, 0, 2, 2, 2, 0, 0, 3);
-  }
-  house.Recompute();
+  testhouse::BuildVariedHouse(h, width).Recompute();
   sheettest::LabelGrid();
-}
-
-constexpr House kHouses[] = {
-    {"general_1", 1, MethodGeneral, ReqStrengthTable, false},
-    {"general_2_snow", 2, MethodGeneral, ReqStrengthTable, true},
-    {"general_3", 3, MethodGeneral, ReqSimpleStrengthTable, false},
-    {"precise1_2_snow_law", 2, MethodPrecise1, ReqBuildingLaw, true},
-    {"precise1_3_snow_law", 3, MethodPrecise1, ReqBuildingLaw, true},
-    {"precise1_1_law", 1, MethodPrecise1, ReqBuildingLaw, false},
-    {"precise2_2_weights", 2, MethodPrecise2, ReqSimpleWeightTable, false},
-    {"precise2_3_snow_weights", 3, MethodPrecise2, ReqSimpleWeightTable, true},
-    {"verification_1_snow", 1, MethodNewVerification, ReqStrengthTable, true},
-};
-
-// The texts a page draws, less what only a printed page carries: the running header and the
-// framing elevations' drawing scale.
-Page TextsOf(const plat::DisplayList& list) {
-  Page texts;
-  for (const plat::DisplayOp& op : list.ops) {
-    if (op.kind != plat::DisplayOpKind::Text) continue;
-    if (op.text.starts_with(u"つみき判定丸") || op.text.starts_with(u"SCALE = ")) continue;
-    texts.push_back(op.text);
-  }
-  return texts;
-}
-
-// Every page of a section as the preview pages through it.
-std::vector<Page> PreviewPages(int section) {
-  plat::Image image(nullptr, "Image");
-  SetPreviewImage(section, &image);
-  std::vector<Page> pages;
-  for (int n = 1; n < 100; ++n) {
-    const int more = kReportSectionTable[section].draw(kPreviewScale, n);
-    pages.push_back(TextsOf(*image.Picture()));
-    if (more == 0) break;
-  }
-  SetPreviewImage(section, nullptr);
-  return pages;
 }
 
 // A printer of A4 at 600 dpi less 5 mm margins, as the print job meets it.

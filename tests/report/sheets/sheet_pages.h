@@ -12,10 +12,39 @@
 #include "platform/core/controls.h"
 #include "platform/core/format.h"
 #include "report/page/report_page.h"
+#include "report/report_sections.h"
 
 namespace sheettest {
 
 constexpr double kFootMm = 291;  // the foot of a sheet's page
+
+using Page = std::vector<std::u16string>;
+
+// The texts a page draws, less what only a printed page carries: the running header and the
+// framing elevations' drawing scale.
+inline Page TextsOf(const plat::DisplayList& list) {
+  Page texts;
+  for (const plat::DisplayOp& op : list.ops) {
+    if (op.kind != plat::DisplayOpKind::Text) continue;
+    if (op.text.starts_with(u"つみき判定丸") || op.text.starts_with(u"SCALE = ")) continue;
+    texts.push_back(op.text);
+  }
+  return texts;
+}
+
+// Every page of a section as the preview pages through it.
+inline std::vector<Page> PreviewPages(int section) {
+  plat::Image image(nullptr, "Image");
+  SetPreviewImage(section, &image);
+  std::vector<Page> pages;
+  for (int n = 1; n < 100; ++n) {
+    const int more = kReportSectionTable[section].draw(kPreviewScale, n);
+    pages.push_back(TextsOf(*image.Picture()));
+    if (more == 0) break;
+  }
+  SetPreviewImage(section, nullptr);
+  return pages;
+}
 
 // Labels that name their line: "X3", "Y7".
 inline void LabelGrid() {
