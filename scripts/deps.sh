@@ -2,8 +2,8 @@
 # Installs the Debian packages the build and the tests use, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libharfbuzz-dev libfontconfig-dev
-          fonts-ipafont-gothic fonts-ipafont-mincho libgtest-dev libgmock-dev libbenchmark-dev
-          poppler-utils clang libclang-rt-14-dev xvfb qt6-translations-l10n cups
+          fonts-ipafont-gothic fonts-ipafont-mincho fonts-migmix libgtest-dev libgmock-dev
+          libbenchmark-dev poppler-utils clang libclang-rt-14-dev xvfb qt6-translations-l10n cups
           printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
