@@ -87,6 +87,9 @@ TEST_F(PrintToPdfTest, TwoSectionsMakeOneDocumentWithTheRunningHeaderOnEveryPage
                               probe.PageHeight() / dpi * 360 / 4125);
   const double headerEnd = left + (probe.PageWidth() - 500) * mmPerPixel;
 
+  EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + Pdf() + "'"),
+                                std::regex("(^|\n)Title: +つみき判定丸2012 - 山田邸\n")))
+      << "the document's name";
   const auto pages = PagesOf(CommandOutput("pdftotext -bbox '" + Pdf() + "' -"));
   ASSERT_EQ(pages.size(), 3u) << "the cover and two plan pages";
   // The first line below the header: the cover's heading at (47, 8) mm, 3.5 mm high, the plan
