@@ -2,9 +2,9 @@
 # Installs the Debian packages the build and the tests use, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libharfbuzz-dev libfontconfig-dev
-          fonts-ipafont-gothic fonts-ipafont-mincho libgtest-dev libgmock-dev libbenchmark-dev
-          poppler-utils clang libclang-rt-14-dev xvfb qt6-translations-l10n cups
-          printer-driver-cups-pdf)
+          fonts-ipafont-gothic fonts-ipafont-mincho fonts-migmix libgtest-dev libgmock-dev
+          libbenchmark-dev poppler-utils clang libclang-rt-14-dev xvfb qt6-translations-l10n cups
+          cups-ipp-utils printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -29,6 +29,7 @@ bool PrintSections(std::span<const int> sections, const plat::PrinterSetupState&
                       kCaption, kNoticeFlags);
     return false;
   }
+  printer->SetTitle(PrintDocumentName(BuildingName()));
   if (!printer->BeginDoc()) {
     plat::ShowMessage(u"印刷を開始できません。プリンタの設定を確認して下さい。", kCaption,
                       kNoticeFlags);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/settings.h"
 #include "platform/core/display_list.h"
 #include "platform/core/printer.h"
 #include "report_forms_fixture.h"
@@ -150,6 +153,30 @@ TEST_F(PrintDialogTest, TheTwoSingleSectionButtonsPrintWithoutTheSetUp) {
   EXPECT_EQ(printing.Printer().DocumentsEnded(), 2);
   EXPECT_EQ(gPrintPages[4], 1) << "untouched";
   EXPECT_EQ(gPrinterSetupDone, 0);
+}
+
+// Every document is named after the program and the building, which the print queue shows; a
+// building name that fills its field is named whole.
+TEST_F(PrintDialogTest, EveryDocumentIsNamedAfterTheProgramAndTheBuilding) {
+  RecordedPrinting printing(4760, 6814, 600);
+  const std::u16string full(std::size(gBuildingName), u'邸');
+  const struct {
+    std::u16string building;
+    std::u16string name;
+  } cases[] = {{u"山田邸", u"つみき判定丸2012 - 山田邸"},
+               {u"", u"つみき判定丸2012"},
+               {full, u"つみき判定丸2012 - " + full}};
+  for (const auto& c : cases) {
+    std::fill(std::begin(gBuildingName), std::end(gBuildingName), u'\0');
+    std::copy(c.building.begin(), c.building.end(), gBuildingName);
+    Print().Bkenshou.Click();
+    EXPECT_EQ(printing.Printer().Title(), c.name);
+  }
+  gPrinterSetupDone = 1;
+  CheckOnly(Print(), {"Ckiso"});
+  Print().OKBtn.Click();
+  EXPECT_EQ(printing.Printer().Title(), u"つみき判定丸2012 - " + full) << "the 計算書 too";
+  gBuildingName[0] = u'\0';
 }
 
 // A printer that cannot be opened, or that gives no resolution.

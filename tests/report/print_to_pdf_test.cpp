@@ -12,8 +12,11 @@
 #include <unistd.h>
 
 #include "model/settings.h"
+#include "platform/core/text_layout.h"
 #include "platform/qt/canvas_probes.h"
 #include "platform/qt/replay.h"
+#include "platform/qt/text_painter.h"
+#include "report/report_sections.h"
 #include "report_forms_fixture.h"
 
 namespace {
@@ -42,7 +45,7 @@ class PrintToPdfTest : public ReportFormsTest {
 };
 
 struct Word {
-  double xMin, yMin, xMax;
+  double xMin, yMin, xMax, yMax;
   std::string text;
 };
 
@@ -51,14 +54,14 @@ std::vector<std::vector<Word>> PagesOf(const std::string& bbox) {
   constexpr double kMmPerPoint = 25.4 / 72;
   std::vector<std::vector<Word>> pages;
   const std::regex item(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   for (std::sregex_iterator it(bbox.begin(), bbox.end(), item), end; it != end; ++it) {
     const std::smatch& m = *it;
     if (!m[1].matched) {
       pages.emplace_back();
     } else if (!pages.empty()) {
       pages.back().push_back({std::stod(m[1]) * kMmPerPoint, std::stod(m[2]) * kMmPerPoint,
-                              std::stod(m[3]) * kMmPerPoint, m[4]});
+                              std::stod(m[3]) * kMmPerPoint, std::stod(m[4]) * kMmPerPoint, m[5]});
     }
   }
   return pages;
@@ -84,17 +87,20 @@ TEST_F(PrintToPdfTest, TwoSectionsMakeOneDocumentWithTheRunningHeaderOnEveryPage
                               probe.PageHeight() / dpi * 360 / 4125);
   const double headerEnd = left + (probe.PageWidth() - 500) * mmPerPixel;
 
+  EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + Pdf() + "'"),
+                                std::regex("(^|\n)Title: +つみき判定丸2012 - 山田邸\n")))
+      << "the document's name";
   const auto pages = PagesOf(CommandOutput("pdftotext -bbox '" + Pdf() + "' -"));
   ASSERT_EQ(pages.size(), 3u) << "the cover and two plan pages";
-  // The first word below the header: the cover's heading at (47, 8) mm, the plan pages' title
-  // at (20, 10) mm of the layout, its third word the section's first character.
+  // The first line below the header: the cover's heading at (47, 8) mm, 3.5 mm high, the plan
+  // pages' title at (20, 10) mm of the layout, 6 mm high. Where a face puts the box of a word
+  // depends on its line height, so the line is placed by its middle.
   const struct {
-    const char* first;
-    const char* third;
-    double x, y;
-  } titles[] = {{"木造住宅の耐震診断と補強方法〈財団法人", nullptr, 47, 8},
-                {"現", "平", 20, 10},
-                {"現", "平", 20, 10}};
+    std::string text;
+    double x, y, height;
+  } titles[] = {{"木造住宅の耐震診断と補強方法〈財団法人", 47, 8, 3.5},
+                {"現況平面図（1階）", 20, 10, 6},
+                {"現況平面図（2階）", 20, 10, 6}};
   for (size_t p = 0; p < pages.size(); ++p) {
     // The header's line, then the title's 10 mm further down. A blank-padded field of the time
     // may split it into one word more.
@@ -114,13 +120,100 @@ TEST_F(PrintToPdfTest, TwoSectionsMakeOneDocumentWithTheRunningHeaderOnEveryPage
         << when;
     EXPECT_NEAR(header[0].yMin, top, 1.0);
     EXPECT_NEAR(header.back().xMax, headerEnd, 1.0) << "500 printer pixels from the right edge";
-    EXPECT_EQ(title[0].text, titles[p].first);
-    if (titles[p].third) {
-      EXPECT_EQ(title[2].text, titles[p].third);
+    auto middle = [](const Word& word) { return (word.yMin + word.yMax) / 2; };
+    std::string line;
+    for (const Word& word : title) {
+      if (std::abs(middle(word) - middle(title[0])) < 1) line += word.text;
     }
+    EXPECT_TRUE(line.starts_with(titles[p].text)) << line;
     EXPECT_NEAR(title[0].xMin, left + titles[p].x * fit, 1.0) << p;
-    EXPECT_NEAR(title[0].yMin, top + titles[p].y * fit, 1.0) << p;
+    EXPECT_NEAR(middle(title[0]), top + (titles[p].y + titles[p].height / 2) * fit, 1.0) << p;
   }
+}
+
+// The weight of a text: the darkness of the pixels in and round its cells, over the cells'
+// area. Antialiasing moves ink across the cells' edges but keeps its sum, so a face drawn at any
+// size weighs the same.
+double Weight(const QImage& image, const QRectF& cells) {
+  double ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ink += (255 - qGray(image.pixel(x, y))) / 255.0;
+  }
+  return ink / (cells.width() * cells.height());
+}
+
+// The part of `area` that a margin of `margin` round `cells` takes, as pixels.
+QRect Around(const QRectF& cells, double margin) {
+  return cells.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+// The title of the plan page, with its cells 6 × 3 mm at (20, 10) mm, weighs in the preview at
+// every zoom as on the printed page, and bold: more than the same text at weight 400.
+TEST_F(PrintToPdfTest, TitlesWeighInThePreviewAtEveryZoomAsOnThePrintedPage) {
+  const plat::PrinterSetupState setup{.printerName = "PDF:" + Pdf()};
+  gPrinterSetupDone = 1;
+  Preview().PrinterSetupDialog1.setup = setup;
+  Print().Button2.Click();
+  Print().CheckBoxes[1]->SetChecked(true);  // 平面図
+  Print().OKBtn.Click();
+
+  // The printed title, from the PDF at 300 pixels per inch.
+  const plat::qt::PrintJob probe(setup);
+  const double dpi = probe.PixelsPerInchX();
+  const double fit = std::min(probe.PageWidth() / dpi * 360 / 2892,
+                              probe.PageHeight() / dpi * 360 / 4125);
+  const double scale = dpi / 25.4 * fit;
+  constexpr double kRaster = 300;
+  const double toRaster = kRaster / dpi;
+  const QPointF origin((210 / 25.4 * dpi - probe.PageWidth()) / 2,
+                       (297 / 25.4 * dpi - probe.PageHeight()) / 2);
+  const std::u16string title = u"現況 平面図（ 1階）";
+  const QRectF printCells(origin + QPointF(std::trunc(20 * scale), std::trunc(10 * scale)),
+                          QSizeF(plat::CellCount(title) * std::trunc(3 * scale),
+                                 std::trunc(6 * scale)));
+  const QRectF rasterCells(printCells.topLeft() * toRaster, printCells.size() * toRaster);
+  const QRect crop = Around(rasterCells, 0.5 / 25.4 * kRaster);
+  const std::string png = (dir_ / "title").string();
+  CommandOutput("pdftoppm -gray -png -singlefile -r 300 -f 1 -l 1 -x " +
+                std::to_string(crop.x()) + " -y " + std::to_string(crop.y()) + " -W " +
+                std::to_string(crop.width()) + " -H " + std::to_string(crop.height()) + " '" +
+                Pdf() + "' '" + png + "'");
+  const QImage printed(QString::fromStdString(png + ".png"));
+  ASSERT_FALSE(printed.isNull());
+  const double printWeight = Weight(printed, rasterCells);
+
+  // The same title in the preview: its text and its font record come from the page.
+  Preview().SelectSection(kSectionPlan);
+  Preview().FormShow();
+  Preview().FormPaint();
+  const auto page = Preview().Images[kSectionPlan]->Picture();
+  ASSERT_TRUE(page);
+  const auto op = std::find_if(page->ops.begin(), page->ops.end(), [](const plat::DisplayOp& o) {
+    return o.kind == plat::DisplayOpKind::Text && o.font.log.weight == 800;
+  });
+  ASSERT_NE(op, page->ops.end());
+  EXPECT_EQ(op->text, title);
+  const QRectF pageCells =
+      plat::qt::TextBox(op->font.log, QPointF(op->points[0].x, op->points[0].y), op->text)
+          .boundingRect();
+  auto weightAt = [&](const plat::DisplayList& list, QSize size) {
+    const double zoom = static_cast<double>(size.width()) / list.width;
+    const QRectF cells(pageCells.topLeft() * zoom, pageCells.size() * zoom);
+    const QRect area = Around(cells, 2);
+    return Weight(plat::qt::RenderPage(list, size, area), cells);
+  };
+  for (const std::u16string zoom : {u"50%", u"71%", u"100%", u"200%"}) {
+    Preview().Cbairitsu.SetText(zoom);
+    const plat::Image& image = *Preview().Images[kSectionPlan];
+    const double shown = weightAt(*page, QSize(image.Width(), image.Height()));
+    EXPECT_NEAR(shown / printWeight, 1.0, 0.03)
+        << testsupport::ToUtf8(zoom) << ": " << shown << " against " << printWeight;
+  }
+
+  plat::DisplayList regular{.ops = {*op}};
+  regular.ops[0].font.log.weight = 400;
+  const double regularWeight = weightAt(regular, QSize(1448, 2048));
+  EXPECT_GT(printWeight, 1.25 * regularWeight) << "bold: " << printWeight << " against " << regularWeight;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // A whole report printed on a real print queue: the print dialog's job goes through the CUPS
-// scheduler to the cups-pdf queue that scripts/cups.sh sets up, and the PDF that queue writes is
-// read back with poppler's tools. Without that queue the test is skipped, and says why.
+// scheduler to the cups-pdf queue that scripts/cups.sh sets up, the PDF that queue writes is
+// read back with poppler's tools and the job's attributes are asked of the scheduler with
+// ipptool. Without that queue the test is skipped, and says why.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -28,6 +30,31 @@ namespace fs = std::filesystem;
 
 constexpr char kQueue[] = "moku-pdf";
 constexpr char kQueueOutput[] = "/var/spool/moku-pdf";
+
+// The name the scheduler keeps for a job of the queue. Only the job's owner may read it, so the
+// request names the user.
+std::string JobName(int job, const fs::path& dir) {
+  const fs::path request = dir / "job-name.test";
+  std::ofstream(request) << R"({
+  OPERATION Get-Job-Attributes
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR language attributes-natural-language en
+  ATTR uri printer-uri $uri
+  ATTR integer job-id $job
+  ATTR name requesting-user-name $user
+  STATUS successful-ok
+  DISPLAY job-name
+})";
+  // -c writes the attribute's name on one line and its value on the next.
+  const std::string csv =
+      CommandOutput("ipptool -c -d job=" + std::to_string(job) + " ipp://localhost/printers/" +
+                    kQueue + " '" + request.string() + "'");
+  fs::remove(request);
+  static const std::regex value(R"re(^job-name\n"?([^"\n]*))re");
+  std::smatch m;
+  return std::regex_search(csv, m, value) ? m.str(1) : std::string();
+}
 
 std::set<fs::path> PdfsIn(const fs::path& dir) {
   std::set<fs::path> pdfs;
@@ -84,6 +111,9 @@ class PrintToQueueTest : public ReportFormsTest {
       GTEST_SKIP() << "no CUPS scheduler with the queue " << kQueue
                    << " (scripts/cups.sh starts one, as root)";
     }
+    if (CommandOutput("command -v ipptool").empty()) {
+      GTEST_SKIP() << "no ipptool to ask the scheduler for the job (scripts/deps.sh installs it)";
+    }
     plat::SetPrinterFactory(plat::qt::OpenPrintJob);
     std::copy_n(u"山田邸", 4, gBuildingName);
     gPrinterSetupDone = 1;
@@ -123,6 +153,13 @@ TEST_F(PrintToQueueTest, AWholeReportComesOutOfTheQueueWithEveryPageAndItsHeader
     }
   }
   ASSERT_FALSE(printed.empty()) << "the queue wrote no PDF into " << kQueueOutput;
+  // The job is named after the program and the building; cups-pdf ends the file's name with the
+  // job's number.
+  std::smatch job;
+  const std::string file = printed.filename().string();
+  ASSERT_TRUE(std::regex_search(file, job, std::regex(R"(job_(\d+)\.pdf$)"))) << file;
+  EXPECT_EQ(JobName(std::stoi(job.str(1)), fs::temp_directory_path()), "つみき判定丸2012 - 山田邸")
+      << file;
   std::cout << "printed through " << kQueue << ": " << printed << "\n"
             << CommandOutput("pdfinfo '" + printed.string() + "' | grep -E '^(Pages|Page size):'");
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/display_list.h"
@@ -20,6 +21,9 @@ struct PrinterSetupState {
 class Printer {
  public:
   virtual ~Printer() = default;
+  // The document's name, which the print queue shows for the job; set before BeginDoc.
+  void SetTitle(std::u16string title) { title_ = std::move(title); }
+  const std::u16string& Title() const { return title_; }
   // False when the printer (or the output file) cannot be opened; nothing is printed then.
   virtual bool BeginDoc() = 0;
   virtual void NewPage() = 0;
@@ -31,6 +35,9 @@ class Printer {
   // The page being printed, counted from 1 over the whole document.
   virtual int PageNumber() const = 0;
   virtual void PlayPage(const DisplayList& page) = 0;
+
+ private:
+  std::u16string title_;
 };
 
 // A printer without a device: it keeps what each page of the document received, so that the

@@ -2,7 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QRawFont>
+#include <QtEndian>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/text_layout.h"
 
@@ -23,6 +26,34 @@ constexpr FaceMapping kFaceMappings[] = {
     {"MS PGothic", "IPAPGothic"},      {"MS PMincho", "IPAPMincho"},
     {"MS UI Gothic", "IPAPGothic"},
 };
+
+// IPAGothic has no bold, and a stroke added to its outlines grows with the size it is drawn at:
+// the preview's pages, drawn small and stretched, blot, and the printer's large sizes get none.
+// Bold text of the fixed-pitch Gothic faces takes this true bold instead: IPAGothic's kanji and
+// M+ kana, half-width characters half its em, and TrueType outlines, which the preview scales
+// without losing weight.
+constexpr std::u16string_view kGothicFaces[] = {u"ＭＳ ゴシック", u"MS Gothic"};
+constexpr char kBoldGothic[] = "MigMix 1M";
+// GDI draws a face bold from FW_SEMIBOLD up.
+constexpr int kBoldFrom = 600;
+
+QStringList FamiliesOf(std::u16string_view face, int weight) {
+  const QString named = QString::fromUtf16(face.data(), static_cast<qsizetype>(face.size()));
+  const bool gothic = std::find(std::begin(kGothicFaces), std::end(kGothicFaces), face) !=
+                      std::end(kGothicFaces);
+  // The named face stays behind the bold one for a system that lacks it.
+  if (gothic && weight >= kBoldFrom) return {QString::fromLatin1(kBoldGothic), named};
+  return {named};
+}
+
+// The typographic ascender of the face that draws `font`, over its em; 0 when it has none.
+double TypoAscender(const QFont& font) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QByteArray os2 = raw.fontTable("OS/2");
+  constexpr qsizetype kTypoAscenderAt = 68;
+  if (os2.size() < kTypoAscenderAt + 2 || raw.unitsPerEm() <= 0) return 0;
+  return qFromBigEndian<qint16>(os2.constData() + kTypoAscenderAt) / raw.unitsPerEm();
+}
 
 }  // namespace
 
@@ -53,9 +84,10 @@ void InstallFontMapping() {
 QFont MakeFont(const plat::LogFont& log, bool antialias) {
   std::u16string_view face = log.faceName;
   if (plat::IsVerticalFace(face)) face.remove_prefix(1);
-  QFont font(QString::fromUtf16(face.data(), static_cast<qsizetype>(face.size())));
-  font.setPixelSize(std::max(1, plat::CellHeight(log)));
   const int weight = log.weight == 0 ? 400 : std::clamp(log.weight, 100, 900);
+  QFont font;
+  font.setFamilies(FamiliesOf(face, weight));
+  font.setPixelSize(std::max(1, plat::CellHeight(log)));
   font.setWeight(static_cast<QFont::Weight>(weight));
   font.setItalic(log.italic);
   font.setUnderline(log.underline);
@@ -63,6 +95,13 @@ QFont MakeFont(const plat::LogFont& log, bool antialias) {
   font.setKerning(false);
   font.setStyleStrategy(antialias ? QFont::PreferDefault : QFont::NoAntialias);
   return font;
+}
+
+double EmAscent(const QFont& font, double lineAscent) {
+  const double ratio = TypoAscender(font);
+  if (ratio <= 0) return lineAscent;
+  // The font engine keeps its metrics in 64ths of a pixel.
+  return std::round(ratio * font.pixelSize() * 64) / 64;
 }
 
 }  // namespace plat::qt

@@ -338,6 +338,7 @@ PrintJob::PrintJob(const plat::PrinterSetupState& setup) : printer_(QPrinter::Hi
 
 bool PrintJob::BeginDoc() {
   if (painter_.isActive()) return true;
+  printer_.setDocName(ToQString(Title()));
   if (!painter_.begin(&printer_)) return false;
   pageNumber_ = 1;
   return true;

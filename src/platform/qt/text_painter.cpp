@@ -25,20 +25,26 @@ char32_t CodePoint(std::u16string_view chars) {
   return chars[0];
 }
 
+// The font and where its baseline lies below the cell's top.
+struct CellFont {
+  const QFontMetricsF& metrics;
+  double ascent;
+};
+
 // A character lying in the line, squeezed to the cell's width and centred in it.
-void PaintInCell(QPainter& painter, const QFontMetricsF& metrics, const QRectF& cell,
-                 double squeeze, const QString& text) {
+void PaintInCell(QPainter& painter, const CellFont& font, const QRectF& cell, double squeeze,
+                 const QString& text) {
   painter.save();
   painter.translate(cell.topLeft());
   painter.scale(squeeze, 1);
   const double room = cell.width() / squeeze;
-  painter.drawText(QPointF((room - metrics.horizontalAdvance(text)) / 2, metrics.ascent()), text);
+  painter.drawText(QPointF((room - font.metrics.horizontalAdvance(text)) / 2, font.ascent), text);
   painter.restore();
 }
 
 // A full-width character of a vertical face: turned back a quarter, its em filling the cell,
 // in its vertical form when the font has one.
-void PaintUpright(QPainter& painter, const QFontMetricsF& metrics, const QRawFont& rawFont,
+void PaintUpright(QPainter& painter, const CellFont& font, const QRawFont& rawFont,
                   const QRectF& cell, std::u16string_view chars) {
   const QString text = ToQString(chars);
   const double em = cell.height();
@@ -46,7 +52,7 @@ void PaintUpright(QPainter& painter, const QFontMetricsF& metrics, const QRawFon
   painter.translate(cell.center());
   painter.rotate(-90);
   painter.scale(1, cell.width() / em);
-  const QPointF origin(-metrics.horizontalAdvance(text) / 2, -em / 2 + metrics.ascent());
+  const QPointF origin(-font.metrics.horizontalAdvance(text) / 2, -em / 2 + font.ascent);
   if (const quint32 glyph = VerticalGlyph(rawFont, CodePoint(chars))) {
     QGlyphRun run;
     run.setRawFont(rawFont);
@@ -81,6 +87,7 @@ void PaintText(QPainter& painter, const plat::Font& font, QPointF anchor, std::u
   if (height == 0 || cellWidth == 0 || text.empty()) return;
   const QFont qfont = MakeFont(font.log, antialias);
   const QFontMetricsF metrics(qfont);
+  const CellFont cellFont{metrics, EmAscent(qfont, metrics.ascent())};
   const bool vertical = plat::IsVerticalFace(font.log.faceName);
   const QRawFont rawFont = vertical ? QRawFont::fromFont(qfont) : QRawFont();
   // The em of a full-width character is the cell height; two cells take its width.
@@ -93,9 +100,9 @@ void PaintText(QPainter& painter, const plat::Font& font, QPointF anchor, std::u
   for (const plat::TextCell& c : plat::LayOutCells(text)) {
     const QRectF cell(c.firstCell * cellWidth, 0, c.cells * cellWidth, height);
     if (vertical && c.cells == 2) {
-      PaintUpright(painter, metrics, rawFont, cell, c.chars);
+      PaintUpright(painter, cellFont, rawFont, cell, c.chars);
     } else {
-      PaintInCell(painter, metrics, cell, squeeze, ToQString(c.chars));
+      PaintInCell(painter, cellFont, cell, squeeze, ToQString(c.chars));
     }
   }
   painter.restore();

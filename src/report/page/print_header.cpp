@@ -26,13 +26,20 @@ std::tm LocalNow() {
   return local;
 }
 
-// The building name up to its terminator, or the whole field when a file filled it.
+constexpr std::u16string_view kProgramName = u"つみき判定丸2012";
+
+}  // namespace
+
 std::u16string_view BuildingName() {
   const char16_t* end = std::find(std::begin(gBuildingName), std::end(gBuildingName), u'\0');
   return {gBuildingName, static_cast<std::size_t>(end - gBuildingName)};
 }
 
-}  // namespace
+std::u16string PrintDocumentName(std::u16string_view buildingName) {
+  std::u16string name(kProgramName);
+  if (!buildingName.empty()) name.append(u" - ").append(buildingName);
+  return name;
+}
 
 double PrintFitFactor(int width, int height, int dpi) {
   if (dpi <= 0) return 0;

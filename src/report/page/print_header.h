@@ -18,6 +18,12 @@ double PrintFitFactor(int width, int height, int dpi);
 // Printer pixels per layout millimetre; sets gPrintFitFactor.
 double PrinterScale(const plat::Printer& printer);
 
+// The print document's name, as the print queue shows it: the program and the building.
+std::u16string PrintDocumentName(std::u16string_view buildingName);
+// The building name of the document, up to its terminator, or the whole field when a file
+// filled it.
+std::u16string_view BuildingName();
+
 // The header's text for the building, the page number of the document and a local time.
 std::u16string PageHeaderText(std::u16string_view buildingName, int pageNumber, const std::tm& time);
 // The running header at the top right of the printable area of the report printer's current

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <fstream>
 
 #include "canvas_probes.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -46,6 +48,47 @@ TEST(Fonts, TheWindowsFacesResolveToTheIpaFaces) {
   const QFont mincho = plat::qt::MakeFont(log, false);
   EXPECT_EQ(QFontInfo(mincho).family(), "IPAMincho");
   EXPECT_EQ(mincho.weight(), QFont::ExtraBold);
+}
+
+// Bold Gothic text is drawn in a face with a bold of its own, from GDI's semibold up, with the
+// cells of IPAGothic: half-width characters half the em, full-width ones the em, a kanji within
+// the cell below its top.
+TEST(Fonts, BoldGothicTakesATrueBoldWithTheSameCells) {
+  const struct {
+    const char16_t* face;
+    int weight;
+    const char* family;
+    const char* style;
+  } cases[] = {{u"ＭＳ ゴシック", 400, "IPAGothic", "Regular"},
+               {u"ＭＳ ゴシック", 599, "IPAGothic", "Regular"},
+               {u"ＭＳ ゴシック", 600, "MigMix 1M", "Bold"},
+               {u"ＭＳ ゴシック", 800, "MigMix 1M", "Bold"},
+               {u"@ＭＳ ゴシック", 800, "MigMix 1M", "Bold"},
+               {u"MS Gothic", 700, "MigMix 1M", "Bold"},
+               {u"ＭＳ 明朝", 400, "IPAMincho", "Regular"}};
+  for (const auto& c : cases) {
+    plat::LogFont log;
+    log.faceName = c.face;
+    log.height = 100;
+    log.weight = c.weight;
+    const QFont font = plat::qt::MakeFont(log, true);
+    const QFontInfo info(font);
+    const QFontMetricsF metrics(font);
+    const std::string what = testsupport::ToUtf8(c.face) + " " + std::to_string(c.weight);
+    EXPECT_EQ(info.family(), c.family) << what;
+    EXPECT_EQ(info.styleName(), c.style) << what;
+    // The font engine rounds advances to 64ths of a pixel.
+    for (const char16_t* half : {u"A", u"W", u"i"}) {
+      EXPECT_NEAR(metrics.horizontalAdvance(QString::fromUtf16(half)), 50, 0.05) << what;
+    }
+    for (const char16_t* full : {u"漢", u"あ", u"ア"}) {
+      EXPECT_NEAR(metrics.horizontalAdvance(QString::fromUtf16(full)), 100, 0.05) << what;
+    }
+    const QRectF kanji = metrics.tightBoundingRect(QString::fromUtf16(u"漢"));
+    const double baseline = plat::qt::EmAscent(font, metrics.ascent());
+    EXPECT_GE(baseline + kanji.top(), 0) << what;
+    EXPECT_LE(baseline + kanji.bottom(), 100) << what;
+  }
 }
 
 TEST(Fonts, FcMatchReadsTheShippedRules) {

@@ -220,10 +220,11 @@ TEST(RasterCanvas, HatchBrushesLeaveTheBackground) {
 
 // Text on an opaque ground of its own colour: the ground shows the text's box exactly.
 QImage TextOnGround(const std::u16string& face, int escapement, Point anchor,
-                    std::u16string_view text, int width = 64, int height = 64) {
+                    std::u16string_view text, int width = 64, int height = 64, int weight = 400) {
   QImage image = White(width, height);
   RasterCanvas canvas(image);
   canvas.font.log.faceName = face;
+  canvas.font.log.weight = weight;
   canvas.font.log.height = 16;
   canvas.font.log.width = 8;
   canvas.font.log.escapement = escapement;
@@ -286,10 +287,18 @@ QImage Glyph(const QImage& image) { return image.copy(PixelBounds(image, kBlack)
 
 TEST(RasterCanvas, VerticalFacesSetFullWidthCharactersUprightInTheirVerticalForms) {
   const std::u16string gothic = u"ＭＳ ゴシック", vertical = u"@ＭＳ ゴシック";
-  // Upright: the same picture as horizontal text of the same cell.
-  const QImage upright = TextOnGround(vertical, 2700, {40, 10}, u"あ");
-  const QImage plain = TextOnGround(gothic, 0, {10, 10}, u"あ");
-  EXPECT_EQ(Glyph(upright), Glyph(plain));
+  // Upright: the same picture as horizontal text of the same cell, in the same place in the
+  // cell, regular and bold (a face of its own, with another line ascent).
+  QPoint shift;
+  for (const int weight : {400, 800}) {
+    const QImage upright = TextOnGround(vertical, 2700, {40, 10}, u"あ", 64, 64, weight);
+    const QImage plain = TextOnGround(gothic, 0, {10, 10}, u"あ", 64, 64, weight);
+    EXPECT_EQ(Glyph(upright), Glyph(plain)) << weight;
+    const QPoint moved =
+        PixelBounds(upright, kBlack).center() - PixelBounds(plain, kBlack).center();
+    if (weight == 400) shift = moved;
+    EXPECT_EQ(moved, shift) << weight;
+  }
   // The long-vowel mark takes its vertical form: a bar down the line, not across it.
   const QRect bar = PixelBounds(TextOnGround(vertical, 2700, {40, 10}, u"ー"), kBlack);
   EXPECT_GT(bar.height(), 2 * bar.width());
