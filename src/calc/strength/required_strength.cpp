@@ -1,6 +1,7 @@
 // The required-strength step of every repaint: the roof and floor quantities and regions of all
 // plans, then the current plan's required strength by the chosen method.
 #include <algorithm>
+#include <iterator>
 
 #include "calc/strength/calc_support.h"
 #include "calc/strength/floor_quantities.h"
@@ -166,6 +167,17 @@ void ComputeTableRequiredStrength() {
   }
 }
 
+// Only the table methods give wall-quantity factors; under any other method the plan has none,
+// so a method changed within a document leaves none of the previous method's behind.
+void ClearWallQuantities(int p) {
+  for (int r = -1; r < 4; ++r) {
+    StoreyValues* const quantity = r < 0 ? &gStoreyLoad12 : kRegionWallQuantity[r];
+    StoreyValues* const length = r < 0 ? &gStoreyLoad36 : kRegionWallLength[r];
+    std::fill(std::begin((*quantity)[p]), std::end((*quantity)[p]), 0.0);
+    std::fill(std::begin((*length)[p]), std::end((*length)[p]), 0.0);
+  }
+}
+
 }  // namespace
 
 void ComputeRequiredStrength() {
@@ -175,6 +187,7 @@ void ComputeRequiredStrength() {
   ComputeAreaGravityCentres();
   ComputePlanExtents();
   ComputePlanRegions();
+  ClearWallQuantities(CurrentPlan());
   switch (gRequiredStrengthMethod) {
     case ReqStrengthTable:
     case ReqSimpleStrengthTable:

@@ -89,6 +89,25 @@ TEST(RequiredStrength, TwoStoreysByTheTableWithAreaRatioShapeAndUnreachedRegion)
   EXPECT_NEAR(gStoreyLoad38[0][0], 0.11 * 25, kTol);
 }
 
+// Only the table methods give wall-quantity factors: a house changed to another method within
+// its document keeps none of them, as the same house read afresh has none.
+TEST(RequiredStrength, AMethodWithoutTheTableLeavesNoWallQuantity) {
+  testsupport::ScriptedDialogs dialogs;
+  for (const RequiredStrengthMethod method : {ReqBuildingLaw, ReqSimpleWeightTable}) {
+    SCOPED_TRACE(method);
+    HouseBuilder h = TwoStorey();
+    h.Recompute();
+    ASSERT_NEAR(gStoreyLoad12[0][0], 0.29, kTol);
+    gRequiredStrengthMethod = method;
+    h.Recompute();
+    for (StoreyValues* table : {&gStoreyLoad12, &gStoreyLoad13, &gStoreyLoad14, &gStoreyLoad15,
+                                &gStoreyLoad16, &gStoreyLoad36, &gStoreyLoad37, &gStoreyLoad38,
+                                &gStoreyLoad39, &gStoreyLoad40}) {
+      for (int j = 0; j < kFloors; ++j) EXPECT_EQ((*table)[0][j], 0.0) << "storey " << j + 1;
+    }
+  }
+}
+
 TEST(RequiredStrength, ThreeStoreysByTheTable) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h(3);
