@@ -89,11 +89,65 @@ TEST_F(AreaDrawing, InTheirModeAreasShowFrameCrossAndLabel) {
   EXPECT_EQ(polygons[0]->brush.color(), 0xF0FFF0u);
 }
 
-TEST_F(AreaDrawing, EavesShowOnlyUnderTheBuildingLaw) {
-  AddRect(11, 1, 1, 3, 3);
-  EXPECT_EQ(OpsOf(DrawAreas(ModeRoofFloor), Kind::Rectangle).size(), 1u);
-  gRequiredStrengthMethod = ReqStrengthTable;
-  EXPECT_TRUE(DrawAreas(ModeRoofFloor).ops.empty());
+// Every type as a rectangle and as a triangle, under every required-strength method: its frame,
+// fill and label in the area mode, its fill alone in another mode; eaves (10..13) only under the
+// building law.
+TEST_F(AreaDrawing, EveryTypeInItsColoursAndEavesOnlyUnderTheBuildingLaw) {
+  struct Type {
+    plat::Color frame, fill;
+    const char* label;
+  };
+  const Type types[] = {
+      {0xB4C3B4, 0xF0FFF0, "軽い床"},         {0xC3C3B4, 0xFFFFF0, "吹抜部"},
+      {0xB4B4B4, 0xF0F0F0, "軽い跳出バルコニー"}, {0xB4B4C3, 0xF0F0FF, "軽い屋根"},
+      {0xAAAAC3, 0xE6E6FF, "重い屋根"},       {0xAAAAAA, 0xDCDCDC, "小屋裏収納"},
+      {0x0000FF, 0xFFFFFF, "最大矩形"},       {0x0080FF, 0xFFFFFF, "独立荷重"},
+      {0xA0A0C3, 0xD2D2FF, "非常に重い屋根"}, {0x9696C3, 0xC8C8FF, "個別荷重の屋根"},
+      {0xB4B4C3, 0xE6E6FF, "軽い軒庇"},       {0xAAAAC3, 0xDCDCFF, "重い軒庇"},
+      {0xA0A0C3, 0xD2D2FF, "非常に重い軒庇"}, {0x9696C3, 0xC8C8FF, "個別荷重の軒庇"},
+      {0xAAC3AA, 0xDCFFDC, "重い床"},         {0xA0C3A0, 0xD2FFD2, "非常に重い床"},
+      {0x96C396, 0xC8FFC8, "個別荷重の床"},   {0x0000FF, 0xFFFFFF, "重い跳出バルコニー"},
+      {0xF0FFF0, 0xF0F0F0, "非常に重い跳出バルコニー"},
+      {0xFFFFF0, 0x8000FF, "個別荷重の跳出バルコニー"},
+  };
+  for (int t = 0; t < 20; ++t) {
+    const bool eaves = t >= 10 && t <= 13;
+    for (const bool triangle : {false, true}) {
+      for (const int method :
+           {ReqBuildingLaw, ReqSimpleWeightTable, ReqStrengthTable, ReqSimpleStrengthTable}) {
+        SCOPED_TRACE(::testing::Message() << "type " << t << (triangle ? " triangle" : " rectangle")
+                                          << " method " << method);
+        ClearElementCounts();
+        gRequiredStrengthMethod = method;
+        if (triangle) {
+          RoofFloorTriRecord r{};
+          r.x1 = 1, r.y1 = 1, r.x2 = 4, r.y2 = 1, r.x3 = 1, r.y3 = 3, r.type = t;
+          AppendRecord(gRoofFloorTris[0][0], gRoofFloorTriCount[0][0], r);
+        } else {
+          AddRect(t, 1, 1, 4, 3);
+        }
+        const Kind shape = triangle ? Kind::Polygon : Kind::Rectangle;
+        const plat::DisplayList framed = DrawAreas(ModeRoofFloor);
+        const plat::DisplayList tinted = DrawAreas(ModeWalls);
+        if (eaves && method != ReqBuildingLaw) {
+          EXPECT_TRUE(framed.ops.empty());
+          EXPECT_TRUE(tinted.ops.empty());
+          continue;
+        }
+        const auto shapes = OpsOf(framed, shape);
+        ASSERT_EQ(shapes.size(), 1u);
+        EXPECT_EQ(shapes[0]->pen.color, types[t].frame);
+        EXPECT_EQ(shapes[0]->brush.color(), types[t].fill);
+        const auto texts = OpsOf(framed, Kind::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(ToUtf8(texts[0]->text), types[t].label);
+        const auto tints = OpsOf(tinted, shape);
+        ASSERT_EQ(tints.size(), 1u);
+        EXPECT_EQ(tints[0]->pen.color, types[t].fill);
+        EXPECT_EQ(tints[0]->brush.color(), types[t].fill);
+      }
+    }
+  }
 }
 
 TEST_F(AreaDrawing, OutlineEdgesOnlyInTheAreaMode) {

@@ -13,28 +13,45 @@ TEST(RoofFloorTypes, UseAndClassGiveTheTypeAndTheLabel) {
     int use, weightClass, type;
     const char* label;
   };
+  // Every use with every weight class.
   for (const Case& c : {
            Case{0, RoofFloorLight, 0, "軽い床"},
            Case{0, RoofFloorHeavy, 14, "重い床"},
            Case{0, RoofFloorVeryHeavy, 15, "非常に重い床"},
            Case{0, RoofFloorIndividual, 16, "個別荷重の床"},
+           Case{1, RoofFloorLight, 1, "吹抜部"},
            Case{1, RoofFloorHeavy, 1, "吹抜部"},
+           Case{1, RoofFloorVeryHeavy, 1, "吹抜部"},
+           Case{1, RoofFloorIndividual, 1, "吹抜部"},
            Case{2, RoofFloorLight, 2, "軽い跳出バルコニー"},
+           Case{2, RoofFloorHeavy, 17, "重い跳出バルコニー"},
+           Case{2, RoofFloorVeryHeavy, 18, "非常に重い跳出バルコニー"},
            Case{2, RoofFloorIndividual, 19, "個別荷重の跳出バルコニー"},
            Case{3, RoofFloorLight, 3, "軽い屋根"},
            Case{3, RoofFloorHeavy, 4, "重い屋根"},
            Case{3, RoofFloorVeryHeavy, 8, "非常に重い屋根"},
            Case{3, RoofFloorIndividual, 9, "個別荷重の屋根"},
            Case{4, RoofFloorLight, 10, "軽い軒庇"},
+           Case{4, RoofFloorHeavy, 11, "重い軒庇"},
+           Case{4, RoofFloorVeryHeavy, 12, "非常に重い軒庇"},
            Case{4, RoofFloorIndividual, 13, "個別荷重の軒庇"},
+           Case{5, RoofFloorLight, 5, "小屋裏収納"},
+           Case{5, RoofFloorHeavy, 5, "小屋裏収納"},
            Case{5, RoofFloorVeryHeavy, 5, "小屋裏収納"},
+           Case{5, RoofFloorIndividual, 5, "小屋裏収納"},
+           Case{6, RoofFloorLight, 6, "最大矩形"},
+           Case{6, RoofFloorHeavy, 6, "最大矩形"},
+           Case{6, RoofFloorVeryHeavy, 6, "最大矩形"},
            Case{6, RoofFloorIndividual, 6, "最大矩形"},
            Case{7, RoofFloorLight, 7, "独立荷重"},
+           Case{7, RoofFloorHeavy, 7, "独立荷重"},
+           Case{7, RoofFloorVeryHeavy, 7, "独立荷重"},
+           Case{7, RoofFloorIndividual, 7, "独立荷重"},
            // A use without classes, or a class as read from a file, stays within the table.
            Case{1, RoofFloorNoClass, 1, "吹抜部"},
            Case{3, 17, 3, "軽い屋根"},
        }) {
-    SCOPED_TRACE(c.label);
+    SCOPED_TRACE(::testing::Message() << "use " << c.use << " class " << c.weightClass);
     EXPECT_EQ(RoofFloorTypeOf(c.use, c.weightClass), c.type);
     EXPECT_EQ(ToUtf8(RoofFloorLabel(c.type)), c.label);
     EXPECT_EQ(RoofFloorUseOf(c.type), c.use);
