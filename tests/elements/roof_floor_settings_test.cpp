@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "area_fixture.h"
 #include "elements/element_edits.h"
@@ -154,18 +155,33 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
   }
 }
 
+// Every type: the window shows its use and checks the radio of its class (none for the uses
+// without classes), and the next area keeps the type.
 TEST_F(RoofFloorToolWindow, ShowingItTakesTheClassOfTheType) {
   RoofFloorControls& c = DyukaDlg->area;
-  gNewRoofFloorType = 9;  // 個別荷重の屋根
-  DyukaDlg->Show(false);
-  EXPECT_EQ(c.Cshiyou.ItemIndex(), 3);
-  EXPECT_TRUE(c.Romosa0.Checked());
-  EXPECT_EQ(gNewRoofFloorWeight, RoofFloorIndividual);
-  DyukaDlg->Hide();
-  gNewRoofFloorType = 5;  // attic storage has no class
-  DyukaDlg->Show(false);
-  EXPECT_EQ(c.Cshiyou.ItemIndex(), 5);
-  EXPECT_EQ(gNewRoofFloorWeight, RoofFloorNoClass);
+  enum { kNone = -1, kLight, kHeavy, kVeryHeavy, kIndividual };
+  const struct {
+    int use, radio;
+  } shown[20] = {{0, kLight},     {1, kNone},      {2, kLight},      {3, kLight},
+                 {3, kHeavy},     {5, kNone},      {6, kNone},       {7, kNone},
+                 {3, kVeryHeavy}, {3, kIndividual}, {4, kLight},     {4, kHeavy},
+                 {4, kVeryHeavy}, {4, kIndividual}, {0, kHeavy},     {0, kVeryHeavy},
+                 {0, kIndividual}, {2, kHeavy},    {2, kVeryHeavy},  {2, kIndividual}};
+  const plat::RadioButton* radios[] = {&c.Romosa1, &c.Romosa2, &c.Romosa3, &c.Romosa0};
+  for (int t = 0; t < 20; ++t) {
+    SCOPED_TRACE(::testing::Message() << "type " << t);
+    gNewRoofFloorType = t;
+    DyukaDlg->Show(false);
+    EXPECT_EQ(c.Cshiyou.ItemIndex(), shown[t].use);
+    if (shown[t].radio == kNone) {
+      EXPECT_EQ(gNewRoofFloorWeight, RoofFloorNoClass);
+    } else {
+      EXPECT_TRUE(radios[shown[t].radio]->Checked());
+      EXPECT_EQ(gNewRoofFloorWeight, shown[t].radio);
+    }
+    EXPECT_EQ(gNewRoofFloorType, t);
+    DyukaDlg->Hide();
+  }
 }
 
 TEST_F(RoofFloorToolWindow, ShapeRadiosDropAPendingClickSequence) {
@@ -307,6 +323,28 @@ TEST_F(RoofFloorChangeDialog, DeleteTakesOneSnapshotAndCancelNone) {
   EXPECT_EQ(Snapshots(), 3);
   Undo();
   EXPECT_EQ(Tris(), 2);
+}
+
+// Every row of both load pickers: the room kind, the value shown beside it, and the number a
+// click on the kind puts into the edit.
+TEST_F(RoofFloorChangeDialog, EveryRowOfBothPickers) {
+  const std::vector<std::u16string> kinds = {u"住宅の居室等", u"事務室", u"教室",
+                                             u"店舗の売り場", u"客席（固定席）", u"客室（その他）",
+                                             u"倉庫", u"無し・その他"};
+  const std::vector<std::u16string> shownValues = {u"   600", u"   800", u"1,100", u"1,300",
+                                                   u"1,600", u"2,100", u"3,900以上", u"数値入力"};
+  const char* values[8] = {"600", "800", "1100", "1300", "1600", "2100", "3900", "0"};
+  for (TLoadPickerDlg* picker : {static_cast<TLoadPickerDlg*>(DsekisaiDlg),
+                                 static_cast<TLoadPickerDlg*>(DtsuikaDlg)}) {
+    SCOPED_TRACE(picker->Name());
+    EXPECT_EQ(picker->Lkind.Items(), kinds);
+    EXPECT_EQ(picker->Lkajuu.Items(), shownValues);
+    for (int row = 0; row < 8; ++row) {
+      picker->Lkind.Choose(row);
+      EXPECT_EQ(picker->Lkajuu.ItemIndex(), row) << row;
+      EXPECT_EQ(ToUtf8(picker->Evalue.Text()), values[row]) << row;
+    }
+  }
 }
 
 TEST_F(RoofFloorChangeDialog, ThePickerWritesIntoTheWindowThatOpenedIt) {
