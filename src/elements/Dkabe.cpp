@@ -27,10 +27,10 @@ void ConnectOptions(TDkabeDlg& d) {
     };
     ++opening;
   }
-  d.Ctairyokunashi.OnClick = [&d, &w] { w.noStrength = d.Ctairyokunashi.Checked() ? 1 : 0; };
-  d.Cishou.OnClick = [&d, &w] { w.fitting = d.Cishou.ItemIndex(); };
-  d.Cnaigai.OnClick = [&d, &w] { w.flipInOut = d.Cnaigai.Checked() ? 1 : 0; };
-  d.Csayuu.OnClick = [&d, &w] { w.flipLeftRight = d.Csayuu.Checked() ? 1 : 0; };
+  d.Ctairyokunashi.OnClick = [&d] { gNewWall.noStrength = d.Ctairyokunashi.Checked() ? 1 : 0; };
+  d.Cishou.OnClick = [&d] { gNewWall.fitting = d.Cishou.ItemIndex(); };
+  d.Cnaigai.OnClick = [&d] { gNewWall.flipInOut = d.Cnaigai.Checked() ? 1 : 0; };
+  d.Csayuu.OnClick = [&d] { gNewWall.flipLeftRight = d.Csayuu.Checked() ? 1 : 0; };
   const struct {
     plat::ComboBox& list;
     int& field;
@@ -38,11 +38,11 @@ void ConnectOptions(TDkabeDlg& d) {
                {d.Cludoubuchi, w.furringLeft}, {d.Crddoubuchi, w.furringRight},
                {d.Ctsuchi, w.clayWall},        {d.Csuji, w.brace}};
   for (const auto& l : lists) l.list.OnChange = [&l = l.list, &f = l.field] { f = l.ItemIndex(); };
-  d.Rkatasuji.OnClick = [&w] { w.braceDirection = BraceOneWay; };
-  d.Rtasuki.OnClick = [&w] { w.braceDirection = BraceCross; };
+  d.Rkatasuji.OnClick = [] { gNewWall.braceDirection = BraceOneWay; };
+  d.Rtasuki.OnClick = [] { gNewWall.braceDirection = BraceCross; };
   int end = 0;
   for (plat::RadioButton* radio : d.BraceEndRadios()) {
-    radio->OnClick = [&w, end] { w.braceEnd = end; };
+    radio->OnClick = [end] { gNewWall.braceEnd = end; };
     ++end;
   }
   d.TakeNumbersInto(w);

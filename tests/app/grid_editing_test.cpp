@@ -1,6 +1,5 @@
 #include "app/grid_editing.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,10 @@ namespace {
 
 using plat::MouseButton;
 
-// How the user closes the axis dialog: the text typed (nullopt keeps the proposal), the ticks,
-// or キャンセル.
+// How the user closes the axis dialog: the text typed (none keeps the proposal), the ticks, or
+// キャンセル.
 struct AxisEntry {
-  std::optional<std::u16string> text;
+  const char16_t* text = nullptr;
   bool mainLine = false;
   bool dimension = false;
   bool cancel = false;
@@ -45,7 +44,7 @@ class GridEditTest : public MainWindowTest {
     dialogs.Modal("axisDlg", [entry](plat::Form& f) {
       auto& axis = static_cast<TaxisDlg&>(f);
       if (entry.cancel) return axis.CancelBtn.Click();
-      if (entry.text) axis.newnum.SetText(*entry.text);
+      if (entry.text) axis.newnum.SetText(entry.text);
       axis.tourishinset.SetChecked(entry.mainLine);
       axis.tosize.SetChecked(entry.dimension);
       axis.OKBtn.Click();

@@ -233,8 +233,9 @@ TEST_F(MainWindowTest, DialogsShowTheTitleBarButtonsOfADialog) {
                {mokuzaikiForm, all}};
   for (const auto& g : given) EXPECT_EQ(g.form->TitleBarIcons(), g.icons) << g.form->Name();
   for (const plat::Form* form : plat::App().Forms()) {
-    if (form->borderStyle == plat::BorderStyle::Dialog)
+    if (form->borderStyle == plat::BorderStyle::Dialog) {
       EXPECT_EQ(form->TitleBarIcons(), plat::kBiSystemMenu) << form->Name();
+    }
   }
 }
 

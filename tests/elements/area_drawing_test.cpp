@@ -5,6 +5,7 @@
 #include "model/palette.h"
 #include "model/result_tables.h"
 #include "platform/core/display_list.h"
+#include "platform/core/format.h"
 
 namespace {
 
@@ -89,11 +90,65 @@ TEST_F(AreaDrawing, InTheirModeAreasShowFrameCrossAndLabel) {
   EXPECT_EQ(polygons[0]->brush.color(), 0xF0FFF0u);
 }
 
-TEST_F(AreaDrawing, EavesShowOnlyUnderTheBuildingLaw) {
-  AddRect(11, 1, 1, 3, 3);
-  EXPECT_EQ(OpsOf(DrawAreas(ModeRoofFloor), Kind::Rectangle).size(), 1u);
-  gRequiredStrengthMethod = ReqStrengthTable;
-  EXPECT_TRUE(DrawAreas(ModeRoofFloor).ops.empty());
+// Every type as a rectangle and as a triangle, under every required-strength method: its frame,
+// fill and label in the area mode, its fill alone in another mode; eaves (10..13) only under the
+// building law.
+TEST_F(AreaDrawing, EveryTypeInItsColoursAndEavesOnlyUnderTheBuildingLaw) {
+  struct Type {
+    plat::Color frame, fill;
+    const char* label;
+  };
+  const Type types[] = {
+      {0xB4C3B4, 0xF0FFF0, "軽い床"},         {0xC3C3B4, 0xFFFFF0, "吹抜部"},
+      {0xB4B4B4, 0xF0F0F0, "軽い跳出バルコニー"}, {0xB4B4C3, 0xF0F0FF, "軽い屋根"},
+      {0xAAAAC3, 0xE6E6FF, "重い屋根"},       {0xAAAAAA, 0xDCDCDC, "小屋裏収納"},
+      {0x0000FF, 0xFFFFFF, "最大矩形"},       {0x0080FF, 0xFFFFFF, "独立荷重"},
+      {0xA0A0C3, 0xD2D2FF, "非常に重い屋根"}, {0x9696C3, 0xC8C8FF, "個別荷重の屋根"},
+      {0xB4B4C3, 0xE6E6FF, "軽い軒庇"},       {0xAAAAC3, 0xDCDCFF, "重い軒庇"},
+      {0xA0A0C3, 0xD2D2FF, "非常に重い軒庇"}, {0x9696C3, 0xC8C8FF, "個別荷重の軒庇"},
+      {0xAAC3AA, 0xDCFFDC, "重い床"},         {0xA0C3A0, 0xD2FFD2, "非常に重い床"},
+      {0x96C396, 0xC8FFC8, "個別荷重の床"},   {0x0000FF, 0xFFFFFF, "重い跳出バルコニー"},
+      {0xF0FFF0, 0xF0F0F0, "非常に重い跳出バルコニー"},
+      {0xFFFFF0, 0x8000FF, "個別荷重の跳出バルコニー"},
+  };
+  for (int t = 0; t < 20; ++t) {
+    const bool eaves = t >= 10 && t <= 13;
+    for (const bool triangle : {false, true}) {
+      for (const int method :
+           {ReqBuildingLaw, ReqSimpleWeightTable, ReqStrengthTable, ReqSimpleStrengthTable}) {
+        SCOPED_TRACE(::testing::Message() << "type " << t << (triangle ? " triangle" : " rectangle")
+                                          << " method " << method);
+        ClearElementCounts();
+        gRequiredStrengthMethod = method;
+        if (triangle) {
+          RoofFloorTriRecord r{};
+          r.x1 = 1, r.y1 = 1, r.x2 = 4, r.y2 = 1, r.x3 = 1, r.y3 = 3, r.type = t;
+          AppendRecord(gRoofFloorTris[0][0], gRoofFloorTriCount[0][0], r);
+        } else {
+          AddRect(t, 1, 1, 4, 3);
+        }
+        const Kind shape = triangle ? Kind::Polygon : Kind::Rectangle;
+        const plat::DisplayList framed = DrawAreas(ModeRoofFloor);
+        const plat::DisplayList tinted = DrawAreas(ModeWalls);
+        if (eaves && method != ReqBuildingLaw) {
+          EXPECT_TRUE(framed.ops.empty());
+          EXPECT_TRUE(tinted.ops.empty());
+          continue;
+        }
+        const auto shapes = OpsOf(framed, shape);
+        ASSERT_EQ(shapes.size(), 1u);
+        EXPECT_EQ(shapes[0]->pen.color, types[t].frame);
+        EXPECT_EQ(shapes[0]->brush.color(), types[t].fill);
+        const auto texts = OpsOf(framed, Kind::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(ToUtf8(texts[0]->text), types[t].label);
+        const auto tints = OpsOf(tinted, shape);
+        ASSERT_EQ(tints.size(), 1u);
+        EXPECT_EQ(tints[0]->pen.color, types[t].fill);
+        EXPECT_EQ(tints[0]->brush.color(), types[t].fill);
+      }
+    }
+  }
 }
 
 TEST_F(AreaDrawing, OutlineEdgesOnlyInTheAreaMode) {
@@ -159,6 +214,52 @@ TEST_F(AreaDrawing, DiaphragmsShowTheirCodesInTheirMode) {
   ASSERT_FALSE(wallTexts.empty());
   EXPECT_EQ(ToUtf8(wallTexts[0]->text), "床耐力");
   EXPECT_TRUE(DrawSpecs(ModeRoofFloor).ops.empty());
+}
+
+// Every floor specification (with brace 0) and every horizontal brace (with specification 1), as
+// a rectangle and as a triangle: the fill colour and hatch of the specification (none for 0, a
+// diagonal cross for 1..12, a cross for 13..21), the outline colour of the brace, and the label.
+TEST_F(AreaDrawing, EveryDiaphragmCodeInItsColoursAndHatch) {
+  const plat::Color specColours[22] = {
+      0xF0F0F0, 0x8000FF, 0xAA55FF, 0xC68DFF, 0xFF00FF, 0xFF55FF, 0xFF99FF, 0x0080FF,
+      0x88C3FF, 0x408000, 0x7FAA55, 0xA9C68D, 0xC5D9B3, 0x000080, 0x8888C3, 0x008080,
+      0x88C3C3, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8};
+  const plat::Color braceColours[15] = {0xD2D2D2, 0x0000FF, 0x6464FF, 0x9696FF, 0x00FF00,
+                                        0x64FF64, 0x96FF96, 0xFF0000, 0xFF6464, 0xFF9696,
+                                        0x646464, 0x646464, 0x646464, 0x646464, 0x646464};
+  struct Case {
+    int spec, brace;
+  };
+  std::vector<Case> cases;
+  for (int spec = 0; spec < 22; ++spec) cases.push_back({spec, 0});
+  for (int brace = 1; brace < 15; ++brace) cases.push_back({1, brace});
+  for (const Case& c : cases) {
+    for (const bool triangle : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "spec " << c.spec << " brace " << c.brace
+                                        << (triangle ? " triangle" : " rectangle"));
+      ClearElementCounts();
+      const int code = c.spec + 32 * c.brace;
+      if (triangle) {
+        gFloorSpecTris[0][0][0] = {0, 1, 1, 4, 1, 1, 3, code};
+        gFloorSpecTriCount[0][0] = 1;
+      } else {
+        gFloorSpecRects[0][0][0] = {0, 1, 1, 4, 3, code};
+        gFloorSpecRectCount[0][0] = 1;
+      }
+      const plat::DisplayList list = DrawSpecs(ModeFloorSpec);
+      const auto shapes = OpsOf(list, triangle ? Kind::Polygon : Kind::Rectangle);
+      ASSERT_GE(shapes.size(), 1u);
+      const plat::BrushStyle hatch = c.spec == 0   ? plat::BrushStyle::Clear
+                                     : c.spec <= 12 ? plat::BrushStyle::DiagCross
+                                                    : plat::BrushStyle::Cross;
+      EXPECT_EQ(shapes[0]->brush.style(), hatch);
+      EXPECT_EQ(shapes[0]->brush.color(), specColours[c.spec]);
+      EXPECT_EQ(shapes[0]->pen.color, braceColours[c.brace]);
+      const auto texts = OpsOf(list, Kind::Text);
+      ASSERT_GE(texts.size(), 1u);
+      EXPECT_EQ(texts[0]->text, plat::FormatW(u"%2i-%2i", c.spec, c.brace));
+    }
+  }
 }
 
 TEST_F(AreaDrawing, CaptionsAndBarsOfTheChecks) {

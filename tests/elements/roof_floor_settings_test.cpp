@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "area_fixture.h"
 #include "elements/element_edits.h"
@@ -13,28 +14,45 @@ TEST(RoofFloorTypes, UseAndClassGiveTheTypeAndTheLabel) {
     int use, weightClass, type;
     const char* label;
   };
+  // Every use with every weight class.
   for (const Case& c : {
            Case{0, RoofFloorLight, 0, "軽い床"},
            Case{0, RoofFloorHeavy, 14, "重い床"},
            Case{0, RoofFloorVeryHeavy, 15, "非常に重い床"},
            Case{0, RoofFloorIndividual, 16, "個別荷重の床"},
+           Case{1, RoofFloorLight, 1, "吹抜部"},
            Case{1, RoofFloorHeavy, 1, "吹抜部"},
+           Case{1, RoofFloorVeryHeavy, 1, "吹抜部"},
+           Case{1, RoofFloorIndividual, 1, "吹抜部"},
            Case{2, RoofFloorLight, 2, "軽い跳出バルコニー"},
+           Case{2, RoofFloorHeavy, 17, "重い跳出バルコニー"},
+           Case{2, RoofFloorVeryHeavy, 18, "非常に重い跳出バルコニー"},
            Case{2, RoofFloorIndividual, 19, "個別荷重の跳出バルコニー"},
            Case{3, RoofFloorLight, 3, "軽い屋根"},
            Case{3, RoofFloorHeavy, 4, "重い屋根"},
            Case{3, RoofFloorVeryHeavy, 8, "非常に重い屋根"},
            Case{3, RoofFloorIndividual, 9, "個別荷重の屋根"},
            Case{4, RoofFloorLight, 10, "軽い軒庇"},
+           Case{4, RoofFloorHeavy, 11, "重い軒庇"},
+           Case{4, RoofFloorVeryHeavy, 12, "非常に重い軒庇"},
            Case{4, RoofFloorIndividual, 13, "個別荷重の軒庇"},
+           Case{5, RoofFloorLight, 5, "小屋裏収納"},
+           Case{5, RoofFloorHeavy, 5, "小屋裏収納"},
            Case{5, RoofFloorVeryHeavy, 5, "小屋裏収納"},
+           Case{5, RoofFloorIndividual, 5, "小屋裏収納"},
+           Case{6, RoofFloorLight, 6, "最大矩形"},
+           Case{6, RoofFloorHeavy, 6, "最大矩形"},
+           Case{6, RoofFloorVeryHeavy, 6, "最大矩形"},
            Case{6, RoofFloorIndividual, 6, "最大矩形"},
            Case{7, RoofFloorLight, 7, "独立荷重"},
+           Case{7, RoofFloorHeavy, 7, "独立荷重"},
+           Case{7, RoofFloorVeryHeavy, 7, "独立荷重"},
+           Case{7, RoofFloorIndividual, 7, "独立荷重"},
            // A use without classes, or a class as read from a file, stays within the table.
            Case{1, RoofFloorNoClass, 1, "吹抜部"},
            Case{3, 17, 3, "軽い屋根"},
        }) {
-    SCOPED_TRACE(c.label);
+    SCOPED_TRACE(::testing::Message() << "use " << c.use << " class " << c.weightClass);
     EXPECT_EQ(RoofFloorTypeOf(c.use, c.weightClass), c.type);
     EXPECT_EQ(ToUtf8(RoofFloorLabel(c.type)), c.label);
     EXPECT_EQ(RoofFloorUseOf(c.type), c.use);
@@ -137,18 +155,33 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
   }
 }
 
+// Every type: the window shows its use and checks the radio of its class (none for the uses
+// without classes), and the next area keeps the type.
 TEST_F(RoofFloorToolWindow, ShowingItTakesTheClassOfTheType) {
   RoofFloorControls& c = DyukaDlg->area;
-  gNewRoofFloorType = 9;  // 個別荷重の屋根
-  DyukaDlg->Show(false);
-  EXPECT_EQ(c.Cshiyou.ItemIndex(), 3);
-  EXPECT_TRUE(c.Romosa0.Checked());
-  EXPECT_EQ(gNewRoofFloorWeight, RoofFloorIndividual);
-  DyukaDlg->Hide();
-  gNewRoofFloorType = 5;  // attic storage has no class
-  DyukaDlg->Show(false);
-  EXPECT_EQ(c.Cshiyou.ItemIndex(), 5);
-  EXPECT_EQ(gNewRoofFloorWeight, RoofFloorNoClass);
+  enum { kNone = -1, kLight, kHeavy, kVeryHeavy, kIndividual };
+  const struct {
+    int use, radio;
+  } shown[20] = {{0, kLight},     {1, kNone},      {2, kLight},      {3, kLight},
+                 {3, kHeavy},     {5, kNone},      {6, kNone},       {7, kNone},
+                 {3, kVeryHeavy}, {3, kIndividual}, {4, kLight},     {4, kHeavy},
+                 {4, kVeryHeavy}, {4, kIndividual}, {0, kHeavy},     {0, kVeryHeavy},
+                 {0, kIndividual}, {2, kHeavy},    {2, kVeryHeavy},  {2, kIndividual}};
+  const plat::RadioButton* radios[] = {&c.Romosa1, &c.Romosa2, &c.Romosa3, &c.Romosa0};
+  for (int t = 0; t < 20; ++t) {
+    SCOPED_TRACE(::testing::Message() << "type " << t);
+    gNewRoofFloorType = t;
+    DyukaDlg->Show(false);
+    EXPECT_EQ(c.Cshiyou.ItemIndex(), shown[t].use);
+    if (shown[t].radio == kNone) {
+      EXPECT_EQ(gNewRoofFloorWeight, RoofFloorNoClass);
+    } else {
+      EXPECT_TRUE(radios[shown[t].radio]->Checked());
+      EXPECT_EQ(gNewRoofFloorWeight, shown[t].radio);
+    }
+    EXPECT_EQ(gNewRoofFloorType, t);
+    DyukaDlg->Hide();
+  }
 }
 
 TEST_F(RoofFloorToolWindow, ShapeRadiosDropAPendingClickSequence) {
@@ -290,6 +323,28 @@ TEST_F(RoofFloorChangeDialog, DeleteTakesOneSnapshotAndCancelNone) {
   EXPECT_EQ(Snapshots(), 3);
   Undo();
   EXPECT_EQ(Tris(), 2);
+}
+
+// Every row of both load pickers: the room kind, the value shown beside it, and the number a
+// click on the kind puts into the edit.
+TEST_F(RoofFloorChangeDialog, EveryRowOfBothPickers) {
+  const std::vector<std::u16string> kinds = {u"住宅の居室等", u"事務室", u"教室",
+                                             u"店舗の売り場", u"客席（固定席）", u"客室（その他）",
+                                             u"倉庫", u"無し・その他"};
+  const std::vector<std::u16string> shownValues = {u"   600", u"   800", u"1,100", u"1,300",
+                                                   u"1,600", u"2,100", u"3,900以上", u"数値入力"};
+  const char* values[8] = {"600", "800", "1100", "1300", "1600", "2100", "3900", "0"};
+  for (TLoadPickerDlg* picker : {static_cast<TLoadPickerDlg*>(DsekisaiDlg),
+                                 static_cast<TLoadPickerDlg*>(DtsuikaDlg)}) {
+    SCOPED_TRACE(picker->Name());
+    EXPECT_EQ(picker->Lkind.Items(), kinds);
+    EXPECT_EQ(picker->Lkajuu.Items(), shownValues);
+    for (int row = 0; row < 8; ++row) {
+      picker->Lkind.Choose(row);
+      EXPECT_EQ(picker->Lkajuu.ItemIndex(), row) << row;
+      EXPECT_EQ(ToUtf8(picker->Evalue.Text()), values[row]) << row;
+    }
+  }
 }
 
 TEST_F(RoofFloorChangeDialog, ThePickerWritesIntoTheWindowThatOpenedIt) {

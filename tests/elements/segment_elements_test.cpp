@@ -72,16 +72,50 @@ TEST_F(Foundations, AFullStoreyStillLetsOneBeRemoved) {
   EXPECT_EQ(gFoundationCount[0][0], kMaxFoundations - 1);
 }
 
+// Every class: the window shows it by its radio (any other value by 基礎Ⅲ), and each radio, clicked
+// while another one is checked, sets its class.
 TEST_F(Foundations, ToolWindowShowsAndSetsTheClass) {
-  gNewFoundationType = FoundationI;
-  DkisoDlg->Show(false);
-  EXPECT_TRUE(DkisoDlg->Rkiso1.Checked());
-  DkisoDlg->Hide();
-  gNewFoundationType = 7;  // any other value shows 基礎Ⅲ
-  DkisoDlg->Show(false);
-  EXPECT_TRUE(DkisoDlg->Rkiso3.Checked());
-  DkisoDlg->Rkiso2.SetChecked(true);
-  EXPECT_EQ(gNewFoundationType, FoundationII);
+  plat::RadioButton* radios[] = {&DkisoDlg->Rkiso1, &DkisoDlg->Rkiso2, &DkisoDlg->Rkiso3};
+  const std::pair<int, int> shownBy[] = {{FoundationI, 0}, {FoundationII, 1}, {FoundationIII, 2},
+                                         {7, 2}};
+  for (const auto& [type, shown] : shownBy) {
+    SCOPED_TRACE(type);
+    gNewFoundationType = type;
+    DkisoDlg->Show(false);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(radios[i]->Checked(), i == shown) << i;
+    DkisoDlg->Hide();
+  }
+  for (int i = 0; i < 3; ++i) {
+    gNewFoundationType = (i + 1) % 3;
+    DkisoDlg->Show(false);
+    radios[i]->SetChecked(true);
+    EXPECT_EQ(gNewFoundationType, i);
+    DkisoDlg->Hide();
+  }
+}
+
+// One foundation of each class and one of a class no window gives, in table order Ⅰ, Ⅱ, Ⅲ: drawn
+// Ⅲ, Ⅱ, Ⅰ, each in its grey and with its label; the other class not at all.
+TEST_F(Foundations, EveryClassInItsPassColourAndLabel) {
+  gFoundations[0][0][0] = {0, 1, 1, 4, 1, FoundationI};
+  gFoundations[0][0][1] = {0, 1, 3, 4, 3, FoundationII};
+  gFoundations[0][0][2] = {0, 1, 5, 4, 5, FoundationIII};
+  gFoundations[0][0][3] = {0, 1, 7, 4, 7, 3};
+  gFoundationCount[0][0] = 4;
+  gElementMode = ModeFoundations;
+  plat::RecordingCanvas canvas;
+  DrawFoundations(canvas);
+  const auto polygons = OpsOf(canvas.List(), plat::DisplayOpKind::Polygon);
+  const auto texts = OpsOf(canvas.List(), plat::DisplayOpKind::Text);
+  ASSERT_EQ(polygons.size(), 3u);
+  ASSERT_EQ(texts.size(), 3u);
+  const plat::Color colours[] = {0xE0E0E0, 0xC0C0C0, 0xA0A0A0};
+  const char* labels[] = {"基礎Ⅲ", "基礎Ⅱ", "基礎Ⅰ"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(polygons[i]->brush.color(), colours[i]) << i;
+    EXPECT_EQ(polygons[i]->pen.color, colours[i]) << i;
+    EXPECT_EQ(ToUtf8(texts[i]->text), labels[i]) << i;
+  }
 }
 
 TEST_F(Foundations, BandsReachTwiceAFifthOfAModuleAroundTheSegment) {

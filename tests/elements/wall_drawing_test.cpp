@@ -405,6 +405,35 @@ TEST_F(WallDrawing, AWallOfNoLengthDrawsNothing) {
 
 TEST_F(WallDrawing, SymbolTexts) {
   const auto symbol = [](auto& table, int row) { return std::u16string(CatalogueText(table[row].symbol)); };
+  // Every brace item with every end (the last an end outside the four): the catalogue row it
+  // names, and whether "*" marks its ends.
+  constexpr int kNone = -1;
+  const struct {
+    int row;
+    bool nailed;
+  } named[12][5] = {
+      {{kNone, false}, {kNone, false}, {kNone, false}, {kNone, false}, {kNone, false}},
+      {{1, false}, {1, false}, {1, false}, {1, false}, {1, false}},
+      {{2, false}, {2, false}, {2, false}, {2, false}, {2, false}},
+      {{3, false}, {3, false}, {3, false}, {3, false}, {3, false}},
+      {{5, true}, {4, false}, {4, false}, {4, false}, {4, false}},
+      {{7, true}, {7, true}, {6, false}, {6, false}, {6, false}},
+      {{8, true}, {8, true}, {8, true}, {8, false}, {8, false}},
+      {{9, false}, {9, false}, {9, false}, {9, false}, {9, false}},
+      {{10, false}, {10, false}, {10, false}, {10, false}, {10, false}},
+      {{11, false}, {11, false}, {11, false}, {11, false}, {11, false}},
+      {{12, false}, {12, false}, {12, false}, {12, false}, {12, false}},
+      {{kNone, false}, {kNone, false}, {kNone, false}, {kNone, false}, {kNone, false}},
+  };
+  for (int item = 0; item < 12; ++item) {
+    for (int end = 0; end < 5; ++end) {
+      const auto& n = named[item][end];
+      const std::u16string expected =
+          (n.row == kNone ? u"" : symbol(gBraceElements, n.row)) + (n.nailed ? u"*" : u"");
+      EXPECT_EQ(WallSymbolText(WallRecord{.brace = item, .braceEnd = end}), expected)
+          << "item " << item << " end " << end;
+    }
+  }
   WallRecord w{};
   w.brace = 4;
   w.braceEnd = BraceEndNailed;

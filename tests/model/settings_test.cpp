@@ -148,12 +148,18 @@ TEST(OutlineSettings, FoundationClassFromFormCracksAndTie) {
            Case{ConstructionRc, 0, 0, FoundationI},
            Case{ConstructionRc, 0, 1, FoundationI},
            Case{ConstructionRc, 1, 0, FoundationII},
+           Case{ConstructionRc, 1, 1, FoundationII},
            Case{ConstructionPlainConcrete, 0, 0, FoundationII},
-           Case{ConstructionPlainConcrete, 1, 0, FoundationIII},  // cracked plain concrete
            Case{ConstructionPlainConcrete, 0, 1, FoundationII},   // the tie is for stone only
+           Case{ConstructionPlainConcrete, 1, 0, FoundationIII},  // cracked plain concrete
+           Case{ConstructionPlainConcrete, 1, 1, FoundationIII},
            Case{ConstructionStone, 0, 0, FoundationIII},          // stone without a tie
-           Case{ConstructionStone, 1, 1, FoundationII},           // cracks do not count for stone
+           Case{ConstructionStone, 0, 1, FoundationII},
+           Case{ConstructionStone, 1, 0, FoundationIII},          // cracks do not count for stone
+           Case{ConstructionStone, 1, 1, FoundationII},
            Case{ConstructionOther, 0, 0, FoundationIII},
+           Case{ConstructionOther, 0, 1, FoundationIII},
+           Case{ConstructionOther, 1, 0, FoundationIII},
            Case{ConstructionOther, 1, 1, FoundationIII},
            Case{7, 0, 0, FoundationIII},  // a form no radio gives
        }) {

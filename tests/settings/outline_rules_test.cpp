@@ -183,19 +183,37 @@ TEST_F(OutlineDialogTest, NoBalconyLeavesItsItemsAsStored) {
   EXPECT_EQ(gDeteriorationTotals[0], 19 + 2 + 3 - 2) << "frame and balcony in, bath out";
 }
 
+// Every foundation form, both as the dialog shows a stored form and as the user chooses it from
+// the next form: concrete of either kind opens the crack question, stones the tie question, その他
+// neither.
 TEST_F(OutlineDialogTest, TheFoundationFormOpensCracksOrTie) {
-  gFoundationConstruction = ConstructionStone;
-  Run([](TgaiyouDlg& d) {
-    EXPECT_FALSE(d.cracks.radios[0]->Enabled());
-    EXPECT_TRUE(d.footingTie.radios[0]->Enabled());
-    d.construction.Select(ConstructionRc);
-    EXPECT_TRUE(d.cracks.radios[1]->Enabled());
-    EXPECT_FALSE(d.footingTie.radios[1]->Enabled());
-    d.construction.Select(ConstructionOther);
-    EXPECT_FALSE(d.cracks.radios[1]->Enabled());
-    EXPECT_FALSE(d.footingTie.radios[1]->Enabled());
-    d.CancelBtn.Click();
-  });
+  struct Case {
+    int form;
+    bool cracks, tie;
+  } cases[] = {{ConstructionRc, true, false},
+               {ConstructionPlainConcrete, true, false},
+               {ConstructionStone, false, true},
+               {ConstructionOther, false, false}};
+  const auto expectOpen = [](TgaiyouDlg& d, const Case& c) {
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(d.cracks.radios[i]->Enabled(), c.cracks) << "crack " << i;
+      EXPECT_EQ(d.footingTie.radios[i]->Enabled(), c.tie) << "tie " << i;
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "form " << c.form);
+    gFoundationConstruction = c.form;
+    Run([&](TgaiyouDlg& d) {
+      expectOpen(d, c);
+      d.CancelBtn.Click();
+    });
+    gFoundationConstruction = (c.form + 1) % 4;
+    Run([&](TgaiyouDlg& d) {
+      d.construction.Select(c.form);
+      expectOpen(d, c);
+      d.CancelBtn.Click();
+    });
+  }
 }
 
 // Every form, crack and tie answer in both modes: the national mode counts cracked plain

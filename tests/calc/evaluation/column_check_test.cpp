@@ -162,6 +162,41 @@ TEST(ColumnCheck, WallDifferencesOnBothSides) {
   gNValueMultiplierRule = 0;
 }
 
+// Every brace item with every end: the catalogue row whose multiplier (rule 1) a one-way brace
+// wall gives the column at its foot. Items 4 and 5 have a nailed row of their own; items 4, 5
+// and 6 take no row for an end outside the four; items 0 and 1 and any item past 10 none.
+TEST(ColumnCheck, EveryBraceItemAndEndTakesItsCatalogueRow) {
+  WallElementRecord saved[kBraceRows];
+  std::copy(gBraceElements, gBraceElements + kBraceRows, saved);
+  for (int row = 0; row < kBraceRows; ++row) gBraceElements[row].wallMultiplier = 10 + row;
+  constexpr int kNone = -1;
+  // [item][end]: くぎ打, 1.5, 2.0, 規定, an end outside the four.
+  const int rows[12][5] = {
+      {kNone, kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone, kNone},
+      {2, 2, 2, 2, 2},                     {3, 3, 3, 3, 3},
+      {5, 4, 4, 4, kNone},                 {7, 6, 6, 6, kNone},
+      {8, 8, 8, 8, kNone},                 {9, 9, 9, 9, 9},
+      {10, 10, 10, 10, 10},                {11, 11, 11, 11, 11},
+      {12, 12, 12, 12, 12},                {kNone, kNone, kNone, kNone, kNone},
+  };
+  for (int item = 0; item < 12; ++item) {
+    for (int end = 0; end < 5; ++end) {
+      SCOPED_TRACE(::testing::Message() << "item " << item << " end " << end);
+      Columns s(1);
+      gNValueMultiplierRule = 1;
+      const int foot = s.Column(0, 0, 0);
+      s.Column(0, 0, 3);
+      s.Wall(0, 0, 3, 0, 0, 3.0);
+      gWalls[0][0][0].brace = item, gWalls[0][0][0].braceEnd = end;
+      s.Check();
+      const int row = rows[item][end];
+      EXPECT_NEAR(s.R(0, foot).A1Y, row == kNone ? 0.0 : 10.0 + row, kTol);
+    }
+  }
+  gNValueMultiplierRule = 0;
+  std::copy(saved, saved + kBraceRows, gBraceElements);
+}
+
 // A floor-1 column on X line `x` of Y line 0 with PW1X 4.0 from one wall, over floor-0 columns.
 Columns UpperColumnOver(std::initializer_list<int> supportsX, int x = 2) {
   Columns s(2);

@@ -120,6 +120,34 @@ TEST(FloorDiaphragms, FloorClassBySettingsAndByMultiplier) {
   }
 }
 
+// Every 床材, 火打ち梁 and 一辺４ｍ以上の吹抜け answer under both methods that take the class from
+// the settings: plywood 床仕様Ⅰ, other flooring Ⅱ with braces and Ⅲ without or unseen; the void
+// one class lower, Ⅲ staying Ⅲ.
+TEST(FloorDiaphragms, FloorClassByEverySetting) {
+  struct Case {
+    int material, braces, largeVoid, floorClass;
+  } cases[] = {
+      {0, 0, 0, FloorSpecI},   {0, 0, 1, FloorSpecII},  {0, 1, 0, FloorSpecI},
+      {0, 1, 1, FloorSpecII},  {0, 2, 0, FloorSpecI},   {0, 2, 1, FloorSpecII},
+      {1, 0, 0, FloorSpecIII}, {1, 0, 1, FloorSpecIII}, {1, 1, 0, FloorSpecII},
+      {1, 1, 1, FloorSpecIII}, {1, 2, 0, FloorSpecIII}, {1, 2, 1, FloorSpecIII},
+      {2, 0, 0, FloorSpecIII}, {2, 0, 1, FloorSpecIII}, {2, 1, 0, FloorSpecII},
+      {2, 1, 1, FloorSpecIII}, {2, 2, 0, FloorSpecIII}, {2, 2, 1, FloorSpecIII},
+  };
+  for (const int method : {MethodGeneral, MethodNewVerification}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "method " << method << " material " << c.material
+                                        << " braces " << c.braces << " void " << c.largeVoid);
+      Storey();
+      gDiagnosisMethod = method;
+      gFloorMaterial = c.material, gHorizontalBraces = c.braces;
+      gLargeVoid = c.largeVoid, gUniformFloorSpec = 1;
+      ComputeFloorRigidity();
+      EXPECT_EQ(gFloorRigidity07[0][0], c.floorClass);
+    }
+  }
+}
+
 // The placement factors of one storey with its side-region ratios, floor class and
 // eccentricities set by the test.
 struct Placement {

@@ -121,7 +121,7 @@ class HouseBuilder {
   }
 
   HouseBuilder& Gable(int floor, int x1, int y1, int x2, int y2, int weightClass, int shape,
-                      double slope, double height) {
+                      double slope, double height, double unitWeight = 0) {
     AppendRecord(gGables[0][floor], gGableCount[0][floor],
                  GableRecord{.x1 = x1,
                              .y1 = y1,
@@ -129,6 +129,7 @@ class HouseBuilder {
                              .y2 = y2,
                              .weightClass = weightClass,
                              .shape = shape,
+                             .unitWeight = unitWeight,
                              .slope = slope,
                              .height = height});
     return *this;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "house_builder.h"
@@ -37,6 +38,43 @@ TEST(Outline, SharedSidesCancelAndWallsOnThemAreInner) {
   EXPECT_EQ(Code(2), 0);
   EXPECT_EQ(Code(3), 8);
   EXPECT_EQ(Code(4), 0);
+}
+
+// Every area type, as a rectangle (1, 1)-(5, 4) and as a triangle (1, 1), (5, 1), (1, 4), with a
+// wall along their side y = 1. Balconies (2, 17..19), attic storage (5), the largest rectangle
+// (6), point loads (7) and eaves (10..13) make no outline: the wall, its ends inside the area, is
+// covered and inner. Every other type gives its four or three edges, the wall among them outer.
+// An area flagged as outside the outer walls makes no outline and covers nothing: the wall is its
+// own edge.
+TEST(Outline, EveryAreaTypeAndTheOutsideFlag) {
+  testsupport::ScriptedDialogs dialogs;
+  const int noOutline[] = {2, 5, 6, 7, 10, 11, 12, 13, 17, 18, 19};
+  for (int t = 0; t < 20; ++t) {
+    const bool outline = std::find(std::begin(noOutline), std::end(noOutline), t) ==
+                         std::end(noOutline);
+    for (const bool triangle : {false, true}) {
+      for (const int outside : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "type " << t << (triangle ? " triangle" : " rectangle")
+                                          << " outside " << outside);
+        HouseBuilder h(1);
+        if (triangle) {
+          h.Tri(0, 1, 1, 5, 1, 1, 4, t);
+          gRoofFloorTris[0][0][0].outsideWalls = outside;
+        } else {
+          h.Rect(0, 1, 1, 5, 4, t);
+          gRoofFloorRects[0][0][0].outsideWalls = outside;
+        }
+        h.Wall(0, 1, 1, 5, 1).Recompute();
+        if (outside == 1) {
+          EXPECT_EQ(gMarkerCount[0], 1);
+          EXPECT_EQ(Code(0), 0);
+        } else {
+          EXPECT_EQ(gMarkerCount[0], outline ? (triangle ? 3 : 4) : 0);
+          EXPECT_EQ(Code(0), outline ? 0 : 8);
+        }
+      }
+    }
+  }
 }
 
 TEST(Outline, EveryEdgeIsKeptBeyondFourHundred) {

@@ -105,6 +105,12 @@ bool In(int t, std::initializer_list<int> members) {
 
 TEST(FloorQuantities, TypeSetsMemberByMember) {
   testsupport::ScriptedDialogs dialogs;
+  // Unit loads distinct in every cell (rows 床, ﾊﾞﾙｺﾆｰ床, 屋根, 軒庇; columns 軽い, 重い, 非重) and
+  // an individual load of 777 in every element, and the unit weight each type takes from them.
+  const double unitLoads[4][3] = {{601, 602, 603}, {611, 612, 613}, {701, 951, 1501},
+                                  {702, 952, 1502}};
+  const double unitWeight[kTypes] = {601, 0,   611, 701, 951, 0,   0,   0,   1501, 777,
+                                     702, 952, 1502, 777, 602, 603, 777, 612, 613,  777};
   for (int t = 0; t < kTypes; ++t) {
     for (const int method : {ReqStrengthTable, ReqSimpleStrengthTable}) {
       SCOPED_TRACE(testing::Message() << "type " << t << " method " << method);
@@ -113,6 +119,9 @@ TEST(FloorQuantities, TypeSetsMemberByMember) {
       gRequiredStrengthMethod = method;
       gSnowFactor = 0.26;
       h.Rect(0, 0, 0, 2, 1, t);
+      gRoofFloorRects[0][0][0].unitWeight = 777;
+      for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column) gUnitLoads[row][column] = unitLoads[row][column];
       h.Recompute();
       const bool plain = In(t, {0, 1, 2, 3, 4, 8, 9, 14, 15, 16, 17, 18, 19});
       const bool floor = In(t, {0, 3, 4, 5, 8, 9, 14, 15, 16, 17, 18, 19});
@@ -130,6 +139,7 @@ TEST(FloorQuantities, TypeSetsMemberByMember) {
       EXPECT_NEAR(gStoreyLoad49[0][0], r, kTol);
       EXPECT_NEAR(gStoreyLoad51b[0][0], r, kTol);
       EXPECT_NEAR(gStoreyLoad79[0][0], area * kGravityFactor[t], kTol);
+      EXPECT_NEAR(gStoreyLoad50[0][0], area * unitWeight[t], 1e-9);
       EXPECT_NEAR(gStoreyLoad52[0][0] - gStoreyLoad50[0][0], snow ? area * 0.26 * 5000 : 0.0,
                   1e-9);
       EXPECT_EQ(gElementLoad04[0][0], roof ? plainArea : 0.0);

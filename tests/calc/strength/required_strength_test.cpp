@@ -262,6 +262,71 @@ TEST(RequiredStrength, WallAndGableWeights) {
   EXPECT_NEAR(gStoreyLoad50[0][0], 3360, 1e-6);
 }
 
+// Every weight class of a wall on and off the outline, under a weightless void (1, 1)-(9, 7) on
+// storey 2 (f = 1): 外周壁 600/1000, 間仕切壁 350/950, or the record's own 730 N/m², which the
+// other classes ignore. A 6 m wall, 2.8 m high unless its record gives a height; half its weight
+// to each level.
+TEST(RequiredStrength, WallWeightByClassAndPosition) {
+  testsupport::ScriptedDialogs dialogs;
+  struct Case {
+    int weightClass, x;  // x 1: on the outline, x 5: inside
+    double height, weight;
+  } cases[] = {
+      {WallLight, 1, 0, 600 * 6 * 2.8},       {WallLight, 5, 0, 350 * 6 * 2.8},
+      {WallHeavy, 1, 0, 1000 * 6 * 2.8},      {WallHeavy, 5, 0, 950 * 6 * 2.8},
+      {WallIndividual, 1, 0, 730 * 6 * 2.8},  {WallIndividual, 5, 0, 730 * 6 * 2.8},
+      {WallLight, 1, 2.4, 600 * 6 * 2.4},     {WallHeavy, 5, 2.4, 950 * 6 * 2.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "class " << c.weightClass << " x " << c.x << " height "
+                                      << c.height);
+    HouseBuilder h(2);
+    gRequiredStrengthMethod = ReqBuildingLaw;
+    h.Rect(1, 1, 1, 9, 7, 1).Wall(1, c.x, 1, c.x, 7, [&c](WallRecord& w) {
+      w.weightClass = c.weightClass, w.unitWeight = 730, w.wallHeight = c.height;
+    });
+    h.Recompute();
+    EXPECT_EQ(gWallResults[0][1][0].wallTypeCode, c.x == 1 ? 0 : 8);
+    EXPECT_NEAR(gStoreyLoad50[0][1], c.weight / 2, 1e-6);
+    EXPECT_NEAR(gStoreyLoad50[0][0], c.weight / 2, 1e-6);
+  }
+}
+
+// Every weight class and shape of a gable from (1, 1) to (4, 5) on storey 2, 5 m long, slope 0.5,
+// height 0.3: 片流れ (5 × 0.5 / 2 + 0.3) × u × 5, 両流れ (5 × 0.5 / 4 + 0.3) × u × 5, ﾊﾟﾗﾍﾟｯﾄ
+// u × 5 × 0.3, with u 600 (軽い), 1000 (重い) or the record's own 777 (個別), which the other
+// classes ignore. The storey's only wall weighs nothing; the gable's weight stays on its own
+// level, centred at x 2.5, y 10 − 3 = 7.
+TEST(RequiredStrength, GableWeightByClassAndShape) {
+  testsupport::ScriptedDialogs dialogs;
+  struct Case {
+    int weightClass, shape;
+    double weight;
+  } cases[] = {
+      {GableLight, GableMonopitch, 1.55 * 600 * 5},
+      {GableLight, GableDualPitch, 0.925 * 600 * 5},
+      {GableLight, GableParapet, 600 * 5 * 0.3},
+      {GableHeavy, GableMonopitch, 1.55 * 1000 * 5},
+      {GableHeavy, GableDualPitch, 0.925 * 1000 * 5},
+      {GableHeavy, GableParapet, 1000 * 5 * 0.3},
+      {GableIndividual, GableMonopitch, 1.55 * 777 * 5},
+      {GableIndividual, GableDualPitch, 0.925 * 777 * 5},
+      {GableIndividual, GableParapet, 777 * 5 * 0.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "class " << c.weightClass << " shape " << c.shape);
+    HouseBuilder h(2);
+    gRequiredStrengthMethod = ReqBuildingLaw;
+    h.Wall(1, 1, 8, 3, 8, [](WallRecord& w) { w.weightClass = WallIndividual; });
+    h.Gable(1, 1, 1, 4, 5, c.weightClass, c.shape, 0.5, 0.3, 777);
+    h.Recompute();
+    EXPECT_NEAR(gStoreyLoad50[0][1], c.weight, 1e-6);
+    EXPECT_NEAR(gStoreyLoad86[0][1], c.weight * 2.5, 1e-6);
+    EXPECT_NEAR(gStoreyLoad86b[0][1], c.weight * 7, 1e-6);
+    EXPECT_EQ(gStoreyLoad50[0][0], 0.0);
+  }
+}
+
 TEST(RequiredStrength, BuildingLawResultsHoldFromTheFirstRepaint) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h = LawHouse();

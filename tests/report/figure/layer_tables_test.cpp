@@ -85,7 +85,7 @@ TEST_F(ColumnFigure, TheSnowStateTakesTheSnowTwins) {
   gColumnHardwareMethod = 1;
   gColumnResults[0][0][0].ToX = 1, gColumnResults[0][0][0].ToY = 4;  // class 2, (は)
   gColumnAxialResults[0][0][0].ToXSnow = 10, gColumnAxialResults[0][0][0].ToYSnow = 6;  // 6, (と)
-  for (const auto [factor, snowCase, mark] :
+  for (const auto& [factor, snowCase, mark] :
        {std::tuple{0.0, 0, u"(は)"}, std::tuple{1.0, 0, u"(は)"}, std::tuple{0.0, 1, u"(は)"},
         std::tuple{1.0, 1, u"(と)"}}) {
     gSnowFactor = factor, gSnowCase = snowCase;
@@ -190,7 +190,7 @@ TEST_F(ColumnFigure, NodeCodesAndThroughColumnsMarkTheSquare) {
     }
   }
   gGridNodeCodes[0][0][2][2] = 0;
-  for (const auto [kind, style] : {std::pair{ColumnThrough12, plat::PenStyle::Solid},
+  for (const auto& [kind, style] : {std::pair{ColumnThrough12, plat::PenStyle::Solid},
                                    std::pair{ColumnThrough23, plat::PenStyle::Dot}}) {
     gColumns[0][0][0].kind = kind;
     const plat::DisplayList figure = Draw(FigurePlan);

@@ -69,6 +69,49 @@ TEST_F(GravityPage, WithoutOwnWeightsTheStoreyLinesCarryTheWeightTableFactor) {
   gGravityCentreRule = 1;
 }
 
+// Every type's name and weighting factor, as a triangle (the rows show triangles of every type),
+// under each row of factors: the area factors without own weights, the simple table's with the
+// simple strength table, the gravity factors with own weights.
+TEST_F(GravityPage, EveryTypeWithTheFactorOfItsRule) {
+  const char* names[20] = {"軽い床", "吹抜部", "軽い跳出バルコニー", "軽い屋根", "重い屋根",
+                           "小屋裏収納", "最大矩形", "独立荷重", "非常に重い屋根",
+                           "個別荷重の屋根", "軽い軒庇", "重い軒庇", "非常に重い軒庇",
+                           "個別荷重の軒庇", "重い床", "非常に重い床", "個別荷重の床",
+                           "重い跳出バルコニー", "非常に重い跳出バルコニー",
+                           "個別荷重の跳出バルコニー"};
+  struct Rule {
+    int gravityRule, method;
+    const char* factors[20];
+  } rules[] = {
+      {0, ReqStrengthTable, {"1.00", "1.00", "0.40", "1.00", "1.00", "0.67", "0.00", "1.00",
+                             "1.00", "1.00", "0.00", "0.00", "0.00", "0.00", "1.00", "1.00",
+                             "1.00", "0.40", "0.40", "0.40"}},
+      {0, ReqSimpleStrengthTable, {"1.00", "1.00", "0.40", "1.00", "1.00", "0.00", "0.00",
+                                   "1.00", "1.00", "1.00", "0.00", "0.00", "0.00", "0.00",
+                                   "1.00", "1.00", "1.00", "1.00", "1.00", "1.00"}},
+      {1, ReqStrengthTable, {"2.15", "1.00", "0.86", "1.43", "2.00", "1.44", "0.00", "1.00",
+                             "3.23", "3.23", "1.43", "2.00", "3.23", "3.23", "2.60", "2.85",
+                             "2.85", "1.04", "1.14", "1.14"}},
+  };
+  for (const Rule& rule : rules) {
+    HouseBuilder house(1);
+    for (int t = 0; t < 20; ++t) house.Tri(0, t, 0, t + 1, 0, t, 1, t);
+    house.Recompute();
+    gGravityCentreRule = rule.gravityRule;
+    gRequiredStrengthMethod = rule.method;
+    Show(1);
+    for (int t = 0; t < 20; ++t) {
+      SCOPED_TRACE(::testing::Message() << "rule " << rule.gravityRule << " method "
+                                        << rule.method << " type " << t);
+      const std::u16string line = Line(FormatW(u"%2i   ", t + 1));
+      EXPECT_TRUE(line.substr(5).starts_with(plat::Utf8ToUtf16(names[t])))
+          << testsupport::ToUtf8(line);
+      EXPECT_EQ(testsupport::ToUtf8(line.substr(18, 4)), rule.factors[t]);
+    }
+  }
+  gGravityCentreRule = 1;
+}
+
 // A storey with more rows than the page holds runs on to a page of its own, in the same font,
 // and the section gains that page only.
 TEST_F(GravityPage, RowsThatDoNotFitRunOnToANewPage) {
