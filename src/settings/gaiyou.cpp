@@ -312,8 +312,8 @@ bool NumbersAccepted(TgaiyouDlg& d) {
     const plat::TypedNumber typed = ReadingOf(number);
     if (!typed.Refused()) continue;
     BringForward(*number.edit);
-    plat::ShowMessage(plat::TypedNumberRefusal(number.field, number.edit->Text(), typed.reading),
-                      plat::kTypedNumberCaption, plat::kMbIconQuestion);
+    plat::RefuseTypedNumber(number.field, number.edit->Text(), typed.reading, number.range,
+                            plat::kMbIconQuestion);
     return false;
   }
   return true;

@@ -309,10 +309,16 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
     });
     if (!c.taken) {
       dialogs.Message(plat::kIdOk, u"「" + (c.isHeight ? heightName : loadName) + u"」の「" +
-                                       c.text + u"」は読み取れません。入力できる数値の範囲を超えています。");
+                                       c.text + u"」は入力できる範囲を超えています。\n" +
+                                       (c.isHeight ? u"-9.999 から 99.999" : u"-999 から 9999") +
+                                       u" までの数値を入力して下さい。");
     }
     dialog->ShowModal();
     EXPECT_EQ(stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 8);
+    if (!c.taken) {
+      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconQuestion)
+          << "the outline dialog asks with the question icon";
+    }
   }
 }
 
