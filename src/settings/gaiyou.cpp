@@ -137,9 +137,6 @@ void TgaiyouDlg::LayOut() {
 }
 
 void TgaiyouDlg::FormShow() {
-  // What showing selects is no touch of the user's.
-  showing_ = true;
-  touched_.clear();
   // 1, 2: size and the feature switches.
   if (gOutlineMainWindow.height) {
     const int height = gOutlineMainWindow.height();
@@ -245,7 +242,8 @@ void TgaiyouDlg::FormShow() {
   CancelBtn.SetEnabled(gOutlineAtDocumentStart != 1);
   Repaint();
   HoldWhatShowsNothing();
-  showing_ = false;
+  // What showing selected is no touch of the user's.
+  touched_.clear();
 }
 
 namespace {
@@ -258,7 +256,7 @@ bool IsZoneFactor(double factor) {
 
 void TgaiyouDlg::WatchTouches(const void* group, plat::Event& event) {
   event = [this, group, reaction = std::move(event)] {
-    if (!showing_) touched_.push_back(group);
+    touched_.push_back(group);
     if (reaction) reaction();
   };
 }

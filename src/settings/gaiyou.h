@@ -191,14 +191,13 @@ class TgaiyouDlg : public plat::Form {
   // to what it showed, stores what it shows.
   void HoldWhatShowsNothing();
   bool LeftAlone(const void* group) const;
-  // Every later run of `event` (the user's, or a reaction to another of his clicks) touches the
-  // group.
+  // Every run of `event` after showing (the user's, or a reaction to another of his clicks)
+  // touches the group.
   void WatchTouches(const void* group, plat::Event& event);
   void WatchTouches(const void* group, const OutlineChoice& choice);
   void WatchEveryGroup();
   std::vector<const void*> held_;
   std::vector<const void*> touched_;
-  bool showing_ = false;
   std::vector<std::unique_ptr<plat::Control>> owned_;
 };
 

@@ -546,6 +546,9 @@ TEST_F(OutlineDialogTest, AHeldGroupTheUserTouchedStoresWhatItShows) {
       d.OKBtn.Click();
     });
     EXPECT_EQ(c.stored(), expected) << "touched, the group stores what it shows";
+    c.holdOutOfRange();
+    ShowAndConfirm();
+    EXPECT_EQ(c.stored(), held) << "a touch lasts for its own showing";
     if (std::string_view(c.group) == "method") {
       // With the method shown, not precise method 2, which would not allow these two.
       EXPECT_EQ(gRequiredStrengthMethod, ReqSimpleStrengthTable);
