@@ -41,8 +41,15 @@ void TDmoduleDlg::FormShow() { Cmodule.SetText(plat::FormatW(u"%5.3f", gModule))
 
 // The dialog closes after OK whether or not the module was taken.
 void TDmoduleDlg::OKBtnClick() {
-  double module = 0;
-  if (!plat::AcceptTypedNumber(u"モジュール", Cmodule.Text(), plat::kAnyNumber, module)) return;
+  // A number out of the module's range has messages of its own; a text that is no number is
+  // told the same range.
+  const plat::TypedNumber typed = plat::ReadTypedNumber(Cmodule.Text());
+  if (typed.Refused()) {
+    plat::RefuseTypedNumber(u"モジュール", Cmodule.Text(), typed.reading,
+                            {kSmallestModule, kLargestModule, 3});
+    return;
+  }
+  const double module = typed.value;
   if (module < kSmallestModule) {
     plat::ShowMessage(u"モジュール値は'0.600'以上にして下さい。", u"入力値確認",
                       plat::kMbIconInformation);

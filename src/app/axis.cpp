@@ -37,7 +37,7 @@ constexpr double kProposals[] = {0.83333333,  0.66666666,  0.5,  0.33333333,  0.
                                  -0.16666666, -0.33333333, -0.5, -0.66666666, -0.83333333};
 
 // What the project file keeps of a grid position: thousandths in eight characters.
-constexpr plat::FieldRange kGridPositionField{-9999.999, 99999.999};
+constexpr plat::FieldRange kGridPositionField{-9999.999, 99999.999, 3};
 
 bool Inserting() { return gGridEditMode == GridAddX || gGridEditMode == GridAddY; }
 

@@ -84,15 +84,19 @@ std::u16string_view TextOf(const char16_t (&v)[N]) {
 // Strengths, multipliers and floor multipliers; stiffnesses are wider.
 std::u16string Decimal(double v) { return plat::FormatW(u"%5.2f", v); }
 
+// Each edit of a row with its text, which `shown` keeps: a value the user leaves alone passes OK
+// whatever its field's range (a locked row, a value from a file).
 void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
-                bool board) {
-  edits[ColumnName]->SetText(TextOf(record.name));
-  edits[ColumnSymbol]->SetText(TextOf(record.symbol));
-  edits[ColumnStrength]->SetText(Decimal(record.baseStrength));
-  edits[ColumnStiffness]->SetText(plat::FormatW(u"%7.2f", record.stiffness));
-  edits[ColumnMultiplier]->SetText(Decimal(record.wallMultiplier));
-  edits[ColumnDiagnosis]->SetText(plat::FormatW(u"%1i", record.diagnosisOnly));
-  if (board) edits[ColumnMounting]->SetText(plat::FormatW(u"%1i", record.mounting));
+                std::span<std::u16string> shown, bool board) {
+  shown[ColumnName] = TextOf(record.name);
+  shown[ColumnSymbol] = TextOf(record.symbol);
+  shown[ColumnStrength] = Decimal(record.baseStrength);
+  shown[ColumnStiffness] = plat::FormatW(u"%7.2f", record.stiffness);
+  shown[ColumnMultiplier] = Decimal(record.wallMultiplier);
+  shown[ColumnDiagnosis] = plat::FormatW(u"%1i", record.diagnosisOnly);
+  shown[ColumnMounting] = board ? plat::FormatW(u"%1i", record.mounting) : u"";
+  for (int column = 0; column < (board ? kElementColumns : ColumnMounting); ++column)
+    edits[column]->SetText(shown[column]);
 }
 
 // What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four,
@@ -108,12 +112,12 @@ const plat::FieldRange kFloorMultiplierField = plat::ShownRange(5, 2, plat::kTho
 // The typed numbers of a row into `record`, or false when one is refused (with its message; the
 // record may then hold some of them). Texts fit their fields: the edits take no more.
 bool StoreRecord(WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
-                 bool board, std::u16string_view rowName) {
+                 std::span<const std::u16string> shown, bool board, std::u16string_view rowName) {
   plat::CopyTerminated(record.name, kElementNameLength, edits[ColumnName]->Text());
   plat::CopyTerminated(record.symbol, kElementSymbolLength, edits[ColumnSymbol]->Text());
   const auto read = [&](ElementColumn column, plat::FieldRange range, double& value) {
     const std::u16string name = std::u16string(rowName) + u" " + kColumns[column].header;
-    return plat::AcceptTypedNumber(name, edits[column]->Text(), range, value);
+    return plat::AcceptTypedNumber(name, edits[column]->Text(), range, value, shown[column]);
   };
   double diagnosisOnly = 0, mounting = record.mounting;
   if (!read(ColumnStrength, kStrengthField, record.baseStrength) ||
@@ -297,16 +301,18 @@ void TDkabetsuikaDlg::FillElementTableControls() {
   for (const TableEntry& entry : kTables) {
     const std::span<RowControls> rows = Rows(entry.table);
     for (int r = 0; r < entry.rows; ++r) {
-      ShowRecord(entry.edit[r], rows[r].edits, entry.table == ElementTable::Boards);
+      ShowRecord(entry.edit[r], rows[r].edits, rows[r].shown, entry.table == ElementTable::Boards);
     }
   }
   for (int i = 0; i < kUserSpecRows; ++i) {
     const int floorRow = kFirstUserFloorSpecRow + i;
     const int hiuchiRow = kFirstUserHiuchiRow + i;
     FloorSpecNameEdit(floorRow).SetText(TextOf(gFloorSpecNames[floorRow]));
-    FloorSpecMultiplierEdit(floorRow).SetText(Decimal(gFloorSpecMultipliers[floorRow]));
+    floorSpecRows_[i].shownMultiplier = Decimal(gFloorSpecMultipliers[floorRow]);
+    FloorSpecMultiplierEdit(floorRow).SetText(floorSpecRows_[i].shownMultiplier);
     HiuchiNameEdit(hiuchiRow).SetText(TextOf(gHiuchiSpecNames[hiuchiRow]));
-    HiuchiMultiplierEdit(hiuchiRow).SetText(Decimal(gHiuchiSpecMultipliers[hiuchiRow]));
+    hiuchiRows_[i].shownMultiplier = Decimal(gHiuchiSpecMultipliers[hiuchiRow]);
+    HiuchiMultiplierEdit(hiuchiRow).SetText(hiuchiRows_[i].shownMultiplier);
   }
 }
 
@@ -324,7 +330,8 @@ bool TDkabetsuikaDlg::ReadElementTableControls() {
         ++tab;
       const std::u16string rowName =
           std::u16string(kElementTabs[tab].caption) + u" " + NumberLabel(r + 1);
-      if (!StoreRecord(read[t][r], rows[r].edits, entry.table == ElementTable::Boards, rowName)) {
+      if (!StoreRecord(read[t][r], rows[r].edits, rows[r].shown,
+                       entry.table == ElementTable::Boards, rowName)) {
         PageControl1.SetTabIndex(tab);
         return false;
       }
@@ -354,9 +361,11 @@ void TDkabetsuikaDlg::OKBtnClick() {
     const std::u16string floorName = u"床仕様 " + NumberLabel(kFirstUserFloorSpecRow + i) + u" 床倍率";
     const std::u16string hiuchiName = u"火打ち " + NumberLabel(kFirstUserHiuchiRow + i) + u" 床倍率";
     if (!plat::AcceptTypedNumber(floorName, FloorSpecMultiplierEdit(kFirstUserFloorSpecRow + i).Text(),
-                                 kFloorMultiplierField, floorMultipliers[i]) ||
+                                 kFloorMultiplierField, floorMultipliers[i],
+                                 floorSpecRows_[i].shownMultiplier) ||
         !plat::AcceptTypedNumber(hiuchiName, HiuchiMultiplierEdit(kFirstUserHiuchiRow + i).Text(),
-                                 kFloorMultiplierField, hiuchiMultipliers[i])) {
+                                 kFloorMultiplierField, hiuchiMultipliers[i],
+                                 hiuchiRows_[i].shownMultiplier)) {
       PageControl1.SetTabIndex(kFloorTab);
       SetModalResult(plat::kMrNone);
       return;

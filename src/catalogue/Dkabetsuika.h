@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,14 +76,17 @@ class TDkabetsuikaDlg : public plat::Form {
   plat::FileDialogState SaveDataDialog;
 
  private:
+  // Each with the texts the dialog last put in its number edits.
   struct RowControls {
     std::unique_ptr<plat::Label> number;
     std::array<std::unique_ptr<plat::Edit>, kElementColumns> edits;
+    std::array<std::u16string, kElementColumns> shown;
   };
   struct SpecRowControls {
     std::unique_ptr<plat::Label> number;
     std::unique_ptr<plat::Edit> name;
     std::unique_ptr<plat::Edit> multiplier;
+    std::u16string shownMultiplier;
   };
 
   std::span<RowControls> Rows(ElementTable table);

@@ -44,6 +44,10 @@ TDsenoffDlg::TDsenoffDlg() : Form("DsenoffDlg") {
   PutDefaultButton(OKBtn, 80, 158, 90, 26, u"OK");
   PutCancelButton(CancelBtn, 190, 158, 90, 26);
   OnShow = [this] { FormShow(); };
+  // The offsets are used at OK: one its field refuses keeps the dialog open.
+  OKBtn.OnClick = [this] {
+    if (!plat::ValuesAccepted(*this)) SetModalResult(plat::kMrNone);
+  };
 }
 
 plat::ComboBox& TDsenoffDlg::OffsetCombo(int which) {

@@ -4,7 +4,6 @@
 #include "elements/Dsekisai.h"
 #include "elements/Dtsuika.h"
 #include "elements/area_shapes.h"
-#include "elements/typed_number.h"
 #include "model/plan_tables.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
@@ -27,9 +26,12 @@ RoofFloorSettings NewRoofFloorSettings() {
 
 namespace {
 
-// What the fields show whole: the loads "%6d", the slope "%6.2f".
-const plat::FieldRange kLoadField = plat::ShownRange(6, 0, kSevenCharacterField);
-const plat::FieldRange kSlopeField = plat::ShownRange(6, 2, kSevenCharacterField);
+// A field the user can correct keeps a refused text for that; else it shows `text`.
+template <class Field>
+void ShowUnlessRefused(Field& field, plat::FieldRange range, std::u16string_view text) {
+  if (field.Enabled() && plat::ReadTypedNumber(field.Text(), range).Refused()) return;
+  field.SetText(text);
+}
 
 // The class radio of a label class (個別荷重 0, 軽い 1, 重い 2, 非常に重い 3, none 4) as a
 // RoofFloorWeightClass.
@@ -47,13 +49,13 @@ TDyukaDlg::TDyukaDlg() : Form("DyukaDlg") {
   c.Rsankaku.OnClick = [this] { RsankakuClick(); };
   c.Cshiyou.OnChange = [this] { CshiyouChange(); };
   c.Cgaishu.OnClick = [this] { CgaishuClick(); };
-  plat::TakeTypedNumbers(c.Ekaju, u"積載荷重", kLoadField,
+  plat::TakeTypedNumbers(c.Ekaju, u"積載荷重", kRoofFloorLoadField,
                          [](double v) { gNewRoofFloorLiveLoad = v; });
-  plat::TakeTypedNumbers(c.Etsuika, u"追加荷重", kLoadField,
+  plat::TakeTypedNumbers(c.Etsuika, u"追加荷重", kRoofFloorLoadField,
                          [](double v) { gNewRoofFloorExtraLoad = v; });
-  plat::TakeTypedNumbers(c.Eomosa, u"重さ（固定荷重）", kSevenCharacterField,
+  plat::TakeTypedNumbers(c.Eomosa, u"重さ（固定荷重）", kRoofFloorLoadField,
                          [](double v) { gNewRoofFloorUnitWeight = v; });
-  plat::TakeTypedNumbers(c.Ckoubai, u"勾配", kSlopeField,
+  plat::TakeTypedNumbers(c.Ckoubai, u"勾配", kRoofFloorSlopeField,
                          [](double v) { gNewRoofFloorSlope = v; });
   for (int weightClass = RoofFloorLight; weightClass <= RoofFloorIndividual; ++weightClass)
     c.WeightRadio(weightClass).OnClick = [this, weightClass] { RomosaClick(weightClass); };
@@ -92,7 +94,7 @@ void TDyukaDlg::RomosaClick(int weightClass) {
   const bool individual = weightClass == RoofFloorIndividual;
   area.Eomosa.SetEnabled(individual);
   gNewRoofFloorUnitWeight =
-      individual ? plat::ReadTypedNumber(area.Eomosa.Text(), kSevenCharacterField).value : 0.0;
+      individual ? plat::ReadTypedNumber(area.Eomosa.Text(), kRoofFloorLoadField).value : 0.0;
   RederiveType();
   FormPaint();
 }
@@ -125,8 +127,11 @@ void TDyukaDlg::FormPaint() {
   }
   plat::Control* const liveLoad[] = {&area.Label6, &area.Ekaju, &area.Label7};
   for (plat::Control* c : liveLoad) c->SetEnabled(!largestRect);
-  area.Ekaju.SetText(plat::FormatW(u"%6d", plat::TruncToInt(gNewRoofFloorLiveLoad)));
-  area.Etsuika.SetText(plat::FormatW(u"%6d", plat::TruncToInt(gNewRoofFloorExtraLoad)));
+  ShowUnlessRefused(area.Ekaju, kRoofFloorLoadField,
+                    plat::FormatW(u"%6d", plat::TruncToInt(gNewRoofFloorLiveLoad)));
+  ShowUnlessRefused(area.Etsuika, kRoofFloorLoadField,
+                    plat::FormatW(u"%6d", plat::TruncToInt(gNewRoofFloorExtraLoad)));
   area.ShowLargestRectIndicator();
-  area.Ckoubai.SetText(plat::FormatW(u"%6.2f", gNewRoofFloorSlope));
+  ShowUnlessRefused(area.Ckoubai, kRoofFloorSlopeField,
+                    plat::FormatW(u"%6.2f", gNewRoofFloorSlope));
 }

@@ -4,7 +4,6 @@
 #include "elements/Dsekisai.h"
 #include "elements/Dtsuika.h"
 #include "elements/Dyuka.h"
-#include "elements/typed_number.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
 
@@ -16,11 +15,35 @@ RoofFloorSettings gRoofFloorEdit = {};
 
 namespace {
 
-// What the fields show whole: the loads "%5.0f", the slope "%5.2f".
-const plat::FieldRange kLoadField = plat::ShownRange(5, 0, kSevenCharacterField);
-const plat::FieldRange kSlopeField = plat::ShownRange(5, 2, kSevenCharacterField);
+// The number fields: their names in a refusal, ranges, formats and the settings they show.
+struct AreaNumber {
+  std::u16string_view name;
+  const plat::FieldRange& range;
+  std::u16string_view format;
+  double RoofFloorSettings::*value;
+};
+const AreaNumber kAreaNumbers[] = {
+    {u"積載荷重", kRoofFloorLoadField, u"%5.0f", &RoofFloorSettings::liveLoad},
+    {u"重さ（固定荷重）", kRoofFloorLoadField, u"%5.0f", &RoofFloorSettings::unitWeight},
+    {u"勾配", kRoofFloorSlopeField, u"%5.2f", &RoofFloorSettings::slope},
+    {u"追加荷重", kRoofFloorLoadField, u"%5.0f", &RoofFloorSettings::extraLoad},
+};
 
 }  // namespace
+
+void TDyukachangeDlg::SetNumberText(int i, std::u16string_view text) {
+  if (i == 2) {
+    area.Ckoubai.SetText(text);
+  } else {
+    plat::Edit* edits[] = {&area.Ekaju, &area.Eomosa, nullptr, &area.Etsuika};
+    edits[i]->SetText(text);
+  }
+}
+
+std::u16string_view TDyukachangeDlg::NumberText(int i) const {
+  const plat::Edit* edits[] = {&area.Ekaju, &area.Eomosa, nullptr, &area.Etsuika};
+  return i == 2 ? area.Ckoubai.Text() : edits[i]->Text();
+}
 
 TDyukachangeDlg::TDyukachangeDlg() : Form("DyukachangeDlg") {
   FrameDialog(*this, u"屋根床等の変更", 557, 96);
@@ -49,23 +72,23 @@ void TDyukachangeDlg::FormShow() {
   area.Cshiyou.SetItemIndex(RoofFloorUseOf(e.type));
   area.CheckWeight(e.weightClass);
   area.Cgaishu.SetChecked(e.outsideWalls == 1);
-  area.Ekaju.SetText(plat::FormatW(u"%5.0f", e.liveLoad));
-  area.Eomosa.SetText(plat::FormatW(u"%5.0f", e.unitWeight));
-  area.Ckoubai.SetText(plat::FormatW(u"%5.2f", e.slope));
-  area.Etsuika.SetText(plat::FormatW(u"%5.0f", e.extraLoad));
+  for (int i = 0; i < kNumbers; ++i) {
+    shownTexts_[i] = plat::FormatW(kAreaNumbers[i].format, e.*kAreaNumbers[i].value);
+    SetNumberText(i, shownTexts_[i]);
+  }
   area.CheckShape(gRoofFloorDialogShape);
   area.ShowLargestRectIndicator();
 }
 
 void TDyukachangeDlg::OKBtnClick() {
   // Every typed number is read before anything changes: a refused one keeps the dialog open.
-  double liveLoad = 0, unitWeight = 0, slope = 0, extraLoad = 0;
-  if (!plat::AcceptTypedNumber(u"積載荷重", area.Ekaju.Text(), kLoadField, liveLoad) ||
-      !plat::AcceptTypedNumber(u"重さ（固定荷重）", area.Eomosa.Text(), kLoadField, unitWeight) ||
-      !plat::AcceptTypedNumber(u"勾配", area.Ckoubai.Text(), kSlopeField, slope) ||
-      !plat::AcceptTypedNumber(u"追加荷重", area.Etsuika.Text(), kLoadField, extraLoad)) {
-    SetModalResult(plat::kMrNone);
-    return;
+  double values[kNumbers] = {};
+  for (int i = 0; i < kNumbers; ++i) {
+    if (!plat::AcceptTypedNumber(kAreaNumbers[i].name, NumberText(i), kAreaNumbers[i].range,
+                                 values[i], shownTexts_[i])) {
+      SetModalResult(plat::kMrNone);
+      return;
+    }
   }
   PushUndo();
   gRoofFloorDialogResult = RoofFloorDialogSet;
@@ -73,10 +96,7 @@ void TDyukachangeDlg::OKBtnClick() {
   e.weightClass = area.CheckedWeight(e.weightClass);
   e.type = RoofFloorTypeOf(area.Cshiyou.ItemIndex(), e.weightClass);
   e.outsideWalls = area.Cgaishu.Checked() ? 1 : 0;
-  e.liveLoad = liveLoad;
-  e.unitWeight = unitWeight;
-  e.slope = slope;
-  e.extraLoad = extraLoad;
+  for (int i = 0; i < kNumbers; ++i) e.*kAreaNumbers[i].value = values[i];
 }
 
 void TDyukachangeDlg::BshoukyoClick() {

@@ -3,6 +3,9 @@
 
 #include "elements/roof_floor_controls.h"
 #include "elements/roof_floor_types.h"
+#include <string>
+#include <string_view>
+
 #include "platform/core/controls.h"
 
 class TDyukachangeDlg : public plat::Form {
@@ -18,6 +21,14 @@ class TDyukachangeDlg : public plat::Form {
   plat::Button OKBtn{this, "OKBtn"};
   plat::Button CancelBtn{this, "CancelBtn"};
   plat::Button Bshoukyo{this, "Bshoukyo"};
+
+ private:
+  // The number fields 積載荷重, 重さ（固定荷重）, 勾配, 追加荷重, and what showing put in them: a
+  // value the user left alone is taken whatever its field's range.
+  static constexpr int kNumbers = 4;
+  void SetNumberText(int i, std::u16string_view text);
+  std::u16string_view NumberText(int i) const;
+  std::u16string shownTexts_[kNumbers];
 };
 
 extern TDyukachangeDlg* DyukachangeDlg;

@@ -2,7 +2,11 @@
 
 #include "elements/area_shapes.h"
 #include "elements/roof_floor_types.h"
+#include "elements/typed_number.h"
 #include "platform/core/form_layout.h"
+
+const plat::FieldRange kRoofFloorLoadField = plat::ShownRange(6, 0, kSevenCharacterField);
+const plat::FieldRange kRoofFloorSlopeField = plat::ShownRange(6, 2, kSevenCharacterField);
 
 namespace {
 

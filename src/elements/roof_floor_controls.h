@@ -4,6 +4,14 @@
 
 #include "elements/radio_choice.h"
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
+
+// What the load fields (積載荷重, 追加荷重, the individual dead load) and the slope of both forms
+// take: the numbers the tool window shows whole ("%6d", "%6.2f"), which the change dialog's
+// "%5.0f" and "%5.2f" show whole as well, within what the project file keeps; an area made in the
+// one can be confirmed in the other.
+extern const plat::FieldRange kRoofFloorLoadField;
+extern const plat::FieldRange kRoofFloorSlopeField;
 
 class RoofFloorControls {
  public:

@@ -148,6 +148,14 @@ void CheckLargestRects() {
   InvalidatePlanView();
 }
 
+// A new area takes the tool window's numbers: one the window refuses stops the area before any
+// question is asked.
+bool NumbersRefused() {
+  if (!DyukaDlg || plat::ValuesAccepted(*DyukaDlg)) return false;
+  InvalidatePlanView();
+  return true;
+}
+
 }  // namespace
 
 int EditRoofFloorRect(int x1, int y1, int x2, int y2) {
@@ -164,7 +172,7 @@ int EditRoofFloorRect(int x1, int y1, int x2, int y2) {
     RepaintRoofFloorToolWindow();
     return 1;
   }
-  if (RectHasNoArea(x1, y1, x2, y2)) return 0;
+  if (RectHasNoArea(x1, y1, x2, y2) || NumbersRefused()) return 0;
   if (largestMeant && !Asked(u"最大矩形の入力ですか？\n\n", u"屋根床等入力仕様の確認")) {
     InvalidatePlanView();
     return 0;
@@ -197,7 +205,7 @@ int EditRoofFloorTriangle(int x1, int y1, int x2, int y2, int x3, int y3) {
   const auto tris = CurrentStorey(gRoofFloorTris, gRoofFloorTriCount);
   const int same = FindRecord(
       tris, [&](const RoofFloorTriRecord& t) { return IsSameTriangle(t, x1, y1, x2, y2, x3, y3); });
-  if (same < 0 && TriangleHasNoArea(x1, y1, x2, y2, x3, y3)) return 0;
+  if (same < 0 && (TriangleHasNoArea(x1, y1, x2, y2, x3, y3) || NumbersRefused())) return 0;
   if (RefusedOnTopStorey() || AtticDeclined()) {
     InvalidatePlanView();
     return 0;

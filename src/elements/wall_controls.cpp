@@ -17,44 +17,59 @@ void TakeItem(const plat::ComboBox& list, int& value) {
   if (list.ItemIndex() >= 0) value = list.ItemIndex();
 }
 
-void ShowNumber(plat::Edit& edit, std::u16string_view format, double value) {
-  edit.SetText(plat::FormatW(format, value));
-}
-
 // What the edits show whole: lengths and heights "%5.2f", the weight "%5.0f".
 const plat::FieldRange kLengthField = plat::ShownRange(5, 2, kSevenCharacterField);
 const plat::FieldRange kWeightField = plat::ShownRange(5, 0, kSevenCharacterField);
 
-// The number edits, with the names their refusals give, their ranges and the fields they set.
+// The number edits, with the names their refusals give, their ranges and formats and the fields
+// they set.
 struct WallNumber {
   plat::Edit WallSettingsControls::*edit;
   std::u16string_view name;
   const plat::FieldRange& range;
+  std::u16string_view format;
   double WallRecord::*field;
 };
-const WallNumber kWallNumbers[] = {
-    {&WallSettingsControls::Ehidari, u"袖壁 始点側", kLengthField, &WallRecord::wingStart},
-    {&WallSettingsControls::Emigi, u"袖壁 終点側", kLengthField, &WallRecord::wingEnd},
-    {&WallSettingsControls::Etakasa, u"壁の高さ", kLengthField, &WallRecord::wallHeight},
-    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", kLengthField, &WallRecord::braceHeight},
-    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", kLengthField,
+const WallNumber kWallNumbers[WallSettingsControls::kNumbers] = {
+    {&WallSettingsControls::Ehidari, u"袖壁 始点側", kLengthField, u"%5.2f", &WallRecord::wingStart},
+    {&WallSettingsControls::Emigi, u"袖壁 終点側", kLengthField, u"%5.2f", &WallRecord::wingEnd},
+    {&WallSettingsControls::Etakasa, u"壁の高さ", kLengthField, u"%5.2f", &WallRecord::wallHeight},
+    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", kLengthField, u"%5.2f",
+     &WallRecord::braceHeight},
+    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", kLengthField, u"%5.2f",
      &WallRecord::clayHeight},
-    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", kLengthField,
+    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", kLengthField, u"%5.2f",
      &WallRecord::boardLeftHeight},
-    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", kLengthField,
+    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", kLengthField, u"%5.2f",
      &WallRecord::boardRightHeight},
-    {&WallSettingsControls::Eomosa, u"壁の重さ", kWeightField, &WallRecord::unitWeight},
+    {&WallSettingsControls::Eomosa, u"壁の重さ", kWeightField, u"%5.0f", &WallRecord::unitWeight},
 };
 
 }  // namespace
 
 bool WallSettingsControls::NumbersAccepted() {
-  for (const WallNumber& n : kWallNumbers) {
+  for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
+    const WallNumber& n = kWallNumbers[i];
     double value = 0;
-    if (!plat::AcceptTypedNumber(n.name, (this->*n.edit).Text(), n.range, value))
+    if (!plat::AcceptTypedNumber(n.name, (this->*n.edit).Text(), n.range, value, shownTexts_[i]))
       return false;
   }
   return true;
+}
+
+// A value the dialog showed and the user left alone is read whatever its field's range.
+plat::TypedNumber WallSettingsControls::NumberOf(std::size_t i) const {
+  const plat::Edit& edit = this->*kWallNumbers[i].edit;
+  const bool shown = !shownTexts_[i].empty() && edit.Text() == shownTexts_[i];
+  return plat::ReadTypedNumber(edit.Text(), shown ? plat::kAnyNumber : kWallNumbers[i].range);
+}
+
+void WallSettingsControls::ShowNumbers(const WallRecord& w) {
+  for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
+    const WallNumber& n = kWallNumbers[i];
+    shownTexts_[i] = plat::FormatW(n.format, w.*n.field);
+    (this->*n.edit).SetText(shownTexts_[i]);
+  }
 }
 
 void WallSettingsControls::TakeNumbersInto(WallRecord& w) {
@@ -277,18 +292,11 @@ void WallSettingsControls::ShowWall(const WallRecord& w) {
   Crddoubuchi.SetItemIndex(w.furringRight);
   CheckIndex(DeteriorationRadios(), w.deterioration);
   Cishou.SetItemIndex(w.fitting);
-  ShowNumber(Ehidari, u"%5.2f", w.wingStart);
-  ShowNumber(Emigi, u"%5.2f", w.wingEnd);
   Cnaigai.SetChecked(w.flipInOut == 1);
   Csayuu.SetChecked(w.flipLeftRight == 1);
-  ShowNumber(Etakasa, u"%5.2f", w.wallHeight);
-  ShowNumber(Esujitakasa, u"%5.2f", w.braceHeight);
-  ShowNumber(Etsuchitakasa, u"%5.2f", w.clayHeight);
-  ShowNumber(Elutakasa, u"%5.2f", w.boardLeftHeight);
-  ShowNumber(Erdtakasa, u"%5.2f", w.boardRightHeight);
   EnableOpeningDisplay();
   CheckIndex(WeightRadios(), w.weightClass);
-  ShowNumber(Eomosa, u"%5.0f", w.unitWeight);
+  ShowNumbers(w);
 }
 
 void WallSettingsControls::ReadWall(WallRecord& w) {
@@ -308,9 +316,8 @@ void WallSettingsControls::ReadWall(WallRecord& w) {
   w.deterioration = CheckedIndex(DeteriorationRadios(), w.deterioration);
   w.weightClass = CheckedIndex(WeightRadios(), w.weightClass);
   // A number the edit does not hold keeps the value the wall had.
-  for (const WallNumber& n : kWallNumbers) {
-    const plat::TypedNumber typed =
-        plat::ReadTypedNumber((this->*n.edit).Text(), n.range);
-    if (!typed.Refused()) w.*n.field = typed.value;
+  for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
+    const plat::TypedNumber typed = NumberOf(i);
+    if (!typed.Refused()) w.*kWallNumbers[i].field = typed.value;
   }
 }

@@ -4,12 +4,15 @@
 // as a WallRecord (every field from `opening` to `unitWeight`; the ends are not touched).
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "elements/radio_choice.h"
 #include "model/element_records.h"
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
 
 // A catalogue text: the characters of a fixed array up to its NUL.
 template <std::size_t N>
@@ -43,8 +46,8 @@ class WallSettingsControls {
   void ShowWall(const WallRecord& w);
   // A wall's settings from the controls; a list without a selection keeps the value it had.
   void ReadWall(WallRecord& w);
-  // Whether every number edit holds a number (an empty one counts as 0); the first that does not
-  // is refused with the message that names it.
+  // Whether every number edit holds a number (an empty one counts as 0) its field takes, or the
+  // text it was shown with; the first that does not is refused with the message that names it.
   bool NumbersAccepted();
   // Each number edit stores its number into `w` as the user types (the tool window's way).
   void TakeNumbersInto(WallRecord& w);
@@ -88,9 +91,15 @@ class WallSettingsControls {
   plat::GroupBox Grekka;  // 劣化
   plat::RadioButton Rzentai, Rbubun, Rnashi;
 
+  static constexpr std::size_t kNumbers = 8;  // the number edits, wing walls to weight
+
  private:
   // The fitting display (建具, wing walls, flips) means nothing for a solid wall.
   void EnableOpeningDisplay();
+  // The number edits from a wall's settings, and the number edit i reads.
+  void ShowNumbers(const WallRecord& w);
+  plat::TypedNumber NumberOf(std::size_t i) const;
+  std::array<std::u16string, kNumbers> shownTexts_;
 
   int boardRows_;
 };

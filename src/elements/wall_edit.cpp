@@ -191,6 +191,11 @@ int EditWallSegment(int x1, int y1, int x2, int y2) {
   }
   if (WallCount(plan, floor) >= kMaxWalls) return RefuseFullTable();
   if (!toFront) {
+    // The new wall takes the tool window's numbers: one the window refuses stops it here.
+    if (!plat::ValuesAccepted(*DkabeDlg)) {
+      InvalidatePlanView();
+      return 0;
+    }
     if (CrossesAnotherWall(a, b)) {
       plat::ShowMessage(u"壁が交差しているか重なっています。\n\n", u"壁入力エラー",
                         plat::kMbIconError);

@@ -207,6 +207,10 @@ int DepthItemOfSnowFactor(double snowFactor) {
   return static_cast<int>(std::min(item, double{kSnowDepthItems - 1}));
 }
 
+bool DepthItemGivesSnowFactor(int item, double snowFactor) {
+  return std::round(SnowFactorOfDepthItem(item) * 1000) == std::round(snowFactor * 1000);
+}
+
 EccentricityChoices SplitEccentricityOptions(int options) {
   // Bit masks give the same choices as division and remainder, and stay in range for any value.
   return {options & 1, (options >> 2) & 1, (options >> 4) & 3};

@@ -220,6 +220,9 @@ int DeriveFoundationClass(int construction, int cracks, int footingTie);
 // item that shows a stored factor.
 double SnowFactorOfDepthItem(int item);
 int DepthItemOfSnowFactor(double snowFactor);
+// Whether the depth item gives the snow factor to the thousandth the project file keeps: a factor
+// read back from a file is the item it was saved from.
+bool DepthItemGivesSnowFactor(int item, double snowFactor);
 
 // gEccentricityOptions = a + 4 × b + 16 × c.
 struct EccentricityChoices {

@@ -17,6 +17,9 @@ namespace {
 
 using plat::FormatW;
 
+// A price, area or cost takes what an amount shows whole ("%10.0f").
+const plat::FieldRange kAmountField = plat::ShownRange(10, 0);
+
 constexpr int kClientWidth = 456;
 constexpr int kClientHeight = 535;
 constexpr int kRowTop = 28;
@@ -193,15 +196,15 @@ void TShuukeiDlg::FormPaint() {
 
   // Every typed number first: a refused one leaves the amounts as they were shown.
   double roofArea = 0, others[2] = {}, prices[kPricedRows] = {};
-  bool accepted = plat::AcceptTypedNumber(u"屋根 葺き替えの数量", Eyanes.Text(), plat::kAnyNumber,
+  bool accepted = plat::AcceptTypedNumber(u"屋根 葺き替えの数量", Eyanes.Text(), kAmountField,
                                           roofArea);
   for (int row = 0; accepted && row < kPricedRows; ++row)
-    accepted = plat::AcceptTypedNumber(PriceName(row), priceEdits_[row]->Text(), plat::kAnyNumber,
+    accepted = plat::AcceptTypedNumber(PriceName(row), priceEdits_[row]->Text(), kAmountField,
                                        prices[row]);
   accepted = accepted &&
              plat::AcceptTypedNumber(u"設備工事・リフォーム工事等", Esonota1.Text(),
-                                     plat::kAnyNumber, others[0]) &&
-             plat::AcceptTypedNumber(u"設計費等", Esonota2.Text(), plat::kAnyNumber, others[1]);
+                                     kAmountField, others[0]) &&
+             plat::AcceptTypedNumber(u"設計費等", Esonota2.Text(), kAmountField, others[1]);
   if (!accepted) return;
   total_ = 0;
   for (int row = 0; row < kPricedRows; ++row) {

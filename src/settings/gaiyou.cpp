@@ -123,6 +123,7 @@ TgaiyouDlg::TgaiyouDlg() : Form("gaiyouDlg") {
 
   BuildOutlinePages(*this);
   ConnectOutlineRules(*this);
+  WatchEveryGroup();
   OnShow = [this] { FormShow(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
@@ -241,14 +242,11 @@ void TgaiyouDlg::FormShow() {
   CancelBtn.SetEnabled(gOutlineAtDocumentStart != 1);
   Repaint();
   HoldWhatShowsNothing();
+  // What showing selected is no touch of the user's.
+  touched_.clear();
 }
 
 namespace {
-
-// A roof and wall pair as one state.
-int PairState(const OutlineChoice& roof, const OutlineChoice& wall) {
-  return 4 * (roof.Selected() + 1) + wall.Selected() + 1;
-}
 
 bool IsZoneFactor(double factor) {
   return std::ranges::find(kZoneFactors, factor) != std::end(kZoneFactors);
@@ -256,37 +254,57 @@ bool IsZoneFactor(double factor) {
 
 }  // namespace
 
+void TgaiyouDlg::WatchTouches(const void* group, plat::Event& event) {
+  event = [this, group, reaction = std::move(event)] {
+    touched_.push_back(group);
+    if (reaction) reaction();
+  };
+}
+
+void TgaiyouDlg::WatchTouches(const void* group, const OutlineChoice& choice) {
+  for (plat::RadioButton* radio : choice.radios) WatchTouches(group, radio->OnClick);
+}
+
+void TgaiyouDlg::WatchEveryGroup() {
+  for (const OutlineChoice* choice : {&method, &verificationDeterioration, &snowCase})
+    WatchTouches(choice, *choice);
+  for (const ChoiceField& c : choices) WatchTouches(c.choice, *c.choice);
+  for (int plan = 0; plan < kPlans; ++plan) {
+    WatchTouches(&roof[plan], roof[plan]);
+    WatchTouches(&roof[plan], wall[plan]);
+  }
+  for (plat::CheckBox* box : displaySwitches) WatchTouches(box, box->OnClick);
+  WatchTouches(zone, zone->OnChange);
+  WatchTouches(snowDepth, snowDepth->OnChange);
+}
+
 void TgaiyouDlg::HoldWhatShowsNothing() {
   held_.clear();
-  const auto hold = [this](const void* control, int state) { held_.push_back({control, state}); };
+  const auto hold = [this](const void* group) { held_.push_back(group); };
   if (gDiagnosisMethod < MethodPrecise1 || gDiagnosisMethod > MethodNewVerification)
-    hold(&method, method.Selected());
+    hold(&method);
   for (const ChoiceField& c : choices) {
     if (!c.lastWhenOutOfRange && (*c.setting < 0 || *c.setting >= c.choice->Count()))
-      hold(c.choice, c.choice->Selected());
+      hold(c.choice);
   }
   if (std::ranges::find(kVerificationDeteriorations, gVerificationDeterioration) ==
       std::end(kVerificationDeteriorations))
-    hold(&verificationDeterioration, verificationDeterioration.Selected());
-  if (gSnowCase != 0 && gSnowCase != 1) hold(&snowCase, snowCase.Selected());
+    hold(&verificationDeterioration);
+  if (gSnowCase != 0 && gSnowCase != 1) hold(&snowCase);
   for (int plan = 0; plan < kPlans; ++plan) {
-    if (gRoofWallSpec[plan] < 0 || gRoofWallSpec[plan] > 3)
-      hold(&roof[plan], PairState(roof[plan], wall[plan]));
+    if (gRoofWallSpec[plan] < 0 || gRoofWallSpec[plan] > 3) hold(&roof[plan]);
   }
   for (int i = 0; i < 8; ++i) {
-    if (*displayFlags[i] != 0 && *displayFlags[i] != 1)
-      hold(displaySwitches[i], displaySwitches[i]->Checked());
+    if (*displayFlags[i] != 0 && *displayFlags[i] != 1) hold(displaySwitches[i]);
   }
-  if (!IsZoneFactor(gZoneFactor)) hold(zone, zone->ItemIndex());
+  if (!IsZoneFactor(gZoneFactor)) hold(zone);
   // A factor between two depths shows the lower one.
-  if (SnowFactorOfDepthItem(snowDepth->ItemIndex()) != gSnowFactor)
-    hold(snowDepth, snowDepth->ItemIndex());
+  if (!DepthItemGivesSnowFactor(snowDepth->ItemIndex(), gSnowFactor)) hold(snowDepth);
 }
 
-bool TgaiyouDlg::LeftAlone(const void* control, int state) const {
-  return std::ranges::find_if(held_, [&](const HeldControl& h) {
-           return h.control == control && h.state == state;
-         }) != held_.end();
+bool TgaiyouDlg::LeftAlone(const void* group) const {
+  return std::ranges::find(held_, group) != held_.end() &&
+         std::ranges::find(touched_, group) == touched_.end();
 }
 
 namespace {
@@ -312,8 +330,8 @@ bool NumbersAccepted(TgaiyouDlg& d) {
     const plat::TypedNumber typed = ReadingOf(number);
     if (!typed.Refused()) continue;
     BringForward(*number.edit);
-    plat::ShowMessage(plat::TypedNumberRefusal(number.field, number.edit->Text(), typed.reading),
-                      plat::kTypedNumberCaption, plat::kMbIconQuestion);
+    plat::RefuseTypedNumber(number.field, number.edit->Text(), typed.reading, number.range,
+                            plat::kMbIconQuestion);
     return false;
   }
   return true;
@@ -330,10 +348,10 @@ void TgaiyouDlg::OKBtnClick() {
     if (const int s = choice.Selected(); s >= 0) setting = s;
   };
   store(mode, gOperatingMode);
-  if (!LeftAlone(&method, method.Selected())) store(method, gDiagnosisMethod);
+  if (!LeftAlone(&method)) store(method, gDiagnosisMethod);
   for (const ChoiceField& c : choices) {
     const int s = c.choice->Selected();
-    if (LeftAlone(c.choice, s)) continue;
+    if (LeftAlone(c.choice)) continue;
     if (s >= 0) {
       *c.setting = s;
     } else if (c.lastWhenNone) {
@@ -342,10 +360,10 @@ void TgaiyouDlg::OKBtnClick() {
   }
   for (const FlagField& f : flags) *f.flag = f.box->Checked() ? 1 : 0;
 
-  if (!LeftAlone(snowDepth, snowDepth->ItemIndex()))
+  if (!LeftAlone(snowDepth))
     gSnowFactor = SnowFactorOfDepthItem(std::max(snowDepth->ItemIndex(), 0));
   if (gOutlineMainWindow.enableSnowCase) gOutlineMainWindow.enableSnowCase(gSnowFactor != 0);
-  if (zone->ItemIndex() >= 0 && zone->ItemIndex() < 5 && !LeftAlone(zone, zone->ItemIndex()))
+  if (zone->ItemIndex() >= 0 && zone->ItemIndex() < 5 && !LeftAlone(zone))
     gZoneFactor = kZoneFactors[zone->ItemIndex()];
 
   for (const TextField& t : texts) plat::CopyTerminated(t.field, t.size, t.edit->Text());
@@ -369,7 +387,7 @@ void TgaiyouDlg::OKBtnClick() {
 
   for (int plan = 0; plan < kPlans; ++plan) {
     if (roof[plan].Selected() >= 0 && wall[plan].Selected() >= 0 &&
-        !LeftAlone(&roof[plan], PairState(roof[plan], wall[plan])))
+        !LeftAlone(&roof[plan]))
       gRoofWallSpec[plan] = 2 * roof[plan].Selected() + wall[plan].Selected();
     for (int row = 0; row < kLawAreaRows; ++row)
       gLawAreas[row][plan] = ValueOf(*lawAreas[row][plan]);
@@ -398,11 +416,11 @@ void TgaiyouDlg::OKBtnClick() {
   gGridNaming = (gridX.Selected() == 1 ? 1 : 0) + (gridY.Selected() == 1 ? 2 : 0);
   for (int i = 0; i < 8; ++i) {
     const bool checked = displaySwitches[i]->Checked();
-    if (!LeftAlone(displaySwitches[i], checked)) *displayFlags[i] = checked ? 1 : 0;
+    if (!LeftAlone(displaySwitches[i])) *displayFlags[i] = checked ? 1 : 0;
   }
   if (gSnowFactor == 0) {
     gSnowCase = 0;
-  } else if (const int s = snowCase.Selected(); s >= 0 && !LeftAlone(&snowCase, s)) {
+  } else if (const int s = snowCase.Selected(); s >= 0 && !LeftAlone(&snowCase)) {
     gSnowCase = s;
   }
   for (int part = 0; part < 6; ++part)
@@ -416,7 +434,7 @@ void TgaiyouDlg::OKBtnClick() {
     }
   }
   if (const int s = verificationDeterioration.Selected();
-      s >= 0 && !LeftAlone(&verificationDeterioration, s))
+      s >= 0 && !LeftAlone(&verificationDeterioration))
     gVerificationDeterioration = kVerificationDeteriorations[s];
 
   gOutlineAtDocumentStart = 0;

@@ -185,16 +185,19 @@ class TgaiyouDlg : public plat::Form {
 
  private:
   void LayOut();
-  // The controls that showing left as they were, having nothing that shows the stored value
-  // (precise method 2, a rule out of range, a zone factor not offered...), with the state they
-  // kept. OK keeps the stored value of each one the user left in that state.
-  struct HeldControl {
-    const void* control;
-    int state;
-  };
+  // The groups that showing left as they were, having nothing that shows the stored value
+  // (precise method 2, a rule out of range, a zone factor not offered...). OK keeps the stored
+  // value of each one the user left untouched; a group he clicked or chose in, even to come back
+  // to what it showed, stores what it shows.
   void HoldWhatShowsNothing();
-  bool LeftAlone(const void* control, int state) const;
-  std::vector<HeldControl> held_;
+  bool LeftAlone(const void* group) const;
+  // Every run of `event` after showing (the user's, or a reaction to another of his clicks)
+  // touches the group.
+  void WatchTouches(const void* group, plat::Event& event);
+  void WatchTouches(const void* group, const OutlineChoice& choice);
+  void WatchEveryGroup();
+  std::vector<const void*> held_;
+  std::vector<const void*> touched_;
   std::vector<std::unique_ptr<plat::Control>> owned_;
 };
 

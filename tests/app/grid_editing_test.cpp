@@ -79,7 +79,7 @@ TEST_F(GridEditTest, TheAxisDialogRefusesADistanceThatIsNoNumber) {
                axis.newnum.SetText(u"０．３ｍ");
                axis.OKBtn.Click();
              })
-      .Message(plat::kIdOk, u"「新軸の左側からの距離」の「abc」は読み取れません。");
+      .Message(plat::kIdOk, u"「新軸の左側からの距離」の「abc」は数値ではありません。");
   axisDlg->ShowModal();
   EXPECT_EQ(gAxisNewValue, 0.3);
 }
@@ -249,7 +249,9 @@ TEST_F(GridEditTest, TheModuleDialogTakesModulesFrom0_6To1_82) {
                         {u"1.821", 0.910, u"モジュール値は'1.820'以下にして下さい。"},
                         {u"", 0.910, u"'0.600'以上"},
                         {u"1.0m", 1.0, nullptr},
-                        {u"abc", 0.910, u"「モジュール」の「abc」は読み取れません。"}};
+                        {u"abc", 0.910,
+                         u"「モジュール」の「abc」は数値ではありません。\n"
+                         u"0.600 から 1.820 までの数値を入力して下さい。"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testsupport::ToUtf8(c.text));
     gModule = 0.910;

@@ -169,7 +169,7 @@ TEST_F(CatalogueEditor, ANumberThatIsNoneIsRefusedAndNothingChanges) {
     EXPECT_TRUE(d.Visible()) << "the dialog stays open";
     EXPECT_EQ(d.PageControl1.TabIndex(), 3) << "on the tab of the field";
     d.CancelBtn.Click();
-  }).Message(plat::kIdOk, u"「筋かい No.11 壁倍率」の「abc」は読み取れません。");
+  }).Message(plat::kIdOk, u"「筋かい No.11 壁倍率」の「abc」は数値ではありません。");
   dialog->ShowModal();
   EXPECT_EQ(gBraceElements[10].wallMultiplier, multiplier);
   EXPECT_NE(gBoardElements[34].baseStrength, 3.5);
@@ -228,12 +228,44 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
       if (!c.taken) d.CancelBtn.Click();
     });
     if (!c.taken) {
+      const bool stiff = std::u16string_view(c.field).ends_with(u"剛性");
       dialogs.Message(plat::kIdOk, u"「" + std::u16string(c.field) + u"」の「" + c.text +
-                                       u"」は読み取れません。入力できる数値の範囲を超えています。");
+                                       u"」は入力できる範囲を超えています。\n" +
+                                       (stiff ? u"-999.99 から 9999.99" : u"-9.99 から 99.99") +
+                                       u" までの数値を入力して下さい。");
     }
     dialog->ShowModal();
     EXPECT_EQ(c.stored(), c.taken ? std::stod(testsupport::ToUtf8(c.text)) : before);
+    if (!c.taken) {
+      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
+    }
   }
+}
+
+// Values beyond their fields that the user did not type (a locked predefined row, a user row
+// left alone, a floor multiplier from a file) pass OK as they show, and the edits of the other
+// rows are stored with them. Typed into, the same field is refused.
+TEST_F(CatalogueEditor, AValueTheUserDidNotTypePassesWhateverItsField) {
+  gBoardElements[5].stiffness = 12345;      // 面材１ No.6, locked
+  gBoardElements[40].baseStrength = 123.5;  // 面材３ No.41, a user row left alone
+  gFloorSpecMultipliers[18] = 250;
+  ShowAndConfirm([this](TDkabetsuikaDlg&) {
+    EXPECT_EQ(Edit(ElementTable::Boards, 6, ColumnStiffness).Text(), u"12345.00");
+    EXPECT_FALSE(Edit(ElementTable::Boards, 6, ColumnStiffness).Enabled());
+    Edit(ElementTable::Boards, 35, ColumnStrength).SetText(u"3.5");
+  });
+  EXPECT_EQ(gBoardElements[5].stiffness, 12345);
+  EXPECT_EQ(gBoardElements[40].baseStrength, 123.5);
+  EXPECT_EQ(gFloorSpecMultipliers[18], 250);
+  EXPECT_EQ(gBoardElements[34].baseStrength, 3.5);
+
+  Script([this](TDkabetsuikaDlg& d) {
+    Edit(ElementTable::Boards, 41, ColumnStrength).SetText(u"123.5");
+    d.OKBtn.Click();
+    EXPECT_EQ(d.ModalResult(), plat::kMrNone);
+    d.CancelBtn.Click();
+  }).Message(plat::kIdOk, u"「面材３ No.41 耐力」の「123.5」は入力できる範囲を超えています。");
+  dialog->ShowModal();
 }
 
 TEST_F(CatalogueEditor, OkWritesTheFloorListsUserRows) {

@@ -82,15 +82,27 @@ TEST_F(FreeLinesTest, ADialogShownAgainShowsTheValuesTyped) {
   EXPECT_EQ(DsenoffDlg->Cox2.Text(), u"  0.156");
   DsenoffDlg->Cox1.SetText(u"0.5m");
   EXPECT_EQ(gNewLineOffsets[0], 0.5);
-  dialogs.Message(plat::kIdOk, u"「１点目オフセット Ｘ座標」の「abc」は読み取れません。");
   DsenoffDlg->Cox1.SetText(u"abc");
   EXPECT_EQ(gNewLineOffsets[0], 0.5);
-  EXPECT_EQ(DsenoffDlg->Cox1.Text(), u"0.5m");
+  EXPECT_EQ(DsenoffDlg->Cox1.Text(), u"abc");
+  // OK uses the offsets: a refused one keeps the dialog open until it is corrected.
+  dialogs.Modal("DsenoffDlg", [](plat::Form& f) {
+    auto& d = static_cast<TDsenoffDlg&>(f);
+    d.Cox1.SetText(u"abc");
+    d.OKBtn.Click();
+    EXPECT_EQ(d.ModalResult(), plat::kMrNone);
+    d.Cox1.SetText(u"0.25");
+    d.OKBtn.Click();
+  });
+  dialogs.Message(plat::kIdOk, u"「１点目オフセット Ｘ座標」の「abc」は数値ではありません。\n"
+                               u"-99.999 から 999.999 までの数値を入力して下さい。");
+  EXPECT_EQ(DsenoffDlg->ShowModal(), plat::kMrOk);
+  EXPECT_EQ(gNewLineOffsets[0], 0.25);
 }
 
 // An offset shows as "%7.3f" (-99.999 .. 999.999): a number on either limit is taken, one past it
-// refused with the field named, and the field goes back to its last number (the second end's Y
-// is stored negated).
+// kept as typed and refused with the field named when the user leaves the field (the second
+// end's Y is stored negated).
 TEST_F(FreeLinesTest, AnOffsetItsFieldCannotShowWholeIsRefused) {
   plat::ComboBox& y2 = DsenoffDlg->Coy2;
   for (std::u16string_view taken : {u"-99.999", u"999.999"}) {
@@ -98,11 +110,13 @@ TEST_F(FreeLinesTest, AnOffsetItsFieldCannotShowWholeIsRefused) {
     EXPECT_EQ(gNewLineOffsets[3], -std::stod(testsupport::ToUtf8(std::u16string(taken))));
   }
   for (std::u16string_view refused : {u"1000", u"-100"}) {
-    dialogs.Message(plat::kIdOk, u"「２点目オフセット Ｙ座標」の「" + std::u16string(refused) +
-                                     u"」は読み取れません。入力できる数値の範囲を超えています。");
     y2.SetText(refused);
     EXPECT_EQ(gNewLineOffsets[3], -999.999);
-    EXPECT_EQ(y2.Text(), u"999.999");
+    EXPECT_EQ(y2.Text(), refused);
+    dialogs.Message(plat::kIdOk, u"「２点目オフセット Ｙ座標」の「" + std::u16string(refused) +
+                                     u"」は入力できる範囲を超えています。\n"
+                                     u"-99.999 から 999.999 までの数値を入力して下さい。");
+    y2.Leave();
   }
 }
 

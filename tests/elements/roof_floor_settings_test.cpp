@@ -129,30 +129,44 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     c.Ekaju.SetText(t.text);
     EXPECT_EQ(gNewRoofFloorLiveLoad, t.value);
   }
-  // Refused, with the field named: the field goes back to its last number. The loads show as
-  // "%6d" (-99999 .. 999999), the slope as "%6.2f" (-99.99 .. 999.99).
+  // Kept as typed and refused, with the field and its range named, when the user leaves the
+  // field; the value stays the last number. The loads show as "%6d" (-99999 .. 999999), the
+  // slope as "%6.2f" (-99.99 .. 999.99).
   for (std::u16string_view refused : {u"1000000", u"-100000"}) {
-    dialogs.Message(plat::kIdOk, u"「積載荷重」の「" + std::u16string(refused) +
-                                     u"」は読み取れません。入力できる数値の範囲を超えています。");
     c.Ekaju.SetText(refused);
     EXPECT_EQ(gNewRoofFloorLiveLoad, -99999);
+    EXPECT_EQ(c.Ekaju.Text(), refused);
+    dialogs.Message(plat::kIdOk, u"「積載荷重」の「" + std::u16string(refused) +
+                                     u"」は入力できる範囲を超えています。\n"
+                                     u"-99999 から 999999 までの数値を入力して下さい。");
+    c.Ekaju.Leave();
   }
   c.Etsuika.SetText(u"999999");
   EXPECT_EQ(gNewRoofFloorExtraLoad, 999999);
-  dialogs.Message(plat::kIdOk, u"「追加荷重」の「1000000」は読み取れません。入力できる");
   c.Etsuika.SetText(u"1000000");
   EXPECT_EQ(gNewRoofFloorExtraLoad, 999999);
+  dialogs.Message(plat::kIdOk, u"「追加荷重」の「1000000」は入力できる範囲を超えています。");
+  c.Etsuika.Leave();
   for (std::u16string_view taken : {u"999.99", u"-99.99"}) {
     c.Ckoubai.SetText(taken);
     EXPECT_EQ(gNewRoofFloorSlope, std::stod(ToUtf8(std::u16string(taken))));
   }
   c.Ckoubai.SetText(u"0.3");
   for (std::u16string_view refused : {u"abc", u"1e9", u"1000", u"-100"}) {
-    dialogs.Message(plat::kIdOk, u"「勾配」の「" + std::u16string(refused) + u"」は読み取れません。");
     c.Ckoubai.SetText(refused);
     EXPECT_EQ(gNewRoofFloorSlope, 0.3);
-    EXPECT_EQ(c.Ckoubai.Text(), u"0.3");
+    EXPECT_EQ(c.Ckoubai.Text(), refused);
+    dialogs.Message(plat::kIdOk, u"「勾配」の「" + std::u16string(refused) + u"」は");
+    c.Ckoubai.Leave();
+    EXPECT_NE(dialogs.Messages().back().text.find(u"-99.99 から 999.99 までの数値"),
+              std::u16string::npos);
   }
+  // A repaint of the window leaves a refused text for correction; a new area is refused with it.
+  DyukaDlg->FormPaint();
+  EXPECT_EQ(c.Ckoubai.Text(), u"-100");
+  dialogs.Message(plat::kIdOk, u"「勾配」の「-100」は入力できる範囲を超えています。");
+  EXPECT_EQ(EditRoofFloorRect(1, 1, 4, 3), 0);
+  EXPECT_EQ(gRoofFloorRectCount[0][0], 0);
 }
 
 // Every type: the window shows its use and checks the radio of its class (none for the uses
@@ -228,7 +242,7 @@ TEST_F(RoofFloorChangeDialog, ALoadThatIsNoNumberKeepsTheDialogOpenAndTakesNoSna
                EXPECT_TRUE(d.Visible());
                d.CancelBtn.Click();
              })
-      .Message(plat::kIdOk, u"「追加荷重」の「abc」は読み取れません。");
+      .Message(plat::kIdOk, u"「追加荷重」の「abc」は数値ではありません。");
   EditRoofFloorRect(1, 1, 4, 3);
   EXPECT_EQ(Snapshots(), 1);
   EXPECT_EQ(Rect(0).extraLoad, 0.0);
@@ -240,11 +254,12 @@ void TypeInto(RoofFloorControls& c, const std::u16string& text) {
   (c.*control).SetText(text);
 }
 
-// The change dialog shows the loads as "%5.0f" (-9999 .. 99999) and the slope as "%5.2f"
-// (-9.99 .. 99.99): a number on either limit is taken, one past it refused with the field named.
-TEST_F(RoofFloorChangeDialog, ANumberItsFieldCannotShowWholeIsRefused) {
-  ASSERT_EQ(EditRoofFloorRect(1, 1, 4, 3), 1);
+// Both forms take the loads as the tool window shows them, "%6d" (-99999 .. 999999), and the
+// slope as "%6.2f" (-99.99 .. 999.99): a number on either limit is taken by both, one past it
+// refused by both with the field and the range named.
+TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
   using Field = double RoofFloorSettings::*;
+  const std::u16string loads = u"-99999 から 999999", slopes = u"-99.99 から 999.99";
   const struct {
     void (*type)(RoofFloorControls&, const std::u16string&);
     std::u16string field;
@@ -253,24 +268,43 @@ TEST_F(RoofFloorChangeDialog, ANumberItsFieldCannotShowWholeIsRefused) {
     bool taken;
   } cases[] = {
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"99999", true},
+       u"999999", true},
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"100000", false},
+       u"1000000", false},
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"-9999", true},
+       u"-99999", true},
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"-10000", false},
+       u"-100000", false},
       {&TypeInto<&RoofFloorControls::Eomosa>, u"重さ（固定荷重）", &RoofFloorSettings::unitWeight,
-       u"100000", false},
+       u"999999", true},
+      {&TypeInto<&RoofFloorControls::Eomosa>, u"重さ（固定荷重）", &RoofFloorSettings::unitWeight,
+       u"1000000", false},
       {&TypeInto<&RoofFloorControls::Etsuika>, u"追加荷重", &RoofFloorSettings::extraLoad,
-       u"100000", false},
-      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"99.99", true},
-      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"100", false},
-      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-9.99", true},
-      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-10", false},
+       u"999999", true},
+      {&TypeInto<&RoofFloorControls::Etsuika>, u"追加荷重", &RoofFloorSettings::extraLoad,
+       u"1000000", false},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"999.99", true},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"1000", false},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-99.99", true},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-100", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.field + u" " + c.text));
+    const std::u16string refusal = u"「" + c.field + u"」の「" + c.text +
+                                   u"」は入力できる範囲を超えています。\n" +
+                                   (c.stored == &RoofFloorSettings::slope ? slopes : loads) +
+                                   u" までの数値を入力して下さい。";
+    // The tool window: the individual dead load is typed while 個別 is chosen.
+    ClearElementCounts();
+    DyukaDlg->area.Romosa0.SetChecked(true);
+    c.type(DyukaDlg->area, c.text);
+    if (!c.taken) dialogs.Message(plat::kIdOk, refusal);
+    EXPECT_EQ(EditRoofFloorRect(1, 1, 4, 3), c.taken ? 1 : 0) << "the tool window";
+    c.type(DyukaDlg->area, u"1");
+    if (!c.taken) {
+      ASSERT_EQ(EditRoofFloorRect(1, 1, 4, 3), 1);
+    }
+    // The change dialog of that area.
     dialogs.Modal("DyukachangeDlg", [&c](plat::Form&) {
       TDyukachangeDlg& d = *DyukachangeDlg;
       c.type(d.area, c.text);
@@ -281,13 +315,30 @@ TEST_F(RoofFloorChangeDialog, ANumberItsFieldCannotShowWholeIsRefused) {
         d.OKBtn.Click();
       }
     });
-    if (!c.taken) {
-      dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + c.text +
-                                       u"」は読み取れません。入力できる数値の範囲を超えています。");
-    }
+    if (!c.taken) dialogs.Message(plat::kIdOk, refusal);
     EditRoofFloorRect(1, 1, 4, 3);
     EXPECT_EQ(gRoofFloorEdit.*c.stored, c.taken ? std::stod(ToUtf8(c.text)) : 2);
+    if (!c.taken) {
+      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
+    }
   }
+}
+
+// An area whose numbers no field of the change dialog shows whole (from a file) is confirmed
+// unchanged as long as the user leaves them alone.
+TEST_F(RoofFloorChangeDialog, ANumberTheUserDidNotTypePasses) {
+  ASSERT_EQ(EditRoofFloorRect(1, 1, 4, 3), 1);
+  gRoofFloorRects[0][0][0].liveLoad = 1234567;
+  gRoofFloorRects[0][0][0].slope = -123.5;
+  dialogs.Modal("DyukachangeDlg", [](plat::Form&) {
+    DyukachangeDlg->area.Etsuika.SetText(u"30");
+    DyukachangeDlg->OKBtn.Click();
+    EXPECT_EQ(DyukachangeDlg->ModalResult(), plat::kMrOk);
+  });
+  EditRoofFloorRect(1, 1, 4, 3);
+  EXPECT_EQ(Rect(0).liveLoad, 1234567.0);
+  EXPECT_EQ(Rect(0).slope, -123.5);
+  EXPECT_EQ(Rect(0).extraLoad, 30.0);
 }
 
 TEST_F(RoofFloorChangeDialog, UntouchedSettingsKeepTheType) {

@@ -167,16 +167,19 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
   DyagiriDlg->Romosa0.SetChecked(true);
   DyagiriDlg->Comosa.SetText(u" 950");
   DyagiriDlg->Ckoubai.SetText(u"0.35");
-  DyagiriDlg->Ctakasa.SetText(u"1.5m");
-  dialogs.Message(plat::kIdOk, u"「高さ」の「roof」は読み取れません。");
   DyagiriDlg->Ctakasa.SetText(u"roof");
+  dialogs.Message(plat::kIdOk, u"「高さ」の「roof」は数値ではありません。\n"
+                               u"-99.99 から 999.99 までの数値を入力して下さい。");
+  EXPECT_EQ(EditGable(1, 3, 5, 3), 0) << "a height the window refuses makes no gable";
+  EXPECT_EQ(gGableCount[0][0], 1);
+  DyagiriDlg->Ctakasa.SetText(u"1.5m");
   EXPECT_EQ(EditGable(1, 3, 5, 3), 1);
   const GableRecord& g = gGables[0][0][1];
   EXPECT_EQ(g.shape, GableParapet);
   EXPECT_EQ(g.weightClass, GableIndividual);
   EXPECT_EQ(g.unitWeight, 950.0);
   EXPECT_EQ(g.slope, 0.35);
-  EXPECT_EQ(g.height, 1.5) << "a refused text leaves the height as it was";
+  EXPECT_EQ(g.height, 1.5);
   EXPECT_EQ(EditGable(5, 1, 1, 1), 1);
   EXPECT_EQ(gGableCount[0][0], 1);
   EXPECT_EQ(EditGable(3, 3, 3, 3), 0);
@@ -188,8 +191,8 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
 }
 
 // The tool window shows the weight as "%6.0f" (-99999 .. 999999), the slope and the height as
-// "%6.2f" (-99.99 .. 999.99): a number on either limit is taken, one past it refused with the
-// field named, and the field goes back to its last number.
+// "%6.2f" (-99.99 .. 999.99): a number on either limit is taken; one past it is kept as typed and
+// refused when the user leaves the field, with the field and its range named.
 TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
   struct Case {
     plat::ComboBox* combo;
@@ -210,12 +213,15 @@ TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
     c.combo->SetText(c.hi);
     EXPECT_EQ(*c.stored, std::stod(ToUtf8(c.hi)));
     for (const std::u16string& refused : {c.belowLo, c.aboveHi}) {
-      dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + refused +
-                                       u"」は読み取れません。入力できる数値の範囲を超えています。");
       c.combo->SetText(refused);
       EXPECT_EQ(*c.stored, std::stod(ToUtf8(c.hi)));
-      EXPECT_EQ(c.combo->Text(), c.hi);
+      EXPECT_EQ(c.combo->Text(), refused) << "kept for correction";
+      dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + refused +
+                                       u"」は入力できる範囲を超えています。\n" + c.lo + u" から " +
+                                       c.hi + u" までの数値を入力して下さい。");
+      c.combo->Leave();
     }
+    c.combo->SetText(c.hi);
   }
 }
 

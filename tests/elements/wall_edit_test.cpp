@@ -69,7 +69,7 @@ TEST_F(WallEdit, AHeightThatIsNoNumberKeepsTheChangeDialogOpen) {
                d.Etakasa.SetText(u"2.5m");
                d.OKBtn.Click();
              })
-      .Message(plat::kIdOk, u"「壁の高さ」の「abc」は読み取れません。");
+      .Message(plat::kIdOk, u"「壁の高さ」の「abc」は数値ではありません。");
   EditWallSegment(2, 2, 6, 2);
   EXPECT_DOUBLE_EQ(gWalls[0][0][0].wallHeight, 2.5);
 }
@@ -114,24 +114,68 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
       }
     });
     if (!c.taken) {
+      const std::u16string range =
+          c.stored == &WallRecord::unitWeight ? u"-9999 から 99999" : u"-9.99 から 99.99";
       dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + c.text +
-                                       u"」は読み取れません。入力できる数値の範囲を超えています。");
+                                       u"」は入力できる範囲を超えています。\n" + range +
+                                       u" までの数値を入力して下さい。");
     }
     EditWallSegment(2, 2, 6, 2);
     EXPECT_EQ(gWalls[0][0][0].*c.stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 2);
+    if (!c.taken) {
+      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
+    }
   }
 }
 
-// The tool window takes its numbers as they are typed: one past the limit is refused at once
-// and the field goes back to its last number.
-TEST_F(WallEdit, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
+// A wall whose numbers its fields cannot show (from a file) passes the change dialog's OK as long
+// as the user leaves them alone.
+TEST_F(WallEdit, ANumberTheUserDidNotTypePassesTheChangeDialog) {
+  ColumnsAt({{2, 2}, {6, 2}});
+  ASSERT_EQ(EditWallSegment(2, 2, 6, 2), 1);
+  gWalls[0][0][0].wallHeight = 123.0;
+  gWalls[0][0][0].unitWeight = 123456.0;
+  dialogs.Modal("DkabeChangeDlg", [](plat::Form& f) {
+    auto& d = static_cast<TDkabeChangeDlg&>(f);
+    d.Ehidari.SetText(u"0.5");
+    d.OKBtn.Click();
+    EXPECT_EQ(d.ModalResult(), plat::kMrOk);
+  });
+  EditWallSegment(2, 2, 6, 2);
+  EXPECT_EQ(gWalls[0][0][0].wallHeight, 123.0);
+  EXPECT_EQ(gWalls[0][0][0].unitWeight, 123456.0);
+  EXPECT_EQ(gWalls[0][0][0].wingStart, 0.5);
+}
+
+// Typing "99999" into the tool window's height key by key raises no box between the keys (the
+// script fails the test on any): the field keeps the text, the height its last number. Using it
+// for a wall refuses once and adds nothing; leaving the field does not repeat it; a corrected
+// height makes the wall.
+TEST_F(WallEdit, TheToolWindowRefusesAHeightWhenLeftOrUsedNeverWhileTyping) {
+  ColumnsAt({{2, 2}, {6, 2}});
   TDkabeDlg& t = *DkabeDlg;
-  t.Etakasa.SetText(u"99.99");
-  EXPECT_EQ(gNewWall.wallHeight, 99.99);
-  dialogs.Message(plat::kIdOk, u"「壁の高さ」の「100」は読み取れません。入力できる数値の範囲を超えています。");
-  t.Etakasa.SetText(u"100");
-  EXPECT_EQ(gNewWall.wallHeight, 99.99);
-  EXPECT_EQ(t.Etakasa.Text(), u"99.99");
+  for (std::u16string_view keys : {u"9", u"99", u"999", u"9999", u"99999"}) t.Etakasa.Type(keys);
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(t.Etakasa.Text(), u"99999");
+  EXPECT_EQ(gNewWall.wallHeight, 99);
+
+  const std::u16string refusal =
+      u"「壁の高さ」の「99999」は入力できる範囲を超えています。\n-9.99 から 99.99 までの数値を入力して下さい。";
+  dialogs.Message(plat::kIdOk, refusal);
+  EXPECT_EQ(EditWallSegment(2, 2, 6, 2), 0);
+  EXPECT_EQ(gWallCount[0][0], 0);
+  EXPECT_EQ(Snapshots(), 0);
+  t.Etakasa.Leave();
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
+
+  t.Etakasa.Type(u"100");
+  dialogs.Message(plat::kIdOk, u"「壁の高さ」の「100」は入力できる範囲を超えています。");
+  t.Etakasa.Leave();
+  t.Etakasa.Type(u"2.5");
+  t.Etakasa.Leave();
+  EXPECT_EQ(EditWallSegment(2, 2, 6, 2), 1);
+  EXPECT_EQ(gWalls[0][0][0].wallHeight, 2.5);
 }
 
 TEST_F(WallEdit, TheSamePointAndAWallOfNoLengthStoreNothing) {

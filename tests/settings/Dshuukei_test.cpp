@@ -254,7 +254,8 @@ TEST_F(CostEstimate, WithoutChangesOnlyTypedCostsCount) {
   EXPECT_EQ(Shown("Lgyane"), u"     21000") << "再計算 takes the prices as they now stand";
 
   testsupport::ScriptedDialogs dialogs;
-  dialogs.Message(plat::kIdOk, u"「設計費等」の「x」は読み取れません。");
+  dialogs.Message(plat::kIdOk, u"「設計費等」の「x」は数値ではありません。\n"
+                               u"-999999999 から 9999999999 までの数値を入力して下さい。");
   Type("Esonota2", u"x");
   Type("Eyane", u"3000");
   dialog.Button1Click();

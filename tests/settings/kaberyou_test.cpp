@@ -109,7 +109,7 @@ TEST_F(KaberyouDialog, AnAreaWithoutANumberIsRefusedAndNothingIsStored) {
   dialog.Cyukamenshuusei.SetChecked(true);
   Type("Eyukamen01", u"35.2");
   Type("Eyukamen123", u"abc");
-  dialogs.Message(plat::kIdOk, u"「改修案２ ３階 領域１」の「abc」は読み取れません。");
+  dialogs.Message(plat::kIdOk, u"「改修案２ ３階 領域１」の「abc」は数値ではありません。");
   dialog.OKBtn.Click();
   EXPECT_EQ(dialog.ModalResult(), plat::kMrNone) << "the dialog stays open";
   EXPECT_EQ(dialog.PageControl1.TabIndex(), 2);

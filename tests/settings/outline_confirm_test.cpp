@@ -309,10 +309,16 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
     });
     if (!c.taken) {
       dialogs.Message(plat::kIdOk, u"「" + (c.isHeight ? heightName : loadName) + u"」の「" +
-                                       c.text + u"」は読み取れません。入力できる数値の範囲を超えています。");
+                                       c.text + u"」は入力できる範囲を超えています。\n" +
+                                       (c.isHeight ? u"-9.999 から 99.999" : u"-999 から 9999") +
+                                       u" までの数値を入力して下さい。");
     }
     dialog->ShowModal();
     EXPECT_EQ(stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 8);
+    if (!c.taken) {
+      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconQuestion)
+          << "the outline dialog asks with the question icon";
+    }
   }
 }
 
@@ -436,6 +442,143 @@ TEST_F(OutlineDialogTest, OutOfRangeValuesShowTheLastRadioOrPassThrough) {
   EXPECT_EQ(gRoofWallSpec[1], 7) << "left alone";
   EXPECT_EQ(gSnowCase, 4);
   EXPECT_EQ(gMethod2ColumnRule, -1);
+}
+
+// A group that shows no stored value keeps it only while the user leaves it untouched: a detour
+// to another item and back to the one shown stores the one shown. One case for each such group.
+TEST_F(OutlineDialogTest, AHeldGroupTheUserTouchedStoresWhatItShows) {
+  // Detours among the radios of a choice: to the next radio, then back.
+  const auto detour = [](const OutlineChoice& choice) {
+    const int shown = choice.Selected();
+    choice.Select((shown + 1) % choice.Count());
+    choice.Select(shown);
+    return shown;
+  };
+  struct Case {
+    const char* group;
+    std::function<void()> holdOutOfRange;
+    std::function<double(TgaiyouDlg&)> detour;  // the value OK is to store
+    std::function<double()> stored;
+  };
+  const Case cases[] = {
+      {"method", [] { gDiagnosisMethod = MethodPrecise2; },
+       [](TgaiyouDlg& d) {
+         d.method.Select(MethodPrecise1);
+         d.method.Select(MethodGeneral);
+         d.required.Select(ReqSimpleStrengthTable);
+         d.balance.Select(BalanceFourDivision);
+         return double{MethodGeneral};
+       },
+       [] { return double(gDiagnosisMethod); }},
+      {"brace direction", [] { gDistinguishBraceDirection = 5; },
+       [&](TgaiyouDlg& d) { return double(detour(d.rules[0])); },
+       [] { return double(gDistinguishBraceDirection); }},
+      {"retrofit rule", [] { gRetrofitDeteriorationRule = 9; },
+       [&](TgaiyouDlg& d) { return double(detour(d.retrofitRule)); },
+       [] { return double(gRetrofitDeteriorationRule); }},
+      {"column hardware", [] { gColumnHardwareMethod = -2; },
+       [&](TgaiyouDlg& d) { return double(detour(d.columnHardware)); },
+       [] { return double(gColumnHardwareMethod); }},
+      {"method-2 columns", [] { gMethod2ColumnRule = -1; },
+       [&](TgaiyouDlg& d) { return double(detour(d.method2Column)); },
+       [] { return double(gMethod2ColumnRule); }},
+      {"part weight", [] { gPartWeights[1][2] = 7; },
+       [&](TgaiyouDlg& d) { return double(detour(d.partWeights[1][2])); },
+       [] { return double(gPartWeights[1][2]); }},
+      {"verification deterioration", [] { gVerificationDeterioration = 50; },
+       [&](TgaiyouDlg& d) {
+         const int kept[] = {100, 85, 70, 0};
+         return double(kept[detour(d.verificationDeterioration)]);
+       },
+       [] { return double(gVerificationDeterioration); }},
+      {"snow case", [] { gSnowCase = 4; },
+       [&](TgaiyouDlg& d) { return double(detour(d.snowCase)); },
+       [] { return double(gSnowCase); }},
+      {"roof and wall", [] { gRoofWallSpec[2] = 9; },
+       [&](TgaiyouDlg& d) {
+         return double(2 * detour(d.roof[2]) + d.wall[2].Selected());
+       },
+       [] { return double(gRoofWallSpec[2]); }},
+      {"roof and wall by the wall", [] { gRoofWallSpec[2] = 9; },
+       [&](TgaiyouDlg& d) {
+         return double(2 * d.roof[2].Selected() + detour(d.wall[2]));
+       },
+       [] { return double(gRoofWallSpec[2]); }},
+      {"display switch", [] { gShowWallStrength = 2; },
+       [](TgaiyouDlg& d) {
+         plat::CheckBox& box = *d.displaySwitches[3];  // 壁耐力
+         const bool shown = box.Checked();
+         box.SetChecked(!shown);
+         box.SetChecked(shown);
+         return shown ? 1.0 : 0.0;
+       },
+       [] { return double(gShowWallStrength); }},
+      {"zone", [] { gZoneFactor = 0.85; },
+       [](TgaiyouDlg& d) {
+         const double items[] = {1.2, 1.0, 0.9, 0.8, 0.7};
+         const int shown = d.zone->ItemIndex();
+         d.zone->Choose((shown + 1) % 5);
+         d.zone->Choose(shown);
+         return items[shown];
+       },
+       [] { return gZoneFactor; }},
+      {"snow depth", [] { gSnowFactor = 0.3; },
+       [](TgaiyouDlg& d) {
+         EXPECT_EQ(d.snowDepth->ItemIndex(), 2) << "1.1ｍ shown";
+         d.snowDepth->Choose(5);
+         d.snowDepth->Choose(2);
+         return SnowFactorOfDepthItem(2);
+       },
+       [] { return gSnowFactor; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    MakeDocument(MethodGeneral, 1, true);
+    gSnowCase = 1;
+    ShowAndConfirm();  // every group shows an item of its own
+    c.holdOutOfRange();
+    const double held = c.stored();
+    ShowAndConfirm();
+    EXPECT_EQ(c.stored(), held) << "left alone, the stored value stays";
+    double expected = 0;
+    Run([&](TgaiyouDlg& d) {
+      expected = c.detour(d);
+      d.OKBtn.Click();
+    });
+    EXPECT_EQ(c.stored(), expected) << "touched, the group stores what it shows";
+    c.holdOutOfRange();
+    ShowAndConfirm();
+    EXPECT_EQ(c.stored(), held) << "a touch lasts for its own showing";
+    if (std::string_view(c.group) == "method") {
+      // With the method shown, not precise method 2, which would not allow these two.
+      EXPECT_EQ(gRequiredStrengthMethod, ReqSimpleStrengthTable);
+      EXPECT_EQ(gBalanceMethod, BalanceFourDivision);
+    }
+  }
+}
+
+// A snow factor read back from a file, kept there to the thousandth, is the depth item it was
+// saved from: shown as that item and stored as the item gives it.
+TEST_F(OutlineDialogTest, ASnowFactorReadBackIsTheDepthItemItCameFrom) {
+  for (int item = 1; item <= 16; ++item) {
+    SCOPED_TRACE(item);
+    gSnowFactor = std::round(SnowFactorOfDepthItem(item) * 1000) / 1000;  // as the file reads it
+    Run([item](TgaiyouDlg& d) {
+      EXPECT_EQ(d.snowDepth->ItemIndex(), item);
+      d.OKBtn.Click();
+    });
+    EXPECT_EQ(gSnowFactor, SnowFactorOfDepthItem(item));
+  }
+  gSnowFactor = 0.572;
+  ShowAndConfirm();
+  EXPECT_EQ(gSnowFactor, SnowFactorOfDepthItem(13));
+  EXPECT_NE(0.572, SnowFactorOfDepthItem(13)) << "the case the exact comparison missed";
+  // One thousandth off an item is between two depths, and kept.
+  for (double between : {0.573, 0.571, 0.001}) {
+    gSnowFactor = between;
+    ShowAndConfirm();
+    EXPECT_EQ(gSnowFactor, between);
+  }
 }
 
 TEST_F(OutlineDialogTest, AShortMainWindowMakesTheDialogAsShort) {

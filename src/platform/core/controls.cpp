@@ -42,6 +42,17 @@ Control* Control::Find(std::string_view name) {
   return nullptr;
 }
 
+void Control::Leave() { Fire(OnExit); }
+
+bool ValuesAccepted(Control& root) {
+  // What the user cannot change now is not his to correct.
+  if (!root.Enabled()) return true;
+  if (root.OnAcceptValue && !root.OnAcceptValue()) return false;
+  for (Control* child : root.Children())
+    if (!ValuesAccepted(*child)) return false;
+  return true;
+}
+
 void Control::Notify() {
   if (peer) peer->StateChanged();
 }

@@ -81,6 +81,13 @@ class Control {
   // Enter pressed while the control has the focus. A control with a handler takes the key
   // itself: its form's default button does not see it.
   Event OnEnterKey;
+  // The focus moved from this control to another control of its form (not to another window).
+  Event OnExit;
+  // What the user's leaving the control for another of its form does: OnExit.
+  void Leave();
+  // Asked before the form uses what the control holds: false, after telling the user why, when
+  // it may not be used. Unset: always usable.
+  std::function<bool()> OnAcceptValue;
 
   // Owned: deleted with the control.
   ControlPeer* peer = nullptr;
@@ -101,6 +108,11 @@ class Control {
   bool parentColor_ = true;
   Color fontColor_ = 0x000000;
 };
+
+// Whether every enabled control from `root` down may be used (Control::OnAcceptValue), asked in
+// the order of the controls; the first that may not stops the asking. A disabled control and
+// those inside it are not asked.
+bool ValuesAccepted(Control& root);
 
 class Label : public Control {
  public:

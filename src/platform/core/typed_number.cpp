@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "platform/core/dialogs.h"
 #include "platform/core/number.h"
@@ -53,37 +56,52 @@ FieldRange ShownRange(int width, int decimals, FieldRange kept) {
   const double scale = std::pow(10.0, decimals);
   const double hi = (std::pow(10.0, digits + decimals) - 1) / scale;
   const double lo = digits > 1 ? -(std::pow(10.0, digits - 1 + decimals) - 1) / scale : 0;
-  return {std::max(lo, kept.lo), std::min(hi, kept.hi)};
+  return {std::max(lo, kept.lo), std::min(hi, kept.hi), decimals};
 }
 
-bool BeginsANumber(std::u16string_view text) {
-  const std::u16string narrow = Narrowed(text);
-  std::size_t i = SkipBlanks(narrow);
-  if (i < narrow.size() && (narrow[i] == u'+' || narrow[i] == u'-')) ++i;
-  if (i < narrow.size() && narrow[i] == u'.') ++i;
-  return i == narrow.size();
+namespace {
+
+// A bound as the field takes it: "-9.99", "99999".
+std::u16string BoundText(double bound, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", std::max(decimals, 0), bound);
+  return std::u16string(text, text + std::strlen(text));
 }
+
+bool Unbounded(FieldRange range) {
+  return range.lo <= kAnyNumber.lo && range.hi >= kAnyNumber.hi;
+}
+
+}  // namespace
 
 std::u16string TypedNumberRefusal(std::u16string_view field, std::u16string_view text,
-                                  TypedReading reading) {
+                                  TypedReading reading, FieldRange range) {
   const std::u16string_view why = reading == TypedReading::OutOfRange
-                                      ? u"入力できる数値の範囲を超えています。"
-                                      : u"数値ではありません。";
+                                      ? u"」は入力できる範囲を超えています。\n"
+                                      : u"」は数値ではありません。\n";
   std::u16string message = u"「";
-  message.append(field).append(u"」の「").append(text).append(u"」は読み取れません。");
-  message.append(why).append(u"\n数字で入力して下さい。");
-  return message;
+  message.append(field).append(u"」の「").append(text).append(why);
+  if (Unbounded(range)) return message.append(u"数値を入力して下さい。");
+  return message.append(BoundText(range.lo, range.decimals))
+      .append(u" から ")
+      .append(BoundText(range.hi, range.decimals))
+      .append(u" までの数値を入力して下さい。");
+}
+
+void RefuseTypedNumber(std::u16string_view field, std::u16string_view text, TypedReading reading,
+                       FieldRange range, int icon) {
+  ShowMessage(TypedNumberRefusal(field, text, reading, range), kTypedNumberCaption, icon);
 }
 
 bool AcceptTypedNumber(std::u16string_view field, std::u16string_view text, FieldRange range,
-                       double& value) {
-  const TypedNumber typed = ReadTypedNumber(text, range);
-  if (typed.Refused()) {
-    ShowMessage(TypedNumberRefusal(field, text, typed.reading), kTypedNumberCaption,
-                kMbIconWarning);
+                       double& value, std::u16string_view shownText) {
+  const bool typed = shownText.empty() || text != shownText;
+  const TypedNumber reading = ReadTypedNumber(text, typed ? range : kAnyNumber);
+  if (reading.Refused()) {
+    RefuseTypedNumber(field, text, reading.reading, range);
     return false;
   }
-  value = typed.value;
+  value = reading.value;
   return true;
 }
 
@@ -92,19 +110,25 @@ namespace {
 template <class Control>
 void TakeTyped(Control& control, std::u16string field, FieldRange range,
                std::function<void(double)> store) {
-  control.OnChange = [&control, field = std::move(field), range, store = std::move(store),
-                      last = std::u16string(control.Text())]() mutable {
-    const std::u16string text = control.Text();
-    const TypedNumber typed = ReadTypedNumber(text, range);
-    if (!typed.Refused()) {
-      last = text;
-      store(typed.value);
-    } else if (!BeginsANumber(text)) {
-      ShowMessage(TypedNumberRefusal(field, text, typed.reading), kTypedNumberCaption,
-                  kMbIconWarning);
-      control.SetText(last);
-    }
+  // The refused text the user was last told of: leaving the field again tells nothing new.
+  auto told = std::make_shared<std::u16string>();
+  control.OnChange = [&control, range, told, store = std::move(store)] {
+    const TypedNumber typed = ReadTypedNumber(control.Text(), range);
+    if (typed.Refused()) return;
+    told->clear();
+    store(typed.value);
   };
+  auto accept = [&control, field = std::move(field), range, told] {
+    const TypedNumber typed = ReadTypedNumber(control.Text(), range);
+    if (!typed.Refused()) return true;
+    *told = control.Text();
+    RefuseTypedNumber(field, control.Text(), typed.reading, range);
+    return false;
+  };
+  control.OnExit = [&control, accept, told] {
+    if (control.Text() != *told) accept();
+  };
+  control.OnAcceptValue = std::move(accept);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Numbers typed into the fields of the forms, one rule for every form: the leading number counts
-// ("12m2" is 12, "12,5" is 12), a text that begins with no number is refused with a message that
-// names the field, and so is a number the field cannot keep. An input method's full-width digits,
-// signs and point read as their ASCII forms.
+// ("12m2" is 12, "12,5" is 12); a text that begins with no number is refused, and so is a number
+// the field cannot keep, with a message that names the field and the range it takes. Typing is
+// never interrupted: a field refuses when the user leaves it or when its value is to be used, and
+// keeps what was typed for correction. An input method's full-width digits, signs and point read
+// as their ASCII forms.
 #pragma once
 
 #include <functional>
@@ -10,18 +12,20 @@
 #include <string_view>
 
 #include "platform/core/controls.h"
+#include "platform/core/dialogs.h"
 
 namespace plat {
 
-// The values a field keeps, bounds included.
+// The values a field keeps, bounds included, and the decimals its bounds are written with.
 struct FieldRange {
   double lo;
   double hi;
+  int decimals = 0;
 };
 inline constexpr FieldRange kAnyNumber{-std::numeric_limits<double>::max(),
                                        std::numeric_limits<double>::max()};
 // A value kept in thousandths by a 32-bit integer, as the files keep areas and lengths.
-inline constexpr FieldRange kThousandthsField{-2147483.648, 2147483.647};
+inline constexpr FieldRange kThousandthsField{-2147483.648, 2147483.647, 3};
 
 // The numbers of at most `decimals` decimals that a field showing `width` characters of a fixed
 // format ("%5.2f": -9.99 .. 99.99) shows whole, within the range `kept` of what it keeps: a
@@ -47,23 +51,27 @@ struct TypedNumber {
 // decimal point and an optional exponent; the rest of the text is not looked at.
 TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range = kAnyNumber);
 
-// True while the text may still become a number as the user goes on typing: blanks, a sign and
-// a point only ("", "-", "－．").
-bool BeginsANumber(std::u16string_view text);
-
-// The refusal message of a text in the field named `field`, under kTypedNumberCaption.
+// The refusal message of a text in the field named `field` that takes `range`: what is wrong
+// with the text, then the numbers the field takes ("-9.99 から 99.99 までの数値を入力して下さい。").
 std::u16string TypedNumberRefusal(std::u16string_view field, std::u16string_view text,
-                                  TypedReading reading);
+                                  TypedReading reading, FieldRange range);
 inline constexpr std::u16string_view kTypedNumberCaption = u"入力値の確認";
 
+// Shows that refusal under kTypedNumberCaption with the icon given (the warning icon unless the
+// form asks otherwise).
+void RefuseTypedNumber(std::u16string_view field, std::u16string_view text, TypedReading reading,
+                       FieldRange range, int icon = kMbIconWarning);
+
 // Reads the text of the field named `field`: true with `value` set (0 for an empty text), or
-// false with the refusal shown and `value` untouched.
+// false with the refusal shown and `value` untouched. A text the form put there itself
+// (`shownText`) and the user left alone is taken whatever its number: the user did not type it.
 bool AcceptTypedNumber(std::u16string_view field, std::u16string_view text, FieldRange range,
-                       double& value);
+                       double& value, std::u16string_view shownText = {});
 
 // A field that takes its number at every change, as the tool windows' fields do: `store` gets the
-// leading number (0 for an empty text) as the user types; a text that can no longer become a
-// number is refused with the message, and the field goes back to the text of its last number.
+// leading number (0 for an empty text) as the user types, and nothing while the text is refused,
+// which the field keeps. The refusal comes when the user leaves the field (once for a text) and
+// whenever its form asks for the field's value to be used (plat::ValuesAccepted).
 void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
                       std::function<void(double)> store);
 void TakeTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -265,6 +267,20 @@ class RadioButtonPeer : public Peer<QRadioButton, RadioButton> {
   }
 };
 
+// The focus went from `widget` to another control of its window: the control's OnExit runs once
+// the focus has moved, so that a message it shows comes after the change and not inside it.
+// Going to another window or a popup is no exit, as the form framework has it.
+void ExitAfterFocusOut(QWidget& widget, Control& control, const QFocusEvent& e) {
+  if (e.reason() == Qt::ActiveWindowFocusReason || e.reason() == Qt::PopupFocusReason) return;
+  QPointer<QWidget> alive(&widget);
+  QMetaObject::invokeMethod(
+      &widget,
+      [alive, &control] {
+        if (alive) control.Leave();
+      },
+      Qt::QueuedConnection);
+}
+
 class EditPeer : public Peer<QLineEdit, Edit> {
  public:
   EditPeer(Edit& edit, QWidget* parent) : Peer(edit, parent) {
@@ -277,6 +293,10 @@ class EditPeer : public Peer<QLineEdit, Edit> {
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     QLineEdit::mouseDoubleClickEvent(e);
     if (FromUser() && control_.OnDblClick) control_.OnDblClick();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QLineEdit::focusOutEvent(e);
+    if (FromUser()) ExitAfterFocusOut(*this, control_, *e);
   }
   void Sync(Edit& c) override {
     setReadOnly(c.readOnly);
@@ -305,6 +325,10 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
   }
 
  protected:
+  void focusOutEvent(QFocusEvent* e) override {
+    QComboBox::focusOutEvent(e);
+    if (FromUser()) ExitAfterFocusOut(*this, control_, *e);
+  }
   void Sync(ComboBox& c) override {
     const bool editable = c.style == ComboBox::Style::DropDown;
     if (isEditable() != editable) {

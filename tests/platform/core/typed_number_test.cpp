@@ -59,13 +59,6 @@ TEST(ReadTypedNumber, TheLeadingNumberCountsAndNothingElseBecomesANumber) {
   }
 }
 
-TEST(ReadTypedNumber, OnlySignsAndAPointMayStillBecomeANumber) {
-  for (std::u16string_view text : {u"", u" -", u"+.", u"－", u"．"})
-    EXPECT_TRUE(plat::BeginsANumber(text)) << plat::Utf16ToUtf8(text);
-  for (std::u16string_view text : {u"a", u"-a", u"..", u"1"})
-    EXPECT_FALSE(plat::BeginsANumber(text)) << plat::Utf16ToUtf8(text);
-}
-
 // The numbers a fixed format shows whole in a field's characters, within what the field keeps.
 TEST(ShownRange, TheWidestNumbersOfTheFormatWithinWhatTheFieldKeeps) {
   struct Case {
@@ -83,13 +76,44 @@ TEST(ShownRange, TheWidestNumbersOfTheFormatWithinWhatTheFieldKeeps) {
     const plat::FieldRange r = plat::ShownRange(c.width, c.decimals, c.kept);
     EXPECT_EQ(r.lo, c.lo) << c.width << "." << c.decimals;
     EXPECT_EQ(r.hi, c.hi) << c.width << "." << c.decimals;
+    EXPECT_EQ(r.decimals, c.decimals) << "the bounds are written as the field shows them";
+  }
+}
+
+// What is wrong with the text, then the range the field takes in the field's decimals; never a
+// request for digits.
+TEST(TypedNumberRefusal, SaysWhatIsWrongAndTheRangeTheFieldTakes) {
+  const struct {
+    std::u16string_view text;
+    TypedReading reading;
+    plat::FieldRange range;
+    std::u16string_view message;
+  } cases[] = {
+      {u"999", kOutOfRange, plat::ShownRange(5, 2),
+       u"「壁の高さ」の「999」は入力できる範囲を超えています。\n"
+       u"-9.99 から 99.99 までの数値を入力して下さい。"},
+      {u"abc", kNoNumber, plat::ShownRange(5, 2),
+       u"「壁の高さ」の「abc」は数値ではありません。\n"
+       u"-9.99 から 99.99 までの数値を入力して下さい。"},
+      {u"1e9", kOutOfRange, plat::kThousandthsField,
+       u"「壁の高さ」の「1e9」は入力できる範囲を超えています。\n"
+       u"-2147483.648 から 2147483.647 までの数値を入力して下さい。"},
+      {u"-1", kOutOfRange, plat::ShownRange(1, 0),
+       u"「壁の高さ」の「-1」は入力できる範囲を超えています。\n0 から 9 までの数値を入力して下さい。"},
+      {u"x1", kNoNumber, plat::kAnyNumber,
+       u"「壁の高さ」の「x1」は数値ではありません。\n数値を入力して下さい。"},
+  };
+  for (const auto& c : cases) {
+    const std::u16string message = plat::TypedNumberRefusal(u"壁の高さ", c.text, c.reading, c.range);
+    EXPECT_EQ(message, c.message) << plat::Utf16ToUtf8(c.text);
+    EXPECT_EQ(message.find(u"数字"), std::u16string::npos);
   }
 }
 
 TEST(AcceptTypedNumber, ARefusalNamesTheFieldAndLeavesTheValue) {
   testsupport::ScriptedDialogs dialogs;
-  dialogs.Message(plat::kIdOk, u"「床面積」の「abc」は読み取れません。数値ではありません。")
-      .Message(plat::kIdOk, u"「床面積」の「1e6」は読み取れません。入力できる数値の範囲");
+  dialogs.Message(plat::kIdOk, u"「床面積」の「abc」は数値ではありません。")
+      .Message(plat::kIdOk, u"「床面積」の「1e6」は入力できる範囲を超えています。\n0 から 1000 まで");
   double value = 7;
   EXPECT_FALSE(plat::AcceptTypedNumber(u"床面積", u"abc", plat::kAnyNumber, value));
   EXPECT_FALSE(plat::AcceptTypedNumber(u"床面積", u"1e6", {0, 1000}, value));
@@ -104,25 +128,60 @@ TEST(AcceptTypedNumber, ARefusalNamesTheFieldAndLeavesTheValue) {
   }
 }
 
-// Typing "12", "12m", "-", "-x" into a field that takes its number at every change.
-TEST(TakeTypedNumbers, AFieldGoesBackToItsLastNumberWhenItsTextIsRefused) {
+// A text the form put there and the user left alone passes whatever its number; typed, the same
+// text is refused, and a shown text that is no number still is.
+TEST(AcceptTypedNumber, AShownTextTheUserLeftAlonePasses) {
+  testsupport::ScriptedDialogs dialogs;
+  double value = 7;
+  EXPECT_TRUE(plat::AcceptTypedNumber(u"剛性", u"12345.00", {0, 9999.99, 2}, value, u"12345.00"));
+  EXPECT_EQ(value, 12345);
+  dialogs.Message(plat::kIdOk, u"「剛性」の「12345.01」は入力できる範囲を超えています。");
+  EXPECT_FALSE(plat::AcceptTypedNumber(u"剛性", u"12345.01", {0, 9999.99, 2}, value, u"12345.00"));
+  dialogs.Message(plat::kIdOk, u"「剛性」の「x」は数値ではありません。");
+  EXPECT_FALSE(plat::AcceptTypedNumber(u"剛性", u"x", {0, 9999.99, 2}, value, u"x"));
+  EXPECT_EQ(value, 12345);
+}
+
+// Typing "99999" key by key into a field of "%5.2f": no box between the keys (the script fails
+// the test on any), the last number taken stays, and the text stays for correction. Leaving the
+// field refuses once; using the value refuses each time; a corrected text passes.
+TEST(TakeTypedNumbers, TypingIsNeverInterruptedAndARefusalComesOnLeavingOrUse) {
   testsupport::ScriptedDialogs dialogs;
   plat::Form form("form");
   plat::Edit edit(&form, "edit");
   double stored = -1;
-  plat::TakeTypedNumbers(edit, u"勾配", plat::kAnyNumber, [&](double v) { stored = v; });
-  edit.SetText(u"12");
-  edit.SetText(u"12m");
-  EXPECT_EQ(stored, 12);
-  edit.SetText(u"");
-  EXPECT_EQ(stored, 0);
-  edit.SetText(u"-");
-  EXPECT_EQ(stored, 0);
-  dialogs.Message(plat::kIdOk, u"「勾配」の「-x」は読み取れません。");
-  edit.SetText(u"-x");
-  EXPECT_EQ(edit.Text(), u"");
-  EXPECT_EQ(stored, 0);
+  plat::TakeTypedNumbers(edit, u"壁の高さ", plat::ShownRange(5, 2), [&](double v) { stored = v; });
+  for (std::u16string_view text : {u"9", u"99", u"999", u"9999", u"99999"}) edit.Type(text);
+  EXPECT_EQ(stored, 99) << "the last number the field takes";
+  EXPECT_EQ(edit.Text(), u"99999");
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  const std::u16string refusal =
+      u"「壁の高さ」の「99999」は入力できる範囲を超えています。\n-9.99 から 99.99 までの数値を入力して下さい。";
+  dialogs.Message(plat::kIdOk, refusal);
+  edit.Leave();
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages().back().text, refusal);
   EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
+  edit.Leave();
+  EXPECT_EQ(dialogs.Messages().size(), 1u) << "a text refused once is not refused again on leaving";
+  EXPECT_EQ(edit.Text(), u"99999");
+
+  dialogs.Message(plat::kIdOk, refusal);
+  EXPECT_FALSE(plat::ValuesAccepted(form)) << "the value is not used";
+  edit.SetEnabled(false);
+  EXPECT_TRUE(plat::ValuesAccepted(form)) << "what the user cannot correct is not asked";
+  edit.SetEnabled(true);
+
+  for (std::u16string_view text : {u"", u"-", u"-.", u"-.5"}) edit.Type(text);
+  EXPECT_EQ(stored, -0.5);
+  edit.Leave();
+  EXPECT_TRUE(plat::ValuesAccepted(form));
+  // The same text refused again after a number: told again.
+  edit.Type(u"abc");
+  dialogs.Message(plat::kIdOk, u"「壁の高さ」の「abc」は数値ではありません。");
+  edit.Leave();
+  EXPECT_EQ(stored, -0.5);
 }
 
 }  // namespace
