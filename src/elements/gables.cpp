@@ -8,6 +8,7 @@
 #include "elements/element_edits.h"
 #include "elements/full_table.h"
 #include "elements/segment_band.h"
+#include "elements/typed_number.h"
 #include "model/palette.h"
 #include "model/vocabulary.h"
 
@@ -30,11 +31,7 @@ int EditGable(int x1, int y1, int x2, int y2) {
     return SameSegment({g.x1, g.y1}, {g.x2, g.y2}, {x1, y1}, {x2, y2});
   });
   if (same < 0 && storey.Full()) return RefuseFullTable();
-  // A new gable takes the tool window's numbers: one the window refuses stops it.
-  if (same < 0 && DyagiriDlg && !plat::ValuesAccepted(*DyagiriDlg)) {
-    InvalidatePlanView();
-    return 0;
-  }
+  if (same < 0 && ToolWindowRefuses(DyagiriDlg)) return 0;
   PushUndo();
   if (same >= 0) {
     storey.Remove(same);

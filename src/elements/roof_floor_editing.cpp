@@ -12,6 +12,7 @@
 #include "elements/element_edits.h"
 #include "elements/full_table.h"
 #include "elements/roof_floor_types.h"
+#include "elements/typed_number.h"
 #include "model/settings.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number.h"
@@ -148,14 +149,6 @@ void CheckLargestRects() {
   InvalidatePlanView();
 }
 
-// A new area takes the tool window's numbers: one the window refuses stops the area before any
-// question is asked.
-bool NumbersRefused() {
-  if (!DyukaDlg || plat::ValuesAccepted(*DyukaDlg)) return false;
-  InvalidatePlanView();
-  return true;
-}
-
 }  // namespace
 
 int EditRoofFloorRect(int x1, int y1, int x2, int y2) {
@@ -172,7 +165,8 @@ int EditRoofFloorRect(int x1, int y1, int x2, int y2) {
     RepaintRoofFloorToolWindow();
     return 1;
   }
-  if (RectHasNoArea(x1, y1, x2, y2) || NumbersRefused()) return 0;
+  // A refused number stops the area before any question is asked.
+  if (RectHasNoArea(x1, y1, x2, y2) || ToolWindowRefuses(DyukaDlg)) return 0;
   if (largestMeant && !Asked(u"最大矩形の入力ですか？\n\n", u"屋根床等入力仕様の確認")) {
     InvalidatePlanView();
     return 0;
@@ -205,7 +199,9 @@ int EditRoofFloorTriangle(int x1, int y1, int x2, int y2, int x3, int y3) {
   const auto tris = CurrentStorey(gRoofFloorTris, gRoofFloorTriCount);
   const int same = FindRecord(
       tris, [&](const RoofFloorTriRecord& t) { return IsSameTriangle(t, x1, y1, x2, y2, x3, y3); });
-  if (same < 0 && (TriangleHasNoArea(x1, y1, x2, y2, x3, y3) || NumbersRefused())) return 0;
+  if (same < 0 &&
+      (TriangleHasNoArea(x1, y1, x2, y2, x3, y3) || ToolWindowRefuses(DyukaDlg)))
+    return 0;
   if (RefusedOnTopStorey() || AtticDeclined()) {
     InvalidatePlanView();
     return 0;

@@ -59,9 +59,8 @@ bool WallSettingsControls::NumbersAccepted() {
 
 // A value the dialog showed and the user left alone is read whatever its field's range.
 plat::TypedNumber WallSettingsControls::NumberOf(std::size_t i) const {
-  const plat::Edit& edit = this->*kWallNumbers[i].edit;
-  const bool shown = !shownTexts_[i].empty() && edit.Text() == shownTexts_[i];
-  return plat::ReadTypedNumber(edit.Text(), shown ? plat::kAnyNumber : kWallNumbers[i].range);
+  return plat::ReadFieldText((this->*kWallNumbers[i].edit).Text(), kWallNumbers[i].range,
+                             shownTexts_[i]);
 }
 
 void WallSettingsControls::ShowNumbers(const WallRecord& w) {

@@ -12,6 +12,7 @@
 #include "elements/DkabeChange.h"
 #include "elements/element_edits.h"
 #include "elements/full_table.h"
+#include "elements/typed_number.h"
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -191,11 +192,7 @@ int EditWallSegment(int x1, int y1, int x2, int y2) {
   }
   if (WallCount(plan, floor) >= kMaxWalls) return RefuseFullTable();
   if (!toFront) {
-    // The new wall takes the tool window's numbers: one the window refuses stops it here.
-    if (!plat::ValuesAccepted(*DkabeDlg)) {
-      InvalidatePlanView();
-      return 0;
-    }
+    if (ToolWindowRefuses(DkabeDlg)) return 0;
     if (CrossesAnotherWall(a, b)) {
       plat::ShowMessage(u"壁が交差しているか重なっています。\n\n", u"壁入力エラー",
                         plat::kMbIconError);

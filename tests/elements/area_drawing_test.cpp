@@ -216,11 +216,11 @@ TEST_F(AreaDrawing, DiaphragmsShowTheirCodesInTheirMode) {
   EXPECT_TRUE(DrawSpecs(ModeRoofFloor).ops.empty());
 }
 
-// Every floor specification (with brace 0) and every horizontal brace (with specification 1), as
-// a rectangle and as a triangle: the fill colour and hatch of the specification (none for 0, a
-// diagonal cross for 1..12, a cross for 13..21), the outline colour of the brace, and the label.
+// Every floor make-up code (with brace 0) and every horizontal brace (with make-up 1), as a
+// rectangle and as a triangle: the fill colour and hatch of the make-up (none for 0, a diagonal
+// cross for 1..12, a cross for 13..21), the outline colour of the brace, and the label.
 TEST_F(AreaDrawing, EveryDiaphragmCodeInItsColoursAndHatch) {
-  const plat::Color specColours[22] = {
+  const plat::Color makeUpColours[22] = {
       0xF0F0F0, 0x8000FF, 0xAA55FF, 0xC68DFF, 0xFF00FF, 0xFF55FF, 0xFF99FF, 0x0080FF,
       0x88C3FF, 0x408000, 0x7FAA55, 0xA9C68D, 0xC5D9B3, 0x000080, 0x8888C3, 0x008080,
       0x88C3C3, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8};
@@ -228,17 +228,17 @@ TEST_F(AreaDrawing, EveryDiaphragmCodeInItsColoursAndHatch) {
                                         0x64FF64, 0x96FF96, 0xFF0000, 0xFF6464, 0xFF9696,
                                         0x646464, 0x646464, 0x646464, 0x646464, 0x646464};
   struct Case {
-    int spec, brace;
+    int makeUp, brace;
   };
   std::vector<Case> cases;
-  for (int spec = 0; spec < 22; ++spec) cases.push_back({spec, 0});
+  for (int makeUp = 0; makeUp < 22; ++makeUp) cases.push_back({makeUp, 0});
   for (int brace = 1; brace < 15; ++brace) cases.push_back({1, brace});
   for (const Case& c : cases) {
     for (const bool triangle : {false, true}) {
-      SCOPED_TRACE(::testing::Message() << "spec " << c.spec << " brace " << c.brace
+      SCOPED_TRACE(::testing::Message() << "make-up " << c.makeUp << " brace " << c.brace
                                         << (triangle ? " triangle" : " rectangle"));
       ClearElementCounts();
-      const int code = c.spec + 32 * c.brace;
+      const int code = c.makeUp + 32 * c.brace;
       if (triangle) {
         gFloorSpecTris[0][0][0] = {0, 1, 1, 4, 1, 1, 3, code};
         gFloorSpecTriCount[0][0] = 1;
@@ -249,15 +249,15 @@ TEST_F(AreaDrawing, EveryDiaphragmCodeInItsColoursAndHatch) {
       const plat::DisplayList list = DrawSpecs(ModeFloorSpec);
       const auto shapes = OpsOf(list, triangle ? Kind::Polygon : Kind::Rectangle);
       ASSERT_GE(shapes.size(), 1u);
-      const plat::BrushStyle hatch = c.spec == 0   ? plat::BrushStyle::Clear
-                                     : c.spec <= 12 ? plat::BrushStyle::DiagCross
-                                                    : plat::BrushStyle::Cross;
+      const plat::BrushStyle hatch = c.makeUp == 0    ? plat::BrushStyle::Clear
+                                     : c.makeUp <= 12 ? plat::BrushStyle::DiagCross
+                                                      : plat::BrushStyle::Cross;
       EXPECT_EQ(shapes[0]->brush.style(), hatch);
-      EXPECT_EQ(shapes[0]->brush.color(), specColours[c.spec]);
+      EXPECT_EQ(shapes[0]->brush.color(), makeUpColours[c.makeUp]);
       EXPECT_EQ(shapes[0]->pen.color, braceColours[c.brace]);
       const auto texts = OpsOf(list, Kind::Text);
       ASSERT_GE(texts.size(), 1u);
-      EXPECT_EQ(texts[0]->text, plat::FormatW(u"%2i-%2i", c.spec, c.brace));
+      EXPECT_EQ(texts[0]->text, plat::FormatW(u"%2i-%2i", c.makeUp, c.brace));
     }
   }
 }

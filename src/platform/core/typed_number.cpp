@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "platform/core/dialogs.h"
+#include "platform/core/format.h"
 #include "platform/core/number.h"
 
 namespace plat {
@@ -63,9 +62,7 @@ namespace {
 
 // A bound as the field takes it: "-9.99", "99999".
 std::u16string BoundText(double bound, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", std::max(decimals, 0), bound);
-  return std::u16string(text, text + std::strlen(text));
+  return FormatW(FormatW(u"%%.%df", std::max(decimals, 0)), bound);
 }
 
 bool Unbounded(FieldRange range) {
@@ -93,10 +90,15 @@ void RefuseTypedNumber(std::u16string_view field, std::u16string_view text, Type
   ShowMessage(TypedNumberRefusal(field, text, reading, range), kTypedNumberCaption, icon);
 }
 
+TypedNumber ReadFieldText(std::u16string_view text, FieldRange range,
+                          std::u16string_view shownText) {
+  const bool typed = shownText.empty() || text != shownText;
+  return ReadTypedNumber(text, typed ? range : kAnyNumber);
+}
+
 bool AcceptTypedNumber(std::u16string_view field, std::u16string_view text, FieldRange range,
                        double& value, std::u16string_view shownText) {
-  const bool typed = shownText.empty() || text != shownText;
-  const TypedNumber reading = ReadTypedNumber(text, typed ? range : kAnyNumber);
+  const TypedNumber reading = ReadFieldText(text, range, shownText);
   if (reading.Refused()) {
     RefuseTypedNumber(field, text, reading.reading, range);
     return false;

@@ -62,6 +62,11 @@ inline constexpr std::u16string_view kTypedNumberCaption = u"入力値の確認"
 void RefuseTypedNumber(std::u16string_view field, std::u16string_view text, TypedReading reading,
                        FieldRange range, int icon = kMbIconWarning);
 
+// Reads a field's text that the form showed as `shownText` (empty: nothing of its own): a text the
+// user left alone is read whatever its number, since he did not type it; a typed one in `range`.
+TypedNumber ReadFieldText(std::u16string_view text, FieldRange range,
+                          std::u16string_view shownText);
+
 // Reads the text of the field named `field`: true with `value` set (0 for an empty text), or
 // false with the refusal shown and `value` untouched. A text the form put there itself
 // (`shownText`) and the user left alone is taken whatever its number: the user did not type it.
