@@ -26,7 +26,7 @@ TEST(ResultTables, RegionAreasReadTheSameByEitherName) {
 // The names every non-constant `extern` of the header declares, less the names that are another
 // name's storage (references).
 std::set<std::string> DeclaredTables() {
-  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "../..";
+  const std::filesystem::path root = MOKU_SOURCE_DIR;
   std::ifstream in(root / "src/model/result_tables.h");
   const std::string header{std::istreambuf_iterator<char>(in), {}};
   std::set<std::string> names;
