@@ -12,6 +12,7 @@
 #include "editor/plan_coords.h"
 #include "elements/Dhashira.h"
 #include "elements/Dkabe.h"
+#include "elements/DkabeChange.h"
 #include "elements/Dkiso.h"
 #include "elements/Dmoji.h"
 #include "elements/Dmojichange.h"
@@ -30,6 +31,9 @@ namespace {
 
 enum class Route { Direct, HiddenAndShown, ModeChanged };
 
+// The routes a row holds for: some rules speak of the window as it is, some of its next showing.
+enum class Pinned { Always, DirectOnly, ShownAgainOnly };
+
 template <typename Record, typename Value = double>
 struct Option {
   const char* what;           // what the user does in the window
@@ -40,8 +44,7 @@ struct Option {
   std::optional<Value> shownAgain = std::nullopt;
   // What it takes after the mode was left and chosen again, where the switch sets it itself.
   std::optional<Value> modeChanged = std::nullopt;
-  // Used at once only: what a showing does to it is no rule of the window's.
-  bool directOnly = false;
+  Pinned pinned = Pinned::Always;
 };
 
 template <typename Record, typename T>
@@ -123,7 +126,9 @@ class ToolWindowOptions : public MainWindowTest, public testing::WithParamInterf
           expected = row.modeChanged.value_or(row.shownAgain.value_or(expected));
           break;
       }
-      if (row.directOnly && GetParam() != Route::Direct) continue;
+      if ((row.pinned == Pinned::DirectOnly && GetParam() != Route::Direct) ||
+          (row.pinned == Pinned::ShownAgainOnly && GetParam() == Route::Direct))
+        continue;
       const Record entered = enter();
       EXPECT_EQ(row.field(entered), expected);
     }
@@ -158,6 +163,24 @@ TEST_P(ToolWindowOptions, Walls) {
   const auto boardLeft = Field(&WallRecord::boardLeft);
   const auto weightClass = Field(&WallRecord::weightClass);
   const auto deterioration = Field(&WallRecord::deterioration);
+  // 要素の取得 in another wall's change dialog writes the remembered settings, which the window
+  // shows at its next showing.
+  const auto taken = [this] {
+    AppendRecord(gWalls[0][0], gWallCount[0][0],
+                 WallRecord{.x1 = 2, .y1 = 8, .x2 = 6, .y2 = 8, .opening = 3, .fitting = 3,
+                            .wingStart = 0.45, .wingEnd = 0.3, .flipInOut = 1,
+                            .flipLeftRight = 1, .brace = 4, .braceEnd = 2, .braceDirection = 1,
+                            .clayWall = 3, .deterioration = 1, .weightClass = 1,
+                            .unitWeight = 450});
+    dialogs.Modal("DkabeChangeDlg",
+                  [](plat::Form& f) { static_cast<TDkabeChangeDlg&>(f).Bget.Click(); });
+    Click(2, 8);
+    Click(6, 8);
+  };
+  const auto takenRow = [](const char* what, std::function<double(const WallRecord&)> field,
+                           double expected, std::function<void()> set = {}) {
+    return Wall{what, std::move(set), std::move(field), expected, {}, {}, Pinned::ShownAgainOnly};
+  };
   // The weight and deterioration radios store nothing of their own: a showing checks the
   // remembered 軽い and なし again.
   const std::vector<Wall> rows = {
@@ -179,7 +202,8 @@ TEST_P(ToolWindowOptions, Walls) {
       {"無開口 unchecks 左右", {}, flipLeftRight, 0},
       {"無開口 clears 袖壁 始点側", {}, wingStart, 0},
       {"無開口 clears 袖壁 終点側", {}, wingEnd, 0},
-      {"無開口 sets 建具 to 簡易表示", {}, Field(&WallRecord::fitting), 0, {}, {}, true},
+      {"無開口 sets 建具 to 簡易表示", {}, Field(&WallRecord::fitting), 0, {}, {},
+       Pinned::DirectOnly},
       {"筋かい item 6", [&] { t.Csuji.Choose(6); }, brace, 6},
       {"筋かい, the last item", [&] { t.Csuji.Choose(10); }, brace, 10},
       {"筋かい 無し", [&] { t.Csuji.Choose(0); }, brace, 0},
@@ -211,11 +235,24 @@ TEST_P(ToolWindowOptions, Walls) {
       {"重さ 重い", [&] { t.Romosa2.SetChecked(true); }, weightClass, 1, 0},
       {"重さ 個別", [&] { t.Romosa0.SetChecked(true); }, weightClass, 2, 0},
       {"重さ 個別 450", [&] { t.Eomosa.Type(u"450"); }, Field(&WallRecord::unitWeight), 450, {}, {},
-       true},
+       Pinned::DirectOnly},
       {"重さ 軽い", [&] { t.Romosa1.SetChecked(true); }, weightClass, 0},
       {"劣化", [&] { t.Rzentai.SetChecked(true); }, deterioration, 0, 2},
       {"部分", [&] { t.Rbubun.SetChecked(true); }, deterioration, 1, 2},
       {"なし", [&] { t.Rnashi.SetChecked(true); }, deterioration, 2},
+      takenRow("要素の取得: 全開口", opening, 3, taken),
+      takenRow("要素の取得: 建具", Field(&WallRecord::fitting), 3),
+      takenRow("要素の取得: 袖壁 始点側", wingStart, 0.45),
+      takenRow("要素の取得: 袖壁 終点側", wingEnd, 0.3),
+      takenRow("要素の取得: 内外", flipInOut, 1),
+      takenRow("要素の取得: 左右", flipLeftRight, 1),
+      takenRow("要素の取得: 筋かい", brace, 4),
+      takenRow("要素の取得: 端部 2.0", braceEnd, 2),
+      takenRow("要素の取得: たすき掛け", direction, 1),
+      takenRow("要素の取得: 土壁", Field(&WallRecord::clayWall), 3),
+      takenRow("要素の取得: 重い", weightClass, 1),
+      takenRow("要素の取得: 部分", deterioration, 1),
+      takenRow("要素の取得: 重さ 450", Field(&WallRecord::unitWeight), 450),
   };
   Check<WallRecord, double>(mokuzaikiForm->Rkabe, t, rows, [this] {
     return EnterSegment(gWalls, gWallCount, {2, 2}, {6, 2});
