@@ -52,6 +52,21 @@ std::function<double(const Record&)> Field(T Record::*member) {
   return [member](const Record& r) { return static_cast<double>(r.*member); };
 }
 
+// What a row's user does: checks a radio, ticks or unticks a box, chooses an item, types a text.
+std::function<void()> Checks(plat::RadioButton& radio) {
+  return [&radio] { radio.SetChecked(true); };
+}
+std::function<void()> Ticks(plat::CheckBox& box, bool ticked) {
+  return [&box, ticked] { box.SetChecked(ticked); };
+}
+std::function<void()> Chooses(plat::ComboBox& list, int item) {
+  return [&list, item] { list.Choose(item); };
+}
+template <typename Field>
+std::function<void()> Types(Field& field, std::u16string text) {
+  return [&field, text] { field.Type(text); };
+}
+
 std::string RouteName(const testing::TestParamInfo<Route>& info) {
   switch (info.param) {
     case Route::Direct: return "Direct";
@@ -184,68 +199,68 @@ TEST_P(ToolWindowOptions, Walls) {
   // The weight and deterioration radios store nothing of their own: a showing checks the
   // remembered 軽い and なし again.
   const std::vector<Wall> rows = {
-      {"窓（垂壁腰壁）", [&] { t.Rmado.SetChecked(true); }, opening, 1},
-      {"戸（垂れ壁付）", [&] { t.Rto.SetChecked(true); }, opening, 2},
-      {"建具 片開き", [&] { t.Cishou.Choose(5); }, Field(&WallRecord::fitting), 5},
-      {"建具 出窓4", [&] { t.Cishou.Choose(11); }, Field(&WallRecord::fitting), 11},
-      {"袖壁 始点側 0.45", [&] { t.Ehidari.Type(u"0.45"); }, wingStart, 0.45},
-      {"袖壁 終点側 0.91", [&] { t.Emigi.Type(u"0.91"); }, wingEnd, 0.91},
+      {"窓（垂壁腰壁）", Checks(t.Rmado), opening, 1},
+      {"戸（垂れ壁付）", Checks(t.Rto), opening, 2},
+      {"建具 片開き", Chooses(t.Cishou, 5), Field(&WallRecord::fitting), 5},
+      {"建具 出窓4", Chooses(t.Cishou, 11), Field(&WallRecord::fitting), 11},
+      {"袖壁 始点側 0.45", Types(t.Ehidari, u"0.45"), wingStart, 0.45},
+      {"袖壁 終点側 0.91", Types(t.Emigi, u"0.91"), wingEnd, 0.91},
       // Each box is ticked and unticked while the other shows the other state.
-      {"左右", [&] { t.Csayuu.SetChecked(true); }, flipLeftRight, 1},
+      {"左右", Ticks(t.Csayuu, true), flipLeftRight, 1},
       {"左右, 内外 left alone", {}, flipInOut, 0},
-      {"内外", [&] { t.Cnaigai.SetChecked(true); }, flipInOut, 1},
+      {"内外", Ticks(t.Cnaigai, true), flipInOut, 1},
       {"内外, 左右 still checked", {}, flipLeftRight, 1},
-      {"左右 unchecked", [&] { t.Csayuu.SetChecked(false); }, flipLeftRight, 0},
+      {"左右 unchecked", Ticks(t.Csayuu, false), flipLeftRight, 0},
       {"左右 unchecked, 内外 still checked", {}, flipInOut, 1},
-      {"左右 again", [&] { t.Csayuu.SetChecked(true); }, flipLeftRight, 1},
-      {"内外 unchecked", [&] { t.Cnaigai.SetChecked(false); }, flipInOut, 0},
+      {"左右 again", Ticks(t.Csayuu, true), flipLeftRight, 1},
+      {"内外 unchecked", Ticks(t.Cnaigai, false), flipInOut, 0},
       {"内外 unchecked, 左右 still checked", {}, flipLeftRight, 1},
-      {"全開口", [&] { t.Rzenkaikou.SetChecked(true); }, opening, 3},
+      {"全開口", Checks(t.Rzenkaikou), opening, 3},
       {"全開口 keeps 左右", {}, flipLeftRight, 1},
-      {"内外 again", [&] { t.Cnaigai.SetChecked(true); }, flipInOut, 1},
-      {"無開口", [&] { t.Rmukaikou.SetChecked(true); }, opening, 0},
+      {"内外 again", Ticks(t.Cnaigai, true), flipInOut, 1},
+      {"無開口", Checks(t.Rmukaikou), opening, 0},
       {"無開口 unchecks 内外", {}, flipInOut, 0},
       {"無開口 unchecks 左右", {}, flipLeftRight, 0},
       {"無開口 clears 袖壁 始点側", {}, wingStart, 0},
       {"無開口 clears 袖壁 終点側", {}, wingEnd, 0},
       {"無開口 sets 建具 to 簡易表示", {}, Field(&WallRecord::fitting), 0, {}, {},
        Pinned::DirectOnly},
-      {"筋かい item 6", [&] { t.Csuji.Choose(6); }, brace, 6},
-      {"筋かい, the last item", [&] { t.Csuji.Choose(10); }, brace, 10},
-      {"筋かい 無し", [&] { t.Csuji.Choose(0); }, brace, 0},
-      {"筋かい高さ 2.25", [&] { t.Esujitakasa.Type(u"2.25"); }, Field(&WallRecord::braceHeight), 2.25},
-      {"たすき掛け", [&] { t.Rtasuki.SetChecked(true); }, direction, 1},
+      {"筋かい item 6", Chooses(t.Csuji, 6), brace, 6},
+      {"筋かい, the last item", Chooses(t.Csuji, 10), brace, 10},
+      {"筋かい 無し", Chooses(t.Csuji, 0), brace, 0},
+      {"筋かい高さ 2.25", Types(t.Esujitakasa, u"2.25"), Field(&WallRecord::braceHeight), 2.25},
+      {"たすき掛け", Checks(t.Rtasuki), direction, 1},
       {"たすき掛け, 端部 left at くぎ打", {}, braceEnd, 0},
-      {"一方向", [&] { t.Rkatasuji.SetChecked(true); }, direction, 0},
-      {"端部 1.5", [&] { t.R15.SetChecked(true); }, braceEnd, 1},
+      {"一方向", Checks(t.Rkatasuji), direction, 0},
+      {"端部 1.5", Checks(t.R15), braceEnd, 1},
       {"端部 1.5, 一方向 kept", {}, direction, 0},
-      {"端部 2.0", [&] { t.R20.SetChecked(true); }, braceEnd, 2},
-      {"端部 規定", [&] { t.Rkitei.SetChecked(true); }, braceEnd, 3},
-      {"端部 くぎ打", [&] { t.Rkugi.SetChecked(true); }, braceEnd, 0},
-      {"土壁 item 4", [&] { t.Ctsuchi.Choose(4); }, Field(&WallRecord::clayWall), 4},
-      {"塗られている高さ 1.8", [&] { t.Etsuchitakasa.Type(u"1.8"); }, Field(&WallRecord::clayHeight),
+      {"端部 2.0", Checks(t.R20), braceEnd, 2},
+      {"端部 規定", Checks(t.Rkitei), braceEnd, 3},
+      {"端部 くぎ打", Checks(t.Rkugi), braceEnd, 0},
+      {"土壁 item 4", Chooses(t.Ctsuchi, 4), Field(&WallRecord::clayWall), 4},
+      {"塗られている高さ 1.8", Types(t.Etsuchitakasa, u"1.8"), Field(&WallRecord::clayHeight),
        1.8},
-      {"左上面材 row 3", [&] { t.Cmenzai1.Choose(3); }, boardLeft, 3},
-      {"左上面材 row 44, the last", [&] { t.Cmenzai1.Choose(44); }, boardLeft, 44},
+      {"左上面材 row 3", Chooses(t.Cmenzai1, 3), boardLeft, 3},
+      {"左上面材 row 44, the last", Chooses(t.Cmenzai1, 44), boardLeft, 44},
       {"左上面材 row 44, 右下面材 left at 無し", {}, Field(&WallRecord::boardRight), 0},
-      {"左上面材 胴縁N75", [&] { t.Cludoubuchi.Choose(1); }, Field(&WallRecord::furringLeft), 1},
-      {"左上面材 面材高さ 1.2", [&] { t.Elutakasa.Type(u"1.2"); },
+      {"左上面材 胴縁N75", Chooses(t.Cludoubuchi, 1), Field(&WallRecord::furringLeft), 1},
+      {"左上面材 面材高さ 1.2", Types(t.Elutakasa, u"1.2"),
        Field(&WallRecord::boardLeftHeight), 1.2},
-      {"右下面材 row 7", [&] { t.Cmenzai2.Choose(7); }, Field(&WallRecord::boardRight), 7},
+      {"右下面材 row 7", Chooses(t.Cmenzai2, 7), Field(&WallRecord::boardRight), 7},
       {"右下面材 row 7, 左上面材 kept", {}, boardLeft, 44},
-      {"右下面材 胴縁", [&] { t.Crddoubuchi.Choose(2); }, Field(&WallRecord::furringRight), 2},
+      {"右下面材 胴縁", Chooses(t.Crddoubuchi, 2), Field(&WallRecord::furringRight), 2},
       {"右下面材 胴縁, 左上面材 胴縁N75 kept", {}, Field(&WallRecord::furringLeft), 1},
-      {"右下面材 面材高さ 0.9", [&] { t.Erdtakasa.Type(u"0.9"); },
+      {"右下面材 面材高さ 0.9", Types(t.Erdtakasa, u"0.9"),
        Field(&WallRecord::boardRightHeight), 0.9},
-      {"壁の高さ 2.75", [&] { t.Etakasa.Type(u"2.75"); }, Field(&WallRecord::wallHeight), 2.75},
-      {"重さ 重い", [&] { t.Romosa2.SetChecked(true); }, weightClass, 1, 0},
-      {"重さ 個別", [&] { t.Romosa0.SetChecked(true); }, weightClass, 2, 0},
-      {"重さ 個別 450", [&] { t.Eomosa.Type(u"450"); }, Field(&WallRecord::unitWeight), 450, {}, {},
+      {"壁の高さ 2.75", Types(t.Etakasa, u"2.75"), Field(&WallRecord::wallHeight), 2.75},
+      {"重さ 重い", Checks(t.Romosa2), weightClass, 1, 0},
+      {"重さ 個別", Checks(t.Romosa0), weightClass, 2, 0},
+      {"重さ 個別 450", Types(t.Eomosa, u"450"), Field(&WallRecord::unitWeight), 450, {}, {},
        Pinned::DirectOnly},
-      {"重さ 軽い", [&] { t.Romosa1.SetChecked(true); }, weightClass, 0},
-      {"劣化", [&] { t.Rzentai.SetChecked(true); }, deterioration, 0, 2},
-      {"部分", [&] { t.Rbubun.SetChecked(true); }, deterioration, 1, 2},
-      {"なし", [&] { t.Rnashi.SetChecked(true); }, deterioration, 2},
+      {"重さ 軽い", Checks(t.Romosa1), weightClass, 0},
+      {"劣化", Checks(t.Rzentai), deterioration, 0, 2},
+      {"部分", Checks(t.Rbubun), deterioration, 1, 2},
+      {"なし", Checks(t.Rnashi), deterioration, 2},
       takenRow("要素の取得: 全開口", opening, 3, taken),
       takenRow("要素の取得: 建具", Field(&WallRecord::fitting), 3),
       takenRow("要素の取得: 袖壁 始点側", wingStart, 0.45),
@@ -277,41 +292,41 @@ TEST_P(ToolWindowOptions, Columns) {
   const auto deterioration = Field(&ColumnRecord::deterioration);
   // The mode switch (and the storey switch) checks 管柱 again; the other groups keep their state.
   const std::vector<Column> rows = {
-      {"通し柱(1-2)", [&] { t.Rtoushi.SetChecked(true); }, kind, 2, {}, 1},
-      {"通し柱(2-3) on the first storey becomes 管柱", [&] { t.Rtoushi2.SetChecked(true); }, kind, 1},
+      {"通し柱(1-2)", Checks(t.Rtoushi), kind, 2, {}, 1},
+      {"通し柱(2-3) on the first storey becomes 管柱", Checks(t.Rtoushi2), kind, 1},
       {"通し柱(2-3) on the second storey",
        [&] {
          form.R2kai.SetChecked(true);
          t.Rtoushi2.SetChecked(true);
        },
        kind, 3, {}, 1},
-      {"通し柱(1-2) on the second storey", [&] { t.Rtoushi.SetChecked(true); }, kind, 2, {}, 1},
-      {"the first storey again: 管柱", [&] { form.R1kai.SetChecked(true); }, kind, 1},
+      {"通し柱(1-2) on the second storey", Checks(t.Rtoushi), kind, 2, {}, 1},
+      {"the first storey again: 管柱", Checks(form.R1kai), kind, 1},
       {"通し柱(1-2), then 管柱",
        [&] {
          t.Rtoushi.SetChecked(true);
          t.Rkuda.SetChecked(true);
        },
        kind, 1},
-      {"≧３ｋＮ", [&] { t.RVP.SetChecked(true); }, hardware, 1},
-      {"告示", [&] { t.Rkokuji.SetChecked(true); }, hardware, 2},
-      {"＜３ｋＮ", [&] { t.Rkugi.SetChecked(true); }, hardware, 0},
-      {"出隅柱", [&] { t.Rdesumi1.SetChecked(true); }, corner, 1},
-      {"一般柱", [&] { t.Rdesumi2.SetChecked(true); }, corner, 2},
+      {"≧３ｋＮ", Checks(t.RVP), hardware, 1},
+      {"告示", Checks(t.Rkokuji), hardware, 2},
+      {"＜３ｋＮ", Checks(t.Rkugi), hardware, 0},
+      {"出隅柱", Checks(t.Rdesumi1), corner, 1},
+      {"一般柱", Checks(t.Rdesumi2), corner, 2},
       {"一般柱, 金物 kept", {}, hardware, 0},
-      {"自動", [&] { t.Rdesumi0.SetChecked(true); }, corner, 0},
+      {"自動", Checks(t.Rdesumi0), corner, 0},
       {"no species checked: スギ", {}, species, 0},
-      {"ヒノキ", [&] { t.Rhinoki.SetChecked(true); }, species, 1},
-      {"ケヤキ", [&] { t.Rkeyaki.SetChecked(true); }, species, 2},
-      {"スギ", [&] { t.Rsugi.SetChecked(true); }, species, 0},
-      {"X方向 ≧240mm", [&] { t.Cxdanmen.Choose(5); }, Field(&ColumnRecord::sectionX), 5},
-      {"Y方向 ≧240mm", [&] { t.Cydanmen.Choose(6); }, Field(&ColumnRecord::sectionY), 6},
-      {"Y方向 ≧120mm", [&] { t.Cydanmen.Choose(2); }, Field(&ColumnRecord::sectionY), 2},
+      {"ヒノキ", Checks(t.Rhinoki), species, 1},
+      {"ケヤキ", Checks(t.Rkeyaki), species, 2},
+      {"スギ", Checks(t.Rsugi), species, 0},
+      {"X方向 ≧240mm", Chooses(t.Cxdanmen, 5), Field(&ColumnRecord::sectionX), 5},
+      {"Y方向 ≧240mm", Chooses(t.Cydanmen, 6), Field(&ColumnRecord::sectionY), 6},
+      {"Y方向 ≧120mm", Chooses(t.Cydanmen, 2), Field(&ColumnRecord::sectionY), 2},
       {"Y方向 ≧120mm, X方向 kept", {}, Field(&ColumnRecord::sectionX), 5},
-      {"Y方向 ＝X方向", [&] { t.Cydanmen.Choose(0); }, Field(&ColumnRecord::sectionY), 0},
-      {"劣化", [&] { t.Rzentai.SetChecked(true); }, deterioration, 0},
-      {"部分", [&] { t.Rbubun.SetChecked(true); }, deterioration, 1},
-      {"なし", [&] { t.Rnashi.SetChecked(true); }, deterioration, 2},
+      {"Y方向 ＝X方向", Chooses(t.Cydanmen, 0), Field(&ColumnRecord::sectionY), 0},
+      {"劣化", Checks(t.Rzentai), deterioration, 0},
+      {"部分", Checks(t.Rbubun), deterioration, 1},
+      {"なし", Checks(t.Rnashi), deterioration, 2},
   };
   Check<ColumnRecord, double>(form.Rhashira, t, rows, [this] {
     for (int floor = 0; floor < kFloors; ++floor) gColumnCount[0][floor] = 0;
@@ -330,8 +345,7 @@ TEST_P(ToolWindowOptions, RoofAndFloorAreas) {
   const auto unitWeight = Field(&RoofFloorRectRecord::unitWeight);
   const auto liveLoad = Field(&RoofFloorRectRecord::liveLoad);
   const auto extraLoad = Field(&RoofFloorRectRecord::extraLoad);
-  const auto use = [&t](int item) { return [&t, item] { t.Cshiyou.Choose(item); }; };
-  const auto weight = [](plat::RadioButton& radio) { return [&radio] { radio.SetChecked(true); }; };
+  const auto use = [&t](int item) { return Chooses(t.Cshiyou, item); };
   const auto largestRect = [this] { dialogs.Message(plat::kIdYes, u"最大矩形の入力ですか？"); };
   // The loads a picker row gives, chosen by a double click on the load's edit.
   const auto picked = [this](plat::Edit& edit, const char* picker, int row) {
@@ -348,9 +362,9 @@ TEST_P(ToolWindowOptions, RoofAndFloorAreas) {
   const std::vector<Area> rows = {
       {"3) 屋根 軽い", use(3), type, 3},
       {"3) 屋根 軽い: class 軽い", {}, weightClass, 0},
-      {"重い", weight(t.Romosa2), type, 4},
+      {"重い", Checks(t.Romosa2), type, 4},
       {"重い: class 重い", {}, weightClass, 1},
-      {"非常に重い", weight(t.Romosa3), type, 8},
+      {"非常に重い", Checks(t.Romosa3), type, 8},
       {"非常に重い: class 非常に重い", {}, weightClass, 2},
       {"個別 450",
        [&t] {
@@ -360,21 +374,21 @@ TEST_P(ToolWindowOptions, RoofAndFloorAreas) {
        type, 9},
       {"個別 450: class 個別", {}, weightClass, 3},
       {"個別 450: the dead load", {}, unitWeight, 450},
-      {"軽い", weight(t.Romosa1), type, 3},
+      {"軽い", Checks(t.Romosa1), type, 3},
       {"軽い clears the dead load", {}, unitWeight, 0},
       {"0) 床", use(0), type, 0},
-      {"床 重い", weight(t.Romosa2), type, 14},
-      {"床 非常に重い", weight(t.Romosa3), type, 15},
-      {"床 個別", weight(t.Romosa0), type, 16},
-      {"床 軽い", weight(t.Romosa1), type, 0},
+      {"床 重い", Checks(t.Romosa2), type, 14},
+      {"床 非常に重い", Checks(t.Romosa3), type, 15},
+      {"床 個別", Checks(t.Romosa0), type, 16},
+      {"床 軽い", Checks(t.Romosa1), type, 0},
       {"2) 跳ね出しバルコニー", use(2), type, 2},
-      {"バルコニー 重い", weight(t.Romosa2), type, 17},
-      {"バルコニー 非常に重い", weight(t.Romosa3), type, 18},
-      {"バルコニー 個別", weight(t.Romosa0), type, 19},
+      {"バルコニー 重い", Checks(t.Romosa2), type, 17},
+      {"バルコニー 非常に重い", Checks(t.Romosa3), type, 18},
+      {"バルコニー 個別", Checks(t.Romosa0), type, 19},
       {"4) 軒庇等 個別", use(4), type, 13},
-      {"軒庇等 重い", weight(t.Romosa2), type, 11},
-      {"軒庇等 非常に重い", weight(t.Romosa3), type, 12},
-      {"軒庇等 軽い", weight(t.Romosa1), type, 10},
+      {"軒庇等 重い", Checks(t.Romosa2), type, 11},
+      {"軒庇等 非常に重い", Checks(t.Romosa3), type, 12},
+      {"軒庇等 軽い", Checks(t.Romosa1), type, 10},
       {"1) 吹抜部", use(1), type, 1},
       {"吹抜部: the class of the radio checked", {}, weightClass, 0, 4},
       {"5) 小屋裏収納等", use(5), type, 5},
@@ -388,16 +402,16 @@ TEST_P(ToolWindowOptions, RoofAndFloorAreas) {
        type, 6},
       {"最大矩形 takes no live load", largestRect, liveLoad, 0},
       {"3) 屋根 again", use(3), type, 3},
-      {"外周壁に囲まれない部分", [&t] { t.Cgaishu.SetChecked(true); }, Field(&RoofFloorRectRecord::outsideWalls),
+      {"外周壁に囲まれない部分", Ticks(t.Cgaishu, true), Field(&RoofFloorRectRecord::outsideWalls),
        1},
-      {"外周壁に囲まれない部分 unchecked", [&t] { t.Cgaishu.SetChecked(false); },
+      {"外周壁に囲まれない部分 unchecked", Ticks(t.Cgaishu, false),
        Field(&RoofFloorRectRecord::outsideWalls), 0},
-      {"勾配 0.4 from the list", [&t] { t.Ckoubai.Choose(4); }, Field(&RoofFloorRectRecord::slope), 0.4},
-      {"勾配 0.45 typed", [&t] { t.Ckoubai.Type(u"0.45"); }, Field(&RoofFloorRectRecord::slope), 0.45},
-      {"積載荷重 600", [&t] { t.Ekaju.Type(u"600"); }, liveLoad, 600},
-      {"追加荷重 1100", [&t] { t.Etsuika.Type(u"1100"); }, extraLoad, 1100},
+      {"勾配 0.4 from the list", Chooses(t.Ckoubai, 4), Field(&RoofFloorRectRecord::slope), 0.4},
+      {"勾配 0.45 typed", Types(t.Ckoubai, u"0.45"), Field(&RoofFloorRectRecord::slope), 0.45},
+      {"積載荷重 600", Types(t.Ekaju, u"600"), liveLoad, 600},
+      {"追加荷重 1100", Types(t.Etsuika, u"1100"), extraLoad, 1100},
       {"追加荷重 1100, 積載荷重 kept", {}, liveLoad, 600},
-      {"積載荷重 1.5: a showing shows and keeps 1", [&t] { t.Ekaju.Type(u"1.5"); }, liveLoad, 1.5, 1},
+      {"積載荷重 1.5: a showing shows and keeps 1", Types(t.Ekaju, u"1.5"), liveLoad, 1.5, 1},
       {"積載荷重 picked: 教室", picked(t.Ekaju, "DsekisaiDlg", 2), liveLoad, 1100},
       {"積載荷重 picked: 無し・その他", picked(t.Ekaju, "DsekisaiDlg", 7), liveLoad, 0},
       {"追加荷重 picked: 客室（その他）", picked(t.Etsuika, "DtsuikaDlg", 5), extraLoad, 2100},
@@ -434,9 +448,9 @@ TEST_P(ToolWindowOptions, TheShapeRadiosChooseRectanglesOrTriangles) {
     const auto triangles = [](const Shapes& s) { return s.tris; };
     const auto rectangles = [](const Shapes& s) { return s.rects; };
     const std::vector<Option<Shapes, int>> rows = {
-        {"三角形", [&w] { w.triangle.SetChecked(true); }, triangles, 1},
+        {"三角形", Checks(w.triangle), triangles, 1},
         {"三角形: no rectangle", {}, rectangles, 0},
-        {"矩形", [&w] { w.rect.SetChecked(true); }, rectangles, 1},
+        {"矩形", Checks(w.rect), rectangles, 1},
         {"矩形: no triangle", {}, triangles, 0},
     };
     Check<Shapes, int>(w.mode, w.form, rows, [this, &w] {
@@ -458,12 +472,12 @@ TEST_P(ToolWindowOptions, FloorDiaphragms) {
   // The code is the floor row plus 32 times the horizontal-brace row.
   const std::vector<Diaphragm> rows = {
       {"nothing chosen: row 12, no brace", {}, code, 12},
-      {"仕様 row 3", [&t] { t.Cshiyou.Choose(3); }, code, 3},
-      {"火打ち row 2", [&t] { t.Chiuchi.Choose(2); }, code, 67},
-      {"仕様 row 21, the last", [&t] { t.Cshiyou.Choose(21); }, code, 85},
-      {"火打ち row 14, the last", [&t] { t.Chiuchi.Choose(14); }, code, 469},
-      {"仕様 row 0", [&t] { t.Cshiyou.Choose(0); }, code, 448},
-      {"火打ち row 0", [&t] { t.Chiuchi.Choose(0); }, code, 0},
+      {"仕様 row 3", Chooses(t.Cshiyou, 3), code, 3},
+      {"火打ち row 2", Chooses(t.Chiuchi, 2), code, 67},
+      {"仕様 row 21, the last", Chooses(t.Cshiyou, 21), code, 85},
+      {"火打ち row 14, the last", Chooses(t.Chiuchi, 14), code, 469},
+      {"仕様 row 0", Chooses(t.Cshiyou, 0), code, 448},
+      {"火打ち row 0", Chooses(t.Chiuchi, 0), code, 0},
   };
   Check<FloorSpecRectRecord, double>(mokuzaikiForm->Ryukashiyou, t, rows, [this] {
     return EnterSegment(gFloorSpecRects, gFloorSpecRectCount, {2, 2}, {6, 5});
@@ -482,20 +496,20 @@ TEST_P(ToolWindowOptions, Gables) {
   const std::vector<Gable> rows = {
       {"nothing chosen: 片流れ", {}, shape, 0},
       {"nothing chosen: 軽い", {}, weightClass, 1},
-      {"両流れ", [&t] { t.Rryou.SetChecked(true); }, shape, 1},
-      {"ﾊﾟﾗﾍﾟｯﾄ", [&t] { t.Rpara.SetChecked(true); }, shape, 2},
-      {"片流れ", [&t] { t.Rkata.SetChecked(true); }, shape, 0},
-      {"重い", [&t] { t.Romosa2.SetChecked(true); }, weightClass, 2},
-      {"個別", [&t] { t.Romosa0.SetChecked(true); }, weightClass, 0},
+      {"両流れ", Checks(t.Rryou), shape, 1},
+      {"ﾊﾟﾗﾍﾟｯﾄ", Checks(t.Rpara), shape, 2},
+      {"片流れ", Checks(t.Rkata), shape, 0},
+      {"重い", Checks(t.Romosa2), weightClass, 2},
+      {"個別", Checks(t.Romosa0), weightClass, 0},
       {"個別, 片流れ kept", {}, shape, 0},
-      {"重さ  950 from the list", [&t] { t.Comosa.Choose(3); }, unitWeight, 950},
-      {"重さ 1200 typed", [&t] { t.Comosa.Type(u"1200"); }, unitWeight, 1200},
-      {"軽い", [&t] { t.Romosa1.SetChecked(true); }, weightClass, 1},
+      {"重さ  950 from the list", Chooses(t.Comosa, 3), unitWeight, 950},
+      {"重さ 1200 typed", Types(t.Comosa, u"1200"), unitWeight, 1200},
+      {"軽い", Checks(t.Romosa1), weightClass, 1},
       {"軽い, the weight kept", {}, unitWeight, 1200},
-      {"勾配 0.5 from the list", [&t] { t.Ckoubai.Choose(6); }, slope, 0.5},
-      {"勾配 0.35 typed", [&t] { t.Ckoubai.Type(u"0.35"); }, slope, 0.35},
-      {"高さ 1.0 from the list", [&t] { t.Ctakasa.Choose(8); }, height, 1.0},
-      {"高さ 1.5 typed", [&t] { t.Ctakasa.Type(u"1.5"); }, height, 1.5},
+      {"勾配 0.5 from the list", Chooses(t.Ckoubai, 6), slope, 0.5},
+      {"勾配 0.35 typed", Types(t.Ckoubai, u"0.35"), slope, 0.35},
+      {"高さ 1.0 from the list", Chooses(t.Ctakasa, 8), height, 1.0},
+      {"高さ 1.5 typed", Types(t.Ctakasa, u"1.5"), height, 1.5},
       {"高さ 1.5, 勾配 kept", {}, slope, 0.35},
   };
   Check<GableRecord, double>(mokuzaikiForm->Rdodai, t, rows, [this] {
@@ -510,9 +524,9 @@ TEST_P(ToolWindowOptions, Foundations) {
   const auto type = Field(&FoundationRecord::type);
   const std::vector<Foundation> rows = {
       {"nothing chosen: 基礎Ⅱ", {}, type, 1},
-      {"基礎Ⅰ", [&t] { t.Rkiso1.SetChecked(true); }, type, 0},
-      {"基礎Ⅲ", [&t] { t.Rkiso3.SetChecked(true); }, type, 2},
-      {"基礎Ⅱ", [&t] { t.Rkiso2.SetChecked(true); }, type, 1},
+      {"基礎Ⅰ", Checks(t.Rkiso1), type, 0},
+      {"基礎Ⅲ", Checks(t.Rkiso3), type, 2},
+      {"基礎Ⅱ", Checks(t.Rkiso2), type, 1},
   };
   Check<FoundationRecord, double>(mokuzaikiForm->Rkiso, t, rows, [this] {
     return EnterSegment(gFoundations, gFoundationCount, {2, 2}, {6, 2});
@@ -541,12 +555,12 @@ TEST_P(ToolWindowOptions, FreeLines) {
     };
   };
   const std::vector<FreeLine> rows = {
-      {"太線", [&t] { t.Cshurui.Choose(1); }, style, 1},
-      {"点線", [&t] { t.Cshurui.Choose(2); }, style, 2},
-      {"鎖線", [&t] { t.Cshurui.Choose(3); }, style, 3},
-      {"１点鎖線", [&t] { t.Cshurui.Choose(4); }, style, 4},
-      {"２点鎖線", [&t] { t.Cshurui.Choose(5); }, style, 5},
-      {"細線", [&t] { t.Cshurui.Choose(0); }, style, 0},
+      {"太線", Chooses(t.Cshurui, 1), style, 1},
+      {"点線", Chooses(t.Cshurui, 2), style, 2},
+      {"鎖線", Chooses(t.Cshurui, 3), style, 3},
+      {"１点鎖線", Chooses(t.Cshurui, 4), style, 4},
+      {"２点鎖線", Chooses(t.Cshurui, 5), style, 5},
+      {"細線", Chooses(t.Cshurui, 0), style, 0},
       {"色変更",
        [this, &t] {
          dialogs.Color(0x0080FF);
@@ -559,7 +573,7 @@ TEST_P(ToolWindowOptions, FreeLines) {
       {"オフセット: ２点目 Ｘ -0.156", offset("Cox2", u"-0.156"), Field(&FreeLineRecord::offsetX2), -0.156},
       {"オフセット: ２点目 Ｙ -0.455 downwards", offset("Coy2", u"-0.455"),
        Field(&FreeLineRecord::offsetY2), 0.455},
-      {"オフセット unchecked: no dialog, no offset", [&t] { t.Csenoff.SetChecked(false); },
+      {"オフセット unchecked: no dialog, no offset", Ticks(t.Csenoff, false),
        Field(&FreeLineRecord::offsetY2), 0},
       {"オフセット unchecked, the colour kept", {}, Field(&FreeLineRecord::color), 0x0080FF},
   };
