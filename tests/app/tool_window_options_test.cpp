@@ -6,6 +6,7 @@
 // sets the option itself, the table says what the element takes then.
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,14 +68,16 @@ std::function<void()> Types(Field& field, std::u16string text) {
   return [&field, text] { field.Type(text); };
 }
 
-std::string RouteName(const testing::TestParamInfo<Route>& info) {
-  switch (info.param) {
+std::string NameOf(Route route) {
+  switch (route) {
     case Route::Direct: return "Direct";
     case Route::HiddenAndShown: return "HiddenAndShown";
     case Route::ModeChanged: return "ModeChanged";
   }
   return "";
 }
+std::string RouteName(const testing::TestParamInfo<Route>& info) { return NameOf(info.param); }
+void PrintTo(Route route, std::ostream* os) { *os << NameOf(route); }
 
 class ToolWindowOptions : public MainWindowTest, public testing::WithParamInterface<Route> {
  protected:
