@@ -295,7 +295,8 @@ void TmokuzaikiForm::FormClose(plat::CloseAction& action) {
                          : plat::kIdNo;
   if (answer == plat::kIdCancel || (answer == plat::kIdYes && !SaveOnClose()))
     action = plat::CloseAction::None;
-  // Released, the lock lives on with its handle until the process ends, so a later start still
-  // finds this copy running.
   gMutexHandle = 0;
+  // A window that closes gives up the lock at once: the run still has its teardown ahead, and a
+  // start meanwhile must not find this copy running.
+  if (action != plat::CloseAction::None) gDesktopServices.releaseInstanceLock();
 }

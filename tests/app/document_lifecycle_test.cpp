@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "model/settings.h"
 #include "platform/core/cp932.h"
 #include "platform/core/file.h"
+#include "platform/core/single_instance.h"
 #include "projectfile/project_file.h"
 #include "settings/gaiyou.h"
 #include "support/named_pipe.h"
@@ -723,6 +725,7 @@ TEST_F(MainWindowTest, ClosingAsksWhatToDoWithAModifiedDocument) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
+    lockReleases = 0;
     mokuzaikiForm->Show();
     gModified = c.modified ? 1 : 0;
     const std::string path = Folder() + "closing.tyc";
@@ -735,6 +738,7 @@ TEST_F(MainWindowTest, ClosingAsksWhatToDoWithAModifiedDocument) {
       EXPECT_EQ(gFileName, path);
     }
     EXPECT_EQ(mokuzaikiForm->gMutexHandle, 0);
+    EXPECT_EQ(lockReleases, c.staysOpen ? 0 : 1) << "the lock is given up as the window closes";
     fs::remove(path);
   }
 }
@@ -754,6 +758,36 @@ TEST_F(MainWindowTest, ASecondCopyRunsOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(lockReleases, 1);
   EXPECT_EQ(mokuzaikiForm->gMutexHandle, 0);
   EXPECT_STREQ(gFileName, "untouched") << "the create handler stopped at the question";
+}
+
+// The real lock: once the window has closed, a copy started meanwhile does not find this one
+// running, though the run still has its teardown ahead.
+TEST_F(MainWindowTest, TheLockIsFreeOnceTheWindowHasClosed) {
+  const std::string runtime = Folder();
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  gDesktopServices.acquireInstanceLock = plat::AcquireInstanceLock;
+  gDesktopServices.releaseInstanceLock = plat::ReleaseInstanceLock;
+  // Another process's start, as the lock sees it: flock conflicts between two opens of the file.
+  const auto anotherStartFindsACopyRunning = [&runtime] {
+    const int fd = open((runtime + "Mokuzaiki2012.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    const bool running = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+    return running;
+  };
+  Restart();
+  mokuzaikiForm->Show();
+  gModified = 1;
+  dialogs.Message(plat::kIdCancel, u"保存してから終了しますか？");
+  mokuzaikiForm->FileExitItem.Click();
+  ASSERT_TRUE(mokuzaikiForm->Visible());
+  EXPECT_TRUE(anotherStartFindsACopyRunning()) << "a window kept open keeps its lock";
+
+  gModified = 0;
+  mokuzaikiForm->FileExitItem.Click();
+  ASSERT_FALSE(mokuzaikiForm->Visible());
+  EXPECT_FALSE(anotherStartFindsACopyRunning());
+  unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace
