@@ -20,6 +20,7 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
 
 std::u16string SaveNotices(const SaveOutcome& outcome) {
   std::u16string text;
+  if (outcome.otherSave) text += u"\n\n" + std::u16string(kOtherSaveNotice);
   if (outcome.noBackupName) text += u"\n\n" + std::u16string(kNoBackupNotice);
   if (!outcome.unremoved.empty()) {
     text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";

@@ -19,8 +19,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/save_messages.h"
 #include "support/named_pipe.h"
 
 namespace {
@@ -528,6 +530,61 @@ TEST_F(FileTest, ASaveRemovesOnlyWhatEndedSavesLeft) {
   EXPECT_EQ(List(), want);
 }
 
+// A save of `text` as `path` in a process of its own that stops when it first comes to the step
+// `pause` and goes on when told.
+class PausedSave {
+ public:
+  PausedSave(const std::string& path, const std::string& text, SaveStep pause) {
+    if (pipe(ready_) != 0 || pipe(go_) != 0 || (child_ = fork()) < 0) return;
+    if (child_ == 0) {
+      close(ready_[0]);
+      close(go_[1]);
+      bool paused = false;
+      SetSaveStepProbe([&](SaveStep step) {
+        char byte = 0;
+        if (step == pause && !std::exchange(paused, true) &&
+            (write(ready_[1], &byte, 1) != 1 || read(go_[0], &byte, 1) != 1))
+          _exit(3);
+        return 0;
+      });
+      _exit(SaveFileSafely(path, [&](File& f) { return WriteText(f, text); }) ? 0 : 1);
+    }
+    // The end that the child reads stays open here too, so that telling a save that has ended
+    // to go on raises no SIGPIPE.
+    close(ready_[1]);
+  }
+  ~PausedSave() {
+    Saved();
+    for (int fd : {ready_[0], go_[0], go_[1]}) close(fd);
+  }
+
+  // Waits until the save has stopped at its step: false when it ended without coming to it.
+  bool Paused() {
+    char byte = 0;
+    return child_ > 0 && read(ready_[0], &byte, 1) == 1;
+  }
+  void Go() {
+    const char byte = 0;
+    if (!went_) went_ = write(go_[1], &byte, 1) == 1;
+  }
+  // Waits until the save has ended: true when it saved.
+  bool Saved() {
+    if (child_ <= 0) return false;
+    if (!waited_) {
+      Go();
+      waited_ = waitpid(child_, &status_, 0) == child_;
+    }
+    return waited_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
+  }
+
+ private:
+  int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
+  pid_t child_ = -1;
+  bool went_ = false;
+  bool waited_ = false;
+  int status_ = 0;
+};
+
 // Two processes save in one folder; one stops before each step of its save while the other
 // saves another file. The stopped save's files stay its own until it ends: it goes on and
 // saves.
@@ -539,30 +596,68 @@ TEST_F(FileTest, ASaveUnderWayKeepsItsFilesFromAnotherSavesCleanUp) {
     fs::remove_all(dir_);
     fs::create_directory(dir_);
     Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
-    int ready[2], go[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SetSaveStepProbe([&](SaveStep step) {
-        char byte = 0;
-        if (step == pause && (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1))
-          _exit(3);
-        return 0;
-      });
-      _exit(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }) ? 0 : 1);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    PausedSave paused(Path("X.tyc"), "new", pause);
+    ASSERT_TRUE(paused.Paused());
     EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
-    ASSERT_EQ(write(go[1], &byte, 1), 1);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the paused save went on";
+    EXPECT_TRUE(paused.Saved()) << "the paused save went on";
     EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}, {"Y.tyc", "y"}}));
   }
+}
+
+// Two processes save one file: the first stops before each step of its save in turn, and the
+// second comes meanwhile, also under another case of the extension. The second waits for the
+// first to end: the last save wins, and its backup is the file that the first saved.
+TEST_F(FileTest, TwoSavesOfOneFileTakeTurns) {
+  using enum SaveStep;
+  struct Case {
+    const char* start;  // the previous file's name; empty: none
+    SaveStep pause;
+    const char* second;  // the name the second save saves
+  };
+  const Case cases[] = {
+      {"X.tyc", kWriteNew, "X.tyc"},    {"X.tyc", kLinkPrevious, "X.tyc"},
+      {"X.tyc", kPlaceBackup, "X.tyc"}, {"X.tyc", kReplace, "X.tyc"},
+      {"X.tyc", kSyncFolder, "X.tyc"},  {"", kReplace, "X.tyc"},
+      {"X.TYC", kReplace, "X.tyc"},     {"X.TYC", kTakeName, "X.tyc"},
+      {"X.tyc", kPlaceBackup, "X.TYC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " " + std::to_string(static_cast<int>(c.pause)) + " " +
+                 c.second);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    if (*c.start) Put({{c.start, "old"}, {"X.BAK", "older"}});
+    PausedSave first(Path("X.tyc"), "first", c.pause);
+    ASSERT_TRUE(first.Paused());
+    PausedSave second(Path(c.second), "second", kWaitForTurn);
+    EXPECT_TRUE(second.Paused()) << "the second save did not wait";
+    second.Go();
+    first.Go();
+    EXPECT_TRUE(first.Saved());
+    EXPECT_TRUE(second.Saved());
+    EXPECT_EQ(List(), (Files{{"X.BAK", "first"}, {c.second, "second"}}));
+  }
+}
+
+// A save that has waited too long for its turn changes nothing and says why; the save that
+// held the turn goes on.
+TEST_F(FileTest, ASaveThatWaitsTooLongForItsTurnChangesNothing) {
+  Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+  PausedSave first(Path("X.tyc"), "first", SaveStep::kReplace);
+  ASSERT_TRUE(first.Paused());
+  const Files before = List();
+  SaveOutcome outcome;
+  {
+    Probe late([](SaveStep step) { return step == SaveStep::kWaitForTurn ? ETIMEDOUT : 0; });
+    EXPECT_FALSE(SaveFileSafely(Path("X.TYC"), [](File& f) { return WriteText(f, "second"); },
+                                &outcome));
+  }
+  EXPECT_EQ(List(), before);
+  EXPECT_TRUE(outcome.otherSave);
+  EXPECT_EQ(outcome.previousFile, Path("X.tyc"));
+  EXPECT_EQ(SaveNotices(outcome), u"\n\n" + std::u16string(kOtherSaveNotice));
+  EXPECT_TRUE(first.Saved());
+  EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "first"}}));
 }
 
 TEST_F(FileTest, SavingOverALinkWritesTheFileItLeadsTo) {
