@@ -81,7 +81,8 @@ bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>&
         !add(parts.folder + name))
       return false;
   }
-  return true;
+  // A folder that could not be listed to the end may hold a name in another case.
+  return !error;
 }
 
 // The backup rule when the previous file may leave its name: `path` moved to its backup.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -658,6 +659,107 @@ TEST_F(FileTest, ASaveThatWaitsTooLongForItsTurnChangesNothing) {
   EXPECT_EQ(SaveNotices(outcome), u"\n\n" + std::u16string(kOtherSaveNotice));
   EXPECT_TRUE(first.Saved());
   EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "first"}}));
+}
+
+// What a save in a process of its own did: whether it saved, and what it said.
+struct OwnSave {
+  bool saved = false;
+  std::string said;
+};
+
+// Saves `text` as `path` with the save program, run by `runner` (strace with the system calls it
+// makes fail, or nothing), and as the user and group `user` when one is given.
+OwnSave SaveInOwnProcess(const std::vector<std::string>& runner, const std::string& path,
+                         const std::string& text, std::optional<unsigned> user = {}) {
+  std::vector<std::string> args = runner;
+  args.insert(args.end(), {SAVE_ONCE, path, text});
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  int said[2];
+  if (pipe(said) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    if (dup2(said[1], STDERR_FILENO) < 0 || (user && (setgid(*user) != 0 || setuid(*user) != 0)))
+      _exit(126);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(said[1]);
+  OwnSave save;
+  char buffer[4096];
+  for (ssize_t n; (n = read(said[0], buffer, sizeof buffer)) > 0;)
+    save.said.append(buffer, static_cast<std::size_t>(n));
+  close(said[0]);
+  int status = 0;
+  save.saved = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+  return save;
+}
+
+// Whether strace can run a program here, as fault injection needs.
+bool StraceRuns() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
+
+// A folder that cannot be listed, because the listing fails part way or because the folder may
+// be written in and looked into but not read: whether a name in another case of the extension
+// is there cannot be told, so the save changes nothing and says only that it did not save.
+TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
+  constexpr unsigned kOther = 60002;
+  const bool root = geteuid() == 0;
+  const std::string folder = fs::canonical(dir_).string();
+  const std::vector<std::string> failingListing{
+      "strace", "-o", "/dev/null", "-P", folder, "-e", "inject=getdents64:error=EIO"};
+  for (const Files& before : {Files{{"X.TYC", "old"}}, Files{{"X.tyc", "old"}}}) {
+    for (const bool unreadable : {false, true}) {
+      SCOPED_TRACE(before.begin()->first + (unreadable ? " unreadable" : " EIO"));
+      if (!unreadable && !StraceRuns()) continue;
+      fs::remove_all(dir_);
+      fs::create_directory(dir_);
+      Put(before);
+      if (unreadable) {
+        // Root reads every folder: another user saves.
+        if (root) {
+          ASSERT_EQ(chown(dir_.c_str(), kOther, kOther), 0);
+        }
+        ASSERT_EQ(chmod(dir_.c_str(), 0300), 0);
+      }
+      const OwnSave save =
+          unreadable ? SaveInOwnProcess({}, Path("X.tyc"), "new",
+                                        root ? std::optional<unsigned>(kOther) : std::nullopt)
+                     : SaveInOwnProcess(failingListing, Path("X.tyc"), "new");
+      ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+      EXPECT_FALSE(save.saved);
+      EXPECT_EQ(save.said, "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n");
+      EXPECT_EQ(List(), before);
+    }
+  }
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here: the unreadable folder tested";
+}
+
+// A file system without locks: saves go on, leave nothing they made whether they saved or not,
+// and remove no hidden file of another save, which they cannot tell from a running save's.
+TEST_F(FileTest, AFolderWithoutLocksIsSavedInAndKeepsOtherSavesFiles) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  const std::vector<std::string> noLocks{"strace", "-f", "-o", "/dev/null",
+                                         "-e", "inject=flock:error=ENOLCK"};
+  const std::string token = "0123456789abcdef";
+  Files want{{Hidden(token, 0), ""}, {Hidden(token, 1), "new"}, {"X.BAK", "older"},
+             {"X.tyc", "old"}};
+  Put(want);
+  for (const char* text : {"one", "two"}) {
+    const OwnSave save = SaveInOwnProcess(noLocks, Path("X.tyc"), text);
+    EXPECT_TRUE(save.saved) << text;
+    EXPECT_EQ(save.said, "");
+    want["X.BAK"] = want["X.tyc"];
+    want["X.tyc"] = text;
+    EXPECT_EQ(List(), want) << text;
+  }
+  // A folder in the backup's place: the save fails, and leaves nothing either.
+  fs::remove(Path("X.BAK"));
+  want.erase("X.BAK");
+  fs::create_directory(Path("X.BAK"));
+  EXPECT_FALSE(SaveInOwnProcess(noLocks, Path("X.tyc"), "three").saved);
+  EXPECT_EQ(List(), want);
 }
 
 TEST_F(FileTest, SavingOverALinkWritesTheFileItLeadsTo) {
