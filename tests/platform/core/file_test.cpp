@@ -23,8 +23,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/cp932.h"
 #include "platform/core/save_messages.h"
 #include "support/named_pipe.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -531,32 +533,44 @@ TEST_F(FileTest, ASaveRemovesOnlyWhatEndedSavesLeft) {
   EXPECT_EQ(List(), want);
 }
 
-// A save of `text` as `path` in a process of its own that stops when it first comes to the step
-// `pause` and goes on when told.
-class PausedSave {
+// How the save program runs in a process of its own: by `runner` (strace with the system calls
+// it makes fail, or nothing), stopping when it first comes to the step `pause` until told to go
+// on, and as the user and group `user`, when these are given.
+struct SaveRun {
+  std::vector<std::string> runner;
+  std::optional<SaveStep> pause;
+  std::optional<unsigned> user;
+};
+
+// A save of `text` as `path` by the save program in a process of its own.
+class OwnSave {
  public:
-  PausedSave(const std::string& path, const std::string& text, SaveStep pause) {
-    if (pipe(ready_) != 0 || pipe(go_) != 0 || (child_ = fork()) < 0) return;
+  OwnSave(const std::string& path, const std::string& text, const SaveRun& run = {}) {
+    std::vector<std::string> args = run.runner;
+    args.insert(args.end(), {SAVE_ONCE, path, text});
+    if (run.pause) args.push_back(std::to_string(static_cast<int>(*run.pause)));
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (pipe2(go_, O_CLOEXEC) != 0 || pipe2(ready_, O_CLOEXEC) != 0 ||
+        pipe2(errors_, O_CLOEXEC) != 0 || (child_ = fork()) < 0)
+      return;
     if (child_ == 0) {
-      close(ready_[0]);
-      close(go_[1]);
-      bool paused = false;
-      SetSaveStepProbe([&](SaveStep step) {
-        char byte = 0;
-        if (step == pause && !std::exchange(paused, true) &&
-            (write(ready_[1], &byte, 1) != 1 || read(go_[0], &byte, 1) != 1))
-          _exit(3);
-        return 0;
-      });
-      _exit(SaveFileSafely(path, [&](File& f) { return WriteText(f, text); }) ? 0 : 1);
+      if (dup2(go_[0], STDIN_FILENO) < 0 || dup2(ready_[1], STDOUT_FILENO) < 0 ||
+          dup2(errors_[1], STDERR_FILENO) < 0 ||
+          (run.user && (setgid(*run.user) != 0 || setuid(*run.user) != 0)))
+        _exit(126);
+      execvp(argv[0], argv.data());
+      _exit(127);
     }
-    // The end that the child reads stays open here too, so that telling a save that has ended
-    // to go on raises no SIGPIPE.
+    // The end that the program reads stays open here too, so that telling a save that has
+    // ended to go on raises no SIGPIPE.
     close(ready_[1]);
+    close(errors_[1]);
   }
-  ~PausedSave() {
+  ~OwnSave() {
     Saved();
-    for (int fd : {ready_[0], go_[0], go_[1]}) close(fd);
+    for (int fd : {go_[0], go_[1], ready_[0], errors_[0]}) close(fd);
   }
 
   // Waits until the save has stopped at its step: false when it ended without coming to it.
@@ -568,23 +582,35 @@ class PausedSave {
     const char byte = 0;
     if (!went_) went_ = write(go_[1], &byte, 1) == 1;
   }
-  // Waits until the save has ended: true when it saved.
+  // Lets the save go on and waits until it has ended: true when it saved.
   bool Saved() {
     if (child_ <= 0) return false;
     if (!waited_) {
       Go();
+      char buffer[4096];
+      for (ssize_t n; (n = read(errors_[0], buffer, sizeof buffer)) > 0;)
+        said_.append(buffer, static_cast<std::size_t>(n));
       waited_ = waitpid(child_, &status_, 0) == child_;
     }
     return waited_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
   }
+  // What the save said on standard error, once it has ended.
+  const std::string& Said() {
+    Saved();
+    return said_;
+  }
 
  private:
-  int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
+  int go_[2] = {-1, -1}, ready_[2] = {-1, -1}, errors_[2] = {-1, -1};
   pid_t child_ = -1;
   bool went_ = false;
   bool waited_ = false;
   int status_ = 0;
+  std::string said_;
 };
+
+// Whether strace can run a program here, as fault injection needs.
+bool StraceRuns() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
 
 // Two processes save in one folder; one stops before each step of its save while the other
 // saves another file. The stopped save's files stay its own until it ends: it goes on and
@@ -597,7 +623,7 @@ TEST_F(FileTest, ASaveUnderWayKeepsItsFilesFromAnotherSavesCleanUp) {
     fs::remove_all(dir_);
     fs::create_directory(dir_);
     Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
-    PausedSave paused(Path("X.tyc"), "new", pause);
+    OwnSave paused(Path("X.tyc"), "new", {.pause = pause});
     ASSERT_TRUE(paused.Paused());
     EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
     EXPECT_TRUE(paused.Saved()) << "the paused save went on";
@@ -628,9 +654,9 @@ TEST_F(FileTest, TwoSavesOfOneFileTakeTurns) {
     fs::remove_all(dir_);
     fs::create_directory(dir_);
     if (*c.start) Put({{c.start, "old"}, {"X.BAK", "older"}});
-    PausedSave first(Path("X.tyc"), "first", c.pause);
+    OwnSave first(Path("X.tyc"), "first", {.pause = c.pause});
     ASSERT_TRUE(first.Paused());
-    PausedSave second(Path(c.second), "second", kWaitForTurn);
+    OwnSave second(Path(c.second), "second", {.pause = kWaitForTurn});
     EXPECT_TRUE(second.Paused()) << "the second save did not wait";
     second.Go();
     first.Go();
@@ -644,7 +670,7 @@ TEST_F(FileTest, TwoSavesOfOneFileTakeTurns) {
 // held the turn goes on.
 TEST_F(FileTest, ASaveThatWaitsTooLongForItsTurnChangesNothing) {
   Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
-  PausedSave first(Path("X.tyc"), "first", SaveStep::kReplace);
+  OwnSave first(Path("X.tyc"), "first", {.pause = SaveStep::kReplace});
   ASSERT_TRUE(first.Paused());
   const Files before = List();
   SaveOutcome outcome;
@@ -656,49 +682,16 @@ TEST_F(FileTest, ASaveThatWaitsTooLongForItsTurnChangesNothing) {
   EXPECT_EQ(List(), before);
   EXPECT_TRUE(outcome.otherSave);
   EXPECT_EQ(outcome.previousFile, Path("X.tyc"));
-  EXPECT_EQ(SaveNotices(outcome), u"\n\n" + std::u16string(kOtherSaveNotice));
+  // The save that holds the turn may replace the previous file any moment.
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.Message(kIdOk);
+  ReportFailedSave(Path("X.TYC"), outcome);
+  EXPECT_EQ(dialogs.Messages().back().text, u"ファイルを保存出来ませんでした。\n\n" +
+                                                Utf8ToUtf16(Path("X.TYC")) + u"\n\n" +
+                                                std::u16string(kOtherSaveNotice));
   EXPECT_TRUE(first.Saved());
   EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "first"}}));
 }
-
-// What a save in a process of its own did: whether it saved, and what it said.
-struct OwnSave {
-  bool saved = false;
-  std::string said;
-};
-
-// Saves `text` as `path` with the save program, run by `runner` (strace with the system calls it
-// makes fail, or nothing), and as the user and group `user` when one is given.
-OwnSave SaveInOwnProcess(const std::vector<std::string>& runner, const std::string& path,
-                         const std::string& text, std::optional<unsigned> user = {}) {
-  std::vector<std::string> args = runner;
-  args.insert(args.end(), {SAVE_ONCE, path, text});
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  int said[2];
-  if (pipe(said) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    if (dup2(said[1], STDERR_FILENO) < 0 || (user && (setgid(*user) != 0 || setuid(*user) != 0)))
-      _exit(126);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(said[1]);
-  OwnSave save;
-  char buffer[4096];
-  for (ssize_t n; (n = read(said[0], buffer, sizeof buffer)) > 0;)
-    save.said.append(buffer, static_cast<std::size_t>(n));
-  close(said[0]);
-  int status = 0;
-  save.saved = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-               WEXITSTATUS(status) == 0;
-  return save;
-}
-
-// Whether strace can run a program here, as fault injection needs.
-bool StraceRuns() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
 
 // A folder that cannot be listed, because the listing fails part way or because the folder may
 // be written in and looked into but not read: whether a name in another case of the extension
@@ -723,13 +716,12 @@ TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
         }
         ASSERT_EQ(chmod(dir_.c_str(), 0300), 0);
       }
-      const OwnSave save =
-          unreadable ? SaveInOwnProcess({}, Path("X.tyc"), "new",
-                                        root ? std::optional<unsigned>(kOther) : std::nullopt)
-                     : SaveInOwnProcess(failingListing, Path("X.tyc"), "new");
+      OwnSave save(Path("X.tyc"), "new",
+                   unreadable ? SaveRun{.user = root ? std::optional(kOther) : std::nullopt}
+                              : SaveRun{.runner = failingListing});
+      EXPECT_FALSE(save.Saved());
       ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
-      EXPECT_FALSE(save.saved);
-      EXPECT_EQ(save.said, "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n");
+      EXPECT_EQ(save.Said(), "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n");
       EXPECT_EQ(List(), before);
     }
   }
@@ -737,7 +729,9 @@ TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
 }
 
 // A file system without locks: saves go on, leave nothing they made whether they saved or not,
-// and remove no hidden file of another save, which they cannot tell from a running save's.
+// and remove no hidden file of another save, which they cannot tell from a running save's. A
+// save where locks fail leaves no lock file that a save where they work could lock and so take
+// its files for an ended save's.
 TEST_F(FileTest, AFolderWithoutLocksIsSavedInAndKeepsOtherSavesFiles) {
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
   const std::vector<std::string> noLocks{"strace", "-f", "-o", "/dev/null",
@@ -747,18 +741,29 @@ TEST_F(FileTest, AFolderWithoutLocksIsSavedInAndKeepsOtherSavesFiles) {
              {"X.tyc", "old"}};
   Put(want);
   for (const char* text : {"one", "two"}) {
-    const OwnSave save = SaveInOwnProcess(noLocks, Path("X.tyc"), text);
-    EXPECT_TRUE(save.saved) << text;
-    EXPECT_EQ(save.said, "");
+    OwnSave save(Path("X.tyc"), text, {.runner = noLocks});
+    EXPECT_TRUE(save.Saved()) << text;
+    EXPECT_EQ(save.Said(), "");
     want["X.BAK"] = want["X.tyc"];
     want["X.tyc"] = text;
     EXPECT_EQ(List(), want) << text;
   }
+
+  {
+    OwnSave unlocked(Path("X.tyc"), "three", {.runner = noLocks, .pause = SaveStep::kReplace});
+    ASSERT_TRUE(unlocked.Paused());
+    EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
+    EXPECT_TRUE(unlocked.Saved());
+  }
+  want = {{"X.BAK", "two"}, {"X.tyc", "three"}, {"Y.tyc", "y"}};
+  EXPECT_EQ(List(), want) << "only the ended save's files went";
+
   // A folder in the backup's place: the save fails, and leaves nothing either.
   fs::remove(Path("X.BAK"));
   want.erase("X.BAK");
   fs::create_directory(Path("X.BAK"));
-  EXPECT_FALSE(SaveInOwnProcess(noLocks, Path("X.tyc"), "three").saved);
+  OwnSave failed(Path("X.tyc"), "four", {.runner = noLocks});
+  EXPECT_FALSE(failed.Saved());
   EXPECT_EQ(List(), want);
 }
 
