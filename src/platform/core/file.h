@@ -108,8 +108,8 @@ struct SaveOutcome {
   // Hidden files that ended saves left in the folder and that could not be removed (another
   // user's, where the folder's sticky bit keeps them).
   std::vector<std::string> unremoved;
-  // The save did not wait any longer for another save of the file (or of a file of its base
-  // name) to end.
+  // The save gave up waiting for another save of the file (or of a file of its base name),
+  // which may still be replacing it.
   bool otherSave = false;
 };
 

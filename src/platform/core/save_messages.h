@@ -24,7 +24,8 @@ inline constexpr std::u16string_view kOtherSaveNotice =
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 
 // The notices that a save's message adds, each after an empty line: another save that kept it
-// waiting, no backup made, and the files that ended saves left and that could not be removed. Empty when there are none.
+// waiting, no backup made, and the files that ended saves left and that could not be removed.
+// Empty when there are none.
 std::u16string SaveNotices(const SaveOutcome& outcome);
 
 // Tells, after a save that shows no message of its own, what its notices say; says nothing

@@ -612,6 +612,15 @@ class OwnSave {
 // Whether strace can run a program here, as fault injection needs.
 bool StraceRuns() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
 
+// strace with `options` (the system calls it makes fail) as the runner of a save. In a
+// sanitized build the save runs without the leak check, which cannot run under ptrace.
+std::vector<std::string> Strace(const std::vector<std::string>& options) {
+  std::vector<std::string> runner{"strace", "-f", "-o", "/dev/null",
+                                  "-E", "ASAN_OPTIONS=detect_leaks=0"};
+  runner.insert(runner.end(), options.begin(), options.end());
+  return runner;
+}
+
 // Two processes save in one folder; one stops before each step of its save while the other
 // saves another file. The stopped save's files stay its own until it ends: it goes on and
 // saves.
@@ -700,8 +709,8 @@ TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
   constexpr unsigned kOther = 60002;
   const bool root = geteuid() == 0;
   const std::string folder = fs::canonical(dir_).string();
-  const std::vector<std::string> failingListing{
-      "strace", "-o", "/dev/null", "-P", folder, "-e", "inject=getdents64:error=EIO"};
+  const std::vector<std::string> failingListing =
+      Strace({"-P", folder, "-e", "inject=getdents64:error=EIO"});
   for (const Files& before : {Files{{"X.TYC", "old"}}, Files{{"X.tyc", "old"}}}) {
     for (const bool unreadable : {false, true}) {
       SCOPED_TRACE(before.begin()->first + (unreadable ? " unreadable" : " EIO"));
@@ -734,8 +743,7 @@ TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
 // its files for an ended save's.
 TEST_F(FileTest, AFolderWithoutLocksIsSavedInAndKeepsOtherSavesFiles) {
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
-  const std::vector<std::string> noLocks{"strace", "-f", "-o", "/dev/null",
-                                         "-e", "inject=flock:error=ENOLCK"};
+  const std::vector<std::string> noLocks = Strace({"-e", "inject=flock:error=ENOLCK"});
   const std::string token = "0123456789abcdef";
   Files want{{Hidden(token, 0), ""}, {Hidden(token, 1), "new"}, {"X.BAK", "older"},
              {"X.tyc", "old"}};
