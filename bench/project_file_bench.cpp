@@ -1,11 +1,15 @@
 // Saving and opening a document filled to every table's capacity in all three plans and storeys:
-// the writer's bytes, and the readers' check and load of them.
+// the writer's bytes, the safe save of them over the previous file, and the readers' check and
+// load of them.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/plan_tables.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/file.h"
 #include "projectfile/project_file.h"
 
 namespace {
@@ -84,6 +88,29 @@ void BM_WriteFullDocument(benchmark::State& state) {
   ClearElementCounts();
 }
 BENCHMARK(BM_WriteFullDocument)->Unit(benchmark::kMillisecond);
+
+// Each save writes the file anew, keeps the previous one as the backup and syncs both.
+void BM_SaveFullDocument(benchmark::State& state) {
+  FillEveryTable();
+  const std::string bytes = ProjectFileBytes();
+  ClearElementCounts();
+  namespace fs = std::filesystem;
+  std::string folder = (fs::temp_directory_path() / "moku-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string path = folder + "/X.tyc";
+  for (auto _ : state) {
+    if (!plat::SaveFileSafely(path, [&](plat::File& file) { return file.Write(bytes); })) {
+      state.SkipWithError("the save failed");
+      break;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_SaveFullDocument)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_ReadFullDocument(benchmark::State& state) {
   plat::CancellingDialogs quiet;  // a refused file would say so on standard error

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -78,7 +81,8 @@ bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>&
         !add(parts.folder + name))
       return false;
   }
-  return true;
+  // A folder that could not be listed to the end may hold a name in another case.
+  return !error;
 }
 
 // The backup rule when the previous file may leave its name: `path` moved to its backup.
@@ -284,6 +288,23 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
   return true;
 }
 
+// Takes the turn of the save of `path` among the saves of its base name, waiting while another
+// save holds it, for a few seconds at most; false when it could not be taken.
+bool WaitForTurn(SaveTurn& turn, const std::string& path, SaveOutcome& result) {
+  using namespace std::chrono_literals;
+  const PathParts parts = SplitPath(path);
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  for (auto pause = 1ms;; pause = std::min(pause * 2, 50ms)) {
+    const SaveTurn::Try taken = turn.TryTake(parts.folder, parts.baseName);
+    if (taken != SaveTurn::Try::kBusy) return taken == SaveTurn::Try::kTaken;
+    if (std::chrono::steady_clock::now() >= deadline || !Allowed(SaveStep::kWaitForTurn)) {
+      result.otherSave = true;
+      return false;
+    }
+    std::this_thread::sleep_for(pause);
+  }
+}
+
 }  // namespace
 
 File::~File() {
@@ -407,10 +428,14 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   if (path.empty()) return done(false);
   const std::string folder = SplitPath(path).folder;
   RemoveAbandonedSaves(folder, result.unremoved);
+  // The previous file is looked at in the turn, so that it is still there when it is backed up.
+  SaveTurn turn;
+  const bool ourTurn = WaitForTurn(turn, path, result);
   std::vector<FoundFile> previous;
   if (!FilesIgnoringExtensionCase(path, previous)) return done(false);
   const FoundFile* existing = previous.empty() ? nullptr : &previous.front();
   if (existing) result.previousFile = existing->path == path ? name : existing->path;
+  if (!ourTurn) return done(false);
   SaveLock lock;
   if (!lock.Take(folder)) return done(false);
   const struct stat* model = existing ? &existing->info : nullptr;

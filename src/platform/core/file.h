@@ -108,6 +108,9 @@ struct SaveOutcome {
   // Hidden files that ended saves left in the folder and that could not be removed (another
   // user's, where the folder's sticky bit keeps them).
   std::vector<std::string> unremoved;
+  // The save gave up waiting for another save of the file (or of a file of its base name),
+  // which may still be replacing it.
+  bool otherSave = false;
 };
 
 // Saves without ever losing the previous file, also when the process is killed at any moment:
@@ -122,15 +125,20 @@ struct SaveOutcome {
 // case, and then to the name given) and the folder is synced. A previous backup goes only once
 // the new one is in place, and comes back when the new file cannot take the name; where it
 // cannot, it stays under the hidden name in `keptOldBackup`. When anything fails, or whether a
-// previous file is there cannot be found out, nothing is changed and false returned. Hidden
+// previous file is there cannot be found out (a look at it or a listing of its folder failed),
+// nothing is changed and false returned. Saves of one file, and of the files of its base name,
+// take turns, in any process on any machine that shares the folder: the last one wins and its
+// backup is the file saved before it; a save waits a few seconds at most for its turn. Hidden
 // files that ended saves left in the folder are removed first, and only those: a save under
-// way, in any process on any machine, keeps its own locked.
+// way, in any process on any machine, keeps its own locked. A folder that takes no locks is
+// saved in all the same, without turns, and then no clean-up removes anything.
 bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
                     SaveOutcome* outcome = nullptr,
                     std::string_view backupExtension = kBackupExtension);
 
 // The steps of a save, in their order, for tests that make a step fail or end the process there.
 enum class SaveStep {
+  kWaitForTurn,        // another save of the name holds the turn: one call before each pause
   kLook,               // a look at whether a file is there (stat, lstat), one call each
   kWriteNew,           // the new file created under a hidden name, written and synced
   kLinkPrevious,       // the previous file given a second, hidden name

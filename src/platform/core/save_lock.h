@@ -2,9 +2,12 @@
 // Each save names its hidden files ".~TOKEN-ROLE.tmp" with a token of its own, and holds the
 // first of them, its lock file, locked for as long as it runs. A clean-up removes a save's files
 // only when it can lock that file: no process on any machine that shares the folder holds it.
+// Where the folder takes no locks at all, a save has no lock file, and no clean-up removes its
+// files: it cannot tell them from a running save's.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -26,7 +29,8 @@ class SaveLock {
   SaveLock& operator=(const SaveLock&) = delete;
 
   // Makes the lock file of a new save in `folder` (a path with its final '/', or empty) and
-  // locks it; false when that cannot be done.
+  // locks it; false when that cannot be done. Where the folder takes no locks, the save goes
+  // on without a lock file, and none is left.
   bool Take(const std::string& folder);
   // The hidden file of this save for `role`.
   std::string Name(HiddenRole role) const;
@@ -38,6 +42,30 @@ class SaveLock {
  private:
   std::string folder_;
   std::string token_;
+  int fd_ = -1;
+};
+
+// The turn of one save among the saves of the files of one base name in one folder ("X.tyc",
+// "X.TYC" and their backup "X.BAK"), in any process on any machine: a save that holds it sees
+// no other save replace the file it keeps as the backup. The turn is a save's lock file without
+// other files, named by the base name; its holder removes it when it ends, and a clean-up
+// removes one that a killed save left.
+class SaveTurn {
+ public:
+  enum class Try { kTaken, kBusy, kFailed };
+
+  SaveTurn() = default;
+  ~SaveTurn();
+  SaveTurn(const SaveTurn&) = delete;
+  SaveTurn& operator=(const SaveTurn&) = delete;
+
+  // Tries once to take the turn of the files named `baseName` in `folder`: kBusy while another
+  // save holds it, kFailed when it cannot be made. Where the folder takes no locks the turn is
+  // taken without holding anything, and nothing is left.
+  Try TryTake(const std::string& folder, std::string_view baseName);
+
+ private:
+  std::string name_;
   int fd_ = -1;
 };
 

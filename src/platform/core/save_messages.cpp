@@ -6,8 +6,9 @@
 namespace plat {
 
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
+  // While another save of the file is under way, the previous file may be replaced any moment.
   std::u16string text =
-      outcome.previousFile.empty()
+      outcome.previousFile.empty() || outcome.otherSave
           ? u"ファイルを保存出来ませんでした。\n\n" + Utf8ToUtf16(name)
           : u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
                 Utf8ToUtf16(outcome.previousFile);
@@ -20,6 +21,7 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
 
 std::u16string SaveNotices(const SaveOutcome& outcome) {
   std::u16string text;
+  if (outcome.otherSave) text += u"\n\n" + std::u16string(kOtherSaveNotice);
   if (outcome.noBackupName) text += u"\n\n" + std::u16string(kNoBackupNotice);
   if (!outcome.unremoved.empty()) {
     text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";

@@ -1,6 +1,6 @@
 // The messages of a save that every kind of file shares: the failure, which names where the
-// previous file and its backup now are, and the notices of a save that kept no backup or could
-// not remove what ended saves left.
+// previous file and its backup now are and whether another save of the file kept it waiting,
+// and the notices of a save that kept no backup or could not remove what ended saves left.
 #pragma once
 
 #include <string>
@@ -14,12 +14,18 @@ namespace plat {
 inline constexpr std::u16string_view kNoBackupNotice =
     u"ファイル名が長過ぎるため、バックアップファイルは作成出来ませんでした。";
 
-// Reports a failed save of `name`: the previous file, when there was one, is still where it was,
-// and a previous backup that could not get its name back is named where it is.
+// Said after a save that another save of the same file kept waiting too long.
+inline constexpr std::u16string_view kOtherSaveNotice =
+    u"同じファイルを他で保存中です。終わってからもう一度保存して下さい。";
+
+// Reports a failed save of `name`: the previous file, when there was one and no other save of it
+// was under way, is still where it was, and a previous backup that could not get its name back
+// is named where it is.
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 
-// The notices that a save's message adds, each after an empty line: no backup made, and the
-// files that ended saves left and that could not be removed. Empty when there are none.
+// The notices that a save's message adds, each after an empty line: another save that kept it
+// waiting, no backup made, and the files that ended saves left and that could not be removed.
+// Empty when there are none.
 std::u16string SaveNotices(const SaveOutcome& outcome);
 
 // Tells, after a save that shows no message of its own, what its notices say; says nothing

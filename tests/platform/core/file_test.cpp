@@ -13,15 +13,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/cp932.h"
+#include "platform/core/save_messages.h"
 #include "support/named_pipe.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -528,6 +533,94 @@ TEST_F(FileTest, ASaveRemovesOnlyWhatEndedSavesLeft) {
   EXPECT_EQ(List(), want);
 }
 
+// How the save program runs in a process of its own: by `runner` (strace with the system calls
+// it makes fail, or nothing), stopping when it first comes to the step `pause` until told to go
+// on, and as the user and group `user`, when these are given.
+struct SaveRun {
+  std::vector<std::string> runner;
+  std::optional<SaveStep> pause;
+  std::optional<unsigned> user;
+};
+
+// A save of `text` as `path` by the save program in a process of its own.
+class OwnSave {
+ public:
+  OwnSave(const std::string& path, const std::string& text, const SaveRun& run = {}) {
+    std::vector<std::string> args = run.runner;
+    args.insert(args.end(), {SAVE_ONCE, path, text});
+    if (run.pause) args.push_back(std::to_string(static_cast<int>(*run.pause)));
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (pipe2(go_, O_CLOEXEC) != 0 || pipe2(ready_, O_CLOEXEC) != 0 ||
+        pipe2(errors_, O_CLOEXEC) != 0 || (child_ = fork()) < 0)
+      return;
+    if (child_ == 0) {
+      if (dup2(go_[0], STDIN_FILENO) < 0 || dup2(ready_[1], STDOUT_FILENO) < 0 ||
+          dup2(errors_[1], STDERR_FILENO) < 0 ||
+          (run.user && (setgid(*run.user) != 0 || setuid(*run.user) != 0)))
+        _exit(126);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    // The end that the program reads stays open here too, so that telling a save that has
+    // ended to go on raises no SIGPIPE.
+    close(ready_[1]);
+    close(errors_[1]);
+  }
+  ~OwnSave() {
+    Saved();
+    for (int fd : {go_[0], go_[1], ready_[0], errors_[0]}) close(fd);
+  }
+
+  // Waits until the save has stopped at its step: false when it ended without coming to it.
+  bool Paused() {
+    char byte = 0;
+    return child_ > 0 && read(ready_[0], &byte, 1) == 1;
+  }
+  void Go() {
+    const char byte = 0;
+    if (!went_) went_ = write(go_[1], &byte, 1) == 1;
+  }
+  // Lets the save go on and waits until it has ended: true when it saved.
+  bool Saved() {
+    if (child_ <= 0) return false;
+    if (!waited_) {
+      Go();
+      char buffer[4096];
+      for (ssize_t n; (n = read(errors_[0], buffer, sizeof buffer)) > 0;)
+        said_.append(buffer, static_cast<std::size_t>(n));
+      waited_ = waitpid(child_, &status_, 0) == child_;
+    }
+    return waited_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
+  }
+  // What the save said on standard error, once it has ended.
+  const std::string& Said() {
+    Saved();
+    return said_;
+  }
+
+ private:
+  int go_[2] = {-1, -1}, ready_[2] = {-1, -1}, errors_[2] = {-1, -1};
+  pid_t child_ = -1;
+  bool went_ = false;
+  bool waited_ = false;
+  int status_ = 0;
+  std::string said_;
+};
+
+// Whether strace can run a program here, as fault injection needs.
+bool StraceRuns() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
+
+// strace with `options` (the system calls it makes fail) as the runner of a save. In a
+// sanitized build the save runs without the leak check, which cannot run under ptrace.
+std::vector<std::string> Strace(const std::vector<std::string>& options) {
+  std::vector<std::string> runner{"strace", "-f", "-o", "/dev/null",
+                                  "-E", "ASAN_OPTIONS=detect_leaks=0"};
+  runner.insert(runner.end(), options.begin(), options.end());
+  return runner;
+}
+
 // Two processes save in one folder; one stops before each step of its save while the other
 // saves another file. The stopped save's files stay its own until it ends: it goes on and
 // saves.
@@ -539,30 +632,147 @@ TEST_F(FileTest, ASaveUnderWayKeepsItsFilesFromAnotherSavesCleanUp) {
     fs::remove_all(dir_);
     fs::create_directory(dir_);
     Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
-    int ready[2], go[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SetSaveStepProbe([&](SaveStep step) {
-        char byte = 0;
-        if (step == pause && (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1))
-          _exit(3);
-        return 0;
-      });
-      _exit(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }) ? 0 : 1);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    OwnSave paused(Path("X.tyc"), "new", {.pause = pause});
+    ASSERT_TRUE(paused.Paused());
     EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
-    ASSERT_EQ(write(go[1], &byte, 1), 1);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the paused save went on";
+    EXPECT_TRUE(paused.Saved()) << "the paused save went on";
     EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}, {"Y.tyc", "y"}}));
   }
+}
+
+// Two processes save one file: the first stops before each step of its save in turn, and the
+// second comes meanwhile, also under another case of the extension. The second waits for the
+// first to end: the last save wins, and its backup is the file that the first saved.
+TEST_F(FileTest, TwoSavesOfOneFileTakeTurns) {
+  using enum SaveStep;
+  struct Case {
+    const char* start;  // the previous file's name; empty: none
+    SaveStep pause;
+    const char* second;  // the name the second save saves
+  };
+  const Case cases[] = {
+      {"X.tyc", kWriteNew, "X.tyc"},    {"X.tyc", kLinkPrevious, "X.tyc"},
+      {"X.tyc", kPlaceBackup, "X.tyc"}, {"X.tyc", kReplace, "X.tyc"},
+      {"X.tyc", kSyncFolder, "X.tyc"},  {"", kReplace, "X.tyc"},
+      {"X.TYC", kReplace, "X.tyc"},     {"X.TYC", kTakeName, "X.tyc"},
+      {"X.tyc", kPlaceBackup, "X.TYC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " " + std::to_string(static_cast<int>(c.pause)) + " " +
+                 c.second);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    if (*c.start) Put({{c.start, "old"}, {"X.BAK", "older"}});
+    OwnSave first(Path("X.tyc"), "first", {.pause = c.pause});
+    ASSERT_TRUE(first.Paused());
+    OwnSave second(Path(c.second), "second", {.pause = kWaitForTurn});
+    EXPECT_TRUE(second.Paused()) << "the second save did not wait";
+    second.Go();
+    first.Go();
+    EXPECT_TRUE(first.Saved());
+    EXPECT_TRUE(second.Saved());
+    EXPECT_EQ(List(), (Files{{"X.BAK", "first"}, {c.second, "second"}}));
+  }
+}
+
+// A save that has waited too long for its turn changes nothing and says why; the save that
+// held the turn goes on.
+TEST_F(FileTest, ASaveThatWaitsTooLongForItsTurnChangesNothing) {
+  Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+  OwnSave first(Path("X.tyc"), "first", {.pause = SaveStep::kReplace});
+  ASSERT_TRUE(first.Paused());
+  const Files before = List();
+  SaveOutcome outcome;
+  {
+    Probe late([](SaveStep step) { return step == SaveStep::kWaitForTurn ? ETIMEDOUT : 0; });
+    EXPECT_FALSE(SaveFileSafely(Path("X.TYC"), [](File& f) { return WriteText(f, "second"); },
+                                &outcome));
+  }
+  EXPECT_EQ(List(), before);
+  EXPECT_TRUE(outcome.otherSave);
+  EXPECT_EQ(outcome.previousFile, Path("X.tyc"));
+  // The save that holds the turn may replace the previous file any moment.
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.Message(kIdOk);
+  ReportFailedSave(Path("X.TYC"), outcome);
+  EXPECT_EQ(dialogs.Messages().back().text, u"ファイルを保存出来ませんでした。\n\n" +
+                                                Utf8ToUtf16(Path("X.TYC")) + u"\n\n" +
+                                                std::u16string(kOtherSaveNotice));
+  EXPECT_TRUE(first.Saved());
+  EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "first"}}));
+}
+
+// A folder that cannot be listed, because the listing fails part way or because the folder may
+// be written in and looked into but not read: whether a name in another case of the extension
+// is there cannot be told, so the save changes nothing and says only that it did not save.
+TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
+  constexpr unsigned kOther = 60002;
+  const bool root = geteuid() == 0;
+  const std::string folder = fs::canonical(dir_).string();
+  const std::vector<std::string> failingListing =
+      Strace({"-P", folder, "-e", "inject=getdents64:error=EIO"});
+  for (const Files& before : {Files{{"X.TYC", "old"}}, Files{{"X.tyc", "old"}}}) {
+    for (const bool unreadable : {false, true}) {
+      SCOPED_TRACE(before.begin()->first + (unreadable ? " unreadable" : " EIO"));
+      if (!unreadable && !StraceRuns()) continue;
+      fs::remove_all(dir_);
+      fs::create_directory(dir_);
+      Put(before);
+      if (unreadable) {
+        // Root reads every folder: another user saves.
+        if (root) {
+          ASSERT_EQ(chown(dir_.c_str(), kOther, kOther), 0);
+        }
+        ASSERT_EQ(chmod(dir_.c_str(), 0300), 0);
+      }
+      OwnSave save(Path("X.tyc"), "new",
+                   unreadable ? SaveRun{.user = root ? std::optional(kOther) : std::nullopt}
+                              : SaveRun{.runner = failingListing});
+      EXPECT_FALSE(save.Saved());
+      ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+      EXPECT_EQ(save.Said(), "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n");
+      EXPECT_EQ(List(), before);
+    }
+  }
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here: the unreadable folder tested";
+}
+
+// A file system without locks: saves go on, leave nothing they made whether they saved or not,
+// and remove no hidden file of another save, which they cannot tell from a running save's. A
+// save where locks fail leaves no lock file that a save where they work could lock and so take
+// its files for an ended save's.
+TEST_F(FileTest, AFolderWithoutLocksIsSavedInAndKeepsOtherSavesFiles) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  const std::vector<std::string> noLocks = Strace({"-e", "inject=flock:error=ENOLCK"});
+  const std::string token = "0123456789abcdef";
+  Files want{{Hidden(token, 0), ""}, {Hidden(token, 1), "new"}, {"X.BAK", "older"},
+             {"X.tyc", "old"}};
+  Put(want);
+  for (const char* text : {"one", "two"}) {
+    OwnSave save(Path("X.tyc"), text, {.runner = noLocks});
+    EXPECT_TRUE(save.Saved()) << text;
+    EXPECT_EQ(save.Said(), "");
+    want["X.BAK"] = want["X.tyc"];
+    want["X.tyc"] = text;
+    EXPECT_EQ(List(), want) << text;
+  }
+
+  {
+    OwnSave unlocked(Path("X.tyc"), "three", {.runner = noLocks, .pause = SaveStep::kReplace});
+    ASSERT_TRUE(unlocked.Paused());
+    EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
+    EXPECT_TRUE(unlocked.Saved());
+  }
+  want = {{"X.BAK", "two"}, {"X.tyc", "three"}, {"Y.tyc", "y"}};
+  EXPECT_EQ(List(), want) << "only the ended save's files went";
+
+  // A folder in the backup's place: the save fails, and leaves nothing either.
+  fs::remove(Path("X.BAK"));
+  want.erase("X.BAK");
+  fs::create_directory(Path("X.BAK"));
+  OwnSave failed(Path("X.tyc"), "four", {.runner = noLocks});
+  EXPECT_FALSE(failed.Saved());
+  EXPECT_EQ(List(), want);
 }
 
 TEST_F(FileTest, SavingOverALinkWritesTheFileItLeadsTo) {
