@@ -3,7 +3,9 @@
 // printed line of every section; a new document and the empty document a refused file leaves
 // show what the program starts with; nothing shows results before the document is derived.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -28,6 +30,8 @@ namespace {
 using sheettest::Page;
 using testhouse::House;
 
+using Outline = std::function<void(plat::Form&)>;
+
 void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
 void CloseAbout(plat::Form& form) { form.SetModalResult(plat::kMrOk); }
 
@@ -35,7 +39,12 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string Hex(plat::Color c) { return plat::Utf16ToUtf8(plat::FormatW(u"%06X", c)); }
+// The program's own printf has no hexadecimal conversion.
+std::string Hex(plat::Color c) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(c));
+  return hex;
+}
 
 // What every control of the main window shows: its caption, its colours, whether it is enabled
 // and whether it is shown.
@@ -54,6 +63,14 @@ std::map<std::string, std::string> WindowLooks() {
   return looks;
 }
 
+// Confirms the outline dialog once it has taken what the main window shows behind it.
+Outline LookThenConfirm(std::map<std::string, std::string>& behind) {
+  return [&behind](plat::Form& form) {
+    behind = WindowLooks();
+    ConfirmOutline(form);
+  };
+}
+
 // What a document shows: its result tables, the main window, and the preview of every section.
 struct Shown {
   std::map<std::string, std::string> tables;
@@ -68,12 +85,19 @@ Shown TakeShown() {
   return shown;
 }
 
+// The controls whose looks differ between two takes, with both looks.
+std::string DifferentLooks(const std::map<std::string, std::string>& a,
+                           const std::map<std::string, std::string>& b) {
+  std::string said;
+  for (const auto& [name, look] : a)
+    if (b.at(name) != look) said += "\n" + name + ": " + look + " | " + b.at(name);
+  return said;
+}
+
 // Where two documents' shows differ: the tables by name, the controls with both looks, and each
 // section's first line that differs.
 std::string Differences(const Shown& a, const Shown& b) {
-  std::string said = DifferentTables(a.tables, b.tables);
-  for (const auto& [name, look] : a.looks)
-    if (b.looks.at(name) != look) said += "\n" + name + ": " + look + " | " + b.looks.at(name);
+  std::string said = DifferentTables(a.tables, b.tables) + DifferentLooks(a.looks, b.looks);
   for (int section = 0; section < kReportSections; ++section) {
     const std::vector<Page>& pa = a.sections[section];
     const std::vector<Page>& pb = b.sections[section];
@@ -117,21 +141,23 @@ class DocumentResetTest : public MainWindowTest {
   }
   // A run of the program given `path` on its command line (none: no file), through its start-up
   // dialogs and the drawing that follows them; the house lies off the grid's middle and stays.
-  void StartWith(const std::string& path, bool offCentre = true) {
+  void StartWith(const std::string& path, bool offCentre = true,
+                 const Outline& outline = ConfirmOutline) {
     plat::App().arguments = {plat::App().exeName};
     if (!path.empty()) plat::App().arguments.push_back(path);
     Restart();
     gFirstPaintPending = 1;
     if (offCentre) dialogs.Message(plat::kIdNo, u"データ位置が偏っています");
-    dialogs.Modal("AboutBox", CloseAbout).Modal("gaiyouDlg", ConfirmOutline);
+    dialogs.Modal("AboutBox", CloseAbout).Modal("gaiyouDlg", outline);
     for (int i = 0; i < 3; ++i) Paint();
     EXPECT_TRUE(dialogs.Done());
   }
   // 開く of `path`, then the drawing that follows.
-  void Open(const std::string& path, bool offCentre = true) {
+  void Open(const std::string& path, bool offCentre = true,
+            const Outline& outline = ConfirmOutline) {
     dialogs.Open(path);
     if (offCentre) dialogs.Message(plat::kIdNo, u"データ位置が偏っています");
-    dialogs.Modal("gaiyouDlg", ConfirmOutline);
+    dialogs.Modal("gaiyouDlg", outline);
     mokuzaikiForm->FileOpenItem.Click();
     Paint();
     EXPECT_TRUE(dialogs.Done());
@@ -161,6 +187,32 @@ TEST_F(DocumentResetTest, AHouseOpenedAfterAnotherShowsWhatItShowsGivenAtStart) 
     Open(paths[(i + n - 1) % n]);
     Open(paths[i]);
     EXPECT_EQ(Differences(TakeShown(), given), "");
+  }
+}
+
+// Behind the outline dialog of a house opened after another, the main window already shows that
+// house (its storeys, its foundation and floor modes, its snow radios, its methods) as the same
+// house given on the command line shows it there, and as the house shows once confirmed.
+TEST_F(DocumentResetTest, BehindTheOutlineDialogTheWindowShowsTheHouseJustRead) {
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < std::size(testhouse::kHouses); ++i) {
+    testhouse::BuildVariedHouse(testhouse::kHouses[i], 6);
+    gUniformFoundation = static_cast<int>(i % 2);
+    gUniformFloorSpec = static_cast<int>(i / 2 % 2);
+    paths.push_back(SaveDocument(testhouse::kHouses[i].name));
+  }
+  std::map<std::string, std::string> behind;
+  const Outline look = LookThenConfirm(behind);
+  const std::size_t n = paths.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(testhouse::kHouses[i].name);
+    StartWith(paths[i], true, look);
+    const std::map<std::string, std::string> given = behind;
+    StartWith("", false);
+    Open(paths[(i + n - 1) % n]);
+    Open(paths[i], true, look);
+    EXPECT_EQ(DifferentLooks(behind, given), "");
+    EXPECT_EQ(DifferentLooks(behind, WindowLooks()), "");
   }
 }
 
@@ -330,17 +382,21 @@ TEST_F(DocumentResetTest, ARefusedFileOnTheCommandLineLeavesTheStartDocument) {
   EXPECT_EQ(Differences(TakeShown(), fresh), "");
 }
 
-// 新規 after a house shows what a start without a file shows.
+// 新規 after a house shows what a start without a file shows, and shows it already behind its
+// outline dialog.
 TEST_F(DocumentResetTest, ANewDocumentAfterAHouseShowsWhatTheStartShows) {
   const std::string path = SaveHouse(testhouse::kHouses[7]);  // three storeys, retrofit weights
+  std::map<std::string, std::string> behind;
+  const Outline look = LookThenConfirm(behind);
   StartWith("", false);
   const Shown fresh = TakeShown();
   Open(path);
-  dialogs.Modal("gaiyouDlg", ConfirmOutline);
+  dialogs.Modal("gaiyouDlg", look);
   mokuzaikiForm->FileNewItem.Click();
   Paint();
   ASSERT_TRUE(dialogs.Done());
   EXPECT_EQ(Differences(TakeShown(), fresh), "");
+  EXPECT_EQ(DifferentLooks(behind, fresh.looks), "");
 }
 
 }  // namespace
