@@ -164,6 +164,8 @@ void ResetDocument(int mode) {
   gElementMode = ModeNone;
   gShapeTriangle = 0;
   form.UncheckModeRadios();
+  // What the pointer was over belongs to the document given up.
+  form.StatusBar.SetSimpleText(u"");
   // At start-up no other form exists yet.
   if (mode != 0) ShowModeToolWindow();
 
