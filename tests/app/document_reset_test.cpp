@@ -216,6 +216,62 @@ TEST_F(DocumentResetTest, BehindTheOutlineDialogTheWindowShowsTheHouseJustRead) 
   }
 }
 
+// Keeps the tables of the storeys, plans and case combinations: the entries of the per-element
+// and per-line tables beyond the elements and lines in use, which nothing reads, hold what an
+// earlier state of a live document wrote there.
+void KeepStoreyTables(std::map<std::string, std::string>& tables) {
+  std::erase_if(tables, [](const auto& table) {
+    return !table.first.starts_with("gScoreTable") && !table.first.starts_with("gWallTotals") &&
+           !table.first.starts_with("gStoreyLoad");
+  });
+}
+
+// A value the calculation cannot compute is the one a fresh read of the file gives, whatever the
+// document showed before: when a two-storey house with snow loses every storey's stiffness (its
+// columns, its walls) or every storey's required strength (its roof and floor areas under the
+// table method), the stiffness ratio is 0 and its factor 0.5, and every table, label and printed
+// line is what the same file read again shows.
+TEST_F(DocumentResetTest, ALiveDocumentWithoutStiffnessRatiosShowsWhatItsFileReadAgainShows) {
+  const auto none = [](auto& counts) {
+    for (auto& plan : counts) std::fill(std::begin(plan), std::end(plan), 0);
+  };
+  struct Edit {
+    const char* name;
+    const House& house;
+    std::function<void()> remove;
+  };
+  const Edit edits[] = {
+      {"every column removed", testhouse::kHouses[3], [&] { none(gColumnCount); }},
+      {"every wall removed", testhouse::kHouses[3], [&] { none(gWallCount); }},
+      {"every roof and floor area removed", testhouse::kHouses[1],
+       [&] {
+         none(gRoofFloorRectCount);
+         none(gRoofFloorTriCount);
+       }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    StartWith(SaveHouse(edit.house));
+    ASSERT_GT(gScoreTable03[0][0][0], 0.0) << "the house starts with a stiffness ratio";
+    ASSERT_GT(gScoreTable09[0][0][0], 0.0) << "and a snow one";
+    edit.remove();
+    for (int i = 0; i < 3; ++i) Paint();
+    Shown live = TakeShown();
+    for (int f = 0; f < 2; ++f) {
+      for (StoreyCaseValues* ratio : {&gScoreTable03, &gScoreTable04, &gScoreTable09,
+                                      &gScoreTable10})
+        EXPECT_EQ((*ratio)[0][f][0], 0.0) << f;
+      for (StoreyCaseValues* factor : {&gScoreTable05, &gScoreTable06, &gScoreTable11,
+                                       &gScoreTable12})
+        EXPECT_EQ((*factor)[0][f][0], 0.5) << f;
+    }
+    StartWith(SaveDocument("edited"));
+    Shown read = TakeShown();
+    for (Shown* shown : {&live, &read}) KeepStoreyTables(shown->tables);
+    EXPECT_EQ(Differences(read, live), "");
+  }
+}
+
 // The numbers of a line "A × factor × α ＝ required": the last four of the line.
 std::vector<double> Product(const std::u16string& line) {
   std::vector<double> numbers;
