@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "calc/evaluation/result_panel.h"
 #include "calc/strength/varied_houses.h"
 #include "house_drawing.h"
@@ -270,6 +272,36 @@ TEST_F(DocumentResetTest, ALiveDocumentWithoutStiffnessRatiosShowsWhatItsFileRea
     for (Shown* shown : {&live, &read}) KeepStoreyTables(shown->tables);
     EXPECT_EQ(Differences(read, live), "");
   }
+}
+
+// The building law changed for the table method in the outline dialog leaves nothing of its own
+// behind that the file read again would not have: no storey shear, and no centre of gravity where
+// no rule computes one (a rule the dialog does not offer, from a file). Only 上書 tells the edit.
+TEST_F(DocumentResetTest, TheBuildingLawGivenUpLeavesNothingBehind) {
+  testhouse::BuildVariedHouse(testhouse::kHouses[3], 6);  // the building law
+  gGravityCentreRule = 3;
+  StartWith(SaveDocument("no_rule"));
+  ASSERT_NE(gGravityCentreX[0][0], 0.0) << "the building-law weights give a centre";
+  dialogs.Modal("gaiyouDlg", [](plat::Form& form) {
+    auto& d = static_cast<TgaiyouDlg&>(form);
+    d.required.Select(ReqStrengthTable);
+    d.OKBtn.Click();
+  });
+  mokuzaikiForm->Bgaiyou.Click();
+  for (int i = 0; i < 3; ++i) Paint();
+  ASSERT_EQ(gRequiredStrengthMethod, ReqStrengthTable);
+  ASSERT_EQ(gGravityCentreRule, 3);
+  Shown live = TakeShown();
+  const double centres[] = {gGravityCentreX[0][0], gGravityCentreY[0][0], gElementLoad13[0][0],
+                            gElementLoad14[0][0]};
+  StartWith(SaveDocument("table_method"));
+  Shown read = TakeShown();
+  EXPECT_THAT(centres, ::testing::ElementsAre(gGravityCentreX[0][0], gGravityCentreY[0][0],
+                                              gElementLoad13[0][0], gElementLoad14[0][0]));
+  for (Shown* shown : {&live, &read}) KeepStoreyTables(shown->tables);
+  live.looks.erase("Buwagaki");
+  read.looks.erase("Buwagaki");
+  EXPECT_EQ(Differences(read, live), "");
 }
 
 // The numbers of a line "A × factor × α ＝ required": the last four of the line.
