@@ -3,6 +3,7 @@
 // printed line of every section; a new document and the empty document a refused file leaves
 // show what the program starts with; nothing shows results before the document is derived.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -282,6 +283,11 @@ TEST_F(DocumentResetTest, TheBuildingLawGivenUpLeavesNothingBehind) {
   gGravityCentreRule = 3;
   StartWith(SaveDocument("no_rule"));
   ASSERT_NE(gGravityCentreX[0][0], 0.0) << "the building-law weights give a centre";
+  // The eccentricity takes the centre those weights gave, as the repaints before left it.
+  EXPECT_DOUBLE_EQ(gWallTotals23[0][0][0],
+                   std::fabs(gGravityCentreX[0][0] - gWallTotals01[0][0][0]));
+  EXPECT_DOUBLE_EQ(gWallTotals24[0][0][0],
+                   std::fabs(gGravityCentreY[0][0] - gWallTotals02[0][0][0]));
   dialogs.Modal("gaiyouDlg", [](plat::Form& form) {
     auto& d = static_cast<TgaiyouDlg&>(form);
     d.required.Select(ReqStrengthTable);
