@@ -90,6 +90,8 @@ std::u16string FloorSpecDetails(const Record& r) {
 
 }  // namespace
 
+bool IsLabelledPoint(int x, int y) { return !LabelX(x).empty() && !LabelY(y).empty(); }
+
 int BaseHardwareClass(double v, int hardwareMethod) { return JointClassOf(v, hardwareMethod == 1); }
 
 std::u16string ColumnHoverText(int index) {
@@ -168,12 +170,17 @@ std::u16string GableHoverText(const GableRecord& r) {
 std::u16string GridBandHoverText(int editMode, int cell) {
   const u16string_view format = Pick(kGridBandFormats, editMode);
   const int k = std::clamp(cell, 1, kLastGridLine);
-  if (editMode <= 1) return plat::FormatW(format, LabelX(k - 1), LabelX(k), gGridX[k] - gGridX[k - 1]);
+  if (editMode <= 1) {
+    if (LabelX(k - 1).empty() || LabelX(k).empty()) return {};
+    return plat::FormatW(format, LabelX(k - 1), LabelX(k), gGridX[k] - gGridX[k - 1]);
+  }
+  if (LabelY(k).empty() || LabelY(k - 1).empty()) return {};
   return plat::FormatW(format, LabelY(k), LabelY(k - 1), gGridY[k] - gGridY[k - 1]);
 }
 
 // An X line is a line of constant X, parallel to the Y axis.
 std::u16string GridLineHoverText(bool xLine, int line) {
-  if (xLine) return plat::FormatW(u"Ｙ軸変更・消去　%s", LabelX(line));
-  return plat::FormatW(u"Ｘ軸変更・消去　%s", LabelY(line));
+  const u16string_view label = xLine ? LabelX(line) : LabelY(line);
+  if (label.empty()) return {};
+  return plat::FormatW(xLine ? u"Ｙ軸変更・消去　%s" : u"Ｘ軸変更・消去　%s", label);
 }

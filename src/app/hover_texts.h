@@ -6,6 +6,11 @@
 
 #include "model/element_records.h"
 
+// Whether both grid lines through (x, y) have a label. Labels exist only within the extents of
+// the elements, and only from the first repaint on; a position without them is described by no
+// text at all.
+bool IsLabelledPoint(int x, int y);
+
 std::u16string ColumnHoverText(int index);
 std::u16string WallHoverText(int index);
 std::u16string RoofFloorRectHoverText(const RoofFloorRectRecord& r);
@@ -17,7 +22,8 @@ std::u16string FreeLineHoverText(const FreeLineRecord& r);
 std::u16string GableHoverText(const GableRecord& r);
 
 // The grid mode: the cell `cell` (between lines cell - 1 and cell) of the edit sub-mode 0..3,
-// and the line `line` of the delete-or-kind sub-mode in X (a line of constant X) or in Y.
+// and the line `line` of the delete-or-kind sub-mode in X (a line of constant X) or in Y; empty
+// for lines without labels.
 std::u16string GridBandHoverText(int editMode, int cell);
 std::u16string GridLineHoverText(bool xLine, int line);
 

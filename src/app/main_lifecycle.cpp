@@ -101,6 +101,8 @@ DocumentRead ReadDocumentFile(const std::string& path) {
     FitSheetToScale();
     return DocumentRead::Failed;
   }
+  // The window shows the file's settings before any dialog asks about them.
+  mokuzaikiForm->ShowOutlineSettings();
   SetFileName(gFileName, path);
   SetCaptionFromFileName();
   return DocumentRead::Read;
@@ -162,6 +164,8 @@ void ResetDocument(int mode) {
   gElementMode = ModeNone;
   gShapeTriangle = 0;
   form.UncheckModeRadios();
+  // What the pointer was over belongs to the document given up.
+  form.StatusBar.SetSimpleText(u"");
   // At start-up no other form exists yet.
   if (mode != 0) ShowModeToolWindow();
 
@@ -178,6 +182,8 @@ void ResetDocument(int mode) {
   std::fill(std::begin(gPreviewTabPage), std::end(gPreviewTabPage), 1);
   std::fill(std::begin(gPreviewTabPageCount), std::end(gPreviewTabPageCount), 1);
   gModified = 0;
+  // The window shows the new document's settings before any dialog asks about them.
+  if (mode == 1) form.ShowOutlineSettings();
 }
 
 void TmokuzaikiForm::UncheckModeRadios() {

@@ -152,7 +152,8 @@ bool InTriangle(const int (&p)[6], int x, int y) {
 }
 
 // The first record of the storey that `test` takes; gHoverIndex (or `found`) is left at its
-// index, or at the count when none is taken.
+// index, or at the count when none is taken. A record with a point without labels is taken but
+// not described.
 template <typename Record, int Capacity, typename Test, typename Describe>
 std::optional<Hit> FindFirst(const Record (&records)[kPlanSlots][kFloors][Capacity],
                              const int (&counts)[kPlanSlots][kFloors], int& found, Shape shape,
@@ -165,7 +166,9 @@ std::optional<Hit> FindFirst(const Record (&records)[kPlanSlots][kFloors][Capaci
     hit.shape = shape;
     SetEnds(hit, r);
     if (!test(r, hit)) continue;
-    hit.text = describe(r, found);
+    bool labelled = true;
+    ForEachRecordPoint(r, [&](int x, int y) { labelled = labelled && IsLabelledPoint(x, y); });
+    if (labelled) hit.text = describe(r, found);
     return hit;
   }
   return std::nullopt;

@@ -3,11 +3,16 @@
 // printed line of every section; a new document and the empty document a refused file leaves
 // show what the program starts with; nothing shows results before the document is derived.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "calc/evaluation/result_panel.h"
 #include "calc/strength/varied_houses.h"
@@ -28,6 +33,8 @@ namespace {
 using sheettest::Page;
 using testhouse::House;
 
+using Outline = std::function<void(plat::Form&)>;
+
 void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
 void CloseAbout(plat::Form& form) { form.SetModalResult(plat::kMrOk); }
 
@@ -35,7 +42,12 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string Hex(plat::Color c) { return plat::Utf16ToUtf8(plat::FormatW(u"%06X", c)); }
+// The program's own printf has no hexadecimal conversion.
+std::string Hex(plat::Color c) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(c));
+  return hex;
+}
 
 // What every control of the main window shows: its caption, its colours, whether it is enabled
 // and whether it is shown.
@@ -54,6 +66,14 @@ std::map<std::string, std::string> WindowLooks() {
   return looks;
 }
 
+// Confirms the outline dialog once it has taken what the main window shows behind it.
+Outline LookThenConfirm(std::map<std::string, std::string>& behind) {
+  return [&behind](plat::Form& form) {
+    behind = WindowLooks();
+    ConfirmOutline(form);
+  };
+}
+
 // What a document shows: its result tables, the main window, and the preview of every section.
 struct Shown {
   std::map<std::string, std::string> tables;
@@ -68,12 +88,19 @@ Shown TakeShown() {
   return shown;
 }
 
+// The controls whose looks differ between two takes, with both looks.
+std::string DifferentLooks(const std::map<std::string, std::string>& a,
+                           const std::map<std::string, std::string>& b) {
+  std::string said;
+  for (const auto& [name, look] : a)
+    if (b.at(name) != look) said += "\n" + name + ": " + look + " | " + b.at(name);
+  return said;
+}
+
 // Where two documents' shows differ: the tables by name, the controls with both looks, and each
 // section's first line that differs.
 std::string Differences(const Shown& a, const Shown& b) {
-  std::string said = DifferentTables(a.tables, b.tables);
-  for (const auto& [name, look] : a.looks)
-    if (b.looks.at(name) != look) said += "\n" + name + ": " + look + " | " + b.looks.at(name);
+  std::string said = DifferentTables(a.tables, b.tables) + DifferentLooks(a.looks, b.looks);
   for (int section = 0; section < kReportSections; ++section) {
     const std::vector<Page>& pa = a.sections[section];
     const std::vector<Page>& pb = b.sections[section];
@@ -117,21 +144,23 @@ class DocumentResetTest : public MainWindowTest {
   }
   // A run of the program given `path` on its command line (none: no file), through its start-up
   // dialogs and the drawing that follows them; the house lies off the grid's middle and stays.
-  void StartWith(const std::string& path, bool offCentre = true) {
+  void StartWith(const std::string& path, bool offCentre = true,
+                 const Outline& outline = ConfirmOutline) {
     plat::App().arguments = {plat::App().exeName};
     if (!path.empty()) plat::App().arguments.push_back(path);
     Restart();
     gFirstPaintPending = 1;
     if (offCentre) dialogs.Message(plat::kIdNo, u"データ位置が偏っています");
-    dialogs.Modal("AboutBox", CloseAbout).Modal("gaiyouDlg", ConfirmOutline);
+    dialogs.Modal("AboutBox", CloseAbout).Modal("gaiyouDlg", outline);
     for (int i = 0; i < 3; ++i) Paint();
     EXPECT_TRUE(dialogs.Done());
   }
   // 開く of `path`, then the drawing that follows.
-  void Open(const std::string& path, bool offCentre = true) {
+  void Open(const std::string& path, bool offCentre = true,
+            const Outline& outline = ConfirmOutline) {
     dialogs.Open(path);
     if (offCentre) dialogs.Message(plat::kIdNo, u"データ位置が偏っています");
-    dialogs.Modal("gaiyouDlg", ConfirmOutline);
+    dialogs.Modal("gaiyouDlg", outline);
     mokuzaikiForm->FileOpenItem.Click();
     Paint();
     EXPECT_TRUE(dialogs.Done());
@@ -162,6 +191,123 @@ TEST_F(DocumentResetTest, AHouseOpenedAfterAnotherShowsWhatItShowsGivenAtStart) 
     Open(paths[i]);
     EXPECT_EQ(Differences(TakeShown(), given), "");
   }
+}
+
+// Behind the outline dialog of a house opened after another, the main window already shows that
+// house (its storeys, its foundation and floor modes, its snow radios, its methods) as the same
+// house given on the command line shows it there, and as the house shows once confirmed.
+TEST_F(DocumentResetTest, BehindTheOutlineDialogTheWindowShowsTheHouseJustRead) {
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < std::size(testhouse::kHouses); ++i) {
+    testhouse::BuildVariedHouse(testhouse::kHouses[i], 6);
+    gUniformFoundation = static_cast<int>(i % 2);
+    gUniformFloorSpec = static_cast<int>(i / 2 % 2);
+    paths.push_back(SaveDocument(testhouse::kHouses[i].name));
+  }
+  std::map<std::string, std::string> behind;
+  const Outline look = LookThenConfirm(behind);
+  const std::size_t n = paths.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(testhouse::kHouses[i].name);
+    StartWith(paths[i], true, look);
+    const std::map<std::string, std::string> given = behind;
+    StartWith("", false);
+    Open(paths[(i + n - 1) % n]);
+    Open(paths[i], true, look);
+    EXPECT_EQ(DifferentLooks(behind, given), "");
+    EXPECT_EQ(DifferentLooks(behind, WindowLooks()), "");
+  }
+}
+
+// Keeps the tables of the storeys, plans and case combinations: the entries of the per-element
+// and per-line tables beyond the elements and lines in use, which nothing reads, hold what an
+// earlier state of a live document wrote there.
+void KeepStoreyTables(std::map<std::string, std::string>& tables) {
+  std::erase_if(tables, [](const auto& table) {
+    return !table.first.starts_with("gScoreTable") && !table.first.starts_with("gWallTotals") &&
+           !table.first.starts_with("gStoreyLoad");
+  });
+}
+
+// A value the calculation cannot compute is the one a fresh read of the file gives, whatever the
+// document showed before: when a two-storey house with snow loses every storey's stiffness (its
+// columns, its walls) or every storey's required strength (its roof and floor areas under the
+// table method), the stiffness ratio is 0 and its factor 0.5, and every table, label and printed
+// line is what the same file read again shows.
+TEST_F(DocumentResetTest, ALiveDocumentWithoutStiffnessRatiosShowsWhatItsFileReadAgainShows) {
+  const auto none = [](auto& counts) {
+    for (auto& plan : counts) std::fill(std::begin(plan), std::end(plan), 0);
+  };
+  struct Edit {
+    const char* name;
+    const House& house;
+    std::function<void()> remove;
+  };
+  const Edit edits[] = {
+      {"every column removed", testhouse::kHouses[3], [&] { none(gColumnCount); }},
+      {"every wall removed", testhouse::kHouses[3], [&] { none(gWallCount); }},
+      {"every roof and floor area removed", testhouse::kHouses[1],
+       [&] {
+         none(gRoofFloorRectCount);
+         none(gRoofFloorTriCount);
+       }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    StartWith(SaveHouse(edit.house));
+    ASSERT_GT(gScoreTable03[0][0][0], 0.0) << "the house starts with a stiffness ratio";
+    ASSERT_GT(gScoreTable09[0][0][0], 0.0) << "and a snow one";
+    edit.remove();
+    for (int i = 0; i < 3; ++i) Paint();
+    Shown live = TakeShown();
+    for (int f = 0; f < 2; ++f) {
+      for (StoreyCaseValues* ratio : {&gScoreTable03, &gScoreTable04, &gScoreTable09,
+                                      &gScoreTable10})
+        EXPECT_EQ((*ratio)[0][f][0], 0.0) << f;
+      for (StoreyCaseValues* factor : {&gScoreTable05, &gScoreTable06, &gScoreTable11,
+                                       &gScoreTable12})
+        EXPECT_EQ((*factor)[0][f][0], 0.5) << f;
+    }
+    StartWith(SaveDocument("edited"));
+    Shown read = TakeShown();
+    for (Shown* shown : {&live, &read}) KeepStoreyTables(shown->tables);
+    EXPECT_EQ(Differences(read, live), "");
+  }
+}
+
+// The building law changed for the table method in the outline dialog leaves nothing of its own
+// behind that the file read again would not have: no storey shear, and no centre of gravity where
+// no rule computes one (a rule the dialog does not offer, from a file). Only 上書 tells the edit.
+TEST_F(DocumentResetTest, TheBuildingLawGivenUpLeavesNothingBehind) {
+  testhouse::BuildVariedHouse(testhouse::kHouses[3], 6);  // the building law
+  gGravityCentreRule = 3;
+  StartWith(SaveDocument("no_rule"));
+  ASSERT_NE(gGravityCentreX[0][0], 0.0) << "the building-law weights give a centre";
+  // The eccentricity takes the centre those weights gave, as the repaints before left it.
+  EXPECT_DOUBLE_EQ(gWallTotals23[0][0][0],
+                   std::fabs(gGravityCentreX[0][0] - gWallTotals01[0][0][0]));
+  EXPECT_DOUBLE_EQ(gWallTotals24[0][0][0],
+                   std::fabs(gGravityCentreY[0][0] - gWallTotals02[0][0][0]));
+  dialogs.Modal("gaiyouDlg", [](plat::Form& form) {
+    auto& d = static_cast<TgaiyouDlg&>(form);
+    d.required.Select(ReqStrengthTable);
+    d.OKBtn.Click();
+  });
+  mokuzaikiForm->Bgaiyou.Click();
+  for (int i = 0; i < 3; ++i) Paint();
+  ASSERT_EQ(gRequiredStrengthMethod, ReqStrengthTable);
+  ASSERT_EQ(gGravityCentreRule, 3);
+  Shown live = TakeShown();
+  const double centres[] = {gGravityCentreX[0][0], gGravityCentreY[0][0], gElementLoad13[0][0],
+                            gElementLoad14[0][0]};
+  StartWith(SaveDocument("table_method"));
+  Shown read = TakeShown();
+  EXPECT_THAT(centres, ::testing::ElementsAre(gGravityCentreX[0][0], gGravityCentreY[0][0],
+                                              gElementLoad13[0][0], gElementLoad14[0][0]));
+  for (Shown* shown : {&live, &read}) KeepStoreyTables(shown->tables);
+  live.looks.erase("Buwagaki");
+  read.looks.erase("Buwagaki");
+  EXPECT_EQ(Differences(read, live), "");
 }
 
 // The numbers of a line "A × factor × α ＝ required": the last four of the line.
@@ -330,17 +476,21 @@ TEST_F(DocumentResetTest, ARefusedFileOnTheCommandLineLeavesTheStartDocument) {
   EXPECT_EQ(Differences(TakeShown(), fresh), "");
 }
 
-// 新規 after a house shows what a start without a file shows.
+// 新規 after a house shows what a start without a file shows, and shows it already behind its
+// outline dialog.
 TEST_F(DocumentResetTest, ANewDocumentAfterAHouseShowsWhatTheStartShows) {
   const std::string path = SaveHouse(testhouse::kHouses[7]);  // three storeys, retrofit weights
+  std::map<std::string, std::string> behind;
+  const Outline look = LookThenConfirm(behind);
   StartWith("", false);
   const Shown fresh = TakeShown();
   Open(path);
-  dialogs.Modal("gaiyouDlg", ConfirmOutline);
+  dialogs.Modal("gaiyouDlg", look);
   mokuzaikiForm->FileNewItem.Click();
   Paint();
   ASSERT_TRUE(dialogs.Done());
   EXPECT_EQ(Differences(TakeShown(), fresh), "");
+  EXPECT_EQ(DifferentLooks(behind, fresh.looks), "");
 }
 
 }  // namespace

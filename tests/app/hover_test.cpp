@@ -1,4 +1,5 @@
 #include <array>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "model/settings.h"
 #include "platform/core/format.h"
 #include "platform/qt/offscreen_canvas.h"
+#include "projectfile/project_file.h"
+#include "settings/gaiyou.h"
 
 namespace {
 
@@ -51,10 +54,7 @@ class HoverTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    for (int i = 0; i < kGridLines; ++i) {
-      plat::SPrintfW(gGridLabelX[i], u"X%d", i);
-      plat::SPrintfW(gGridLabelY[i], u"Y%d", i);
-    }
+    LabelEveryLine();
     mokuzaikiForm->Sheet.screen = &sheet;
     savedBoards_ = std::to_array(gBoardElements);
     savedBraces_ = std::to_array(gBraceElements);
@@ -71,6 +71,12 @@ class HoverTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
+  static void LabelEveryLine() {
+    for (int i = 0; i < kGridLines; ++i) {
+      plat::SPrintfW(gGridLabelX[i], u"X%d", i);
+      plat::SPrintfW(gGridLabelY[i], u"Y%d", i);
+    }
+  }
   // A move to a pixel, and to the middle between two grid points.
   void Move(int x, int y) { mokuzaikiForm->SheetMouseMove(x, y); }
   void MoveBetween(int x1, int y1, int x2, int y2) {
@@ -83,6 +89,13 @@ class HoverTest : public MainWindowTest {
     mokuzaikiForm->Sheet.Paint(sheet.Fresh());
   }
   std::string Status() const { return ToUtf8(mokuzaikiForm->StatusBar.SimpleText()); }
+  // Runs `look` with one grid label emptied, as a line outside the labelled extents has it.
+  static void WithoutLabel(char16_t* label, const std::function<void()>& look) {
+    const std::u16string kept = label;
+    label[0] = u'\0';
+    look();
+    plat::CopyTerminated(label, kGridLabelSize, kept);
+  }
 
   template <typename Record, int Capacity>
   static Record& Add(Record (&records)[kPlanSlots][kFloors][Capacity], int (&counts)[kPlanSlots][kFloors],
@@ -159,39 +172,47 @@ TEST_F(HoverTest, EachKindDescribesTheElementUnderThePointer) {
 
   const std::string specName = ToUtf8(gFloorSpecNames[3]);
   const plat::Point column34 = GridToPixel(3, 4);
+  // Each case names a label that only the element's last point has: without it the element is
+  // still highlighted, but described by no text.
   struct Case {
     int mode;
     std::function<void()> move;
     std::string text;
     int kind;
+    char16_t* lastLabel;
   };
   const Case cases[] = {
       {ModeColumns, [&] { Move(column34.x + 5, column34.y - 5); },
        "柱　(X3,Y4)   柱の種類:通し柱(1-2)  金物仕様:ＶＰ  出隅柱:指定(出隅柱)　位置:２階建ての１階　"
        "引き抜き力:3.440　柱脚金物:(ろ)ＣＰＬ 材種:ヒノキ 断面:≧135mm×≧135mm　劣化：なし　"
        "折損の可能性あり",
-       1},
+       1, gGridLabelY[4]},
       {ModeWalls, [&] { MoveBetween(2, 2, 5, 2); },
        "壁　(X2,Y2)-(X5,Y2)　壁の評価:間仕切壁マド＜１ｍ　左上面材:無し　右下面材:構造用合板　"
        "筋かい:筋かい90x45　土壁:無し　劣化:劣化　位置:２階建ての１階　基礎:基Ⅲ",
-       1},
+       1, gGridLabelX[5]},
       {ModeRoofFloor, [&] { MoveBetween(2, 2, 6, 5); },
-       "床（矩形）　(X2,Y2)-(X6,Y5)　仕様:軽い屋根　積載荷重:  +600 勾配: 0.50/1.0", 1},
+       "床（矩形）　(X2,Y2)-(X6,Y5)　仕様:軽い屋根　積載荷重:  +600 勾配: 0.50/1.0", 1,
+       gGridLabelY[5]},
       {ModeRoofFloor, [&] { MoveBetween(8, 2, 9, 3); },
        "床（三角形）　(X8,Y2)-(X12,Y2)-(X8,Y6)　仕様:個別荷重の屋根　追加荷重:   -50 "
        "固定荷重:1234.50N/㎡",
-       3},
+       3, gGridLabelY[6]},
       {ModeFloorSpec, [&] { MoveBetween(2, 2, 6, 5); },
-       "床剛性（矩形）　(X2,Y2)-(X6,Y5)　仕様:" + specName + "　火打ち:火打負担面積2.5㎡梁成150", 1},
+       "床剛性（矩形）　(X2,Y2)-(X6,Y5)　仕様:" + specName + "　火打ち:火打負担面積2.5㎡梁成150", 1,
+       gGridLabelX[6]},
       {ModeFloorSpec, [&] { MoveBetween(8, 2, 9, 3); },
        "床剛性（三角形）　(X8,Y2)-(X12,Y2)-(X8,Y6)　仕様:" + ToUtf8(gFloorSpecNames[1]) +
            "　火打ち:火打なし",
-       3},
-      {ModeText, [&] { MoveBetween(3, 5, 6, 8); }, "室名等　(X3,Y5)-(X6,Y8)　居間", 1},
-      {ModeFoundations, [&] { MoveBetween(1, 7, 5, 7); }, "", 1},
-      {ModeFreeLines, [&] { MoveBetween(1, 1, 4, 3); }, "自由線　(X1,Y1)-(X4,Y3)", 1},
+       3, gGridLabelY[6]},
+      {ModeText, [&] { MoveBetween(3, 5, 6, 8); }, "室名等　(X3,Y5)-(X6,Y8)　居間", 1,
+       gGridLabelY[8]},
+      {ModeFoundations, [&] { MoveBetween(1, 7, 5, 7); }, "", 1, gGridLabelX[5]},
+      {ModeFreeLines, [&] { MoveBetween(1, 1, 4, 3); }, "自由線　(X1,Y1)-(X4,Y3)", 1,
+       gGridLabelY[3]},
       {ModeGables, [&] { MoveBetween(1, 9, 4, 9); },
-       "矢切等　(X1,Y9)-(X4,Y9)　種類:軽い両流れ 固定荷重:   900N/㎡ 勾配: 0.40/1.0 高さ: 1.20", 1},
+       "矢切等　(X1,Y9)-(X4,Y9)　種類:軽い両流れ 固定荷重:   900N/㎡ 勾配: 0.40/1.0 高さ: 1.20", 1,
+       gGridLabelX[4]},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -201,6 +222,11 @@ TEST_F(HoverTest, EachKindDescribesTheElementUnderThePointer) {
     EXPECT_EQ(Status(), c.text);
     EXPECT_EQ(gHoverKind, c.kind);
     EXPECT_EQ(c.kind == 3 ? gHoverTriIndex : gHoverIndex, 0);
+    WithoutLabel(c.lastLabel, [&] {
+      c.move();
+      EXPECT_EQ(Status(), "");
+      EXPECT_EQ(gHoverKind, c.kind);
+    });
   }
 }
 
@@ -208,21 +234,23 @@ TEST_F(HoverTest, TheGridModeDescribesTheCellOrTheLineUnderThePointer) {
   gElementMode = ModeGrid;
   const plat::Point a = GridToPixel(2, 4), b = GridToPixel(3, 5);
   const int midX = (a.x + b.x) / 2, midY = (a.y + b.y) / 2;
+  // Each case names a label of its lines: without it the band or line shows no text.
   struct Case {
     int editMode;
     int x, y;
     std::string text;
     int kind;
+    char16_t* label;
   };
   const Case cases[] = {
-      {GridAddX, midX, midY, "Ｘ座標追加　X2,X3　間隔:0.910", 3},
-      {GridChangeX, midX, midY, "Ｘ座標変更　X2,X3　間隔:0.910", 3},
-      {GridAddY, midX, midY, "Ｙ座標追加　Y5,Y4　間隔:0.910", 1},
-      {GridChangeY, midX, midY, "Ｙ座標変更　Y5,Y4　間隔:0.910", 1},
+      {GridAddX, midX, midY, "Ｘ座標追加　X2,X3　間隔:0.910", 3, gGridLabelX[2]},
+      {GridChangeX, midX, midY, "Ｘ座標変更　X2,X3　間隔:0.910", 3, gGridLabelX[3]},
+      {GridAddY, midX, midY, "Ｙ座標追加　Y5,Y4　間隔:0.910", 1, gGridLabelY[5]},
+      {GridChangeY, midX, midY, "Ｙ座標変更　Y5,Y4　間隔:0.910", 1, gGridLabelY[4]},
       // Near an X line and a Y line at once, the X line wins.
-      {GridDeleteOrKind, a.x + 2, a.y - 2, "Ｙ軸変更・消去　X2", 3},
-      {GridDeleteOrKind, midX, a.y + 3, "Ｘ軸変更・消去　Y4", 1},
-      {GridDeleteOrKind, midX, midY, "", 0},
+      {GridDeleteOrKind, a.x + 2, a.y - 2, "Ｙ軸変更・消去　X2", 3, gGridLabelX[2]},
+      {GridDeleteOrKind, midX, a.y + 3, "Ｘ軸変更・消去　Y4", 1, gGridLabelY[4]},
+      {GridDeleteOrKind, midX, midY, "", 0, gGridLabelX[2]},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -230,6 +258,11 @@ TEST_F(HoverTest, TheGridModeDescribesTheCellOrTheLineUnderThePointer) {
     Move(c.x, c.y);
     EXPECT_EQ(Status(), c.text);
     EXPECT_EQ(gHoverKind, c.kind);
+    WithoutLabel(c.label, [&] {
+      Move(c.x, c.y);
+      EXPECT_EQ(Status(), "");
+      EXPECT_EQ(gHoverKind, c.kind);
+    });
   }
 }
 
@@ -261,6 +294,8 @@ TEST_F(HoverTest, TheFirstElementWinsAndTheRightClickEditsIt) {
 // after it has run, the status bar describes the wall as it is now, without a move.
 TEST_F(HoverTest, TheStatusBarFollowsAChangeOfTheElementUnderThePointer) {
   Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
+  // A wall across gives the extents an area, and so the grid lines their labels at the repaint.
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 2, 6));
   plat::CopyTerminated(gBraceElements[9].name, kElementNameLength, u"自作の筋かい");
   mokuzaikiForm->Rkabe.SetChecked(true);
   const plat::Point a = GridToPixel(2, 2), b = GridToPixel(6, 2);
@@ -416,6 +451,46 @@ TEST_F(HoverTest, ARepaintForgetsTheFeedbackItCovered) {
   mokuzaikiForm->SheetMouseLeave();
   Move(5, 5);
   EXPECT_TRUE(sheet.Pixels() == before);
+}
+
+// The first wall of a new document lies on lines without labels (the extents have no area yet):
+// it is highlighted without a text; a wall across gives the lines their labels at the repaint.
+TEST_F(HoverTest, TheFirstWallIsDescribedOnceItsLinesHaveLabels) {
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
+  mokuzaikiForm->Rkabe.SetChecked(true);
+  Repaint();
+  MoveBetween(2, 2, 6, 2);
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(gHoverKind, 1);
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 2, 6));
+  Repaint();
+  MoveBetween(2, 2, 6, 2);
+  EXPECT_EQ(Status().rfind("壁　(X", 0), 0u) << Status();
+  EXPECT_EQ(Status().find("(,"), std::string::npos) << Status();
+}
+
+// 新規 and 開く leave no text of the document given up in the status bar, nor does choosing a
+// mode afterwards bring one back.
+TEST_F(HoverTest, AResetLeavesNoTextOfTheDocumentGivenUp) {
+  const std::string path = Folder() + "house.tyc";
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "開く" : "新規");
+    LabelEveryLine();
+    Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
+    mokuzaikiForm->Rkabe.SetChecked(true);
+    MoveBetween(2, 2, 6, 2);
+    ASSERT_NE(Status(), "");
+    if (open) {
+      std::ofstream(path, std::ios::binary) << ProjectFileBytes();
+      dialogs.Open(path).Message(plat::kIdNo, u"データ位置が偏っています");
+    }
+    dialogs.Modal("gaiyouDlg", [](plat::Form& f) { static_cast<TgaiyouDlg&>(f).OKBtn.Click(); });
+    (open ? mokuzaikiForm->FileOpenItem : mokuzaikiForm->FileNewItem).Click();
+    EXPECT_EQ(Status(), "");
+    mokuzaikiForm->Ryaneyuka.SetChecked(true);
+    EXPECT_EQ(Status(), "");
+    ASSERT_TRUE(dialogs.Done());
+  }
 }
 
 }  // namespace

@@ -317,7 +317,12 @@ void ComputeAreaGravityCentres() {
           snow.weight += w * gStoreyLoad51b[p][j];
         }
       }
-      if (gGravityCentreRule < 0 || gGravityCentreRule > 2) continue;
+      if (gGravityCentreRule < 0 || gGravityCentreRule > 2) {
+        // No rule gives a centre here. Under the building law the weights give it later in the
+        // repaint; under any other method it is what a fresh read of the file has, none.
+        if (gRequiredStrengthMethod == ReqBuildingLaw) continue;
+        plain = snow = {};
+      }
       plain.Store(gGravityCentreX[p][f], gGravityCentreY[p][f]);
       snow.Store(gElementLoad13[p][f], gElementLoad14[p][f]);
     }

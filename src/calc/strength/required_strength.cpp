@@ -191,6 +191,7 @@ void ComputeRequiredStrength() {
   switch (gRequiredStrengthMethod) {
     case ReqStrengthTable:
     case ReqSimpleStrengthTable:
+      ClearStoreyShear();
       ComputeTableRequiredStrength();
       break;
     case ReqSimpleWeightTable:

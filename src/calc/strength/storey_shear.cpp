@@ -1,6 +1,8 @@
 #include "calc/strength/storey_shear.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "calc/strength/calc_support.h"
 #include "calc/strength/strength_steps.h"
@@ -65,6 +67,17 @@ void ComputeStoreyShear() {
   ComputeShearChain({gStoreyLoad24, gStoreyLoad25, gStoreyLoad28, gStoreyLoad27, gStoreyLoad29,
                      gStoreyLoad26, gStoreyLoad30, gStoreyLoad41},
                     p, top, gStoreyLoad23);
+}
+
+void ClearStoreyShear() {
+  const int p = CurrentPlan();
+  gStoreyLoad23 = 0;
+  for (StoreyValues* t : {&gStoreyLoad17, &gStoreyLoad18, &gStoreyLoad19, &gStoreyLoad23b,
+                          &gStoreyLoad24, &gStoreyLoad25, &gStoreyLoad26, &gStoreyLoad30})
+    std::fill(std::begin((*t)[p]), std::end((*t)[p]), 0.0);
+  for (PlanValues* t : {&gStoreyLoad20, &gStoreyLoad21, &gStoreyLoad22, &gStoreyLoad27,
+                        &gStoreyLoad28, &gStoreyLoad29})
+    (*t)[p] = 0;
 }
 
 void ComputeSimpleWeightShear() {

@@ -8,3 +8,7 @@ void ComputeStoreyShear();
 
 // The supported weights of the simple weight table, then the storey shear.
 void ComputeSimpleWeightShear();
+
+// The storey shear of the current plan as a document starts with it, for the methods that compute
+// none, so that a method changed within a document leaves none of the previous one's behind.
+void ClearStoreyShear();

@@ -252,8 +252,10 @@ void StiffnessRatios(int p, int top, const StoreyStateValues& stiffX,
     meanY[p][k] = sumY / (top + 1);
     const int first = gCaseCombinationTable[0][k];
     for (int f = 0; f <= top; ++f) {
-      if (meanX[p][k] != 0) ratioX[p][f][k] = perX[p][f][first] / meanX[p][k];
-      if (meanY[p][k] != 0) ratioY[p][f][k] = perY[p][f][first] / meanY[p][k];
+      // Without a mean there is no ratio: the start value, not one an earlier state of the
+      // document left.
+      ratioX[p][f][k] = Ratio(perX[p][f][first], meanX[p][k]);
+      ratioY[p][f][k] = Ratio(perY[p][f][first], meanY[p][k]);
       factorX[p][f][k] = StiffnessRatioFactor(ratioX[p][f][k]);
       factorY[p][f][k] = StiffnessRatioFactor(ratioY[p][f][k]);
     }

@@ -163,7 +163,10 @@ TEST(FloorQuantities, CentreOfGravityByEveryRule) {
       {0, (2.6 * 16 * 2 + 2.0 * 8 * 6) / byStorey, (2.6 * 16 * 8 + 2.0 * 8 * 9) / byStorey, 6},
       {1, (2.15 * 16 * 2 + 1.43 * 8 * 6) / byType, (2.15 * 16 * 8 + 1.43 * 8 * 9) / byType, 6},
       {2, (2.15 * 16 * 2 + 1.43 * 8 * 6) / byType, (2.15 * 16 * 8 + 1.43 * 8 * 9) / byType, 6},
-      {3, 123, 456, 789},  // any other rule leaves the centres alone
+      // Any other rule computes no centre: under the table method there is none, as a fresh
+      // document has, whatever the centres held.
+      {3, 0, 0, 0},
+      {-1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
