@@ -468,7 +468,8 @@ TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
     EXPECT_EQ(d.FloorSpecMultiplierEdit(20).Text(), u" 0.45");
     EXPECT_EQ(d.HiuchiMultiplierEdit(13).Text(), u" 2.75");
   });
-  for (const Case& c : cases) EXPECT_EQ(*c.value, c.set) << testsupport::ToUtf8(std::u16string(c.text));
+  for (const Case& c : cases)
+    EXPECT_EQ(*c.value, c.set) << testsupport::ToUtf8(std::u16string(c.text));
   EXPECT_EQ(gFloorSpecMultipliers[20], 0.45);
   EXPECT_EQ(gHiuchiSpecMultipliers[13], 2.75);
 }

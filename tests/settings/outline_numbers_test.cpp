@@ -47,12 +47,12 @@ class OutlineNumbers : public OutlineDialogTest {
       for (int floor = 0; floor < kFloors; ++floor)
         cells.push_back({d.storeyHeights[plan][floor], &gStoreyHeights[plan][floor], "%6.3f"});
     for (int part = 0; part < 6; ++part)
-      for (int w = 0; w < 3; ++w) cells.push_back({d.unitLoads[part][w], &gUnitLoads[part][w], "%4.0f"});
+      for (int w = 0; w < 3; ++w)
+        cells.push_back({d.unitLoads[part][w], &gUnitLoads[part][w], "%4.0f"});
     for (int plan = 0; plan < kPlans; ++plan) {
       for (int floor = 0; floor < kFloors; ++floor) {
-        cells.push_back({d.floorAreas[plan][floor][0],
-                         manualAreas ? &gManualFloorAreas[plan][floor] : &gFloorAreas01[plan][floor],
-                         "%6.3f"});
+        double* area = manualAreas ? &gManualFloorAreas[plan][floor] : &gFloorAreas01[plan][floor];
+        cells.push_back({d.floorAreas[plan][floor][0], area, "%6.3f"});
         for (int region = 0; region < kRegions; ++region) {
           cells.push_back({d.floorAreas[plan][floor][region + 1],
                            manualAreas ? &gManualRegionAreas[region][plan][floor]
@@ -75,7 +75,8 @@ TEST_F(OutlineNumbers, EveryNumberShowsInItsFormatAndOkWithoutATouchKeepsIt) {
     for (const Cell& c : cells) before.push_back(*c.value);
     Run([&cells](TgaiyouDlg& d) {
       for (const Cell& c : cells)
-        EXPECT_EQ(ToUtf8(c.number->edit->Text()), Printed(c.format, *c.value)) << ToUtf8(c.number->field);
+        EXPECT_EQ(ToUtf8(c.number->edit->Text()), Printed(c.format, *c.value))
+            << ToUtf8(c.number->field);
       d.OKBtn.Click();
     });
     // Computed areas are stored as the areas entered by hand when OK confirms them.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -86,9 +85,9 @@ TEST_F(FigureTest, TheNorthArrowPointsItsAngleCounterClockwiseFromUpWithNorthBey
       EXPECT_NEAR(along, std::cos(160 * M_PI / 180), 0.03);
       EXPECT_NEAR(std::hypot(corner.x - cx, corner.y - cy), r, 1.5);
     }
-    const double across0 = (sides[1]->points[0].x - cx) * -c.tip.y + (sides[1]->points[0].y - cy) * c.tip.x;
-    const double across1 = (sides[1]->points[1].x - cx) * -c.tip.y + (sides[1]->points[1].y - cy) * c.tip.x;
-    EXPECT_LT(across0 * across1, 0) << "one corner on either side of the arrow's axis";
+    const auto across = [&](plat::Point p) { return (p.x - cx) * -c.tip.y + (p.y - cy) * c.tip.x; };
+    EXPECT_LT(across(sides[1]->points[0]) * across(sides[1]->points[1]), 0)
+        << "one corner on either side of the arrow's axis";
     const DisplayOp& north = figure.ops[circle + 4];
     ASSERT_EQ(north.kind, DisplayOpKind::Text);
     EXPECT_EQ(north.text, u"北");
