@@ -273,6 +273,27 @@ TEST_F(GridEditTest, TheModuleDialogTakesModulesFrom0_6To1_82) {
   }
 }
 
+// The module shows to the millimetre ("%5.3f") in the dialog and the tool window; OK without a
+// touch keeps it, so the grid stays where it is.
+TEST_F(GridEditTest, AModuleShownToTheMillimetreIsKeptByOkWithoutATouch) {
+  for (double module : {0.955, 1.225, 0.605}) {
+    SCOPED_TRACE(module);
+    gModule = module;
+    for (int i = 0; i < kGridLines; ++i) gGridX[i] = gGridY[i] = i * module;
+    dialogs.Modal("DmoduleDlg", [module](plat::Form& f) {
+      auto& dialog = static_cast<TDmoduleDlg&>(f);
+      EXPECT_EQ(testsupport::ToUtf8(dialog.Cmodule.Text()),
+                module == 0.955 ? "0.955" : module == 1.225 ? "1.225" : "0.605");
+      dialog.OKBtn.Click();
+    });
+    DtoorishinnDlg->Bikkatsu.Click();
+    EXPECT_EQ(gModule, module);
+    EXPECT_NEAR(gGridX[7], 7 * module, 1e-9);
+    EXPECT_EQ(testsupport::ToUtf8(DtoorishinnDlg->Lmodule.Caption()),
+              module == 0.955 ? "0.955" : module == 1.225 ? "1.225" : "0.605");
+  }
+}
+
 TEST_F(GridEditTest, TheModuleDialogsRadiosChooseTheReSpacing) {
   gGridX[2] = gGridX[1] + 0.455;
   for (int i = 3; i < kGridLines; ++i) gGridX[i] = gGridX[i - 1] + 0.910;

@@ -429,4 +429,49 @@ TEST_F(CatalogueEditor, ANamedPipeIsRefusedWithoutWaitingAndTheEditsStay) {
   EXPECT_EQ(std::u16string(gBoardElements[34].name), u"typed");
 }
 
+// Each number column on its format's last digit: strengths and multipliers "%5.2f", stiffnesses
+// "%7.2f", the floor tab's multipliers "%5.2f"; OK without a touch stores each as it was.
+TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
+  struct Case {
+    ElementTable table;
+    int number;
+    ElementColumn column;
+    double* value;
+    double set;
+    std::u16string_view text;
+  };
+  const Case cases[] = {
+      {ElementTable::Boards, 36, ColumnStrength, &gBoardElements[35].baseStrength, 2.45, u" 2.45"},
+      {ElementTable::Boards, 36, ColumnStiffness, &gBoardElements[35].stiffness, 1234.55,
+       u"1234.55"},
+      {ElementTable::Boards, 36, ColumnMultiplier, &gBoardElements[35].wallMultiplier, 0.45,
+       u" 0.45"},
+      {ElementTable::Braces, 10, ColumnStrength, &gBraceElements[9].baseStrength, -2.75,
+       u"-2.75"},
+      {ElementTable::Braces, 10, ColumnStiffness, &gBraceElements[9].stiffness, 85.35,
+       u"  85.35"},
+      {ElementTable::Braces, 10, ColumnMultiplier, &gBraceElements[9].wallMultiplier, 12.35,
+       u"12.35"},
+      {ElementTable::ClayWalls, 4, ColumnStrength, &gClayWallElements[3].baseStrength, 0.05,
+       u" 0.05"},
+      {ElementTable::ClayWalls, 4, ColumnStiffness, &gClayWallElements[3].stiffness, -999.95,
+       u"-999.95"},
+  };
+  for (const Case& c : cases) *c.value = c.set;
+  gFloorSpecMultipliers[20] = 0.45;
+  gHiuchiSpecMultipliers[13] = 2.75;
+  ShowAndConfirm([&](TDkabetsuikaDlg& d) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(Edit(c.table, c.number, c.column).Text(), c.text)
+          << testsupport::ToUtf8(std::u16string(c.text));
+    }
+    EXPECT_EQ(d.FloorSpecMultiplierEdit(20).Text(), u" 0.45");
+    EXPECT_EQ(d.HiuchiMultiplierEdit(13).Text(), u" 2.75");
+  });
+  for (const Case& c : cases)
+    EXPECT_EQ(*c.value, c.set) << testsupport::ToUtf8(std::u16string(c.text));
+  EXPECT_EQ(gFloorSpecMultipliers[20], 0.45);
+  EXPECT_EQ(gHiuchiSpecMultipliers[13], 2.75);
+}
+
 }  // namespace

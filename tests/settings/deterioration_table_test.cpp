@@ -84,4 +84,19 @@ TEST_F(DeteriorationTableTest, NothingInspectedShowsNoFactor) {
   });
 }
 
+// A factor on its last digit: 1 − 3/20 shows as 0.85, to the hundredth.
+TEST_F(DeteriorationTableTest, AFactorShowsToTheHundredth) {
+  std::copy(std::begin(kDeteriorationWeights), std::end(kDeteriorationWeights),
+            gDeteriorationExistPoints);
+  gDeteriorationExistPoints[3] = 0;  // 24 − 4 = 20 points
+  std::fill(std::begin(gDeteriorationDegradePoints), std::end(gDeteriorationDegradePoints), 0);
+  gDeteriorationDegradePoints[0] = kDeteriorationWeights[0];  // 2
+  gDeteriorationDegradePoints[5] = kDeteriorationWeights[5];  // 1
+  Show([](TDrekkadoDlg& t) {
+    EXPECT_EQ(t.Lsonzai.Caption(), u" 20");
+    EXPECT_EQ(t.Lrekka.Caption(), u"  3");
+    EXPECT_EQ(t.Lkeisuu.Caption(), u"Ｄ＝１－（劣化点数／存在点数）＝ 0.85");
+  });
+}
+
 }  // namespace
