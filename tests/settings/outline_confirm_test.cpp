@@ -254,6 +254,7 @@ TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
     const std::u16string refusal = u"「基準法上の面積（改修案１）：２ 階床面積」の「" + c.text;
     dialogs.Modal("gaiyouDlg", [&c](plat::Form& f) {
       auto& d = static_cast<TgaiyouDlg&>(f);
+      d.storeys[1].Select(2);  // the third floor's field open to the user
       d.lawAreas[2][1]->edit->SetText(c.text);
       d.OKBtn.Click();
       if (std::isnan(c.value)) {
@@ -316,8 +317,8 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
     dialog->ShowModal();
     EXPECT_EQ(stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 8);
     if (!c.taken) {
-      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconQuestion)
-          << "the outline dialog asks with the question icon";
+      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning)
+          << "a refusal, as every form's";
     }
   }
 }
