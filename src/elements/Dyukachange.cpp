@@ -107,11 +107,9 @@ void TDyukachangeDlg::OKBtnClick() {
   e.weightClass = area.CheckedWeight(e.weightClass);
   e.type = RoofFloorTypeOf(area.Cshiyou.ItemIndex(), e.weightClass);
   e.outsideWalls = area.Cgaishu.Checked() ? 1 : 0;
-  // A field the user cannot correct now keeps its setting where its text is refused.
   for (int i = 0; i < kNumbers; ++i) {
-    const plat::TypedNumber typed =
-        plat::ReadFieldText(NumberText(i), kAreaNumbers[i].range, shownTexts_[i]);
-    if (!typed.Refused()) e.*kAreaNumbers[i].value = typed.value;
+    e.*kAreaNumbers[i].value =
+        plat::ReadFieldText(NumberText(i), kAreaNumbers[i].range, shownTexts_[i]).value;
   }
 }
 

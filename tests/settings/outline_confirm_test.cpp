@@ -277,6 +277,21 @@ TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
   }
 }
 
+// A field the user cannot correct now (a floor the building no longer has) is not asked, and its
+// setting keeps its value rather than taking the refused text.
+TEST_F(OutlineDialogTest, ARefusedTextInAFieldClosedToTheUserStoresNothing) {
+  gLawAreas[2][1] = 7;
+  Run([](TgaiyouDlg& d) {
+    d.storeys[1].Select(2);
+    d.lawAreas[2][1]->edit->Type(u"abc");
+    d.storeys[1].Select(0);
+    ASSERT_FALSE(d.lawAreas[2][1]->edit->Enabled());
+    d.OKBtn.Click();
+  });
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(gLawAreas[2][1], 7);
+}
+
 // A storey height shows as "%6.3f" (-9.999 .. 99.999) and a unit load as "%4.0f" (-999 .. 9999):
 // a number on either limit is taken, one past it refused with the field named, the dialog open.
 TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {

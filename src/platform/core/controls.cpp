@@ -43,7 +43,7 @@ Control* Control::Find(std::string_view name) {
 }
 
 void Control::Leave() {
-  focused_ = false;
+  DropFocus();
   Fire(OnExit);
 }
 
@@ -85,7 +85,10 @@ bool ValuesAccepted(Control& root) {
 }
 
 void Control::DropFocus() {
-  focused_ = false;
+  if (focused_) {
+    focused_ = false;
+    Notify();
+  }
   for (Control* child : children_) child->DropFocus();
 }
 

@@ -294,10 +294,13 @@ void ExitAfterFocusOut(QWidget& widget, Control& control, const QFocusEvent& e) 
       Qt::QueuedConnection);
 }
 
-// The model's focus: a form that sends the user back to a control gives it the focus, even in a
-// window not active now, where it waits for the window's activation.
-void SyncFocus(QWidget& widget, bool focused) {
-  if (focused && !HoldsWindowFocus(widget)) widget.setFocus(Qt::OtherFocusReason);
+// The model's focus as it comes to the control (`shown`: the state last shown): a form that
+// sends the user back to a control gives it the focus, even in a window not active now, where
+// it waits for the window's activation. Only the coming counts: while the user moves the focus
+// away, the model follows a moment later and must not pull it back meanwhile.
+void SyncFocus(QWidget& widget, bool focused, bool& shown) {
+  if (focused && !shown && !HoldsWindowFocus(widget)) widget.setFocus(Qt::OtherFocusReason);
+  shown = focused;
 }
 
 // The model's whole-text selection, for the user to retype the text.
@@ -337,9 +340,12 @@ class EditPeer : public Peer<QLineEdit, Edit> {
     setMaxLength(std::max(limit, static_cast<int>(text.size())));
     if (this->text() != text) setText(text);
     SyncChild(*this, c);
-    SyncFocus(*this, c.Focused());
+    SyncFocus(*this, c.Focused(), shownFocus_);
     SyncSelection(*this, c.AllSelected());
   }
+
+ private:
+  bool shownFocus_ = false;
 };
 
 QStringList ToQStringList(const std::vector<std::u16string>& items) {
@@ -399,11 +405,12 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
       if (editable && text == before) lineEdit()->setCursorPosition(caret);
     }
     SyncChild(*this, c);
-    SyncFocus(*this, c.Focused());
+    SyncFocus(*this, c.Focused(), shownFocus_);
     if (editable) SyncSelection(*lineEdit(), c.AllSelected());
   }
 
  private:
+  bool shownFocus_ = false;
   QStringList Items() const {
     QStringList list;
     for (int i = 0; i < count(); ++i) list.append(itemText(i));

@@ -485,6 +485,16 @@ TEST_F(ControlPeers, FocusAndSelectionFollowTheModelBothWays) {
   EXPECT_TRUE(form.edit.Focused());
   form.edit.OnExit = nullptr;
   form.edit.OnAcceptValue = nullptr;
+
+  // Gone to a widget of no control, the focus stays there when the control changes.
+  auto* plain = new QLineEdit(edit->parentWidget());
+  plain->show();
+  plain->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  form.edit.SetText(u"3");
+  EXPECT_EQ(window->focusWidget(), plain);
+  EXPECT_FALSE(form.edit.Focused());
+  delete plain;
 }
 
 TEST_F(ControlPeers, TabsCountOnlyTheShownOnes) {
