@@ -295,12 +295,17 @@ void ExitAfterFocusOut(QWidget& widget, Control& control, const QFocusEvent& e) 
 }
 
 // The model's focus as it comes to the control (`shown`: the state last shown): a form that
-// sends the user back to a control gives it the focus, even in a window not active now, where
-// it waits for the window's activation. Only the coming counts: while the user moves the focus
-// away, the model follows a moment later and must not pull it back meanwhile.
+// sends the user back to a control gives it the focus, and its window too when the user works
+// in another (a tool window whose number a new element would use). Only the coming counts:
+// while the user moves the focus away, the model follows a moment later and must not pull it
+// back meanwhile.
 void SyncFocus(QWidget& widget, bool focused, bool& shown) {
-  if (focused && !shown && !HoldsWindowFocus(widget)) widget.setFocus(Qt::OtherFocusReason);
+  const bool comes = focused && !shown;
   shown = focused;
+  if (!comes) return;
+  if (!HoldsWindowFocus(widget)) widget.setFocus(Qt::OtherFocusReason);
+  QWidget* window = widget.window();
+  if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
 }
 
 // The model's whole-text selection, for the user to retype the text.

@@ -495,6 +495,17 @@ TEST_F(ControlPeers, FocusAndSelectionFollowTheModelBothWays) {
   EXPECT_EQ(window->focusWidget(), plain);
   EXPECT_FALSE(form.edit.Focused());
   delete plain;
+
+  // Sent back from another window the user works in, he finds the field's window active.
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &elsewhere);
+  form.edit.SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), window);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
 TEST_F(ControlPeers, TabsCountOnlyTheShownOnes) {
