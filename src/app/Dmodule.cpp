@@ -16,6 +16,23 @@ namespace {
 constexpr double kSmallestModule = 0.6;
 constexpr double kLargestModule = 1.82;
 
+// A number out of the module's range has messages of its own; a text that is no number is told
+// the same range. An empty text is below it.
+std::optional<plat::FieldRefusal> ModuleRefusal(std::u16string_view text) {
+  const plat::TypedNumber typed = plat::ReadTypedNumber(text);
+  if (typed.Refused()) {
+    return plat::FieldRefusal{
+        plat::TypedNumberRefusal(u"モジュール", text, typed.reading,
+                                 {kSmallestModule, kLargestModule, 3}),
+        std::u16string(plat::kTypedNumberCaption)};
+  }
+  if (typed.value < kSmallestModule)
+    return plat::FieldRefusal{u"モジュール値は'0.600'以上にして下さい。", u"入力値確認"};
+  if (typed.value > kLargestModule)
+    return plat::FieldRefusal{u"モジュール値は'1.820'以下にして下さい。", u"入力値確認"};
+  return std::nullopt;
+}
+
 }  // namespace
 
 TDmoduleDlg::TDmoduleDlg() : Form("DmoduleDlg") {
@@ -33,33 +50,20 @@ TDmoduleDlg::TDmoduleDlg() : Form("DmoduleDlg") {
   Label3.SetFontColor(0x0000FF);
   PutDefaultButton(OKBtn, 90, 196, 90, 26, u"OK");
   PutCancelButton(CancelBtn, 200, 196, 90, 26);
+  plat::RefuseWhenLeftOrUsed(Cmodule, ModuleRefusal);
   OnShow = [this] { FormShow(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }
 
 void TDmoduleDlg::FormShow() { Cmodule.SetText(plat::FormatW(u"%5.3f", gModule)); }
 
-// The dialog closes after OK whether or not the module was taken.
+// A refused module keeps the dialog open and changes nothing.
 void TDmoduleDlg::OKBtnClick() {
-  // A number out of the module's range has messages of its own; a text that is no number is
-  // told the same range.
-  const plat::TypedNumber typed = plat::ReadTypedNumber(Cmodule.Text());
-  if (typed.Refused()) {
-    plat::RefuseTypedNumber(u"モジュール", Cmodule.Text(), typed.reading,
-                            {kSmallestModule, kLargestModule, 3});
+  if (!plat::ValuesAccepted(*this)) {
+    SetModalResult(plat::kMrNone);
     return;
   }
-  const double module = typed.value;
-  if (module < kSmallestModule) {
-    plat::ShowMessage(u"モジュール値は'0.600'以上にして下さい。", u"入力値確認",
-                      plat::kMbIconInformation);
-    return;
-  }
-  if (module > kLargestModule) {
-    plat::ShowMessage(u"モジュール値は'1.820'以下にして下さい。", u"入力値確認",
-                      plat::kMbIconInformation);
-    return;
-  }
+  const double module = plat::ReadTypedNumber(Cmodule.Text()).value;
   ModuleRespacing rule = ModuleRespacing::ModuleCells;
   if (Rchokusetsu.Checked()) rule = ModuleRespacing::EveryCell;
   if (Rhirei.Checked()) rule = ModuleRespacing::Proportional;

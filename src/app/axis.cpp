@@ -55,6 +55,12 @@ TaxisDlg::TaxisDlg() : Form("axisDlg") {
   Put(tosize, 170, 100, 130, 18, u"寸法表示");
   PutDefaultButton(OKBtn, 72, 136, 84, 26, u"追加");
   PutCancelButton(CancelBtn, 174, 136, 84, 26);
+  // The field is named as the showing's caption names it.
+  plat::RefuseWhenLeftOrUsed(newnum, [this](std::u16string_view text) {
+    std::u16string_view name = memo2.Caption();
+    while (!name.empty() && (name.back() == u'＝' || name.back() == u'　')) name.remove_suffix(1);
+    return plat::TypedNumberCheck(std::u16string(name), kGridPositionField)(text);
+  });
   OnShow = [this] { FormShow(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }
@@ -79,12 +85,11 @@ void TaxisDlg::FormShow() {
 
 // A refused distance keeps the dialog open.
 void TaxisDlg::OKBtnClick() {
-  std::u16string_view name = memo2.Caption();
-  while (!name.empty() && (name.back() == u'＝' || name.back() == u'　')) name.remove_suffix(1);
-  if (!plat::AcceptTypedNumber(name, newnum.Text(), kGridPositionField, gAxisNewValue)) {
+  if (!plat::ValuesAccepted(*this)) {
     SetModalResult(plat::kMrNone);
     return;
   }
+  gAxisNewValue = plat::ReadTypedNumber(newnum.Text(), kGridPositionField).value;
   if (tourishinset.Checked()) {
     gAxisResult = 1;
   } else {

@@ -109,27 +109,32 @@ const plat::FieldRange kMultiplierField = plat::ShownRange(5, 2, {-99.9, 999.9})
 constexpr plat::FieldRange kFlagField{-9, 99};
 const plat::FieldRange kFloorMultiplierField = plat::ShownRange(5, 2, plat::kThousandthsField);
 
-// The typed numbers of a row into `record`, or false when one is refused (with its message; the
-// record may then hold some of them). Texts fit their fields: the edits take no more.
-bool StoreRecord(WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
-                 std::span<const std::u16string> shown, bool board, std::u16string_view rowName) {
+// The range of a number column.
+plat::FieldRange ColumnRange(int column) {
+  switch (column) {
+    case ColumnStrength: return kStrengthField;
+    case ColumnStiffness: return kStiffnessField;
+    case ColumnMultiplier: return kMultiplierField;
+    default: return kFlagField;
+  }
+}
+
+bool IsNumberColumn(int column) { return column >= ColumnStrength; }
+
+// The numbers of a row into `record`, once its edits have been accepted. Texts fit their fields:
+// the edits take no more.
+void StoreRecord(WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
+                 std::span<const std::u16string> shown, bool board) {
   plat::CopyTerminated(record.name, kElementNameLength, edits[ColumnName]->Text());
   plat::CopyTerminated(record.symbol, kElementSymbolLength, edits[ColumnSymbol]->Text());
-  const auto read = [&](ElementColumn column, plat::FieldRange range, double& value) {
-    const std::u16string name = std::u16string(rowName) + u" " + kColumns[column].header;
-    return plat::AcceptTypedNumber(name, edits[column]->Text(), range, value, shown[column]);
+  const auto read = [&](ElementColumn column) {
+    return plat::ReadFieldText(edits[column]->Text(), ColumnRange(column), shown[column]).value;
   };
-  double diagnosisOnly = 0, mounting = record.mounting;
-  if (!read(ColumnStrength, kStrengthField, record.baseStrength) ||
-      !read(ColumnStiffness, kStiffnessField, record.stiffness) ||
-      !read(ColumnMultiplier, kMultiplierField, record.wallMultiplier) ||
-      !read(ColumnDiagnosis, kFlagField, diagnosisOnly) ||
-      (board && !read(ColumnMounting, kFlagField, mounting))) {
-    return false;
-  }
-  record.diagnosisOnly = plat::TruncToInt(diagnosisOnly);
-  record.mounting = plat::TruncToInt(mounting);
-  return true;
+  record.baseStrength = read(ColumnStrength);
+  record.stiffness = read(ColumnStiffness);
+  record.wallMultiplier = read(ColumnMultiplier);
+  record.diagnosisOnly = plat::TruncToInt(read(ColumnDiagnosis));
+  if (board) record.mounting = plat::TruncToInt(read(ColumnMounting));
 }
 
 }  // namespace
@@ -228,6 +233,7 @@ void TDkabetsuikaDlg::BuildElementTab(plat::TabSheet& sheet, ElementTable table,
     const int top = kFirstRowTop + (r - firstRow) * kRowPitch;
     const bool shown = r < ShownElementRows(table);
     const std::string number = std::to_string(r + 1);
+    const std::u16string rowName = sheet.Caption() + u" " + NumberLabel(r + 1);
     RowControls& row = rows[r];
     row.number = std::make_unique<plat::Label>(&sheet, "LNo" + prefix + number);
     Put(*row.number, kNumberLeft, top + 3, 40, 16, NumberLabel(r + 1));
@@ -239,6 +245,10 @@ void TDkabetsuikaDlg::BuildElementTab(plat::TabSheet& sheet, ElementTable table,
       edit->maxLength = column.maxLength;
       edit->SetVisible(shown && (c != ColumnMounting || board));
       edit->SetEnabled(r >= kFixedElementRows && !IsPredefinedElementRow(table, r));
+      if (IsNumberColumn(c) && (c != ColumnMounting || board)) {
+        plat::CheckTypedNumbers(*edit, rowName + u" " + column.header, ColumnRange(c),
+                                &row.shown[c]);
+      }
       row.edits[c] = std::move(edit);
     }
   }
@@ -246,7 +256,8 @@ void TDkabetsuikaDlg::BuildElementTab(plat::TabSheet& sheet, ElementTable table,
 
 void TDkabetsuikaDlg::PutSpecRows(plat::TabSheet& sheet,
                                   std::array<SpecRowControls, kUserSpecRows>& rows,
-                                  char listLetter, int firstRow, int top) {
+                                  std::u16string_view listName, char listLetter, int firstRow,
+                                  int top) {
   const std::string prefix = std::string("E") + listLetter;
   for (int i = 0; i < kUserSpecRows; ++i) {
     const int rowTop = top + i * kRowPitch;
@@ -259,20 +270,24 @@ void TDkabetsuikaDlg::PutSpecRows(plat::TabSheet& sheet,
     rows[i].multiplier = std::make_unique<plat::Edit>(&sheet, prefix + "b" + number);
     Put(*rows[i].multiplier, kColumns[ColumnSymbol].left, rowTop, 38, kRowHeight);
     rows[i].multiplier->maxLength = 4;
+    plat::CheckTypedNumbers(*rows[i].multiplier,
+                            std::u16string(listName) + u" " + NumberLabel(firstRow + i) + u" 床倍率",
+                            kFloorMultiplierField, &rows[i].shownMultiplier);
   }
 }
 
 void TDkabetsuikaDlg::BuildFloorTab(plat::TabSheet& sheet) {
   // One block per list: its heading, the header line and the five user rows.
-  auto block = [&](int top, std::u16string_view heading, auto& rows, char letter, int first) {
+  auto block = [&](int top, std::u16string_view heading, std::u16string_view listName, auto& rows,
+                   char letter, int first) {
     AddLabel(sheet, kNumberLeft, top, 80, heading);
     AddLabel(sheet, kNumberLeft - 2, top + 18, 44, u"要素No.");
     AddLabel(sheet, kColumns[ColumnName].left, top + 18, 60, u"名称");
     AddLabel(sheet, kColumns[ColumnSymbol].left, top + 18, 50, u"床倍率");
-    PutSpecRows(sheet, rows, letter, first, top + 36);
+    PutSpecRows(sheet, rows, listName, letter, first, top + 36);
   };
-  block(6, u"仕様", floorSpecRows_, 'y', kFirstUserFloorSpecRow);
-  block(190, u"火打ち", hiuchiRows_, 'h', kFirstUserHiuchiRow);
+  block(6, u"仕様", u"床仕様", floorSpecRows_, 'y', kFirstUserFloorSpecRow);
+  block(190, u"火打ち", u"火打ち", hiuchiRows_, 'h', kFirstUserHiuchiRow);
   AddLabel(sheet, kNumberLeft, 380, 300, u"床仕様の定義済みデータは変更出来ません。");
 }
 
@@ -316,29 +331,18 @@ void TDkabetsuikaDlg::FillElementTableControls() {
   }
 }
 
-// The rows the dialog hides are not read and keep their values in the copies. A refused number
-// brings its tab up and leaves the copies as they were.
-bool TDkabetsuikaDlg::ReadElementTableControls() {
-  std::vector<WallElementRecord> read[std::size(kTables)];
-  for (std::size_t t = 0; t < std::size(kTables); ++t) {
-    const TableEntry& entry = kTables[t];
+// The rows the dialog hides are not read and keep their values in the copies.
+void TDkabetsuikaDlg::ReadElementTableControls() {
+  for (const TableEntry& entry : kTables) {
     const std::span<RowControls> rows = Rows(entry.table);
-    read[t].assign(entry.edit, entry.edit + entry.rows);
-    for (int r = 0; r < ShownElementRows(entry.table); ++r) {
-      int tab = 0;
-      while (kElementTabs[tab].table != entry.table || r >= kElementTabs[tab].firstRow + kRowsPerTab)
-        ++tab;
-      const std::u16string rowName =
-          std::u16string(kElementTabs[tab].caption) + u" " + NumberLabel(r + 1);
-      if (!StoreRecord(read[t][r], rows[r].edits, rows[r].shown,
-                       entry.table == ElementTable::Boards, rowName)) {
-        PageControl1.SetTabIndex(tab);
-        return false;
-      }
-    }
+    for (int r = 0; r < ShownElementRows(entry.table); ++r)
+      StoreRecord(entry.edit[r], rows[r].edits, rows[r].shown, entry.table == ElementTable::Boards);
   }
-  for (std::size_t t = 0; t < std::size(kTables); ++t)
-    std::copy(read[t].begin(), read[t].end(), kTables[t].edit);
+}
+
+bool TDkabetsuikaDlg::ElementTabsAccepted() {
+  for (std::size_t tab = 0; tab < std::size(kElementTabs); ++tab)
+    if (!plat::ValuesAccepted(*TabSheets[tab])) return false;
   return true;
 }
 
@@ -356,25 +360,15 @@ void TDkabetsuikaDlg::CtcClick() { EnablePredefinedRows(ElementTable::ClayWalls,
 
 // A refused number keeps the dialog open and changes nothing.
 void TDkabetsuikaDlg::OKBtnClick() {
-  double floorMultipliers[kUserSpecRows] = {}, hiuchiMultipliers[kUserSpecRows] = {};
-  for (int i = 0; i < kUserSpecRows; ++i) {
-    const std::u16string floorName = u"床仕様 " + NumberLabel(kFirstUserFloorSpecRow + i) + u" 床倍率";
-    const std::u16string hiuchiName = u"火打ち " + NumberLabel(kFirstUserHiuchiRow + i) + u" 床倍率";
-    if (!plat::AcceptTypedNumber(floorName, FloorSpecMultiplierEdit(kFirstUserFloorSpecRow + i).Text(),
-                                 kFloorMultiplierField, floorMultipliers[i],
-                                 floorSpecRows_[i].shownMultiplier) ||
-        !plat::AcceptTypedNumber(hiuchiName, HiuchiMultiplierEdit(kFirstUserHiuchiRow + i).Text(),
-                                 kFloorMultiplierField, hiuchiMultipliers[i],
-                                 hiuchiRows_[i].shownMultiplier)) {
-      PageControl1.SetTabIndex(kFloorTab);
-      SetModalResult(plat::kMrNone);
-      return;
-    }
-  }
-  if (!ReadElementTableControls()) {
+  if (!plat::ValuesAccepted(*this)) {
     SetModalResult(plat::kMrNone);
     return;
   }
+  ReadElementTableControls();
+  const auto multiplier = [](const SpecRowControls& row) {
+    return plat::ReadFieldText(row.multiplier->Text(), kFloorMultiplierField, row.shownMultiplier)
+        .value;
+  };
   for (const TableEntry& entry : kTables) std::copy_n(entry.edit, entry.rows, entry.live);
   for (int i = 0; i < kUserSpecRows; ++i) {
     const int floorRow = kFirstUserFloorSpecRow + i;
@@ -383,8 +377,8 @@ void TDkabetsuikaDlg::OKBtnClick() {
                          FloorSpecNameEdit(floorRow).Text());
     plat::CopyTerminated(gHiuchiSpecNames[hiuchiRow], kSpecNameLength,
                          HiuchiNameEdit(hiuchiRow).Text());
-    gFloorSpecMultipliers[floorRow] = floorMultipliers[i];
-    gHiuchiSpecMultipliers[hiuchiRow] = hiuchiMultipliers[i];
+    gFloorSpecMultipliers[floorRow] = multiplier(floorSpecRows_[i]);
+    gHiuchiSpecMultipliers[hiuchiRow] = multiplier(hiuchiRows_[i]);
   }
 }
 
@@ -397,7 +391,8 @@ void TDkabetsuikaDlg::BloadClick() {
 // The copies take what the element edits show before the file is chosen, also when the user
 // then cancels.
 void TDkabetsuikaDlg::BsaveClick() {
-  if (!ReadElementTableControls()) return;
+  if (!ElementTabsAccepted()) return;
+  ReadElementTableControls();
   if (!plat::Dialogs().SaveFile(SaveDataDialog)) return;
   SaveElementDataFile(SaveDataDialog.fileName);
 }

@@ -33,7 +33,10 @@ class TDkabetsuikaDlg : public plat::Form {
 
   void FormShow();
   void FillElementTableControls();
-  bool ReadElementTableControls();
+  // The element edits into the edit copies, once they have been accepted.
+  void ReadElementTableControls();
+  // Whether the element tabs' numbers may be used; the first refused is told and focused.
+  bool ElementTabsAccepted();
   void CmcClick();
   void CscClick();
   void CtcClick();
@@ -97,8 +100,9 @@ class TDkabetsuikaDlg : public plat::Form {
   void BuildFloorTab(plat::TabSheet& sheet);
   // The header line of a tab; its 表示 label only where the tab has that column.
   void PutHeader(plat::TabSheet& sheet, bool withMounting);
+  // The user rows of a floor list; `listName` begins the names their refusals give.
   void PutSpecRows(plat::TabSheet& sheet, std::array<SpecRowControls, kUserSpecRows>& rows,
-                   char listLetter, int firstRow, int top);
+                   std::u16string_view listName, char listLetter, int firstRow, int top);
   // The predefined rows of a table take the state of its check box.
   void EnablePredefinedRows(ElementTable table, bool enabled);
 

@@ -67,6 +67,7 @@ TDkabeChangeDlg::TDkabeChangeDlg() : Form("DkabeChangeDlg"), WallSettingsControl
   PutCancelButton(CancelBtn, 622, 184, 64, 26);
   for (plat::Button* closing : {&Bshoukyo, &Button3, &Bget}) closing->modalResult = plat::kMrYes;
 
+  CheckNumbers();
   OnShow = [this] { FormShow(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
   Bshoukyo.OnClick = [this] { BshoukyoClick(); };
@@ -114,7 +115,7 @@ void TDkabeChangeDlg::FormPaint() {
 }
 
 void TDkabeChangeDlg::OKBtnClick() {
-  if (!NumbersAccepted()) {
+  if (!plat::ValuesAccepted(*this)) {
     SetModalResult(plat::kMrNone);
     return;
   }
@@ -164,6 +165,10 @@ void TDkabeChangeDlg::CancelBtnClick() { gWallDialogResult = kWallDialogCancel; 
 // dialog's lists cannot show is copied as the wall has it; a tool window in view shows them at
 // once, since the next wall is built from what it shows.
 void TDkabeChangeDlg::BgetClick() {
+  if (!plat::ValuesAccepted(*this)) {
+    SetModalResult(plat::kMrNone);
+    return;
+  }
   WallRecord w = gWallEdit;
   ReadWall(w);
   w.noStrength = gNewWall.noStrength;

@@ -31,18 +31,32 @@ const AreaNumber kAreaNumbers[] = {
 
 }  // namespace
 
+plat::Edit* TDyukachangeDlg::NumberEdit(int i) {
+  plat::Edit* edits[] = {&area.Ekaju, &area.Eomosa, nullptr, &area.Etsuika};
+  return edits[i];
+}
+
 void TDyukachangeDlg::SetNumberText(int i, std::u16string_view text) {
-  if (i == 2) {
+  if (i == kSlope) {
     area.Ckoubai.SetText(text);
   } else {
-    plat::Edit* edits[] = {&area.Ekaju, &area.Eomosa, nullptr, &area.Etsuika};
-    edits[i]->SetText(text);
+    NumberEdit(i)->SetText(text);
   }
 }
 
-std::u16string_view TDyukachangeDlg::NumberText(int i) const {
-  const plat::Edit* edits[] = {&area.Ekaju, &area.Eomosa, nullptr, &area.Etsuika};
-  return i == 2 ? area.Ckoubai.Text() : edits[i]->Text();
+std::u16string_view TDyukachangeDlg::NumberText(int i) {
+  return i == kSlope ? area.Ckoubai.Text() : NumberEdit(i)->Text();
+}
+
+void TDyukachangeDlg::CheckNumbers() {
+  for (int i = 0; i < kNumbers; ++i) {
+    const AreaNumber& n = kAreaNumbers[i];
+    if (i == kSlope) {
+      plat::CheckTypedNumbers(area.Ckoubai, std::u16string(n.name), n.range, &shownTexts_[i]);
+    } else {
+      plat::CheckTypedNumbers(*NumberEdit(i), std::u16string(n.name), n.range, &shownTexts_[i]);
+    }
+  }
 }
 
 TDyukachangeDlg::TDyukachangeDlg() : Form("DyukachangeDlg") {
@@ -57,6 +71,7 @@ TDyukachangeDlg::TDyukachangeDlg() : Form("DyukachangeDlg") {
   OKBtn.OnClick = [this] { OKBtnClick(); };
   CancelBtn.OnClick = [this] { CancelBtnClick(); };
   Bshoukyo.OnClick = [this] { BshoukyoClick(); };
+  CheckNumbers();
   area.Ekaju.OnDblClick = [] {
     gRoofFloorDialogTarget = 1;
     DsekisaiDlg->ShowModal();
@@ -81,14 +96,10 @@ void TDyukachangeDlg::FormShow() {
 }
 
 void TDyukachangeDlg::OKBtnClick() {
-  // Every typed number is read before anything changes: a refused one keeps the dialog open.
-  double values[kNumbers] = {};
-  for (int i = 0; i < kNumbers; ++i) {
-    if (!plat::AcceptTypedNumber(kAreaNumbers[i].name, NumberText(i), kAreaNumbers[i].range,
-                                 values[i], shownTexts_[i])) {
-      SetModalResult(plat::kMrNone);
-      return;
-    }
+  // A refused number keeps the dialog open before anything changes.
+  if (!plat::ValuesAccepted(*this)) {
+    SetModalResult(plat::kMrNone);
+    return;
   }
   PushUndo();
   gRoofFloorDialogResult = RoofFloorDialogSet;
@@ -96,7 +107,10 @@ void TDyukachangeDlg::OKBtnClick() {
   e.weightClass = area.CheckedWeight(e.weightClass);
   e.type = RoofFloorTypeOf(area.Cshiyou.ItemIndex(), e.weightClass);
   e.outsideWalls = area.Cgaishu.Checked() ? 1 : 0;
-  for (int i = 0; i < kNumbers; ++i) e.*kAreaNumbers[i].value = values[i];
+  for (int i = 0; i < kNumbers; ++i) {
+    e.*kAreaNumbers[i].value =
+        plat::ReadFieldText(NumberText(i), kAreaNumbers[i].range, shownTexts_[i]).value;
+  }
 }
 
 void TDyukachangeDlg::BshoukyoClick() {

@@ -26,8 +26,12 @@ class TDyukachangeDlg : public plat::Form {
   // The number fields 積載荷重, 重さ（固定荷重）, 勾配, 追加荷重, and what showing put in them: a
   // value the user left alone is taken whatever its field's range.
   static constexpr int kNumbers = 4;
+  static constexpr int kSlope = 2;  // the combo; the others are edits
+  plat::Edit* NumberEdit(int i);
   void SetNumberText(int i, std::u16string_view text);
-  std::u16string_view NumberText(int i) const;
+  std::u16string_view NumberText(int i);
+  // Each field refuses a typed number when it is left or its value is used.
+  void CheckNumbers();
   std::u16string shownTexts_[kNumbers];
 };
 

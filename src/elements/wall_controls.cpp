@@ -47,14 +47,11 @@ const WallNumber kWallNumbers[WallSettingsControls::kNumbers] = {
 
 }  // namespace
 
-bool WallSettingsControls::NumbersAccepted() {
+void WallSettingsControls::CheckNumbers() {
   for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
     const WallNumber& n = kWallNumbers[i];
-    double value = 0;
-    if (!plat::AcceptTypedNumber(n.name, (this->*n.edit).Text(), n.range, value, shownTexts_[i]))
-      return false;
+    plat::CheckTypedNumbers(this->*n.edit, std::u16string(n.name), n.range, &shownTexts_[i]);
   }
-  return true;
 }
 
 // A value the dialog showed and the user left alone is read whatever its field's range.

@@ -46,9 +46,9 @@ class WallSettingsControls {
   void ShowWall(const WallRecord& w);
   // A wall's settings from the controls; a list without a selection keeps the value it had.
   void ReadWall(WallRecord& w);
-  // Whether every number edit holds a number (an empty one counts as 0) its field takes, or the
-  // text it was shown with; the first that does not is refused with the message that names it.
-  bool NumbersAccepted();
+  // Each number edit refuses, when it is left or its value is used, a text that is no number its
+  // field takes and not the text it was shown with (the change dialog's way).
+  void CheckNumbers();
   // Each number edit stores its number into `w` as the user types (the tool window's way).
   void TakeNumbersInto(WallRecord& w);
   // The opening radios' own work: 無開口 has no fitting display to set.

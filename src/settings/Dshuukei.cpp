@@ -154,6 +154,12 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
   Button2.SetEnabled(false);
   Put(Button1, 336, buttons, 100, 28, u"再計算");
 
+  plat::CheckTypedNumbers(Eyanes, u"屋根 葺き替えの数量", kAmountField);
+  for (int row = 0; row < kPricedRows; ++row)
+    plat::CheckTypedNumbers(*priceEdits_[row], PriceName(row), kAmountField);
+  plat::CheckTypedNumbers(Esonota1, u"設備工事・リフォーム工事等", kAmountField);
+  plat::CheckTypedNumbers(Esonota2, u"設計費等", kAmountField);
+
   OnShow = [this] { FormPaint(); };
   Button1.OnClick = [this] { Button1Click(); };
 }
@@ -195,17 +201,14 @@ void TShuukeiDlg::FormPaint() {
   quantityControls_[kFoundationRow]->SetCaption(FormatW(u"%7.2f", foundationLength_));
 
   // Every typed number first: a refused one leaves the amounts as they were shown.
-  double roofArea = 0, others[2] = {}, prices[kPricedRows] = {};
-  bool accepted = plat::AcceptTypedNumber(u"屋根 葺き替えの数量", Eyanes.Text(), kAmountField,
-                                          roofArea);
-  for (int row = 0; accepted && row < kPricedRows; ++row)
-    accepted = plat::AcceptTypedNumber(PriceName(row), priceEdits_[row]->Text(), kAmountField,
-                                       prices[row]);
-  accepted = accepted &&
-             plat::AcceptTypedNumber(u"設備工事・リフォーム工事等", Esonota1.Text(),
-                                     kAmountField, others[0]) &&
-             plat::AcceptTypedNumber(u"設計費等", Esonota2.Text(), kAmountField, others[1]);
-  if (!accepted) return;
+  if (!plat::ValuesAccepted(*this)) return;
+  const auto number = [](const plat::Edit& edit) {
+    return plat::ReadTypedNumber(edit.Text(), kAmountField).value;
+  };
+  const double roofArea = number(Eyanes);
+  const double others[2] = {number(Esonota1), number(Esonota2)};
+  double prices[kPricedRows] = {};
+  for (int row = 0; row < kPricedRows; ++row) prices[row] = number(*priceEdits_[row]);
   total_ = 0;
   for (int row = 0; row < kPricedRows; ++row) {
     const double quantity = row < kQuantities      ? quantities_[row]

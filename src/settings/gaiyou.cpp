@@ -67,7 +67,11 @@ plat::TypedNumber ReadingOf(const OutlineNumber& number) {
   return plat::ReadTypedNumber(number.edit->Text(), number.range);
 }
 
-double ValueOf(const OutlineNumber& number) { return ReadingOf(number).value; }
+// The setting takes the edit's value; where the edit's text is refused (an edit the user cannot
+// correct now: an accepted dialog has no other) the setting keeps its own.
+void StoreNumber(const OutlineNumber& number, double& setting) {
+  if (const plat::TypedNumber typed = ReadingOf(number); !typed.Refused()) setting = typed.value;
+}
 
 void SelectOrLast(const OutlineChoice& choice, int value) {
   choice.Select(value >= 0 && value < choice.Count() ? value : choice.Count() - 1);
@@ -307,40 +311,8 @@ bool TgaiyouDlg::LeftAlone(const void* group) const {
          std::ranges::find(touched_, group) == touched_.end();
 }
 
-namespace {
-
-// Brings the pages a control stands on to the front, from its own page outwards.
-void BringForward(plat::Control& control) {
-  for (plat::Control* c = &control; c->Parent(); c = c->Parent()) {
-    auto* pages = dynamic_cast<plat::PageControl*>(c->Parent());
-    auto* sheet = dynamic_cast<plat::TabSheet*>(c);
-    if (!pages || !sheet) continue;
-    int shown = 0;
-    for (plat::TabSheet* page : pages->Pages()) {
-      if (page == sheet) break;
-      shown += page->TabVisible() ? 1 : 0;
-    }
-    pages->SetTabIndex(shown);
-  }
-}
-
-// The first number edit whose text is refused, with the reason shown and its page brought up.
-bool NumbersAccepted(TgaiyouDlg& d) {
-  for (const OutlineNumber& number : d.numbers) {
-    const plat::TypedNumber typed = ReadingOf(number);
-    if (!typed.Refused()) continue;
-    BringForward(*number.edit);
-    plat::RefuseTypedNumber(number.field, number.edit->Text(), typed.reading, number.range,
-                            plat::kMbIconQuestion);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void TgaiyouDlg::OKBtnClick() {
-  if (!NumbersAccepted(*this)) {
+  if (!plat::ValuesAccepted(*this)) {
     SetModalResult(plat::kMrNone);
     return;
   }
@@ -390,9 +362,9 @@ void TgaiyouDlg::OKBtnClick() {
         !LeftAlone(&roof[plan]))
       gRoofWallSpec[plan] = 2 * roof[plan].Selected() + wall[plan].Selected();
     for (int row = 0; row < kLawAreaRows; ++row)
-      gLawAreas[row][plan] = ValueOf(*lawAreas[row][plan]);
+      StoreNumber(*lawAreas[row][plan], gLawAreas[row][plan]);
     for (int floor = 0; floor < kFloors; ++floor)
-      gStoreyHeights[plan][floor] = ValueOf(*storeyHeights[plan][floor]);
+      StoreNumber(*storeyHeights[plan][floor], gStoreyHeights[plan][floor]);
   }
   gFoundationClass = DeriveFoundationClass(gFoundationConstruction, gFoundationCracks, gFootingTie);
 
@@ -424,13 +396,14 @@ void TgaiyouDlg::OKBtnClick() {
     gSnowCase = s;
   }
   for (int part = 0; part < 6; ++part)
-    for (int w = 0; w < 3; ++w) gUnitLoads[part][w] = ValueOf(*unitLoads[part][w]);
+    for (int w = 0; w < 3; ++w) StoreNumber(*unitLoads[part][w], gUnitLoads[part][w]);
   gManualFloorAreaFlag = manualAreas->Checked() ? 1 : 0;
   for (int plan = 0; plan < kPlans; ++plan) {
     for (int floor = 0; floor < kFloors; ++floor) {
-      gManualFloorAreas[plan][floor] = ValueOf(*floorAreas[plan][floor][0]);
+      StoreNumber(*floorAreas[plan][floor][0], gManualFloorAreas[plan][floor]);
       for (int region = 0; region < kRegions; ++region)
-        gManualRegionAreas[region][plan][floor] = ValueOf(*floorAreas[plan][floor][region + 1]);
+        StoreNumber(*floorAreas[plan][floor][region + 1],
+                    gManualRegionAreas[region][plan][floor]);
     }
   }
   if (const int s = verificationDeterioration.Selected();

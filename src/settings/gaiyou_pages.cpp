@@ -1,5 +1,7 @@
 #include "settings/gaiyou_pages.h"
 
+#include "platform/core/typed_number.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -8,6 +10,7 @@
 #include "model/settings.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
+#include "platform/core/typed_number.h"
 #include "settings/gaiyou.h"
 
 namespace {
@@ -720,4 +723,6 @@ void BuildOutlinePages(TgaiyouDlg& d) {
   pages.RulesPage();
   pages.DisplayPage();
   pages.ReportPage();
+  for (OutlineNumber& number : d.numbers)
+    plat::CheckTypedNumbers(*number.edit, number.field, number.range, &number.shownText);
 }

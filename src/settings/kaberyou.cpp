@@ -138,6 +138,9 @@ void TkaberyouDlg::BuildTab(plat::TabSheet& tab, int plan) {
       plat::Edit& e = Own<plat::Edit>(&areas, NameOf(kAreaEditPrefixes[f], plan, s));
       Put(e, AreaColumnX(f), y, 70, 20);
       areaEdits_[f][plan][s] = &e;
+      plat::CheckTypedNumbers(e, std::u16string(kPlanCaptions[plan]) + u" " + kStoreyCaptions[s] +
+                                     u" " + kAreaColumns[f],
+                              plat::kThousandthsField);
     }
   }
 
@@ -207,25 +210,19 @@ void TkaberyouDlg::CyukamenshuuseiClick() {
 
 // The edits are stored whether or not the box is checked: unchecked they hold the computed areas
 // as shown, which become the hand-entered ones.
-// A refused area keeps the dialog open on its plan's tab and stores nothing.
+// A refused area keeps the dialog open and stores nothing.
 void TkaberyouDlg::OKBtnClick() {
-  double areas[kAreaFields][kPlans][kFloors] = {};
-  for (int p = 0; p < kPlans; ++p) {
-    for (int s = 0; s < kFloors; ++s) {
-      for (int f = 0; f < kAreaFields; ++f) {
-        const std::u16string name = std::u16string(kPlanCaptions[p]) + u" " +
-                                    kStoreyCaptions[s] + u" " + kAreaColumns[f];
-        if (!plat::AcceptTypedNumber(name, areaEdits_[f][p][s]->Text(), plat::kThousandthsField,
-                                     areas[f][p][s])) {
-          PageControl1.SetTabIndex(p);
-          SetModalResult(plat::kMrNone);
-          return;
-        }
+  if (!plat::ValuesAccepted(*this)) {
+    SetModalResult(plat::kMrNone);
+    return;
+  }
+  gManualFloorAreaFlag = Cyukamenshuusei.Checked() ? 1 : 0;
+  for (int f = 0; f < kAreaFields; ++f) {
+    for (int p = 0; p < kPlans; ++p) {
+      for (int s = 0; s < kFloors; ++s) {
+        const std::u16string& text = areaEdits_[f][p][s]->Text();
+        ManualArea(f, p, s) = plat::ReadTypedNumber(text, plat::kThousandthsField).value;
       }
     }
   }
-  gManualFloorAreaFlag = Cyukamenshuusei.Checked() ? 1 : 0;
-  for (int f = 0; f < kAreaFields; ++f)
-    for (int p = 0; p < kPlans; ++p)
-      for (int s = 0; s < kFloors; ++s) ManualArea(f, p, s) = areas[f][p][s];
 }

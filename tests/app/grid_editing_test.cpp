@@ -263,12 +263,20 @@ TEST_F(GridEditTest, TheModuleDialogTakesModulesFrom0_6To1_82) {
       EXPECT_TRUE(module.Rnone.Checked());
       module.Cmodule.SetText(c.text);
       module.OKBtn.Click();
+      if (!c.refusal) return;
+      EXPECT_EQ(module.ModalResult(), plat::kMrNone) << "open for the user to retype";
+      EXPECT_TRUE(module.Cmodule.Focused());
+      EXPECT_TRUE(module.Cmodule.AllSelected());
+      module.CancelBtn.Click();
     });
     if (c.refusal) dialogs.Message(plat::kIdOk, c.refusal);
     DtoorishinnDlg->Bikkatsu.Click();
     EXPECT_EQ(gModule, c.taken);
     EXPECT_NEAR(gGridX[7], 7 * c.taken, 1e-9);
     EXPECT_EQ(gModified, c.refusal ? 0 : 1) << "a new module is a change to save";
+    if (c.refusal) {
+      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
+    }
     EXPECT_EQ(DtoorishinnDlg->Lmodule.Caption(), plat::FormatW(u"%5.3f", c.taken));
   }
 }

@@ -105,6 +105,7 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
     gWalls[0][0][0].*c.stored = 1;
     dialogs.Modal("DkabeChangeDlg", [&c](plat::Form& f) {
       auto& d = static_cast<TDkabeChangeDlg&>(f);
+      (d.*c.edit).SetEnabled(true);  // open to the user whatever the wall's kind
       (d.*c.edit).SetText(c.text);
       d.OKBtn.Click();
       EXPECT_EQ(d.ModalResult(), c.taken ? plat::kMrOk : plat::kMrNone) << "open after a refusal";

@@ -254,6 +254,7 @@ TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
     const std::u16string refusal = u"「基準法上の面積（改修案１）：２ 階床面積」の「" + c.text;
     dialogs.Modal("gaiyouDlg", [&c](plat::Form& f) {
       auto& d = static_cast<TgaiyouDlg&>(f);
+      d.storeys[1].Select(2);  // the third floor's field open to the user
       d.lawAreas[2][1]->edit->SetText(c.text);
       d.OKBtn.Click();
       if (std::isnan(c.value)) {
@@ -274,6 +275,21 @@ TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
       EXPECT_EQ(gLawAreas[2][1], c.value) << testsupport::ToUtf8(c.text);
     }
   }
+}
+
+// A field the user cannot correct now (a floor the building no longer has) is not asked, and its
+// setting keeps its value rather than taking the refused text.
+TEST_F(OutlineDialogTest, ARefusedTextInAFieldClosedToTheUserStoresNothing) {
+  gLawAreas[2][1] = 7;
+  Run([](TgaiyouDlg& d) {
+    d.storeys[1].Select(2);
+    d.lawAreas[2][1]->edit->Type(u"abc");
+    d.storeys[1].Select(0);
+    ASSERT_FALSE(d.lawAreas[2][1]->edit->Enabled());
+    d.OKBtn.Click();
+  });
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(gLawAreas[2][1], 7);
 }
 
 // A storey height shows as "%6.3f" (-9.999 .. 99.999) and a unit load as "%4.0f" (-999 .. 9999):
@@ -316,8 +332,8 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
     dialog->ShowModal();
     EXPECT_EQ(stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 8);
     if (!c.taken) {
-      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconQuestion)
-          << "the outline dialog asks with the question icon";
+      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning)
+          << "a refusal, as every form's";
     }
   }
 }

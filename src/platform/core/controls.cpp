@@ -42,7 +42,38 @@ Control* Control::Find(std::string_view name) {
   return nullptr;
 }
 
-void Control::Leave() { Fire(OnExit); }
+void Control::Leave() {
+  DropFocus();
+  Fire(OnExit);
+}
+
+namespace {
+
+// Brings the tab pages `control` stands on to the front, from its own page outwards.
+void BringForward(Control& control) {
+  for (Control* c = &control; c->Parent(); c = c->Parent()) {
+    auto* pages = dynamic_cast<PageControl*>(c->Parent());
+    auto* sheet = dynamic_cast<TabSheet*>(c);
+    if (!pages || !sheet) continue;
+    int shown = 0;
+    for (TabSheet* page : pages->Pages()) {
+      if (page == sheet) break;
+      shown += page->TabVisible() ? 1 : 0;
+    }
+    pages->SetTabIndex(shown);
+  }
+}
+
+}  // namespace
+
+void Control::SetFocus() {
+  Control* root = this;
+  while (root->parent_) root = root->parent_;
+  root->DropFocus();
+  BringForward(*this);
+  focused_ = true;
+  Notify();
+}
 
 bool ValuesAccepted(Control& root) {
   // What the user cannot change now is not his to correct.
@@ -51,6 +82,14 @@ bool ValuesAccepted(Control& root) {
   for (Control* child : root.Children())
     if (!ValuesAccepted(*child)) return false;
   return true;
+}
+
+void Control::DropFocus() {
+  if (focused_) {
+    focused_ = false;
+    Notify();
+  }
+  for (Control* child : children_) child->DropFocus();
 }
 
 void Control::Notify() {
@@ -155,6 +194,18 @@ std::u16string_view WithinLimit(std::u16string_view t, int maxLength) {
 
 }  // namespace
 
+void Edit::SetAllSelected(bool all) {
+  if (all == allSelected_) return;
+  allSelected_ = all;
+  Notify();
+}
+
+void ComboBox::SetAllSelected(bool all) {
+  if (all == allSelected_) return;
+  allSelected_ = all;
+  Notify();
+}
+
 void Edit::Type(std::u16string_view t) { SetText(WithinLimit(t, maxLength)); }
 
 void ComboBox::Type(std::u16string_view t) { SetText(WithinLimit(t, maxLength)); }
@@ -162,6 +213,7 @@ void ComboBox::Type(std::u16string_view t) { SetText(WithinLimit(t, maxLength));
 void Edit::SetText(std::u16string_view t) {
   if (t == text_) return;
   text_ = t;
+  allSelected_ = false;
   Notify();
   Fire(OnChange);
 }
@@ -181,12 +233,14 @@ void ComboBox::SetItemIndex(int i) {
   if (i < -1 || i >= static_cast<int>(items_.size())) i = -1;
   itemIndex_ = i;
   text_ = i >= 0 ? items_[i] : std::u16string();
+  allSelected_ = false;
   Notify();
 }
 
 void ComboBox::SetText(std::u16string_view t) {
   if (t == text_) return;
   text_ = t;
+  allSelected_ = false;
   auto it = std::find(items_.begin(), items_.end(), text_);
   itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
   Notify();

@@ -83,11 +83,19 @@ class Control {
   Event OnEnterKey;
   // The focus moved from this control to another control of its form (not to another window).
   Event OnExit;
-  // What the user's leaving the control for another of its form does: OnExit.
+  // What the user's leaving the control for another of its form does: the focus leaves it (for
+  // the control the user went to, if any), then OnExit.
   void Leave();
   // Asked before the form uses what the control holds: false, after telling the user why, when
   // it may not be used. Unset: always usable.
   std::function<bool()> OnAcceptValue;
+
+  // Whether the control has its form's focus: the one control of its form that the user's keys
+  // go to while the form is active.
+  bool Focused() const { return focused_; }
+  // Gives the control its form's focus, bringing up the tab pages it stands on so that the user
+  // sees where he is sent. Fires nothing.
+  void SetFocus();
 
   // Owned: deleted with the control.
   ControlPeer* peer = nullptr;
@@ -96,6 +104,8 @@ class Control {
   void Notify();
 
  private:
+  void DropFocus();
+
   std::string name_;
   Control* parent_;
   std::vector<Control*> children_;
@@ -107,6 +117,7 @@ class Control {
   Color backColor_ = 0xF0F0F0;
   bool parentColor_ = true;
   Color fontColor_ = 0x000000;
+  bool focused_ = false;
 };
 
 // Whether every enabled control from `root` down may be used (Control::OnAcceptValue), asked in
@@ -181,11 +192,17 @@ class Edit : public Control {
   void Type(std::u16string_view t);
   int maxLength = 0;  // 0: no limit; the user cannot type beyond it
   bool readOnly = false;
+  // Whether the whole text is selected, so that what the user types replaces it. A new text ends
+  // the selection; the peer tells of the user's own.
+  bool AllSelected() const { return allSelected_; }
+  void SetAllSelected(bool all);
+  void SelectAll() { SetAllSelected(true); }
   Event OnChange;
   Event OnDblClick;
 
  private:
   std::u16string text_;
+  bool allSelected_ = false;
 };
 
 class ComboBox : public Control {
@@ -209,6 +226,10 @@ class ComboBox : public Control {
   // What a user's choice of an item does: index and text, then OnClick and OnChange, in the
   // framework's order.
   void Choose(int i);
+  // The whole text selected, as an edit's (Edit::AllSelected).
+  bool AllSelected() const { return allSelected_; }
+  void SetAllSelected(bool all);
+  void SelectAll() { SetAllSelected(true); }
   Event OnChange;
   Event OnClick;
 
@@ -216,6 +237,7 @@ class ComboBox : public Control {
   std::vector<std::u16string> items_;
   int itemIndex_ = -1;
   std::u16string text_;
+  bool allSelected_ = false;
 };
 
 class ListBox : public Control {

@@ -85,46 +85,39 @@ std::u16string TypedNumberRefusal(std::u16string_view field, std::u16string_view
       .append(u" までの数値を入力して下さい。");
 }
 
-void RefuseTypedNumber(std::u16string_view field, std::u16string_view text, TypedReading reading,
-                       FieldRange range, int icon) {
-  ShowMessage(TypedNumberRefusal(field, text, reading, range), kTypedNumberCaption, icon);
-}
-
 TypedNumber ReadFieldText(std::u16string_view text, FieldRange range,
                           std::u16string_view shownText) {
   const bool typed = shownText.empty() || text != shownText;
   return ReadTypedNumber(text, typed ? range : kAnyNumber);
 }
 
-bool AcceptTypedNumber(std::u16string_view field, std::u16string_view text, FieldRange range,
-                       double& value, std::u16string_view shownText) {
-  const TypedNumber reading = ReadFieldText(text, range, shownText);
-  if (reading.Refused()) {
-    RefuseTypedNumber(field, text, reading.reading, range);
-    return false;
-  }
-  value = reading.value;
-  return true;
+FieldCheck TypedNumberCheck(std::u16string field, FieldRange range,
+                            const std::u16string* shownText) {
+  return [field = std::move(field), range,
+          shownText](std::u16string_view text) -> std::optional<FieldRefusal> {
+    const TypedNumber typed = ReadFieldText(text, range, shownText ? *shownText : u"");
+    if (!typed.Refused()) return std::nullopt;
+    return FieldRefusal{TypedNumberRefusal(field, text, typed.reading, range),
+                        std::u16string(kTypedNumberCaption)};
+  };
 }
 
 namespace {
 
-template <class Control>
-void TakeTyped(Control& control, std::u16string field, FieldRange range,
-               std::function<void(double)> store) {
+template <class Field>
+void RefuseWhenLeftOrUsedT(Field& control, FieldCheck check) {
   // The refused text the user was last told of: leaving the field again tells nothing new.
   auto told = std::make_shared<std::u16string>();
-  control.OnChange = [&control, range, told, store = std::move(store)] {
-    const TypedNumber typed = ReadTypedNumber(control.Text(), range);
-    if (typed.Refused()) return;
-    told->clear();
-    store(typed.value);
-  };
-  auto accept = [&control, field = std::move(field), range, told] {
-    const TypedNumber typed = ReadTypedNumber(control.Text(), range);
-    if (!typed.Refused()) return true;
+  auto accept = [&control, told, check = std::move(check)] {
+    const std::optional<FieldRefusal> refusal = check(control.Text());
+    if (!refusal) {
+      told->clear();
+      return true;
+    }
     *told = control.Text();
-    RefuseTypedNumber(field, control.Text(), typed.reading, range);
+    ShowMessage(refusal->text, refusal->caption, kMbIconWarning);
+    control.SetFocus();
+    control.SelectAll();
     return false;
   };
   control.OnExit = [&control, accept, told] {
@@ -133,7 +126,35 @@ void TakeTyped(Control& control, std::u16string field, FieldRange range,
   control.OnAcceptValue = std::move(accept);
 }
 
+template <class Field>
+void TakeTyped(Field& control, std::u16string field, FieldRange range,
+               std::function<void(double)> store) {
+  control.OnChange = [&control, range, store = std::move(store)] {
+    const TypedNumber typed = ReadTypedNumber(control.Text(), range);
+    if (!typed.Refused()) store(typed.value);
+  };
+  RefuseWhenLeftOrUsedT(control, TypedNumberCheck(std::move(field), range));
+}
+
 }  // namespace
+
+void RefuseWhenLeftOrUsed(Edit& edit, FieldCheck check) {
+  RefuseWhenLeftOrUsedT(edit, std::move(check));
+}
+
+void RefuseWhenLeftOrUsed(ComboBox& combo, FieldCheck check) {
+  RefuseWhenLeftOrUsedT(combo, std::move(check));
+}
+
+void CheckTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
+                       const std::u16string* shownText) {
+  RefuseWhenLeftOrUsedT(edit, TypedNumberCheck(std::move(field), range, shownText));
+}
+
+void CheckTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
+                       const std::u16string* shownText) {
+  RefuseWhenLeftOrUsedT(combo, TypedNumberCheck(std::move(field), range, shownText));
+}
 
 void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
                       std::function<void(double)> store) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,26 +58,41 @@ std::u16string TypedNumberRefusal(std::u16string_view field, std::u16string_view
                                   TypedReading reading, FieldRange range);
 inline constexpr std::u16string_view kTypedNumberCaption = u"入力値の確認";
 
-// Shows that refusal under kTypedNumberCaption with the icon given (the warning icon unless the
-// form asks otherwise).
-void RefuseTypedNumber(std::u16string_view field, std::u16string_view text, TypedReading reading,
-                       FieldRange range, int icon = kMbIconWarning);
+// What a field says of a text it refuses: the message and its caption.
+struct FieldRefusal {
+  std::u16string text;
+  std::u16string caption;
+};
+// The refusal of a text, or nothing when the field takes it.
+using FieldCheck = std::function<std::optional<FieldRefusal>(std::u16string_view text)>;
+
+// A field that refuses a text `check` refuses, when the user leaves the field (once for a text)
+// and whenever its form asks for the field's value to be used (plat::ValuesAccepted). The
+// refusal shows its message with the warning icon, then gives the field the focus with its text
+// selected, so that the user retypes it at once; the field keeps what was typed.
+void RefuseWhenLeftOrUsed(Edit& edit, FieldCheck check);
+void RefuseWhenLeftOrUsed(ComboBox& combo, FieldCheck check);
 
 // Reads a field's text that the form showed as `shownText` (empty: nothing of its own): a text the
 // user left alone is read whatever its number, since he did not type it; a typed one in `range`.
 TypedNumber ReadFieldText(std::u16string_view text, FieldRange range,
                           std::u16string_view shownText);
 
-// Reads the text of the field named `field`: true with `value` set (0 for an empty text), or
-// false with the refusal shown and `value` untouched. A text the form put there itself
-// (`shownText`) and the user left alone is taken whatever its number: the user did not type it.
-bool AcceptTypedNumber(std::u16string_view field, std::u16string_view text, FieldRange range,
-                       double& value, std::u16string_view shownText = {});
+// The check of the number field named `field` that takes `range`: the refusal of
+// TypedNumberRefusal under kTypedNumberCaption. The text the form itself put there (`*shownText`,
+// when given; the form keeps it) is taken whatever its number.
+FieldCheck TypedNumberCheck(std::u16string field, FieldRange range,
+                            const std::u16string* shownText = nullptr);
+
+// A number field that the form reads when it uses it (ReadFieldText, after ValuesAccepted).
+void CheckTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
+                       const std::u16string* shownText = nullptr);
+void CheckTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
+                       const std::u16string* shownText = nullptr);
 
 // A field that takes its number at every change, as the tool windows' fields do: `store` gets the
 // leading number (0 for an empty text) as the user types, and nothing while the text is refused,
-// which the field keeps. The refusal comes when the user leaves the field (once for a text) and
-// whenever its form asks for the field's value to be used (plat::ValuesAccepted).
+// which the field keeps. It refuses as a checked field does (CheckTypedNumbers).
 void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
                       std::function<void(double)> store);
 void TakeTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,

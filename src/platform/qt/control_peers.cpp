@@ -31,6 +31,7 @@
 #include <QWindow>
 #include <QWheelEvent>
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/qt/raster_canvas.h"
 #include "platform/qt/replay.h"
@@ -117,8 +118,12 @@ class Peer : public W, public ControlPeer {
     if (control_.peer == this) control_.peer = nullptr;
   }
 
-  // A control with a hint shows it in its form's status bar while the pointer is over it.
+  // A control with a hint shows it in its form's status bar while the pointer is over it. The
+  // focus the user gives a control is its form's focus.
   bool event(QEvent* e) override {
+    if constexpr (std::is_base_of_v<QWidget, W>) {
+      if (e->type() == QEvent::FocusIn && !W::isWindow() && FromUser()) control_.SetFocus();
+    }
     const bool enter = e->type() == QEvent::Enter;
     if ((enter || e->type() == QEvent::Leave) && !control_.Hint().empty() && FromUser()) {
       ShowFormHint(control_, enter ? LongHint(control_.Hint()) : u"");
@@ -267,18 +272,49 @@ class RadioButtonPeer : public Peer<QRadioButton, RadioButton> {
   }
 };
 
+// Whether `widget`, or a part of it (a combo's line edit), is its window's focus: the widget that
+// has the focus, or gets it when the window is next activated.
+bool HoldsWindowFocus(const QWidget& widget) {
+  const QWidget* focus = widget.window()->focusWidget();
+  return focus && (focus == &widget || widget.isAncestorOf(focus));
+}
+
 // The focus went from `widget` to another control of its window: the control's OnExit runs once
-// the focus has moved, so that a message it shows comes after the change and not inside it.
-// Going to another window or a popup is no exit, as the form framework has it.
+// the focus has moved, so that a message it shows comes after the change and not inside it, and
+// not when the focus has come back meanwhile. Going to another window or a popup is no exit, as
+// the form framework has it.
 void ExitAfterFocusOut(QWidget& widget, Control& control, const QFocusEvent& e) {
   if (e.reason() == Qt::ActiveWindowFocusReason || e.reason() == Qt::PopupFocusReason) return;
   QPointer<QWidget> alive(&widget);
   QMetaObject::invokeMethod(
       &widget,
       [alive, &control] {
-        if (alive) control.Leave();
+        if (alive && !HoldsWindowFocus(*alive)) control.Leave();
       },
       Qt::QueuedConnection);
+}
+
+// The model's focus as it comes to the control (`shown`: the state last shown): a form that
+// sends the user back to a control gives it the focus, and its window too when the user works
+// in another (a tool window whose number a new element would use). Only the coming counts:
+// while the user moves the focus away, the model follows a moment later and must not pull it
+// back meanwhile.
+void SyncFocus(QWidget& widget, bool focused, bool& shown) {
+  const bool comes = focused && !shown;
+  shown = focused;
+  if (!comes) return;
+  if (!HoldsWindowFocus(widget)) widget.setFocus(Qt::OtherFocusReason);
+  QWidget* window = widget.window();
+  if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
+}
+
+// The model's whole-text selection, for the user to retype the text.
+void SyncSelection(QLineEdit& line, bool allSelected) {
+  if (allSelected && line.selectedText() != line.text()) line.selectAll();
+}
+
+bool ShowsAllSelected(const QLineEdit& line) {
+  return line.hasSelectedText() && line.selectedText() == line.text();
 }
 
 class EditPeer : public Peer<QLineEdit, Edit> {
@@ -286,6 +322,9 @@ class EditPeer : public Peer<QLineEdit, Edit> {
   EditPeer(Edit& edit, QWidget* parent) : Peer(edit, parent) {
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
       if (FromUser()) control_.SetText(FromQString(text));
+    });
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+      if (FromUser()) control_.SetAllSelected(ShowsAllSelected(*this));
     });
   }
 
@@ -306,7 +345,12 @@ class EditPeer : public Peer<QLineEdit, Edit> {
     setMaxLength(std::max(limit, static_cast<int>(text.size())));
     if (this->text() != text) setText(text);
     SyncChild(*this, c);
+    SyncFocus(*this, c.Focused(), shownFocus_);
+    SyncSelection(*this, c.AllSelected());
   }
+
+ private:
+  bool shownFocus_ = false;
 };
 
 QStringList ToQStringList(const std::vector<std::u16string>& items) {
@@ -339,6 +383,9 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
           if (FromUser()) control_.SetText(FromQString(text));
         });
+        connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] {
+          if (FromUser()) control_.SetAllSelected(ShowsAllSelected(*lineEdit()));
+        });
       }
     }
     setMaxVisibleItems(c.dropDownCount);
@@ -363,9 +410,12 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
       if (editable && text == before) lineEdit()->setCursorPosition(caret);
     }
     SyncChild(*this, c);
+    SyncFocus(*this, c.Focused(), shownFocus_);
+    if (editable) SyncSelection(*lineEdit(), c.AllSelected());
   }
 
  private:
+  bool shownFocus_ = false;
   QStringList Items() const {
     QStringList list;
     for (int i = 0; i < count(); ++i) list.append(itemText(i));

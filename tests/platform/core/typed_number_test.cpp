@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "platform/core/cp932.h"
 #include "support/scripted_dialogs.h"
 
@@ -110,36 +113,78 @@ TEST(TypedNumberRefusal, SaysWhatIsWrongAndTheRangeTheFieldTakes) {
   }
 }
 
-TEST(AcceptTypedNumber, ARefusalNamesTheFieldAndLeavesTheValue) {
-  testsupport::ScriptedDialogs dialogs;
-  dialogs.Message(plat::kIdOk, u"「床面積」の「abc」は数値ではありません。")
-      .Message(plat::kIdOk, u"「床面積」の「1e6」は入力できる範囲を超えています。\n0 から 1000 まで");
-  double value = 7;
-  EXPECT_FALSE(plat::AcceptTypedNumber(u"床面積", u"abc", plat::kAnyNumber, value));
-  EXPECT_FALSE(plat::AcceptTypedNumber(u"床面積", u"1e6", {0, 1000}, value));
-  EXPECT_EQ(value, 7);
-  EXPECT_TRUE(plat::AcceptTypedNumber(u"床面積", u"", plat::kAnyNumber, value));
-  EXPECT_EQ(value, 0);
-  EXPECT_TRUE(plat::AcceptTypedNumber(u"床面積", u"35.2㎡", plat::kAnyNumber, value));
-  EXPECT_EQ(value, 35.2);
-  for (const testsupport::ShownMessage& m : dialogs.Messages()) {
-    EXPECT_EQ(m.caption, plat::kTypedNumberCaption);
-    EXPECT_EQ(m.flags, plat::kMbOk | plat::kMbIconWarning) << "a refusal, not a question";
-  }
+TEST(TypedNumberCheck, ARefusalNamesTheFieldUnderTheTypedNumberCaption) {
+  const plat::FieldCheck check = plat::TypedNumberCheck(u"床面積", {0, 1000});
+  const std::optional<plat::FieldRefusal> noNumber = check(u"abc");
+  ASSERT_TRUE(noNumber);
+  EXPECT_EQ(noNumber->text, u"「床面積」の「abc」は数値ではありません。\n0 から 1000 までの数値を入力して下さい。");
+  EXPECT_EQ(noNumber->caption, plat::kTypedNumberCaption);
+  const std::optional<plat::FieldRefusal> beyond = check(u"1e6");
+  ASSERT_TRUE(beyond);
+  EXPECT_NE(beyond->text.find(u"「1e6」は入力できる範囲を超えています。"), std::u16string::npos);
+  for (std::u16string_view taken : {u"", u"0", u"1000", u"35.2㎡"})
+    EXPECT_FALSE(check(taken)) << plat::Utf16ToUtf8(taken);
+  EXPECT_TRUE(check(u"-0.001"));
+  EXPECT_TRUE(check(u"1000.001"));
 }
 
 // A text the form put there and the user left alone passes whatever its number; typed, the same
-// text is refused, and a shown text that is no number still is.
-TEST(AcceptTypedNumber, AShownTextTheUserLeftAlonePasses) {
+// text is refused, and a shown text that is no number still is. The form's latest showing counts.
+TEST(TypedNumberCheck, AShownTextTheUserLeftAlonePasses) {
+  std::u16string shown = u"12345.00";
+  const plat::FieldCheck check = plat::TypedNumberCheck(u"剛性", {0, 9999.99, 2}, &shown);
+  EXPECT_FALSE(check(u"12345.00"));
+  EXPECT_TRUE(check(u"12345.01"));
+  shown = u"12345.01";
+  EXPECT_FALSE(check(u"12345.01"));
+  EXPECT_TRUE(check(u"12345.00"));
+  shown = u"x";
+  EXPECT_TRUE(check(u"x"));
+  EXPECT_EQ(plat::ReadFieldText(u"12345.00", {0, 9999.99, 2}, u"12345.00").value, 12345);
+}
+
+// The one path every form's fields refuse through: at leaving and at use, with the warning icon,
+// the focus back on the refused field (its tab brought up) and its whole text selected; the
+// text stays for correction.
+TEST(CheckTypedNumbers, ARefusalSendsTheUserBackToTheFieldWithItsTextSelected) {
   testsupport::ScriptedDialogs dialogs;
-  double value = 7;
-  EXPECT_TRUE(plat::AcceptTypedNumber(u"剛性", u"12345.00", {0, 9999.99, 2}, value, u"12345.00"));
-  EXPECT_EQ(value, 12345);
-  dialogs.Message(plat::kIdOk, u"「剛性」の「12345.01」は入力できる範囲を超えています。");
-  EXPECT_FALSE(plat::AcceptTypedNumber(u"剛性", u"12345.01", {0, 9999.99, 2}, value, u"12345.00"));
-  dialogs.Message(plat::kIdOk, u"「剛性」の「x」は数値ではありません。");
-  EXPECT_FALSE(plat::AcceptTypedNumber(u"剛性", u"x", {0, 9999.99, 2}, value, u"x"));
-  EXPECT_EQ(value, 12345);
+  plat::Form form("form");
+  plat::PageControl pages(&form, "pages");
+  plat::TabSheet first(&pages, "first"), second(&pages, "second");
+  plat::Edit area(&second, "area"), other(&first, "other");
+  plat::CheckTypedNumbers(area, u"床面積", {0, 1000});
+  plat::CheckTypedNumbers(other, u"高さ", {0, 10});
+
+  const struct {
+    const char* when;
+    std::function<bool()> refuse;  // false when the value was not taken
+  } cases[] = {
+      {"left", [&] {
+         other.SetFocus();  // the user went on to the other field
+         area.Leave();
+         return !area.Focused();
+       }},
+      {"used", [&] { return plat::ValuesAccepted(form); }},
+  };
+  for (const auto& c : cases) {
+    area.Type(u"12m");
+    area.Type(u"abc");
+    other.SetFocus();
+    pages.SetTabIndex(0);
+    dialogs.Message(plat::kIdOk, u"「床面積」の「abc」は数値ではありません。");
+    EXPECT_FALSE(c.refuse()) << c.when;
+    ASSERT_FALSE(dialogs.Messages().empty()) << c.when;
+    EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning) << c.when;
+    EXPECT_TRUE(area.Focused()) << c.when;
+    EXPECT_FALSE(other.Focused()) << c.when;
+    EXPECT_TRUE(area.AllSelected()) << c.when;
+    EXPECT_EQ(pages.TabIndex(), 1) << c.when << ": the field's page is brought up";
+    EXPECT_EQ(area.Text(), u"abc") << c.when;
+    area.Type(u"5");
+    EXPECT_FALSE(area.AllSelected()) << "typing replaces the selection";
+    EXPECT_TRUE(plat::ValuesAccepted(form));
+  }
+  EXPECT_TRUE(dialogs.Done());
 }
 
 // Typing "99999" key by key into a field of "%5.2f": no box between the keys (the script fails

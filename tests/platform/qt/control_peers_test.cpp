@@ -22,6 +22,8 @@
 #include <string>
 
 #include "platform/core/display_list.h"
+#include "platform/core/typed_number.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -438,6 +440,72 @@ TEST_F(ControlPeers, ThePaintBoxTurnsMouseInputIntoItsEvents) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(sheet, &leave);
   EXPECT_EQ(form.log, "down right 10,20;up right 10,20;move 11,21;down middle 12,22;leave;");
+}
+
+// The model's focus and whole-text selection reach the widgets, the user's reach the model, and a
+// field refused when the user tabs away from it has the focus again with its text selected.
+TEST_F(ControlPeers, FocusAndSelectionFollowTheModelBothWays) {
+  Show();
+  QWidget* window = WidgetOf(form);
+  window->activateWindow();
+  QApplication::processEvents();
+  auto* edit = Widget<QLineEdit>(form.edit);
+  auto* combo = Widget<QComboBox>(form.combo);
+  combo->setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(form.combo.Focused()) << "the user's focus is the model's";
+
+  form.edit.SetText(u"12.5");
+  form.edit.SetFocus();
+  form.edit.SelectAll();
+  EXPECT_EQ(window->focusWidget(), edit);
+  EXPECT_EQ(edit->selectedText(), QString("12.5"));
+  Key(edit, Qt::Key_7, "7");
+  EXPECT_EQ(form.edit.Text(), u"7") << "typing replaces the selection";
+  EXPECT_FALSE(form.edit.AllSelected());
+
+  form.combo.SetText(u"50x");
+  form.combo.SetFocus();
+  form.combo.SelectAll();
+  ASSERT_NE(combo->lineEdit(), nullptr);
+  EXPECT_TRUE(combo->isAncestorOf(window->focusWidget()) || window->focusWidget() == combo);
+  EXPECT_EQ(combo->lineEdit()->selectedText(), QString("50x"));
+  combo->lineEdit()->deselect();
+  EXPECT_FALSE(form.combo.AllSelected()) << "the user's own selection is the model's";
+
+  testsupport::ScriptedDialogs dialogs;
+  plat::CheckTypedNumbers(form.edit, u"高さ", {0, 10});
+  form.edit.SetFocus();
+  form.edit.Type(u"abc");
+  dialogs.Message(kIdOk, u"「高さ」の「abc」は数値ではありません。");
+  combo->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialogs.Done()) << "leaving for another control of the window refuses";
+  EXPECT_EQ(window->focusWidget(), edit);
+  EXPECT_EQ(edit->selectedText(), QString("abc"));
+  EXPECT_TRUE(form.edit.Focused());
+  form.edit.OnExit = nullptr;
+  form.edit.OnAcceptValue = nullptr;
+
+  // Gone to a widget of no control, the focus stays there when the control changes.
+  auto* plain = new QLineEdit(edit->parentWidget());
+  plain->show();
+  plain->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  form.edit.SetText(u"3");
+  EXPECT_EQ(window->focusWidget(), plain);
+  EXPECT_FALSE(form.edit.Focused());
+  delete plain;
+
+  // Sent back from another window the user works in, he finds the field's window active.
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &elsewhere);
+  form.edit.SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), window);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
 TEST_F(ControlPeers, TabsCountOnlyTheShownOnes) {
