@@ -35,7 +35,7 @@ constexpr std::u16string_view kAlreadyRunning =
 
 TmokuzaikiForm::TmokuzaikiForm() : Form("mokuzaikiForm") {
   SetClientSize(kClientWidth, kClientHeight);
-  centred = true;
+  position = plat::FormPosition::ScreenCenter;
   windowState = plat::WindowState::Maximized;
   LayOutMenus();
   LayOutPanel();

@@ -93,7 +93,7 @@ void SplitDate(std::u16string_view date, int& era, std::u16string& year) {
 TgaiyouDlg::TgaiyouDlg() : Form("gaiyouDlg") {
   SetCaption(u"概要");
   SetClientSize(686, 635);
-  centred = true;
+  position = plat::FormPosition::ScreenCenter;
   borderStyle = plat::BorderStyle::Dialog;
   TabSheet1.SetCaption(u"計算");
   TabSheet8.SetCaption(u"診断報告書");
