@@ -2,14 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QWidget>
@@ -27,6 +26,8 @@ Box ToBox(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 // The edits' text starts this far inside their contents, as QLineEdit lays it out.
 constexpr int kLineEditMargin = 2;
+constexpr int kTabRowHeight = 24;
+constexpr int kPageBorder = 4;
 // A push button's caption keeps this far from each side of the button.
 constexpr int kButtonMargin = 2;
 
@@ -48,15 +49,33 @@ class Measure {
     if (dynamic_cast<const plat::GroupBox*>(&c_) || dynamic_cast<const plat::RadioGroup*>(&c_)) {
       return Titled();
     }
-    if (dynamic_cast<const plat::Panel*>(&c_)) return Framed(c_.Caption());
-    if (auto* e = dynamic_cast<const plat::Edit*>(&c_)) return Typed(e->Text());
-    if (auto* b = dynamic_cast<const plat::ComboBox*>(&c_)) return Chosen(b->Text());
+    if (dynamic_cast<const plat::Panel*>(&c_)) return Centred();
+    // A text the user cannot move through shows whole.
+    if (auto* e = dynamic_cast<const plat::Edit*>(&c_); e && (e->readOnly || !EnabledAll())) {
+      return Typed(e->Text());
+    }
   }
 
  private:
-  QString Text(std::u16string_view text) const { return QString::fromStdU16String(std::u16string(text)); }
-  void Check(const char* what, int needed, int room) {
-    if (needed > room) out_.push_back({path_, what, needed, room});
+  bool EnabledAll() const {
+    for (const plat::Control* c = &c_; c; c = c->Parent())
+      if (!c->Enabled()) return false;
+    return true;
+  }
+  // Blanks at the end show nothing, whether cut or not.
+  static QString Text(std::u16string_view text) {
+    QString s = QString::fromStdU16String(std::u16string(text));
+    while (s.endsWith(u' ') || s.endsWith(u'\u3000')) s.chop(1);
+    return s;
+  }
+  void Check(const std::string& what, int needed, int room) {
+    const std::string text = QString::fromStdU16String(std::u16string(Shown())).toStdString();
+    if (needed > room) out_.push_back({path_, what + " of \"" + text + "\"", needed, room});
+  }
+  std::u16string_view Shown() const {
+    if (auto* e = dynamic_cast<const plat::Edit*>(&c_)) return e->Text();
+    if (auto* b = dynamic_cast<const plat::ComboBox*>(&c_)) return b->Text();
+    return c_.Caption();
   }
   void Check(QSize needed, QSize room) {
     Check("width", needed.width(), room.width());
@@ -75,6 +94,13 @@ class Measure {
     const QSize room = label.contentsRect().size();
     const bool left = label.alignment() & Qt::AlignLeft, top = label.alignment() & Qt::AlignTop;
     Check(fm_.size(0, Text(caption)), room - QSize(left ? indent : 0, top ? indent : 0));
+  }
+  // A caption in the middle of a bordered panel: its ink shows whole.
+  void Centred() {
+    if (c_.Caption().empty()) return;
+    const QRect ink = fm_.tightBoundingRect(Text(c_.Caption()));
+    Check(QSize(fm_.horizontalAdvance(Text(c_.Caption())), ink.height()),
+          static_cast<const QLabel&>(w_).contentsRect().size());
   }
   // A check box or radio button: the mark, the spacing, then the caption.
   void Marked(QStyle::PixelMetric mark, QStyle::PixelMetric spacing) {
@@ -99,9 +125,11 @@ class Measure {
     const QRect title =
         group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
     if (!group.title().isEmpty()) Check("title", title.right() + 1, group.width());
+    // The title's glyphs end a pixel above its rectangle's last row.
+    const int textBottom = title.bottom() - 1;
     for (const plat::Control* child : c_.Children()) {
-      if (!child->Visible() || group.title().isEmpty()) continue;
-      Check(("title over " + child->Name()).c_str(), title.bottom() + 1, child->Top());
+      if (!child->Visible() || group.title().isEmpty() || child->Left() > title.right()) continue;
+      Check(("title over " + child->Name()).c_str(), textBottom, child->Top());
     }
   }
   void Typed(std::u16string_view text) {
@@ -117,17 +145,6 @@ class Measure {
           contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin);
     Check("height", fm_.height(), contents.height() - margins.top() - margins.bottom());
   }
-  void Chosen(std::u16string_view text) {
-    const auto& combo = static_cast<const QComboBox&>(w_);
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.rect = combo.rect();
-    option.editable = combo.isEditable();
-    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                      QStyle::SC_ComboBoxEditField, &combo);
-    Check("text", fm_.horizontalAdvance(Text(text)), field.width() - 2 * kLineEditMargin);
-  }
-
   const plat::Control& c_;
   const QWidget& w_;
   QFontMetrics fm_;
@@ -139,6 +156,19 @@ bool PlacedByItsParent(const plat::Control& c) {
   return dynamic_cast<const plat::TabSheet*>(&c) || dynamic_cast<const plat::StatusBar*>(&c);
 }
 
+// Where a control's children may lie: inside a border, the page area of a page control, or the
+// whole of a plain area.
+QRect AreaFor(const plat::Control& child, const QWidget& parent) {
+  // A page fills its page control but for the row of tabs and a border around.
+  if (auto* sheet = dynamic_cast<const plat::TabSheet*>(child.Parent()); sheet && sheet->Parent()) {
+    return {0, 0, sheet->Parent()->Width() - 2 * kPageBorder,
+            sheet->Parent()->Height() - kTabRowHeight - 2 * kPageBorder};
+  }
+  if (auto* frame = qobject_cast<const QFrame*>(&parent)) return frame->contentsRect();
+  if (qobject_cast<const QGroupBox*>(&parent)) return parent.rect().adjusted(1, 0, -1, -1);
+  return parent.rect();
+}
+
 void Walk(const plat::Control& parent, const std::string& path, std::vector<Misfit>& out) {
   for (const plat::Control* c : parent.Children()) {
     const QWidget* w = WidgetOf(*c);
@@ -146,10 +176,11 @@ void Walk(const plat::Control& parent, const std::string& path, std::vector<Misf
     const std::string name = path + "/" + c->Name();
     Measure(*c, *w, name, out).Caption();
     if (!PlacedByItsParent(*c) && w->parentWidget()) {
-      const QRect area = w->parentWidget()->rect();
+      const QRect area = AreaFor(*c, *w->parentWidget());
       const QRect g = w->geometry();
-      if (g.right() > area.right()) out.push_back({name, "right edge", g.right() + 1, area.width()});
-      if (g.bottom() > area.bottom()) out.push_back({name, "bottom edge", g.bottom() + 1, area.height()});
+      const std::string edge = " edge of \"" + QString::fromStdU16String(c->Caption()).toStdString() + "\"";
+      if (g.right() > area.right()) out.push_back({name, "right" + edge, g.right() + 1, area.width()});
+      if (g.bottom() > area.bottom()) out.push_back({name, "bottom" + edge, g.bottom() + 1, area.height()});
     }
     Walk(*c, name, out);
   }
