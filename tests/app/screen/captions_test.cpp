@@ -12,15 +12,8 @@ namespace {
 using testsupport::Describe;
 using testsupport::MisfitsOf;
 
-// The outline dialog's pages are laid out from an estimate of the captions' widths, which a few
-// long check boxes and radio rows overrun: known, and still to be mended.
-bool Known(const testsupport::Misfit& m) {
-  return m.control.rfind("gaiyouDlg/", 0) == 0;
-}
-
 void ExpectEverythingFits(const plat::Form& form) {
-  for (const testsupport::Misfit& m : MisfitsOf(form))
-    if (!Known(m)) ADD_FAILURE() << Describe(m);
+  for (const testsupport::Misfit& m : MisfitsOf(form)) ADD_FAILURE() << Describe(m);
 }
 
 TEST_F(ProgramWindows, EveryCaptionFitsItsControl) {
