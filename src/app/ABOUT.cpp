@@ -10,7 +10,7 @@ TAboutBox::TAboutBox() : Form("AboutBox") {
   SetCaption(u"つみき判定丸2012");
   SetClientSize(520, 368);
   borderStyle = plat::BorderStyle::Dialog;
-  centred = true;
+  position = plat::FormPosition::ScreenCenter;
   Put(Panel1, 8, 8, 504, 176);
   Put(ProductName, 16, 12, 300, 20, u"つみき判定丸2012");
   Put(Version, 16, 36, 300, 16, u"Version 4.3.8");

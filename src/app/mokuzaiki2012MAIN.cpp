@@ -35,7 +35,7 @@ constexpr std::u16string_view kAlreadyRunning =
 
 TmokuzaikiForm::TmokuzaikiForm() : Form("mokuzaikiForm") {
   SetClientSize(kClientWidth, kClientHeight);
-  centred = true;
+  position = plat::FormPosition::ScreenCenter;
   windowState = plat::WindowState::Maximized;
   LayOutMenus();
   LayOutPanel();
@@ -174,19 +174,20 @@ void TmokuzaikiForm::LayOutPanel() {
   Rseki0.SetChecked(true);
 
   Put(Gkekka, 2, 622, 162, 200, u"計算結果");
-  Put(Label2, 70, 14, 44, 14, u"Ｘ方向");
-  Put(Label3, 116, 14, 44, 14, u"Ｙ方向");
+  Put(Label2, 74, 14, 42, 14, u"Ｘ方向");
+  Put(Label3, 116, 14, 42, 14, u"Ｙ方向");
   const std::u16string_view storeyCaptions[] = {u"１階", u"２階", u"３階"};
   for (int floor = 0; floor < kFloors; ++floor) {
     const FloorControls c = FloorControlsOf(floor);
     const int top = 30 + 36 * floor;
-    Put(c.storey, 4, top + 8, 28, 14, storeyCaptions[floor]);
-    Put(c.eccentricityCaption, 30, top, 40, 14, u"偏心率");
-    Put(c.scoreCaption, 30, top + 16, 40, 14, u"評点");
-    Put(c.eccentricityX, 70, top, 44, 14, u"99.99");
-    Put(c.eccentricityY, 116, top, 44, 14, u"99.99");
-    Put(c.scoreX, 70, top + 16, 44, 14, u"99.99");
-    Put(c.scoreY, 116, top + 16, 44, 14, u"99.99");
+    // Room for the longer caption of the four-division rule.
+    Put(c.storey, 4, top + 8, 24, 14, storeyCaptions[floor]);
+    Put(c.eccentricityCaption, 28, top, 46, 14, u"偏心率");
+    Put(c.scoreCaption, 28, top + 16, 46, 14, u"評点");
+    Put(c.eccentricityX, 74, top, 42, 14, u"99.99");
+    Put(c.eccentricityY, 116, top, 42, 14, u"99.99");
+    Put(c.scoreX, 74, top + 16, 42, 14, u"99.99");
+    Put(c.scoreY, 116, top + 16, 42, 14, u"99.99");
     Put(c.wallQuantityStorey, 4, 30 + 16 * floor, 40, 14, storeyCaptions[floor]);
     Put(c.sufficiencyX, 60, 30 + 16 * floor, 44, 14);
     Put(c.sufficiencyY, 110, 30 + 16 * floor, 44, 14);

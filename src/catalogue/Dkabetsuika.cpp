@@ -38,9 +38,9 @@ struct ColumnEntry {
 };
 
 constexpr ColumnEntry kColumns[kElementColumns] = {
-    {'n', u"名称", 50, 175, 28},   {'k', u"記号", 229, 38, 4},     {'t', u"耐力", 271, 38, 6},
-    {'g', u"剛性", 313, 46, 7},    {'b', u"壁倍率", 363, 38, 4},   {'s', u"診断", 405, 20, 4},
-    {'d', u"表示", 429, 20, 4},
+    {'n', u"名称", 50, 179, 28},   {'k', u"記号", 233, 38, 4},     {'t', u"耐力", 275, 38, 6},
+    {'g', u"剛性", 317, 54, 7},    {'b', u"壁倍率", 375, 38, 4},   {'s', u"診断", 417, 20, 4},
+    {'d', u"表示", 441, 20, 4},
 };
 
 struct TableEntry {
@@ -141,9 +141,9 @@ void StoreRecord(WallElementRecord& record, std::span<std::unique_ptr<plat::Edit
 
 TDkabetsuikaDlg::TDkabetsuikaDlg() : Form("DkabetsuikaDlg") {
   FrameDialog(*this, u"壁耐力要素の編集", kClientWidth, kClientHeight);
-  Put(ScrollBox1, 0, 0, 495, 473);
-  Put(PageControl1, 0, 0, 491, 469);
-  ScrollBox1.SetRange(491, 469);
+  Put(ScrollBox1, 0, 0, 495, 470);
+  Put(PageControl1, 0, 0, 491, 466);
+  ScrollBox1.SetRange(491, 466);
   for (int i = 0; i < static_cast<int>(TabSheets.size()); ++i) {
     TabSheets[i] =
         std::make_unique<plat::TabSheet>(&PageControl1, "TabSheet" + std::to_string(i + 1));

@@ -28,7 +28,7 @@ ThashiraChangeDlg::ThashiraChangeDlg()
   Put(Bshoukyo, 322, 92, 42, 24, u"消去");
   Bshoukyo.modalResult = plat::kMrYes;
   PutDefaultButton(OKBtn, 366, 92, 44, 24, u"設定");
-  PutCancelButton(CancelBtn, 412, 92, 56, 24);
+  PutCancelButton(CancelBtn, 412, 92, 58, 24);
   OnShow = [this] { FormActivate(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
   Bshoukyo.OnClick = [this] { BshoukyoClick(); };

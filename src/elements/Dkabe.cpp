@@ -55,7 +55,7 @@ TDkabeDlg::TDkabeDlg() : Form("DkabeDlg"), WallSettingsControls(this, kToolWindo
   DesignAsToolWindow(689, 151);
   Put(Label19, 240, 104, 52, 14, u"耐力要素");
   Put(Label20, 240, 118, 52, 14, u"の表示");
-  Put(Bdisp, 238, 132, 54, 17, u"ON / OFF");
+  Put(Bdisp, 232, 132, 60, 17, u"ON / OFF");
   ConnectOptions(*this);
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };

@@ -27,7 +27,7 @@ void AddLegend(std::vector<std::unique_ptr<plat::Panel>>& panels, plat::GroupBox
   int i = 0;
   for (std::u16string_view caption : captions) {
     auto panel = std::make_unique<plat::Panel>(&group, plat::Format("%s%d", prefix, i));
-    Put(*panel, 8 + i * (width + 2), 12, width, 14, caption);
+    Put(*panel, 8 + i * (width + 2), 14, width, 14, caption);
     panel->SetBackColor(colours[i]);
     panels.push_back(std::move(panel));
     ++i;
@@ -48,8 +48,8 @@ TDyukashiyouDlg::TDyukashiyouDlg() : Form("DyukashiyouDlg") {
   SetCaption(u"屋根床仕様の設定");
   DesignAsToolWindow(570, 88);
   Put(GroupBox1, 4, 0, 128, 30, u"入力形状");
-  Put(Rkukei, 8, 12, 52, 16, u"矩形");
-  Put(Rsankaku, 62, 12, 62, 16, u"三角形");
+  Put(Rkukei, 8, 14, 52, 15, u"矩形");
+  Put(Rsankaku, 62, 14, 62, 15, u"三角形");
   Rkukei.SetChecked(true);
   Put(Label1, 140, 9, 28, 14, u"仕様");
   Put(Cshiyou, 170, 5, 170, 22);

@@ -47,9 +47,9 @@ ColumnSettingsControls::ColumnSettingsControls(plat::Form* form, std::u16string_
   Gzaishu.SetCaption(u"材種・断面（方法２のみ必要）");
   PutRadioColumn(SpeciesRadios(), 6, 54, {u"スギ", u"ヒノキ", u"ケヤキ"});
   Put(Label1, 60, 18, 64, 16, u"柱の小径");
-  Put(Label2, 60, 42, 32, 16, u"X方向");
+  Put(Label2, 59, 42, 33, 16, u"X方向");
   Put(Cxdanmen, 92, 38, 78, 22);
-  Put(Label3, 60, 66, 32, 16, u"Y方向");
+  Put(Label3, 59, 66, 33, 16, u"Y方向");
   Put(Cydanmen, 92, 62, 78, 22);
   Cxdanmen.style = Cydanmen.style = plat::ComboBox::Style::DropDownList;
   Cxdanmen.SetItems({u"＜120mm", u"≧120mm", u"≧135mm", u"≧150mm", u"≧180mm", u"≧240mm"});

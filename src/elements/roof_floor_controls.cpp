@@ -64,21 +64,21 @@ RoofFloorControls::RoofFloorControls(plat::Form* form)
   Ckoubai.SetItems({u"0.0", u"0.1", u"0.2", u"0.3", u"0.4", u"0.5", u"0.6", u"1.0"});
   Ckoubai.SetItemIndex(0);
   Put(Label4, 174, 61, 36, 14, u"／1.0");
-  Put(StaticText2, 84, 79, 172, 14, u"荷重拾いによる方法のみ必要");
+  Put(StaticText2, 84, 78, 172, 16, u"荷重拾いによる方法のみ必要");
   plat::Control* const slope[] = {&StaticText1, &Ckoubai, &Label4};
   for (plat::Control* c : slope) c->SetHint(kSlopeHint);
 
   Put(Label8, 262, 5, 48, 14, u"追加荷重");
   Put(Etsuika, 310, 2, 40, 20);
   Etsuika.SetText(u"0");
-  Put(Label9, 352, 5, 26, 14, u"N/㎡");
+  Put(Label9, 352, 5, 28, 14, u"N/㎡");
   Etsuika.SetHint(
       u"追加(割増)"
       u"荷重がある場合及び独立荷重を入力する場合の荷重値（左ダブルクリックで荷重表入力）");
   Put(Label6, 262, 27, 48, 14, u"積載荷重");
   Put(Ekaju, 310, 24, 40, 20);
   Ekaju.SetText(u"0");
-  Put(Label7, 352, 27, 26, 14, u"N/㎡");
+  Put(Label7, 352, 27, 28, 14, u"N/㎡");
   Ekaju.SetHint(u"積載荷重を入力する場合の荷重値（左ダブルクリックで荷重表入力）");
   plat::Control* const loads[] = {&Label8, &Etsuika, &Label9, &Label6, &Ekaju, &Label7};
   for (plat::Control* c : loads) c->SetBackColor(kLoadColour);
@@ -86,9 +86,9 @@ RoofFloorControls::RoofFloorControls(plat::Form* form)
   Put(GroupBox2, 262, 46, 209, 46, u"重さ（固定荷重）");
   GroupBox2.SetHint(u"固定荷重の重さを指定します。");
   GroupBox2.SetBackColor(kLoadColour);
-  Put(Romosa1, 6, 13, 46, 16, u"軽い");
-  Put(Romosa2, 54, 13, 46, 16, u"重い");
-  Put(Romosa3, 102, 13, 90, 16, u"非常に重い");
+  Put(Romosa1, 6, 14, 46, 15, u"軽い");
+  Put(Romosa2, 54, 14, 46, 15, u"重い");
+  Put(Romosa3, 102, 14, 90, 15, u"非常に重い");
   Put(Romosa0, 6, 29, 46, 16, u"個別");
   Put(Eomosa, 54, 27, 50, 17);
   Eomosa.SetText(u"0");

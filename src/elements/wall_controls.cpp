@@ -158,11 +158,11 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
                    u"両開き", u"片折れ戸", u"両折れ戸", u"スクリーン", u"出窓2", u"出窓4"});
   Cishou.SetItemIndex(0);
   Put(Label4, 6, 42, 64, 14, u"袖壁 始点側");
-  Put(Ehidari, 70, 39, 32, 20);
-  Put(Label6, 104, 42, 12, 14, u"ｍ");
+  Put(Ehidari, 70, 39, 35, 20);
+  Put(Label6, 106, 42, 12, 14, u"ｍ");
   Put(Label5, 34, 64, 36, 14, u"終点側");
-  Put(Emigi, 70, 61, 32, 20);
-  Put(Label7, 104, 64, 12, 14, u"ｍ");
+  Put(Emigi, 70, 61, 35, 20);
+  Put(Label7, 106, 64, 12, 14, u"ｍ");
   Put(Label8, 4, 82, 24, 14, u"反転");
   Put(Cnaigai, 28, 80, 46, 16, u"内外");
   Put(Csayuu, 74, 80, 46, 16, u"左右");
@@ -180,14 +180,14 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Put(Rkugi, 0, 2, 52, 16, u"くぎ打");
   Put(R15, 52, 2, 36, 16, u"1.5");
   Put(R20, 88, 2, 36, 16, u"2.0");
-  Put(Rkitei, 124, 2, 42, 16, u"規定");
+  Put(Rkitei, 124, 2, 41, 16, u"規定");
   Rkatasuji.SetChecked(true);
   Rkugi.SetChecked(true);
 
   Put(Gtsuchi, 300, 102, 196, 46, u"土壁");
   Put(Ctsuchi, 6, 18, 70, 22);
   Ctsuchi.style = plat::ComboBox::Style::DropDownList;
-  Put(Label12, 80, 13, 100, 14, u"塗られている高さ");
+  Put(Label12, 80, 14, 100, 13, u"塗られている高さ");
   Put(Etsuchitakasa, 80, 27, 30, 17);
   Put(Label13, 112, 29, 80, 14, u"ｍ （0:全面）");
 
@@ -232,8 +232,8 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Romosa1.SetChecked(true);
 
   Put(Grekka, 144, 102, 92, 46, u"劣化");
-  Put(Rzentai, 4, 14, 44, 16, u"劣化");
-  Put(Rbubun, 48, 14, 44, 16, u"部分");
+  Put(Rzentai, 3, 14, 44, 16, u"劣化");
+  Put(Rbubun, 46, 14, 44, 16, u"部分");
   Put(Rnashi, 4, 29, 44, 16, u"なし");
   Rnashi.SetChecked(true);
 }

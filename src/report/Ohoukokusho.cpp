@@ -40,7 +40,7 @@ bool PrinterSetupDialog::Execute() { return plat::Dialogs().PrinterSetup(setup);
 TOhoukokushoDlg::TOhoukokushoDlg() : Form("OhoukokushoDlg") {
   SetCaption(u"報告書");
   SetClientSize(kClientWidth, kClientHeight);
-  centred = true;
+  position = plat::FormPosition::MainFormCenter;
   borderIcons = plat::kBiSystemMenu | plat::kBiMaximize;
   for (int i = 0; i < kReportSections; ++i) {
     const ReportSectionEntry& entry = kReportSectionTable[i];

@@ -1,5 +1,6 @@
 #include "settings/Drekkado.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string_view>
 
@@ -72,7 +73,7 @@ TDrekkadoDlg::TDrekkadoDlg() : Form("DrekkadoDlg") {
     return l;
   };
   const char16_t* headings[] = {u"部位", u"材料、部材等", u"劣化事象", u"存在点数", u"劣化点数"};
-  for (int c = 0; c < 5; ++c) label(kColumnLeft[c], 12, 100, headings[c]);
+  for (int c = 0; c < 5; ++c) label(kColumnLeft[c], 12, std::min(100, 780 - kColumnLeft[c]), headings[c]);
 
   int y = kTableTop;
   for (int item = 0; item < kDeteriorationItems; ++item) {

@@ -27,7 +27,7 @@ constexpr int kRowStep = 18;
 constexpr int kRowHeight = 18;
 // Columns: 改修部位, 改修内容, 数量, unit, 単価, "=", 金額.
 constexpr int kPartX = 4, kContentX = 82, kQuantityX = 214, kUnitX = 258, kPriceX = 308,
-              kEqualsX = 368, kAmountX = 384;
+              kEqualsX = 364, kAmountX = 384;
 
 // Where the quantities of a storey's walls go: ground storey to the １階壁 rows, the storeys
 // above to the ２階壁 rows.
@@ -123,9 +123,9 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
     label("Lunit" + n, kUnitX, y, 50,
           row == kRoofRow ? u"㎡　  ×" : row == kFoundationRow ? u"ｍ　　×" : u"ヶ所　×");
     priceEdits_[row] = &edit(r.price);
-    Put(*priceEdits_[row], kPriceX, y, 58, kRowHeight);
+    Put(*priceEdits_[row], kPriceX, y, kEqualsX - kPriceX, kRowHeight);
     priceEdits_[row]->SetText(r.startPrice);
-    label("Lequals" + n, kEqualsX, y, 16, u"　=　");
+    label("Lequals" + n, kEqualsX, y, kAmountX - kEqualsX, u"　=　");
     amountLabels_[row] = &label(r.amount, kAmountX, y, 68, u"");
   }
   Eyanes.SetText(u"0.0");

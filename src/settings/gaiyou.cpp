@@ -46,7 +46,7 @@ constexpr int kFooterHeight = 48;
 constexpr int kEmptyEraItem = 6;            // the era combo's empty item
 constexpr std::size_t kPostcodeLength = 8;  // the owner's address begins with the postcode
 constexpr int kPagesWidth = 660;
-constexpr int kPagesHeight = 800;
+constexpr int kPagesHeight = 824;
 constexpr double kZoneFactors[] = {1.2, 1.0, 0.9, 0.8, 0.7};     // the zone combo's items
 constexpr int kVerificationDeteriorations[] = {100, 85, 70, 0};  // 1.0, 0.85, 0.7, 劣化計算値
 
@@ -97,7 +97,7 @@ void SplitDate(std::u16string_view date, int& era, std::u16string& year) {
 TgaiyouDlg::TgaiyouDlg() : Form("gaiyouDlg") {
   SetCaption(u"概要");
   SetClientSize(686, 635);
-  centred = true;
+  position = plat::FormPosition::ScreenCenter;
   borderStyle = plat::BorderStyle::Dialog;
   TabSheet1.SetCaption(u"計算");
   TabSheet8.SetCaption(u"診断報告書");
@@ -110,7 +110,7 @@ TgaiyouDlg::TgaiyouDlg() : Form("gaiyouDlg") {
                               &TabSheet5, &TabSheet6, &TabSheet7};
   for (int i = 0; i < 6; ++i) sheets[i]->SetCaption(tabs[i]);
   Put(PageControl1, 0, 0, kPagesWidth + 8, kPagesHeight);
-  Put(PageControl2, 0, 0, kPagesWidth, kPagesHeight - 28);
+  Put(PageControl2, 0, 0, kPagesWidth, kPagesHeight - 32);
   ScrollBox1.SetRange(kPagesWidth + 8, kPagesHeight);
 
   Put(Make<plat::Label>(Panel1), 8, 8, 30, 16, u"注） ");

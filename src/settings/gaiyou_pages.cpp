@@ -33,7 +33,7 @@ const plat::FieldRange kStoreyHeightField = plat::ShownRange(6, 3, plat::kThousa
 // the others about half of it.
 int CaptionWidth(std::u16string_view text) {
   int halves = 0;
-  for (char16_t c : text) halves += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 13 : 23;
+  for (char16_t c : text) halves += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 13 : 24;
   return halves / 2;
 }
 
@@ -59,7 +59,9 @@ struct Pages {
   plat::CheckBox& Check(plat::Control& parent, int x, int y, std::u16string_view caption,
                         std::string name = {}) {
     auto& box = d.Make<plat::CheckBox>(parent, std::move(name));
-    Put(box, x, y, CaptionWidth(caption) + 24, 18, caption);
+    // No wider than the room its parent leaves it.
+    const int room = parent.Width() > 0 ? parent.Width() - 1 - x : CaptionWidth(caption) + 24;
+    Put(box, x, y, std::min(CaptionWidth(caption) + 24, room), 18, caption);
     return box;
   }
 
@@ -120,7 +122,7 @@ struct Pages {
     if (!choice.group) choice.group = dynamic_cast<plat::GroupBox*>(&parent);
     int left = x;
     for (std::u16string_view caption : captions) {
-      const int w = CaptionWidth(caption) + 26;
+      const int w = std::min(CaptionWidth(caption) + 26, width);
       if (left > x && left + w > x + width) {
         left = x;
         y += kRow;
@@ -275,7 +277,9 @@ void Pages::Date(plat::Control& parent, int x, int y, int date) {
 void Pages::PlanBuilding(plat::Control& sheet, int plan) {
   const std::u16string planName[] = {u"現況", u"改修案１", u"改修案２"};
   Choice(d.storeys[plan], sheet, 8, 6, 150, u"建物階数", {u"平屋", u"２階建", u"３階建"}, kCyan);
-  for (plat::RadioButton* radio : d.storeys[plan].radios) radio->SetWidth(120);
+  // Wide to click, within the group.
+  for (plat::RadioButton* radio : d.storeys[plan].radios)
+    radio->SetWidth(std::min(120, d.storeys[plan].group->Width() - 1 - radio->Left()));
   Bind(d.storeys[plan], gTopFloor[plan], true, true);
 
   plat::GroupBox& weight = Group(sheet, 166, 6, 240, 126, u"建物の重さの区分", kCyan);
@@ -409,7 +413,7 @@ void Pages::FoundationPage() {
   Bind(d.floorMaterial, gFloorMaterial, true, false);
   Choice(d.braces, floors, 264, kGroupTop, 200, u"火打ち梁", {u"無", u"有", u"目視不可"});
   Bind(d.braces, gHorizontalBraces, true, false);
-  Choice(d.largeVoid, floors, 470, kGroupTop, 180, u"一辺４ｍ以上の吹抜け", {u"無", u"有"});
+  Choice(d.largeVoid, floors, 470, kGroupTop, 170, u"一辺４ｍ以上の吹抜け", {u"無", u"有"});
   Bind(d.largeVoid, gLargeVoid, true, false);
   d.Lyukashu = &ClassLabel(floors, 10, 66, u"床仕様種別：", "Lyukashu");
 
@@ -457,7 +461,7 @@ void Pages::DeteriorationPage() {
   const int innerTop = outer.Top() + outer.Height() + kGap;
 
   plat::GroupBox& inner = Group(page, 4, innerTop, 300, 120, u"内壁（一般室）", kGreen);
-  y = Radios(d.innerWall, inner, 8, kGroupTop, 300,
+  y = Radios(d.innerWall, inner, 8, kGroupTop, 284,
              {u"無", u"有　(水浸み痕、はがれ、亀裂、カビがある)", u"改"});
   Bind(d.innerWall, gInnerWallDeterioration, true, false);
   LabelledText(inner, 8, y, 40, 244, u"仕上げ", "Enaishiage", gInnerWallFinish, 40);
@@ -551,17 +555,19 @@ void Pages::RulesPage() {
        u"劣化事象がある時は劣化度上限を0.9にする。"},
   };
   // Two columns, but for the rules with the longest captions, which take the whole width below.
+  // The right column the wider, for the longest of its radios.
+  constexpr int kRuleColumnX[2] = {8, 322}, kRuleColumnWidth[2] = {310, 320};
   int y[2] = {kGroupTop, kGroupTop};
   const int column[11] = {0, 0, 0, 0, 0, -1, 1, 1, -1, 1, 1};
   for (int i = 0; i < 11; ++i) {
     if (column[i] < 0) continue;
     OutlineChoice& choice = i < 10 ? d.rules[i] : d.retrofitRule;
-    y[column[i]] = Choice(choice, rules, 8 + column[i] * 316, y[column[i]], 310, table[i].caption,
+    y[column[i]] = Choice(choice, rules, kRuleColumnX[column[i]], y[column[i]], kRuleColumnWidth[column[i]], table[i].caption,
                           {table[i].first, table[i].second}) +
                    4;
     Bind(choice, *table[i].setting, false, false);
   }
-  y[1] = Choice(d.columnHardware, rules, 324, y[1], 310, u"柱頭柱脚金物の算定",
+  y[1] = Choice(d.columnHardware, rules, kRuleColumnX[1], y[1], kRuleColumnWidth[1], u"柱頭柱脚金物の算定",
                 {u"Ｎ値計算に準じて求める。（壁基準耐力より算出する。）",
                  u"変換Ｎ値計算て求める。（低減後の壁耐力より算出する。）",
                  u"許容応力度計算で求める。"}) +

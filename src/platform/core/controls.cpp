@@ -410,7 +410,7 @@ int Form::TitleBarIcons() const {
 
 void Form::DesignAsDialog(int clientWidth, int clientHeight) {
   borderStyle = BorderStyle::Dialog;
-  centred = true;
+  position = FormPosition::ScreenCenter;
   SetClientSize(clientWidth, clientHeight);
 }
 

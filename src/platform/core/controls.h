@@ -406,6 +406,9 @@ enum class CloseAction { None, Hide, Free, Minimize };
 enum class FormStyle { Normal, StayOnTop };
 enum class BorderStyle { Sizeable, Dialog, Single, ToolWindow };
 enum class WindowState { Normal, Maximized, Minimized };
+// Where a form's window shows: at its own Left and Top, centred on the screen, or centred on the
+// main form.
+enum class FormPosition { Designed, ScreenCenter, MainFormCenter };
 // The buttons of a title bar, as the framework's border icons.
 enum BorderIcons : int { kBiSystemMenu = 1, kBiMinimize = 2, kBiMaximize = 4 };
 
@@ -431,7 +434,7 @@ class Form : public Control {
   FormStyle formStyle = FormStyle::Normal;
   BorderStyle borderStyle = BorderStyle::Sizeable;
   WindowState windowState = WindowState::Normal;
-  bool centred = false;
+  FormPosition position = FormPosition::Designed;
   int borderIcons = kBiSystemMenu | kBiMinimize | kBiMaximize;
   // The buttons its title bar shows: a dialog's border has no minimise and maximise buttons,
   // whatever its icons say.

@@ -35,6 +35,7 @@
 
 #include "platform/qt/raster_canvas.h"
 #include "platform/qt/replay.h"
+#include "platform/qt/window_placement.h"
 
 namespace plat::qt {
 
@@ -848,15 +849,22 @@ Control* ControlOf(Control& root, const ControlPeer* peer) {
 }
 
 // A form's window: an optional menu bar above the client area, which holds the controls. The
-// form's size is that of the client area.
+// form's size is that of the client area. The window keeps its frame inside the screen's
+// available area: a sizeable form larger than the room takes the room as its client size (its
+// own layout then fits it), while a fixed one keeps its size and its client area scrolls.
 class FormPeer : public Peer<QWidget, Form> {
  public:
-  FormPeer(Form& form, QWidget* owner) : Peer(form, owner), client_(new QWidget(this)) {
+  FormPeer(Form& form, QWidget* owner)
+      : Peer(form, owner), scroll_(new QScrollArea(this)), client_(new QWidget) {
     setWindowFlags(WindowFlagsOf(form, owner != nullptr));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(client_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(client_);
+    layout->addWidget(scroll_);
     if (form.HandlesMouseWheel()) QCoreApplication::instance()->installEventFilter(this);
   }
   QWidget* ClientArea() const { return client_; }
@@ -886,13 +894,13 @@ class FormPeer : public Peer<QWidget, Form> {
     setWindowTitle(ToQString(f.Caption()));
     setEnabled(f.Enabled());
     SyncColours(*client_, f, true);
-    const QSize size = ClientSize(f) + QSize(0, MenuBarHeight());
-    if (f.borderStyle == BorderStyle::Sizeable) {
-      if (!isMaximized()) resize(size);
-    } else {
-      setFixedSize(size);
+    FitToScreen(f);
+    // Placed where the program puts it; a move of the user's own is left alone.
+    const QPoint designed(f.Left(), f.Top());
+    if (f.position == FormPosition::Designed && !isMaximized() &&
+        (designed != pos() || !isVisible())) {
+      PlaceFrameAt(designed);
     }
-    if (!f.centred && !isMaximized()) move(f.Left(), f.Top());
     if (f.Visible() && !isVisible()) ShowWindow(f);
     if (!f.Visible() && isVisible()) hide();
     if (modalLoop_ && f.ModalResult() != kMrNone) modalLoop_->quit();
@@ -918,6 +926,13 @@ class FormPeer : public Peer<QWidget, Form> {
   // The wheel over any of the form's widgets goes to the form, in whole steps, before a scroll
   // area beneath the pointer can take it.
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == windowHandle()) {
+      if (e->type() == QEvent::Expose && correctOnExpose_ && windowHandle()->isExposed()) {
+        correctOnExpose_ = false;
+        CorrectPlacement();
+      }
+      return false;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (e->type() != QEvent::Wheel || !widget || widget->window() != this || !FromUser()) {
       return false;
@@ -974,12 +989,7 @@ class FormPeer : public Peer<QWidget, Form> {
     return bar && bar->isVisibleTo(this) ? bar->sizeHint().height() : 0;
   }
   void ShowWindow(const Form& f) {
-    if (f.centred) {
-      QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    if (f.position != FormPosition::Designed) Place(f);
     // A tool window never takes the focus from the window the user works in.
     setAttribute(Qt::WA_ShowWithoutActivating, f.formStyle == FormStyle::StayOnTop);
     switch (f.windowState) {
@@ -987,6 +997,10 @@ class FormPeer : public Peer<QWidget, Form> {
       case WindowState::Minimized: showMinimized(); break;
       case WindowState::Normal: show(); break;
     }
+    // The frame was estimated before the window system drew one: once it shows, the window is
+    // fitted and placed again with the real frame.
+    correctOnExpose_ = true;
+    windowHandle()->installEventFilter(this);
     // A modal window opened from a click comes up in front of the window clicked, also where the
     // window manager would keep a window that did not take the focus at once below it: once it
     // is mapped, it is raised and activated.
@@ -998,9 +1012,58 @@ class FormPeer : public Peer<QWidget, Form> {
     }
   }
 
+  QRect Available() const { return screen()->availableGeometry(); }
+
+  // The client area (with the menu bar) as large as the form's, or as the screen leaves room for.
+  void FitToScreen(Form& f) {
+    const QSize menu(0, MenuBarHeight());
+    const QSize wanted = ClientSize(f) + menu;
+    const QSize size = FittedClientSize(wanted, FrameMarginsOf(*this), Available());
+    if (f.borderStyle != BorderStyle::Sizeable) {
+      client_->setMinimumSize(ClientSize(f));
+      setFixedSize(size);
+    } else if (!isMaximized()) {
+      client_->setMinimumSize(0, 0);
+      resize(size);
+      if (size != wanted) f.SetClientSize(size.width(), size.height() - menu.height());
+    }
+  }
+
+  QSize FrameSize() const { return size().grownBy(FrameMarginsOf(*this)); }
+
+  // The window moved so that its frame lies at `topLeft`, or as near as keeps it inside the
+  // available area.
+  void PlaceFrameAt(QPoint topLeft) {
+    const QPoint kept = KeptInside(QRect(topLeft, FrameSize()), Available()).topLeft();
+    if (kept != pos()) move(kept);
+  }
+
+  // What the form is centred in: the screen's available area, or the main form's window when
+  // it shows.
+  QRect CentringArea(const Form& f) const {
+    const QWidget* main = parentWidget();
+    if (f.position == FormPosition::MainFormCenter && main && main->isVisible())
+      return main->frameGeometry();
+    return Available();
+  }
+
+  // Placed where the form says, its frame kept inside the available area.
+  void Place(const Form& f) {
+    PlaceFrameAt(f.position == FormPosition::Designed ? pos()
+                                                      : CentredIn(FrameSize(), CentringArea(f)).topLeft());
+  }
+
+  void CorrectPlacement() {
+    if (isMaximized() || isMinimized()) return;
+    FitToScreen(control_);
+    Place(control_);
+  }
+
   static constexpr int kWheelStep = 120;  // one notch, in eighths of a degree
 
+  QScrollArea* scroll_;
   QWidget* client_;
+  bool correctOnExpose_ = false;
   QEventLoop* modalLoop_ = nullptr;
   int wheel_ = 0;  // the part of a step the wheel has turned so far
 };

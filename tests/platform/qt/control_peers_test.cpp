@@ -531,7 +531,7 @@ TEST_F(ControlPeers, TabsCountOnlyTheShownOnes) {
 // Centred as it shows, then moved by the user or the window system: the form's Left and Top
 // follow, so that windows placed from them land where the user sees the form.
 TEST_F(ControlPeers, TheFormsPositionFollowsItsWindow) {
-  form.centred = true;
+  form.position = FormPosition::ScreenCenter;
   Show();
   QWidget* window = WidgetOf(form);
   QApplication::processEvents();
@@ -541,7 +541,7 @@ TEST_F(ControlPeers, TheFormsPositionFollowsItsWindow) {
   QApplication::processEvents();
   EXPECT_EQ(QPoint(form.Left(), form.Top()), QPoint(123, 45));
   EXPECT_EQ(window->pos(), QPoint(123, 45));
-  form.centred = false;
+  form.position = FormPosition::Designed;
   form.SetBounds(200, 100, form.Width(), form.Height());  // and the program moves it as before
   QApplication::processEvents();
   EXPECT_EQ(window->pos(), QPoint(200, 100));

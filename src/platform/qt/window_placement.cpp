@@ -1,0 +1,44 @@
+#include "platform/qt/window_placement.h"
+
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/core/controls.h"
+
+namespace plat::qt {
+
+QMargins FrameMarginsOf(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  // The window system reports no frame for a window it has not made yet.
+  if (handle && handle->handle() && window.isVisible()) {
+    const QMargins margins = handle->frameMargins();
+    if (!margins.isNull()) return margins;
+  }
+  return EstimatedFrameMargins();
+}
+
+QMargins EstimatedFrameMargins() {
+  constexpr int border = Form::kFrameWidth / 2;
+  return {border, Form::kFrameHeight - border, border, border};
+}
+
+QSize FittedClientSize(QSize wanted, const QMargins& margins, const QRect& available) {
+  return wanted.boundedTo(available.size().shrunkBy(margins)).expandedTo(QSize(0, 0));
+}
+
+QRect KeptInside(QRect frame, const QRect& available) {
+  const int left = std::max(std::min(frame.left(), available.right() - frame.width() + 1),
+                            available.left());
+  const int top = std::max(std::min(frame.top(), available.bottom() - frame.height() + 1),
+                           available.top());
+  frame.moveTopLeft({left, top});
+  return frame;
+}
+
+QRect CentredIn(QSize size, const QRect& outer) {
+  return {outer.left() + (outer.width() - size.width()) / 2,
+          outer.top() + (outer.height() - size.height()) / 2, size.width(), size.height()};
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,216 @@
+#include "window_probes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/qt/control_peers.h"
+
+namespace testsupport {
+
+namespace {
+
+using plat::qt::WidgetOf;
+
+Box ToBox(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The edits' text starts this far inside their contents, as QLineEdit lays it out.
+constexpr int kLineEditMargin = 2;
+constexpr int kTabRowHeight = 24;
+constexpr int kPageBorder = 4;
+// A push button's caption keeps this far from each side of the button.
+constexpr int kButtonMargin = 2;
+
+class Measure {
+ public:
+  Measure(const plat::Control& c, const QWidget& w, std::string path, std::vector<Misfit>& out)
+      : c_(c), w_(w), fm_(w.font()), path_(std::move(path)), out_(out) {}
+
+  void Caption() {
+    if (auto* t = dynamic_cast<const plat::StaticText*>(&c_)) return Framed(t->Caption());
+    if (dynamic_cast<const plat::Label*>(&c_)) return Plain();
+    if (dynamic_cast<const plat::CheckBox*>(&c_)) {
+      return Marked(QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing);
+    }
+    if (dynamic_cast<const plat::RadioButton*>(&c_)) {
+      return Marked(QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing);
+    }
+    if (dynamic_cast<const plat::Button*>(&c_)) return Pressed();
+    if (dynamic_cast<const plat::GroupBox*>(&c_) || dynamic_cast<const plat::RadioGroup*>(&c_)) {
+      return Titled();
+    }
+    if (dynamic_cast<const plat::Panel*>(&c_)) return Centred();
+    // A text the user cannot move through shows whole.
+    if (auto* e = dynamic_cast<const plat::Edit*>(&c_); e && (e->readOnly || !EnabledAll())) {
+      return Typed(e->Text());
+    }
+  }
+
+ private:
+  bool EnabledAll() const {
+    for (const plat::Control* c = &c_; c; c = c->Parent())
+      if (!c->Enabled()) return false;
+    return true;
+  }
+  // Blanks at the end show nothing, whether cut or not.
+  static QString Text(std::u16string_view text) {
+    QString s = QString::fromStdU16String(std::u16string(text));
+    while (s.endsWith(u' ') || s.endsWith(u'\u3000')) s.chop(1);
+    return s;
+  }
+  void Check(const std::string& what, int needed, int room) {
+    const std::string text = QString::fromStdU16String(std::u16string(Shown())).toStdString();
+    if (needed > room) out_.push_back({path_, what + " of \"" + text + "\"", needed, room});
+  }
+  std::u16string_view Shown() const {
+    if (auto* e = dynamic_cast<const plat::Edit*>(&c_)) return e->Text();
+    if (auto* b = dynamic_cast<const plat::ComboBox*>(&c_)) return b->Text();
+    return c_.Caption();
+  }
+  void Check(QSize needed, QSize room) {
+    Check("width", needed.width(), room.width());
+    Check("height", needed.height(), room.height());
+  }
+  // A label without a border: its text from its top left corner.
+  void Plain() {
+    if (c_.Caption().empty() || c_.Width() <= 0 || c_.Height() <= 0) return;
+    Check(fm_.size(0, Text(c_.Caption())), QSize(c_.Width(), c_.Height()));
+  }
+  // A text inside a border, indented from the side and top it is aligned to.
+  void Framed(std::u16string_view caption) {
+    if (caption.empty()) return;
+    const auto& label = static_cast<const QLabel&>(w_);
+    const int indent = std::max(label.indent(), 0);
+    const QSize room = label.contentsRect().size();
+    const bool left = label.alignment() & Qt::AlignLeft, top = label.alignment() & Qt::AlignTop;
+    Check(fm_.size(0, Text(caption)), room - QSize(left ? indent : 0, top ? indent : 0));
+  }
+  // A caption in the middle of a bordered panel: its ink shows whole.
+  void Centred() {
+    if (c_.Caption().empty()) return;
+    const QRect ink = fm_.tightBoundingRect(Text(c_.Caption()));
+    Check(QSize(fm_.horizontalAdvance(Text(c_.Caption())), ink.height()),
+          static_cast<const QLabel&>(w_).contentsRect().size());
+  }
+  // A check box or radio button: the mark, the spacing, then the caption.
+  void Marked(QStyle::PixelMetric mark, QStyle::PixelMetric spacing) {
+    const int m = w_.style()->pixelMetric(mark, nullptr, &w_);
+    const QSize text = fm_.size(Qt::TextShowMnemonic, Text(c_.Caption()));
+    const int width = m + w_.style()->pixelMetric(spacing, nullptr, &w_) + text.width();
+    Check(QSize(width, std::max(m, text.height())), QSize(c_.Width(), c_.Height()));
+  }
+  void Pressed() {
+    const QSize text = fm_.size(Qt::TextShowMnemonic, Text(c_.Caption()));
+    Check(text + QSize(2 * kButtonMargin, 2 * kButtonMargin), QSize(c_.Width(), c_.Height()));
+  }
+  // A group's title in its frame's top line, and the controls in it below the title.
+  void Titled() {
+    const auto& group = static_cast<const QGroupBox&>(w_);
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.lineWidth = 1;
+    option.textAlignment = group.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title =
+        group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    if (!group.title().isEmpty()) Check("title", title.right() + 1, group.width());
+    // The title's glyphs end a pixel above its rectangle's last row.
+    const int textBottom = title.bottom() - 1;
+    for (const plat::Control* child : c_.Children()) {
+      if (!child->Visible() || group.title().isEmpty() || child->Left() > title.right()) continue;
+      Check(("title over " + child->Name()).c_str(), textBottom, child->Top());
+    }
+  }
+  void Typed(std::u16string_view text) {
+    const auto& edit = static_cast<const QLineEdit&>(w_);
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QRect contents =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    Check("text", fm_.horizontalAdvance(Text(text)),
+          contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin);
+    Check("height", fm_.height(), contents.height() - margins.top() - margins.bottom());
+  }
+  const plat::Control& c_;
+  const QWidget& w_;
+  QFontMetrics fm_;
+  std::string path_;
+  std::vector<Misfit>& out_;
+};
+
+bool PlacedByItsParent(const plat::Control& c) {
+  return dynamic_cast<const plat::TabSheet*>(&c) || dynamic_cast<const plat::StatusBar*>(&c);
+}
+
+// Where a control's children may lie: inside a border, the page area of a page control, or the
+// whole of a plain area.
+QRect AreaFor(const plat::Control& child, const QWidget& parent) {
+  // A page fills its page control but for the row of tabs and a border around.
+  if (auto* sheet = dynamic_cast<const plat::TabSheet*>(child.Parent()); sheet && sheet->Parent()) {
+    return {0, 0, sheet->Parent()->Width() - 2 * kPageBorder,
+            sheet->Parent()->Height() - kTabRowHeight - 2 * kPageBorder};
+  }
+  if (auto* frame = qobject_cast<const QFrame*>(&parent)) return frame->contentsRect();
+  if (qobject_cast<const QGroupBox*>(&parent)) return parent.rect().adjusted(1, 0, -1, -1);
+  return parent.rect();
+}
+
+void Walk(const plat::Control& parent, const std::string& path, std::vector<Misfit>& out) {
+  for (const plat::Control* c : parent.Children()) {
+    const QWidget* w = WidgetOf(*c);
+    if (!c->Visible() || !w || dynamic_cast<const plat::MainMenu*>(c)) continue;
+    const std::string name = path + "/" + c->Name();
+    Measure(*c, *w, name, out).Caption();
+    if (!PlacedByItsParent(*c) && w->parentWidget()) {
+      const QRect area = AreaFor(*c, *w->parentWidget());
+      const QRect g = w->geometry();
+      const std::string edge = " edge of \"" + QString::fromStdU16String(c->Caption()).toStdString() + "\"";
+      if (g.right() > area.right()) out.push_back({name, "right" + edge, g.right() + 1, area.width()});
+      if (g.bottom() > area.bottom()) out.push_back({name, "bottom" + edge, g.bottom() + 1, area.height()});
+    }
+    Walk(*c, name, out);
+  }
+}
+
+}  // namespace
+
+std::string Describe(const Box& b) {
+  return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width) +
+         "x" + std::to_string(b.height);
+}
+
+std::string Describe(const Misfit& m) {
+  return m.control + " " + m.what + ": needs " + std::to_string(m.needed) + ", has " +
+         std::to_string(m.room);
+}
+
+Box FrameOf(const plat::Form& form) {
+  const QWidget* w = WidgetOf(form);
+  return w ? ToBox(w->frameGeometry()) : Box{};
+}
+
+Box AvailableArea() { return ToBox(QGuiApplication::primaryScreen()->availableGeometry()); }
+
+void ProcessEvents() { QApplication::processEvents(); }
+
+std::vector<Misfit> MisfitsOf(const plat::Form& form) {
+  std::vector<Misfit> out;
+  Walk(form, form.Name(), out);
+  return out;
+}
+
+}  // namespace testsupport

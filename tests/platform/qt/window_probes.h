@@ -1,0 +1,44 @@
+// What the windows of forms show on the screen, for tests above the Qt layer: frames, the
+// screen's available area, and the captions measured in the interface font against the room
+// their controls give them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/controls.h"
+
+namespace testsupport {
+
+struct Box {
+  int left = 0, top = 0, width = 0, height = 0;
+  int Right() const { return left + width; }
+  int Bottom() const { return top + height; }
+  bool Contains(const Box& b) const {
+    return b.left >= left && b.top >= top && b.Right() <= Right() && b.Bottom() <= Bottom();
+  }
+};
+std::string Describe(const Box& b);
+
+// The frame of the form's window, title bar included, on the screen.
+Box FrameOf(const plat::Form& form);
+// The primary screen's area that windows may take.
+Box AvailableArea();
+// Runs the events waiting in the queue, as the event loop would.
+void ProcessEvents();
+
+// A text that its control cuts, or a control that its parent's area cuts.
+struct Misfit {
+  std::string control;  // the form's name, then the control's path
+  std::string what;
+  int needed = 0;
+  int room = 0;
+};
+std::string Describe(const Misfit& m);
+
+// Every caption, label and text of the form's shown controls measured in its font against its
+// control's room (the indicator of a check box or radio taken off, a frame's border, an edit's
+// margins), and every shown control against the area of the control it lies in.
+std::vector<Misfit> MisfitsOf(const plat::Form& form);
+
+}  // namespace testsupport
