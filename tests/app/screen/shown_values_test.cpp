@@ -48,15 +48,11 @@ std::u16string Longest(const plat::Control& c, const std::vector<std::u16string>
   return *std::ranges::max_element(texts, {}, [&c](const std::u16string& t) { return TextWidthIn(c, t); });
 }
 
-// Fields still too narrow for their format's widest, left for their forms' layouts to make room:
-// the roof and floor loads and slopes, and the catalogue editor's strengths and multipliers (a
-// pixel short). Listed so that each stays known, and fails here once it fits.
+// Fields still too narrow for their format's widest, whose form keeps its size and leaves them
+// no room: the roof and floor tool window's loads ("%6d"). Listed so that each stays known, and
+// fails here once it fits.
 bool KnownCut(const plat::Form& form, const plat::Control& c) {
-  static const std::regex loads("Ekaju|Etsuika"), catalogue("E[mstyh][tb][0-9]+");
-  const std::string& f = form.Name();
-  return (f == "DyukaDlg" && (std::regex_match(c.Name(), loads) || c.Name() == "Ckoubai")) ||
-         (f == "DyukachangeDlg" && std::regex_match(c.Name(), loads)) ||
-         (f == "DkabetsuikaDlg" && std::regex_match(c.Name(), catalogue));
+  return form.Name() == "DyukaDlg" && (c.Name() == "Ekaju" || c.Name() == "Etsuika");
 }
 
 // Combos whose forms keep their size and leave them no room: their closed text is cut, and their
@@ -202,7 +198,10 @@ TEST_F(ProgramWindows, EveryCombosLongestItemShowsWholeWhenClosed) {
     for (const plat::Control* c : combos) {
       auto* combo = dynamic_cast<const plat::ComboBox*>(c);
       if (!combo || combo->Items().empty()) continue;
-      ExpectShownWhole(form, *c, Longest(*c, combo->Items()), ListOpensWide(form, *c));
+      const std::u16string longest = Longest(*c, combo->Items());
+      ExpectShownWhole(form, *c, longest, ListOpensWide(form, *c));
+      EXPECT_LE(TextWidthIn(*c, longest), testsupport::OpenListWidthOf(*c))
+          << form.Name() << "/" << c->Name() << " opens a list narrower than its longest item";
     }
   });
 }

@@ -1,6 +1,7 @@
 #include "window_probes.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -248,6 +249,15 @@ int TextRoomOf(const plat::Control& c) {
   if (auto* combo = qobject_cast<const QComboBox*>(w)) return ComboRoom(*combo);
   if (auto* edit = qobject_cast<const QLineEdit*>(w)) return EditRoom(*edit);
   return 0;
+}
+
+int OpenListWidthOf(const plat::Control& c) {
+  auto* combo = qobject_cast<QComboBox*>(WidgetOf(c));
+  if (!combo) return 0;
+  combo->showPopup();
+  const int width = combo->view()->viewport()->width();
+  combo->hidePopup();
+  return width;
 }
 
 std::vector<Misfit> MisfitsOf(const plat::Form& form) {

@@ -46,5 +46,7 @@ std::vector<Misfit> MisfitsOf(const plat::Form& form);
 // arrow taken off, as the interface style lays them out) less the label's or line edit's own.
 int TextWidthIn(const plat::Control& c, std::u16string_view text);
 int TextRoomOf(const plat::Control& c);
+// The width of a combo's open list inside its frame: the list opened, measured and closed.
+int OpenListWidthOf(const plat::Control& combo);
 
 }  // namespace testsupport
