@@ -1,6 +1,5 @@
 // Every number a form fills into an edit shows whole at its format's widest, and every combo's
 // longest item shows whole in the closed combo, in the interface font.
-#include <QString>
 #include <algorithm>
 #include <functional>
 #include <regex>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/cp932.h"
 #include "platform/core/typed_number.h"
 #include "program_windows.h"
 #include "settings/gaiyou.h"
@@ -20,7 +20,7 @@ using testsupport::TextWidthIn;
 // The widest texts of a fixed format: its width all of nines, the point where it has decimals,
 // and the same with a minus sign in the first cell ("%5.2f": "99.99" and "-9.99").
 std::vector<std::u16string> WidestTexts(std::u16string_view format) {
-  const std::string f(format.begin(), format.end());
+  const std::string f = plat::Utf16ToUtf8(format);
   const int width = std::stoi(f.substr(1));
   const std::size_t point = f.find('.');
   const int decimals = point == std::string::npos ? 0 : std::stoi(f.substr(point + 1));
@@ -73,7 +73,7 @@ void ExpectShownWhole(const plat::Form& form, const plat::Control& c, const std:
     return;
   }
   EXPECT_LE(needed, room) << form.Name() << "/" << c.Name() << " cuts \""
-                          << QString::fromStdU16String(text).toStdString() << "\": needs "
+                          << plat::Utf16ToUtf8(text) << "\": needs "
                           << needed << ", has " << room;
 }
 
@@ -175,7 +175,7 @@ TEST_F(ProgramWindows, EveryNumberAFormWritesShowsWholeAtItsFormatsWidest) {
     for (const NumberField& row : fields) {
       if (row.form != form.Name()) continue;
       const std::vector<const plat::Control*> controls = row.fields(form);
-      EXPECT_FALSE(controls.empty()) << row.form << " has no field for " << std::string(row.format.begin(), row.format.end());
+      EXPECT_FALSE(controls.empty()) << row.form << " has no field for " << plat::Utf16ToUtf8(row.format);
       for (const plat::Control* c : controls) {
         listed.insert(c);
         ExpectShownWhole(form, *c, Longest(*c, WidestTexts(row.format)), KnownCut(form, *c));
