@@ -58,10 +58,10 @@ bool KnownCut(const plat::Form& form, const plat::Control& c) {
 // Combos whose forms keep their size and leave them no room: their closed text is cut, and their
 // open list is as wide as its longest item.
 bool ListOpensWide(const plat::Form& form, const plat::Control& c) {
-  static const std::regex boards("Cmenzai[12]"), specifications("Cshiyou|Chiuchi");
+  static const std::regex boards("Cmenzai[12]");
   const std::string& f = form.Name();
   return ((f == "DkabeDlg" || f == "DkabeChangeDlg") && std::regex_match(c.Name(), boards)) ||
-         (f == "DyukashiyouDlg" && std::regex_match(c.Name(), specifications));
+         (f == "DyukashiyouDlg" && c.Name() == "Chiuchi");
 }
 
 // The text shown whole in the control, or, for a control listed as cut, still cut.
