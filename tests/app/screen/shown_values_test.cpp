@@ -191,6 +191,32 @@ TEST_F(ProgramWindows, EveryNumberAFormWritesShowsWholeAtItsFormatsWidest) {
   for (const NumberField& row : fields) EXPECT_TRUE(formsShown.count(row.form)) << row.form;
 }
 
+// The room measured is what the interface style leaves the text: a combo's frame of 2 pixels each
+// side and its 15-pixel arrow taken off, then a pixel each side of a list's item or the 2-pixel
+// margins of an editable combo's line edit; an edit's 1-pixel frame and its margins.
+struct RoomProbe : plat::Form {
+  RoomProbe() : Form("RoomProbe") {
+    list.style = plat::ComboBox::Style::DropDownList;
+    list.SetBounds(0, 0, 100, 22);
+    typed.SetBounds(0, 30, 100, 22);
+    edit.SetBounds(0, 60, 100, 20);
+  }
+  plat::ComboBox list{this, "list"};
+  plat::ComboBox typed{this, "typed"};
+  plat::Edit edit{this, "edit"};
+};
+
+TEST_F(ProgramWindows, TheRoomOfATextIsInsideTheFrameAndLeftOfTheArrow) {
+  auto* probe = new RoomProbe;  // deleted with the program's forms
+  plat::qt::BuildPeers(*probe);
+  probe->Show();
+  testsupport::ProcessEvents();
+  EXPECT_EQ(TextRoomOf(probe->list), 100 - 2 * 2 - 15 - 2 * 1);
+  EXPECT_EQ(TextRoomOf(probe->typed), 100 - 2 * 2 - 15 - 2 * 2);
+  EXPECT_EQ(TextRoomOf(probe->edit), 100 - 2 * 1 - 2 * 2);
+  probe->Hide();
+}
+
 // The longest item of every combo of every form shows whole while the combo is closed.
 TEST_F(ProgramWindows, EveryCombosLongestItemShowsWholeWhenClosed) {
   ShowEveryForm([](plat::Form& form) {
