@@ -77,6 +77,19 @@ void ExpectShownWhole(const plat::Form& form, const plat::Control& c, const std:
                           << needed << ", has " << room;
 }
 
+// Nothing shown beside a field lies over it, so that widening it took its neighbours along. The
+// bounds of the forms' captions and radios reach a pixel or two past their ink, which is no overlap.
+void ExpectNothingOver(const plat::Form& form, const plat::Control& c) {
+  constexpr int kSlack = 2;
+  auto shared = [](int a, int aw, int b, int bw) { return std::min(a + aw, b + bw) - std::max(a, b); };
+  for (const plat::Control* s : c.Parent()->Children()) {
+    if (s == &c || !s->Visible() || !c.Visible()) continue;
+    const bool over = shared(s->Left(), s->Width(), c.Left(), c.Width()) > kSlack &&
+                      shared(s->Top(), s->Height(), c.Top(), c.Height()) > kSlack;
+    EXPECT_FALSE(over) << form.Name() << "/" << s->Name() << " lies over " << c.Name();
+  }
+}
+
 using Locate = std::function<std::vector<const plat::Control*>(const plat::Form&)>;
 
 void Collect(const plat::Control& parent, const std::regex& name,
@@ -179,6 +192,7 @@ TEST_F(ProgramWindows, EveryNumberAFormWritesShowsWholeAtItsFormatsWidest) {
       for (const plat::Control* c : controls) {
         listed.insert(c);
         ExpectShownWhole(form, *c, Longest(*c, WidestTexts(row.format)), KnownCut(form, *c));
+        ExpectNothingOver(form, *c);
       }
     }
     // A number field not in the table would go unmeasured.
@@ -226,6 +240,7 @@ TEST_F(ProgramWindows, EveryCombosLongestItemShowsWholeWhenClosed) {
       if (!combo || combo->Items().empty()) continue;
       const std::u16string longest = Longest(*c, combo->Items());
       ExpectShownWhole(form, *c, longest, ListOpensWide(form, *c));
+      ExpectNothingOver(form, *c);
       EXPECT_LE(TextWidthIn(*c, longest), testsupport::OpenListWidthOf(*c))
           << form.Name() << "/" << c->Name() << " opens a list narrower than its longest item";
     }
