@@ -96,8 +96,8 @@ RoofFloorControls::RoofFloorControls(plat::Form* form)
   Put(Label10, 106, 29, 30, 14, u"N/㎡");
   Romosa1.SetChecked(true);
 
-  Put(Label5, 384, 5, 88, 14, u"入力階の");
-  Put(chuui, 384, 27, 88, 14, u"最大矩形未入力");
+  Put(Label5, 387, 5, 86, 14, u"入力階の");
+  Put(chuui, 387, 27, 86, 14, u"最大矩形未入力");
   chuui.SetFontColor(kRed);
 }
 
