@@ -45,7 +45,8 @@ TEST(WidestTexts, AreTheFormatsWidthOfNinesWithAndWithoutASign) {
 
 // The text of `texts` that takes the most room in the control.
 std::u16string Longest(const plat::Control& c, const std::vector<std::u16string>& texts) {
-  return *std::ranges::max_element(texts, {}, [&c](const std::u16string& t) { return TextWidthIn(c, t); });
+  return *std::ranges::max_element(texts, {},
+                                   [&c](const std::u16string& t) { return TextWidthIn(c, t); });
 }
 
 // Fields still too narrow for their format's widest, whose form keeps its size and leaves them
@@ -72,16 +73,17 @@ void ExpectShownWhole(const plat::Form& form, const plat::Control& c, const std:
     EXPECT_GT(needed, room) << form.Name() << "/" << c.Name() << " fits now: take it off the list";
     return;
   }
-  EXPECT_LE(needed, room) << form.Name() << "/" << c.Name() << " cuts \""
-                          << plat::Utf16ToUtf8(text) << "\": needs "
-                          << needed << ", has " << room;
+  EXPECT_LE(needed, room) << form.Name() << "/" << c.Name() << " cuts \"" << plat::Utf16ToUtf8(text)
+                          << "\": needs " << needed << ", has " << room;
 }
 
 // Nothing shown beside a field lies over it, so that widening it took its neighbours along. The
-// bounds of the forms' captions and radios reach a pixel or two past their ink, which is no overlap.
+// bounds of captions and radios reach a pixel or two past their ink, which is no overlap.
 void ExpectNothingOver(const plat::Form& form, const plat::Control& c) {
   constexpr int kSlack = 2;
-  auto shared = [](int a, int aw, int b, int bw) { return std::min(a + aw, b + bw) - std::max(a, b); };
+  auto shared = [](int a, int aw, int b, int bw) {
+    return std::min(a + aw, b + bw) - std::max(a, b);
+  };
   for (const plat::Control* s : c.Parent()->Children()) {
     if (s == &c || !s->Visible() || !c.Visible()) continue;
     const bool over = shared(s->Left(), s->Width(), c.Left(), c.Width()) > kSlack &&
@@ -174,7 +176,8 @@ bool TypedOnly(const plat::Form& form, const plat::Control& c) {
 void CollectNumberEdits(const plat::Control& parent, std::vector<const plat::Control*>& out) {
   for (const plat::Control* c : parent.Children()) {
     auto* e = dynamic_cast<const plat::Edit*>(c);
-    if (e && plat::ReadTypedNumber(e->Text()).reading == plat::TypedReading::Number) out.push_back(c);
+    if (e && plat::ReadTypedNumber(e->Text()).reading == plat::TypedReading::Number)
+      out.push_back(c);
     CollectNumberEdits(*c, out);
   }
 }
@@ -188,7 +191,8 @@ TEST_F(ProgramWindows, EveryNumberAFormWritesShowsWholeAtItsFormatsWidest) {
     for (const NumberField& row : fields) {
       if (row.form != form.Name()) continue;
       const std::vector<const plat::Control*> controls = row.fields(form);
-      EXPECT_FALSE(controls.empty()) << row.form << " has no field for " << plat::Utf16ToUtf8(row.format);
+      EXPECT_FALSE(controls.empty())
+          << row.form << " has no field for " << plat::Utf16ToUtf8(row.format);
       for (const plat::Control* c : controls) {
         listed.insert(c);
         ExpectShownWhole(form, *c, Longest(*c, WidestTexts(row.format)), KnownCut(form, *c));
@@ -199,7 +203,8 @@ TEST_F(ProgramWindows, EveryNumberAFormWritesShowsWholeAtItsFormatsWidest) {
     std::vector<const plat::Control*> edits;
     CollectNumberEdits(form, edits);
     for (const plat::Control* c : edits) {
-      EXPECT_TRUE(listed.count(c) || TypedOnly(form, *c)) << form.Name() << "/" << c->Name() << " is not in the table";
+      EXPECT_TRUE(listed.count(c) || TypedOnly(form, *c))
+          << form.Name() << "/" << c->Name() << " is not in the table";
     }
   });
   for (const NumberField& row : fields) EXPECT_TRUE(formsShown.count(row.form)) << row.form;

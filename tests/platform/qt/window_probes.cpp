@@ -240,8 +240,8 @@ void ProcessEvents() { QApplication::processEvents(); }
 
 int TextWidthIn(const plat::Control& c, std::u16string_view text) {
   const QWidget* w = WidgetOf(c);
-  return w ? QFontMetrics(w->font()).horizontalAdvance(QString::fromStdU16String(std::u16string(text)))
-           : 0;
+  if (!w) return 0;
+  return QFontMetrics(w->font()).horizontalAdvance(QString::fromStdU16String(std::u16string(text)));
 }
 
 int TextRoomOf(const plat::Control& c) {
