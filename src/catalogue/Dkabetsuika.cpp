@@ -38,9 +38,9 @@ struct ColumnEntry {
 };
 
 constexpr ColumnEntry kColumns[kElementColumns] = {
-    {'n', u"名称", 50, 179, 28},   {'k', u"記号", 233, 38, 4},     {'t', u"耐力", 275, 38, 6},
-    {'g', u"剛性", 317, 54, 7},    {'b', u"壁倍率", 375, 38, 4},   {'s', u"診断", 417, 20, 4},
-    {'d', u"表示", 441, 20, 4},
+    {'n', u"名称", 50, 179, 28},   {'k', u"記号", 233, 38, 4},     {'t', u"耐力", 275, 39, 6},
+    {'g', u"剛性", 318, 54, 7},    {'b', u"壁倍率", 376, 39, 4},   {'s', u"診断", 419, 20, 4},
+    {'d', u"表示", 443, 20, 4},
 };
 
 struct TableEntry {
@@ -268,7 +268,8 @@ void TDkabetsuikaDlg::PutSpecRows(plat::TabSheet& sheet,
     Put(*rows[i].name, kColumns[ColumnName].left, rowTop, kColumns[ColumnName].width, kRowHeight);
     rows[i].name->maxLength = 28;
     rows[i].multiplier = std::make_unique<plat::Edit>(&sheet, prefix + "b" + number);
-    Put(*rows[i].multiplier, kColumns[ColumnSymbol].left, rowTop, 38, kRowHeight);
+    Put(*rows[i].multiplier, kColumns[ColumnSymbol].left, rowTop, kColumns[ColumnMultiplier].width,
+        kRowHeight);
     rows[i].multiplier->maxLength = 4;
     plat::CheckTypedNumbers(*rows[i].multiplier,
                             std::u16string(listName) + u" " + NumberLabel(firstRow + i) + u" 床倍率",

@@ -52,10 +52,12 @@ TDyukashiyouDlg::TDyukashiyouDlg() : Form("DyukashiyouDlg") {
   Put(Rsankaku, 62, 14, 62, 15, u"三角形");
   Rkukei.SetChecked(true);
   Put(Label1, 140, 9, 28, 14, u"仕様");
-  Put(Cshiyou, 170, 5, 170, 22);
+  // The specification's list takes the room its longest row needs; the brace list, whose rows
+  // are shorter, keeps the rest of the fixed width and opens as wide as its rows.
+  Put(Cshiyou, 170, 5, 198, 22);
   Cshiyou.style = plat::ComboBox::Style::DropDownList;
-  Put(Label2, 350, 9, 40, 14, u"火打ち");
-  Put(Chiuchi, 392, 5, 174, 22);
+  Put(Label2, 378, 9, 40, 14, u"火打ち");
+  Put(Chiuchi, 420, 5, 146, 22);
   Chiuchi.style = plat::ComboBox::Style::DropDownList;
   Put(GroupBox2, 4, 30, 562, 29, u"床耐力の検証（存在耐力／必要耐力）");
   GroupBox2.SetHint(kReference);

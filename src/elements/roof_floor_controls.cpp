@@ -60,25 +60,25 @@ RoofFloorControls::RoofFloorControls(plat::Form* form)
   Put(Cgaishu, 84, 41, 172, 16, u"外周壁に囲まれない部分");
   Cgaishu.SetHint(u"ポーチ屋根・オーバーハング等の外壁に囲まれていない部分の場合にチェックする。");
   Put(StaticText1, 84, 61, 28, 16, u"勾配");
-  Put(Ckoubai, 114, 58, 56, 20);
+  Put(Ckoubai, 114, 58, 64, 20);
   Ckoubai.SetItems({u"0.0", u"0.1", u"0.2", u"0.3", u"0.4", u"0.5", u"0.6", u"1.0"});
   Ckoubai.SetItemIndex(0);
-  Put(Label4, 174, 61, 36, 14, u"／1.0");
+  Put(Label4, 180, 61, 36, 14, u"／1.0");
   Put(StaticText2, 84, 78, 172, 16, u"荷重拾いによる方法のみ必要");
   plat::Control* const slope[] = {&StaticText1, &Ckoubai, &Label4};
   for (plat::Control* c : slope) c->SetHint(kSlopeHint);
 
   Put(Label8, 262, 5, 48, 14, u"追加荷重");
-  Put(Etsuika, 310, 2, 40, 20);
+  Put(Etsuika, 310, 2, 44, 20);
   Etsuika.SetText(u"0");
-  Put(Label9, 352, 5, 28, 14, u"N/㎡");
+  Put(Label9, 356, 5, 28, 14, u"N/㎡");
   Etsuika.SetHint(
       u"追加(割増)"
       u"荷重がある場合及び独立荷重を入力する場合の荷重値（左ダブルクリックで荷重表入力）");
   Put(Label6, 262, 27, 48, 14, u"積載荷重");
-  Put(Ekaju, 310, 24, 40, 20);
+  Put(Ekaju, 310, 24, 44, 20);
   Ekaju.SetText(u"0");
-  Put(Label7, 352, 27, 28, 14, u"N/㎡");
+  Put(Label7, 356, 27, 28, 14, u"N/㎡");
   Ekaju.SetHint(u"積載荷重を入力する場合の荷重値（左ダブルクリックで荷重表入力）");
   plat::Control* const loads[] = {&Label8, &Etsuika, &Label9, &Label6, &Ekaju, &Label7};
   for (plat::Control* c : loads) c->SetBackColor(kLoadColour);
@@ -96,8 +96,8 @@ RoofFloorControls::RoofFloorControls(plat::Form* form)
   Put(Label10, 106, 29, 30, 14, u"N/㎡");
   Romosa1.SetChecked(true);
 
-  Put(Label5, 384, 5, 88, 14, u"入力階の");
-  Put(chuui, 384, 27, 88, 14, u"最大矩形未入力");
+  Put(Label5, 387, 5, 86, 14, u"入力階の");
+  Put(chuui, 387, 27, 86, 14, u"最大矩形未入力");
   chuui.SetFontColor(kRed);
 }
 

@@ -20,6 +20,8 @@ void TakeItem(const plat::ComboBox& list, int& value) {
 // What the edits show whole: lengths and heights "%5.2f", the weight "%5.0f".
 const plat::FieldRange kLengthField = plat::ShownRange(5, 2, kSevenCharacterField);
 const plat::FieldRange kWeightField = plat::ShownRange(5, 0, kSevenCharacterField);
+// A length field's width, which shows "-9.99" and "99.99" whole inside its frame and margins.
+constexpr int kNumberWidth = 39;
 
 // The number edits, with the names their refusals give, their ranges and formats and the fields
 // they set.
@@ -146,8 +148,8 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Put(Ctairyokunashi, 116, 52, 46, 16, u"耐力無");
   Ctairyokunashi.SetVisible(false);
   Put(Label1, 6, 74, 48, 14, u"壁の高さ");
-  Put(Etakasa, 54, 71, 30, 20);
-  Put(Label2, 86, 74, 76, 14, u"ｍ （0:階高）");
+  Put(Etakasa, 54, 71, kNumberWidth, 20);
+  Put(Label2, 95, 74, 68, 14, u"ｍ （0:階高）");
   Rmukaikou.SetChecked(true);
 
   Put(Ghyouji, 168, 2, 124, 98, u"表示");
@@ -158,11 +160,11 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
                    u"両開き", u"片折れ戸", u"両折れ戸", u"スクリーン", u"出窓2", u"出窓4"});
   Cishou.SetItemIndex(0);
   Put(Label4, 6, 42, 64, 14, u"袖壁 始点側");
-  Put(Ehidari, 70, 39, 35, 20);
-  Put(Label6, 106, 42, 12, 14, u"ｍ");
+  Put(Ehidari, 70, 39, kNumberWidth, 20);
+  Put(Label6, 110, 42, 12, 14, u"ｍ");
   Put(Label5, 34, 64, 36, 14, u"終点側");
-  Put(Emigi, 70, 61, 35, 20);
-  Put(Label7, 106, 64, 12, 14, u"ｍ");
+  Put(Emigi, 70, 61, kNumberWidth, 20);
+  Put(Label7, 110, 64, 12, 14, u"ｍ");
   Put(Label8, 4, 82, 24, 14, u"反転");
   Put(Cnaigai, 28, 80, 46, 16, u"内外");
   Put(Csayuu, 74, 80, 46, 16, u"左右");
@@ -171,8 +173,8 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Put(Csuji, 6, 14, 184, 22);
   Csuji.style = plat::ComboBox::Style::DropDownList;
   Put(Label9, 6, 40, 60, 14, u"筋かい高さ");
-  Put(Esujitakasa, 66, 37, 30, 20);
-  Put(Label10, 98, 40, 80, 14, u"ｍ （0:階高）");
+  Put(Esujitakasa, 66, 37, kNumberWidth, 20);
+  Put(Label10, 107, 40, 80, 14, u"ｍ （0:階高）");
   Put(Rkatasuji, 6, 58, 60, 16, u"一方向");
   Put(Rtasuki, 70, 58, 84, 16, u"たすき掛け");
   Put(Label11, 6, 78, 26, 14, u"端部");
@@ -188,8 +190,8 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Put(Ctsuchi, 6, 18, 70, 22);
   Ctsuchi.style = plat::ComboBox::Style::DropDownList;
   Put(Label12, 80, 14, 100, 13, u"塗られている高さ");
-  Put(Etsuchitakasa, 80, 27, 30, 17);
-  Put(Label13, 112, 29, 80, 14, u"ｍ （0:全面）");
+  Put(Etsuchitakasa, 80, 27, kNumberWidth, 17);
+  Put(Label13, 121, 29, 74, 14, u"ｍ （0:全面）");
 
   const std::u16string furrings[] = {u"直張り", std::u16string(variant.furringN75), u"胴縁"};
   struct Board {
@@ -206,15 +208,15 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
                          Board{Grdm, Cmenzai2, Crddoubuchi, Label16, Erdtakasa, Label17, 76,
                                u"右下面材"}}) {
     Put(b.group, 498, b.top, 186, 72, b.caption);
-    Put(b.rows, 6, 16, 112, 22);
+    Put(b.rows, 6, 16, 104, 22);
     b.rows.style = plat::ComboBox::Style::DropDownList;
-    Put(b.furring, 120, 16, 60, 22);
+    Put(b.furring, 112, 16, 69, 22);
     b.furring.style = plat::ComboBox::Style::DropDownList;
     b.furring.SetItems({furrings[0], furrings[1], furrings[2]});
     b.furring.SetItemIndex(0);
     Put(b.heightLabel, 6, 46, 50, 14, u"面材高さ");
-    Put(b.height, 56, 43, 30, 20);
-    Put(b.unit, 88, 46, 80, 14, u"ｍ （0:全高）");
+    Put(b.height, 56, 43, kNumberWidth, 20);
+    Put(b.unit, 97, 46, 80, 14, u"ｍ （0:全高）");
   }
 
   Put(Gomosa, 2, 102, 140, 46, u"壁の重さ");

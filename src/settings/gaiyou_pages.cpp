@@ -233,7 +233,7 @@ void Pages::BasicsPage() {
     d.snowDepth->AddItem(plat::FormatW(u"%i.%iｍ", (9 + k) / 10, (9 + k) % 10));
   }
   Text(page, 10, 290, u"地域係数Ｚ");
-  Text(page, 80, 290, u"Ｚ ＝");
+  Text(page, 80, 290, u"Ｚ ＝", 30);  // up to the combo beside it
   d.zone = &d.Make<plat::ComboBox>(page, "Cchiiki");
   Put(*d.zone, 110, 286, 140, 20);
   d.zone->style = plat::ComboBox::Style::DropDownList;

@@ -1,7 +1,9 @@
 #include "window_probes.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QWidget>
@@ -26,10 +29,44 @@ Box ToBox(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 // The edits' text starts this far inside their contents, as QLineEdit lays it out.
 constexpr int kLineEditMargin = 2;
+constexpr int kComboLabelMargin = 1;
 constexpr int kTabRowHeight = 24;
 constexpr int kPageBorder = 4;
 // A push button's caption keeps this far from each side of the button.
 constexpr int kButtonMargin = 2;
+
+// The rectangle inside an edit's frame.
+QRect ContentsOf(const QLineEdit& edit) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.rect = edit.rect();
+  option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+}
+
+int EditRoom(const QLineEdit& edit) {
+  const QMargins margins = edit.textMargins();
+  return ContentsOf(edit).width() - margins.left() - margins.right() - 2 * kLineEditMargin;
+}
+
+// A closed combo's text field: inside its frame, left of its drop-down arrow.
+QRect TextFieldOf(const QComboBox& combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.rect = combo.rect();
+  option.editable = combo.isEditable();
+  option.frame = combo.hasFrame();
+  option.subControls = QStyle::SC_All;
+  return combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                       QStyle::SC_ComboBoxEditField, &combo);
+}
+
+// An editable combo types in a line edit over the text field; a list's item is drawn a pixel
+// in from each side of it.
+int ComboRoom(const QComboBox& combo) {
+  const int field = TextFieldOf(combo).width();
+  return combo.lineEdit() ? field - 2 * kLineEditMargin : field - 2 * kComboLabelMargin;
+}
 
 class Measure {
  public:
@@ -134,15 +171,9 @@ class Measure {
   }
   void Typed(std::u16string_view text) {
     const auto& edit = static_cast<const QLineEdit&>(w_);
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.rect = edit.rect();
-    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const QRect contents =
-        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QRect contents = ContentsOf(edit);
     const QMargins margins = edit.textMargins();
-    Check("text", fm_.horizontalAdvance(Text(text)),
-          contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin);
+    Check("text", fm_.horizontalAdvance(Text(text)), EditRoom(edit));
     Check("height", fm_.height(), contents.height() - margins.top() - margins.bottom());
   }
   const plat::Control& c_;
@@ -206,6 +237,28 @@ Box FrameOf(const plat::Form& form) {
 Box AvailableArea() { return ToBox(QGuiApplication::primaryScreen()->availableGeometry()); }
 
 void ProcessEvents() { QApplication::processEvents(); }
+
+int TextWidthIn(const plat::Control& c, std::u16string_view text) {
+  const QWidget* w = WidgetOf(c);
+  if (!w) return 0;
+  return QFontMetrics(w->font()).horizontalAdvance(QString::fromStdU16String(std::u16string(text)));
+}
+
+int TextRoomOf(const plat::Control& c) {
+  const QWidget* w = WidgetOf(c);
+  if (auto* combo = qobject_cast<const QComboBox*>(w)) return ComboRoom(*combo);
+  if (auto* edit = qobject_cast<const QLineEdit*>(w)) return EditRoom(*edit);
+  return 0;
+}
+
+int OpenListWidthOf(const plat::Control& c) {
+  auto* combo = qobject_cast<QComboBox*>(WidgetOf(c));
+  if (!combo) return 0;
+  combo->showPopup();
+  const int width = combo->view()->viewport()->width();
+  combo->hidePopup();
+  return width;
+}
 
 std::vector<Misfit> MisfitsOf(const plat::Form& form) {
   std::vector<Misfit> out;
