@@ -52,7 +52,7 @@ TDyukashiyouDlg::TDyukashiyouDlg() : Form("DyukashiyouDlg") {
   Put(Rsankaku, 62, 14, 62, 15, u"三角形");
   Rkukei.SetChecked(true);
   Put(Label1, 140, 9, 28, 14, u"仕様");
-  // The specification's list takes the room its longest row needs; the brace list, whose rows
+  // The make-up list takes the room its longest row needs; the brace list, whose rows
   // are shorter, keeps the rest of the fixed width and opens as wide as its rows.
   Put(Cshiyou, 170, 5, 198, 22);
   Cshiyou.style = plat::ComboBox::Style::DropDownList;
