@@ -542,12 +542,36 @@ struct SaveRun {
   std::optional<unsigned> user;
 };
 
+// The save program where any user may run it: the build tree may lie in a folder only its
+// owner can enter (a clone in a private temporary folder). The copy goes with the test program.
+const std::string& SaveProgramForAnyUser() {
+  struct Copy {
+    std::string folder, program = SAVE_ONCE;
+    Copy() {
+      char name[] = "/tmp/moku-save-once-XXXXXX";
+      if (!mkdtemp(name)) return;
+      folder = name;
+      std::error_code error;
+      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+                      error);
+      if (!error && fs::copy_file(SAVE_ONCE, folder + "/save_once", error))
+        program = folder + "/save_once";
+    }
+    ~Copy() {
+      std::error_code error;
+      if (!folder.empty()) fs::remove_all(folder, error);
+    }
+  };
+  static const Copy copy;
+  return copy.program;
+}
+
 // A save of `text` as `path` by the save program in a process of its own.
 class OwnSave {
  public:
   OwnSave(const std::string& path, const std::string& text, const SaveRun& run = {}) {
     std::vector<std::string> args = run.runner;
-    args.insert(args.end(), {SAVE_ONCE, path, text});
+    args.insert(args.end(), {run.user ? SaveProgramForAnyUser() : SAVE_ONCE, path, text});
     if (run.pause) args.push_back(std::to_string(static_cast<int>(*run.pause)));
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
