@@ -12,7 +12,9 @@
 #include "catalogue/Dkabetsuika.h"
 #include "catalogue/catalogue_rows.h"
 #include "elements/Dkabe.h"
+#include "elements/Dsekisai.h"
 #include "elements/Dsen.h"
+#include "elements/Dtsuika.h"
 #include "elements/DkabeChange.h"
 #include "elements/Dsenoff.h"
 #include "elements/Dyagiri.h"
@@ -186,6 +188,11 @@ TEST_F(RefusalRuleTest, EveryFormRefusesAtLeavingAndAtUseWithTheFocusBackOnTheFi
        [] { return Field{&DyukachangeDlg->area.Ckoubai}; }, u"勾配",
        u"「勾配」の「勾配" + kNoNumber, [](plat::Form&) { Click(DyukachangeDlg->OKBtn); },
        [] { return Text(gRoofFloorEdit.slope); }},
+      {"積載荷重の設定", true, []() -> plat::Form& { return *DsekisaiDlg; },
+       [] { return Field{&DsekisaiDlg->Ekajuu}; }, u"1000000",
+       u"「積載荷重」の「1000000」は入力できる範囲を超えています。",
+       [](plat::Form&) { Click(DsekisaiDlg->OKBtn); },
+       [] { return DyukaDlg->area.Ekaju.Text() + Text(gNewRoofFloorLiveLoad); }},
       {"通り芯", true, []() -> plat::Form& { return *axisDlg; },
        [] { return Field{&axisDlg->newnum}; }, u"q", u"「q" + kNoNumber,
        [](plat::Form&) { Click(axisDlg->OKBtn); }, [] { return Text(gAxisNewValue); }},
@@ -446,6 +453,14 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
              {u"１点目オフセット Ｙ座標", Field{&d.Coy1}, kThreeDecimals7},
              {u"２点目オフセット Ｘ座標", Field{&d.Cox2}, kThreeDecimals7},
              {u"２点目オフセット Ｙ座標", Field{&d.Coy2}, kThreeDecimals7}};
+       }},
+      {"積載荷重の設定", true, []() -> plat::Form& { return *DsekisaiDlg; }, {},
+       [] {
+         return std::vector<NumberRow>{{u"積載荷重", Field{&DsekisaiDlg->Ekajuu}, kWhole6}};
+       }},
+      {"追加荷重の設定", true, []() -> plat::Form& { return *DtsuikaDlg; }, {},
+       [] {
+         return std::vector<NumberRow>{{u"追加荷重", Field{&DtsuikaDlg->Etsuika}, kWhole6}};
        }},
       {"通り芯", true, []() -> plat::Form& { return *axisDlg; }, [] { gGridEditMode = GridAddX; },
        [] {
