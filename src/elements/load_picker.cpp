@@ -4,6 +4,7 @@
 #include "elements/Dyukachange.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
+#include "platform/core/typed_number.h"
 
 TLoadPickerDlg::TLoadPickerDlg(const LoadPickerDesign& design)
     : Form(design.formName), Evalue(this, design.editName), design_(design) {
@@ -23,6 +24,8 @@ TLoadPickerDlg::TLoadPickerDlg(const LoadPickerDesign& design)
   Put(Label4, 232, 41, 28, 14, u"N/㎡");
   PutDefaultButton(OKBtn, 186, 84, 72, 24, design.okCaption);
   PutCancelButton(CancelBtn, 186, 112, 72, 24);
+  // The load edit it fills takes the same numbers: a text it would refuse is refused here.
+  plat::CheckTypedNumbers(Evalue, std::u16string(design.editLabel), kRoofFloorLoadField);
   Lkind.OnClick = [this] { LkindClick(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
 }
@@ -35,7 +38,12 @@ void TLoadPickerDlg::LkindClick() {
   Evalue.SetText(plat::FormatSignificant((*design_.choices)[row], 15));
 }
 
+// A refused value keeps the picker open and writes nothing.
 void TLoadPickerDlg::OKBtnClick() {
+  if (!plat::ValuesAccepted(*this)) {
+    SetModalResult(plat::kMrNone);
+    return;
+  }
   RoofFloorControls& target = gRoofFloorDialogTarget == 1 ? DyukachangeDlg->area : DyukaDlg->area;
   (target.*design_.targetEdit).SetText(Evalue.Text());
 }

@@ -4,13 +4,17 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/axis.h"
+#include "app/grid_editing.h"
 #include "app/Dmodule.h"
 #include "catalogue/Dkabetsuika.h"
 #include "catalogue/catalogue_rows.h"
 #include "elements/Dkabe.h"
+#include "elements/Dsekisai.h"
 #include "elements/Dsen.h"
+#include "elements/Dtsuika.h"
 #include "elements/DkabeChange.h"
 #include "elements/Dsenoff.h"
 #include "elements/Dyagiri.h"
@@ -26,6 +30,7 @@
 #include "settings/Dshuukei.h"
 #include "settings/gaiyou.h"
 #include "settings/kaberyou.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -37,6 +42,10 @@ plat::Control& ControlOf(Field f) {
 }
 void TypeInto(Field f, std::u16string_view text) {
   std::visit([text](auto* c) { c->Type(text); }, f);
+}
+// A text put whole into the field, as the field keeps it, past the characters typing stops at.
+void PutInto(Field f, std::u16string_view text) {
+  std::visit([text](auto* c) { c->SetText(text); }, f);
 }
 std::u16string TextOf(Field f) {
   return std::visit([](auto* c) { return c->Text(); }, f);
@@ -179,6 +188,11 @@ TEST_F(RefusalRuleTest, EveryFormRefusesAtLeavingAndAtUseWithTheFocusBackOnTheFi
        [] { return Field{&DyukachangeDlg->area.Ckoubai}; }, u"勾配",
        u"「勾配」の「勾配" + kNoNumber, [](plat::Form&) { Click(DyukachangeDlg->OKBtn); },
        [] { return Text(gRoofFloorEdit.slope); }},
+      {"積載荷重の設定", true, []() -> plat::Form& { return *DsekisaiDlg; },
+       [] { return Field{&DsekisaiDlg->Ekajuu}; }, u"1000000",
+       u"「積載荷重」の「1000000」は入力できる範囲を超えています。",
+       [](plat::Form&) { Click(DsekisaiDlg->OKBtn); },
+       [] { return DyukaDlg->area.Ekaju.Text() + Text(gNewRoofFloorLiveLoad); }},
       {"通り芯", true, []() -> plat::Form& { return *axisDlg; },
        [] { return Field{&axisDlg->newnum}; }, u"q", u"「q" + kNoNumber,
        [](plat::Form&) { Click(axisDlg->OKBtn); }, [] { return Text(gAxisNewValue); }},
@@ -202,6 +216,291 @@ TEST_F(RefusalRuleTest, EveryFormRefusesAtLeavingAndAtUseWithTheFocusBackOnTheFi
        [] { return Text(gGableCount[0][0]) + Text(gNewGableHeight); }},
   };
   for (const FormCase& c : cases) Check(c);
+}
+
+// ---- Every number field, each a row ----
+
+// The numbers a field takes, as its refusal writes them, and the nearest it refuses on either
+// side (one unit of its last decimal past each limit). Empty: the range is not pinned here.
+struct TakenRange {
+  std::u16string lo, hi, below, above;
+};
+const TakenRange kTwoDecimals5{u"-9.99", u"99.99", u"-10.00", u"100.00"};           // "%5.2f"
+const TakenRange kTwoDecimals6{u"-99.99", u"999.99", u"-100.00", u"1000.00"};       // "%6.2f"
+const TakenRange kTwoDecimals7{u"-999.99", u"9999.99", u"-1000.00", u"10000.00"};   // "%7.2f"
+const TakenRange kThreeDecimals6{u"-9.999", u"99.999", u"-10.000", u"100.000"};     // "%6.3f"
+const TakenRange kThreeDecimals7{u"-99.999", u"999.999", u"-100.000", u"1000.000"}; // "%7.3f"
+const TakenRange kWhole4{u"-999", u"9999", u"-1000", u"10000"};                     // "%4.0f"
+const TakenRange kWhole5{u"-9999", u"99999", u"-10000", u"100000"};                 // "%5.0f"
+const TakenRange kWhole6{u"-99999", u"999999", u"-100000", u"1000000"};             // "%6.0f"
+const TakenRange kFlag{u"-9", u"99", u"-10", u"100"};  // the file's two characters
+const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000"};
+const TakenRange kThousandths{u"-2147483.648", u"2147483.647", u"-2147483.649",
+                              u"2147483.648"};
+const TakenRange kNotPinned{};
+
+struct NumberRow {
+  std::u16string name;  // as its refusal names it (the end of it where the range is not pinned)
+  Field field;
+  TakenRange range;
+};
+
+// A form with its number fields, in the state in which every one of them is open to the user.
+struct NumberForm {
+  const char* form;
+  bool modal;
+  std::function<plat::Form&()> window;
+  std::function<void()> open;  // before it is shown
+  std::function<std::vector<NumberRow>()> rows;
+};
+
+std::u16string Refusal(const NumberRow& row, std::u16string_view text, bool noNumber) {
+  return u"「" + row.name + u"」の「" + std::u16string(text) +
+         (noNumber ? u"」は数値ではありません。\n" : u"」は入力できる範囲を超えています。\n") +
+         row.range.lo + u" から " + row.range.hi + u" までの数値を入力して下さい。";
+}
+
+class EveryNumberField : public RefusalRuleTest {
+ protected:
+  // Each limit is taken, leaving the field and using it; a text without a number and the nearest
+  // number past each limit are refused on both paths with the field and its range named, the
+  // focus back on the field with the text selected.
+  void CheckRow(const NumberRow& row) {
+    SCOPED_TRACE(testsupport::ToUtf8(row.name));
+    plat::Control& control = ControlOf(row.field);
+    if (!control.Enabled()) control.SetEnabled(true);  // open whatever the element's kind
+    const std::u16string shown = TextOf(row.field);
+    const bool pinned = !row.range.lo.empty();
+    for (const std::u16string& taken : {row.range.lo, row.range.hi}) {
+      if (!pinned) break;
+      SCOPED_TRACE(testsupport::ToUtf8(taken));
+      const size_t told = dialogs.Messages().size();
+      PutInto(row.field, taken);
+      control.Leave();
+      EXPECT_TRUE(plat::ValuesAccepted(control));
+      EXPECT_EQ(dialogs.Messages().size(), told) << "a limit is taken";
+    }
+    std::vector<std::u16string> refused = {u"abc"};
+    if (pinned) refused.insert(refused.end(), {row.range.below, row.range.above});
+    for (const std::u16string& text : refused) {
+      SCOPED_TRACE(testsupport::ToUtf8(text));
+      const bool noNumber = text == u"abc";
+      const std::u16string expected =
+          pinned ? Refusal(row, text, noNumber) : row.name + u"」の「abc」は数値ではありません。";
+      const size_t told = dialogs.Messages().size();
+      PutInto(row.field, text);
+      dialogs.Message(plat::kIdOk, expected);
+      control.Leave();
+      ExpectRefused(row.field, text, told + 1);
+      dialogs.Message(plat::kIdOk, expected);
+      EXPECT_FALSE(plat::ValuesAccepted(control));
+      ExpectRefused(row.field, text, told + 2);
+      if (pinned) EXPECT_EQ(dialogs.Messages().back().text, expected);
+    }
+    PutInto(row.field, shown);
+    control.Leave();
+  }
+
+  void CheckForm(const NumberForm& f) {
+    SCOPED_TRACE(f.form);
+    plat::Form& form = f.window();
+    if (f.open) f.open();
+    auto script = [&](plat::Form&) {
+      for (const NumberRow& row : f.rows()) CheckRow(row);
+      if (f.modal) form.Close();
+    };
+    if (f.modal) {
+      dialogs.Modal(form.Name(), script);
+      form.ShowModal();
+    } else {
+      form.Show();
+      script(form);
+    }
+    EXPECT_TRUE(dialogs.Done());
+  }
+};
+
+std::u16string Number(int n) { return plat::FormatW(u"%d", n); }
+
+std::vector<NumberRow> CatalogueRows() {
+  TDkabetsuikaDlg& d = *DkabetsuikaDlg;
+  std::vector<NumberRow> rows;
+  struct Column {
+    ElementColumn column;
+    const char16_t* header;
+    TakenRange range;
+  };
+  const Column columns[] = {{ColumnStrength, u"耐力", kTwoDecimals5},
+                            {ColumnStiffness, u"剛性", kTwoDecimals7},
+                            {ColumnMultiplier, u"壁倍率", kTwoDecimals5},
+                            {ColumnDiagnosis, u"診断", kFlag},
+                            {ColumnMounting, u"表示", kFlag}};
+  struct Table {
+    ElementTable table;
+    int lastRow;  // the last row the tab shows, by its number
+  };
+  for (const Table t : {Table{ElementTable::Boards, 45}, Table{ElementTable::Braces, 13},
+                        Table{ElementTable::ClayWalls, 6}}) {
+    for (int number = 3; number <= t.lastRow; ++number) {  // No.1 and No.2 are never edited
+      const std::u16string tab = t.table == ElementTable::Braces      ? u"筋かい"
+                                 : t.table == ElementTable::ClayWalls ? u"土塗り壁"
+                                 : number <= 15                       ? u"面材１"
+                                 : number <= 30                       ? u"面材２"
+                                                                      : u"面材３";
+      for (const Column& c : columns) {
+        if (c.column == ColumnMounting && t.table != ElementTable::Boards) continue;
+        rows.push_back({tab + u" No." + Number(number) + u" " + c.header,
+                        Field{&d.ElementEdit(t.table, number - 1, c.column)}, c.range});
+      }
+    }
+  }
+  for (int r = 17; r <= 21; ++r)
+    rows.push_back({u"床仕様 No." + Number(r) + u" 床倍率", Field{&d.FloorSpecMultiplierEdit(r)},
+                    kTwoDecimals5});
+  for (int r = 10; r <= 14; ++r)
+    rows.push_back({u"火打ち No." + Number(r) + u" 床倍率", Field{&d.HiuchiMultiplierEdit(r)},
+                    kTwoDecimals5});
+  return rows;
+}
+
+// The wall's numbers, in the tool window and in the change dialog alike.
+std::vector<NumberRow> WallRows(WallSettingsControls& w) {
+  return {{u"袖壁 始点側", Field{&w.Ehidari}, kTwoDecimals5},
+          {u"袖壁 終点側", Field{&w.Emigi}, kTwoDecimals5},
+          {u"壁の高さ", Field{&w.Etakasa}, kTwoDecimals5},
+          {u"筋かい高さ", Field{&w.Esujitakasa}, kTwoDecimals5},
+          {u"土壁の塗られている高さ", Field{&w.Etsuchitakasa}, kTwoDecimals5},
+          {u"左上面材の面材高さ", Field{&w.Elutakasa}, kTwoDecimals5},
+          {u"右下面材の面材高さ", Field{&w.Erdtakasa}, kTwoDecimals5},
+          {u"壁の重さ", Field{&w.Eomosa}, kWhole5}};
+}
+
+std::vector<NumberRow> RoofFloorRows(RoofFloorControls& a) {
+  return {{u"積載荷重", Field{&a.Ekaju}, kWhole6},
+          {u"追加荷重", Field{&a.Etsuika}, kWhole6},
+          {u"重さ（固定荷重）", Field{&a.Eomosa}, kWhole6},
+          {u"勾配", Field{&a.Ckoubai}, kTwoDecimals6}};
+}
+
+std::vector<NumberRow> OutlineRows() {
+  TgaiyouDlg& d = *gaiyouDlg;
+  std::vector<NumberRow> rows;
+  const char16_t* plans[] = {u"現況", u"改修案１", u"改修案２"};
+  const char16_t* storeys[] = {u"１階", u"２階", u"３階"};
+  for (int plan = 0; plan < kPlans; ++plan) {
+    for (int floor = 0; floor < kFloors; ++floor) {
+      rows.push_back({u"階高（" + std::u16string(plans[plan]) + u"）：" + storeys[floor] + u"階高",
+                      Field{d.storeyHeights[plan][floor]->edit}, kThreeDecimals6});
+    }
+    // The areas' ranges are those of what their fields show.
+    const char16_t* lawAreas[] = {u"建 築 面 積", u"１ 階床面積", u"２ 階床面積", u"３ 階床面積",
+                                  u"延べ床面積"};
+    for (int row = 0; row < 5; ++row) {
+      rows.push_back({u"「基準法上の面積（" + std::u16string(plans[plan]) + u"）：" + lawAreas[row],
+                      Field{d.lawAreas[row][plan]->edit}, kNotPinned});
+    }
+    const char16_t* columns[] = {u"床面積", u"領域ａ", u"領域ｂ", u"領域１", u"領域２"};
+    for (int floor = 0; floor < kFloors; ++floor) {
+      for (int c = 0; c < 5; ++c) {
+        rows.push_back({u"「必要耐力算出用床面積（" + std::u16string(plans[plan]) + u"）：" +
+                            storeys[floor] + u" " + columns[c],
+                        Field{d.floorAreas[plan][floor][c]->edit}, kNotPinned});
+      }
+    }
+  }
+  const char16_t* parts[] = {u"床", u"ﾊﾞﾙｺﾆｰ床", u"屋根", u"軒庇", u"外周壁", u"間仕切壁"};
+  const char16_t* weights[] = {u"軽い", u"重い", u"非重"};
+  for (int part = 0; part < 6; ++part) {
+    for (int w = 0; w < (part < 4 ? 3 : 2); ++w) {  // very heavy walls are not offered
+      rows.push_back({u"各部位の荷重：" + std::u16string(parts[part]) + u" " + weights[w],
+                      Field{d.unitLoads[part][w]->edit}, kWhole4});
+    }
+  }
+  return rows;
+}
+
+TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLimits) {
+  const NumberForm forms[] = {
+      {"耐力要素編集", true, []() -> plat::Form& { return *DkabetsuikaDlg; },
+       [] {
+         // The predefined rows opened to the user.
+         for (plat::CheckBox* box :
+              {&DkabetsuikaDlg->Cmc, &DkabetsuikaDlg->Csc, &DkabetsuikaDlg->Ctc})
+           box->SetChecked(true);
+       },
+       CatalogueRows},
+      {"壁の設定", false, []() -> plat::Form& { return *DkabeDlg; },
+       [] { DkabeDlg->Rto.SetChecked(true); }, [] { return WallRows(*DkabeDlg); }},
+      {"壁の変更", true, []() -> plat::Form& { return *DkabeChangeDlg; }, {},
+       [] { return WallRows(*DkabeChangeDlg); }},
+      {"屋根床等の設定", false, []() -> plat::Form& { return *DyukaDlg; },
+       [] { DyukaDlg->area.Romosa0.SetChecked(true); },
+       [] { return RoofFloorRows(DyukaDlg->area); }},
+      {"屋根床等の変更", true, []() -> plat::Form& { return *DyukachangeDlg; }, {},
+       [] { return RoofFloorRows(DyukachangeDlg->area); }},
+      {"矢切壁の設定", false, []() -> plat::Form& { return *DyagiriDlg; }, {},
+       [] {
+         TDyagiriDlg& d = *DyagiriDlg;
+         return std::vector<NumberRow>{{u"矢切壁の重さ", Field{&d.Comosa}, kWhole6},
+                                       {u"勾配", Field{&d.Ckoubai}, kTwoDecimals6},
+                                       {u"高さ", Field{&d.Ctakasa}, kTwoDecimals6}};
+       }},
+      {"オフセット", true, []() -> plat::Form& { return *DsenoffDlg; }, {},
+       [] {
+         TDsenoffDlg& d = *DsenoffDlg;
+         return std::vector<NumberRow>{
+             {u"１点目オフセット Ｘ座標", Field{&d.Cox1}, kThreeDecimals7},
+             {u"１点目オフセット Ｙ座標", Field{&d.Coy1}, kThreeDecimals7},
+             {u"２点目オフセット Ｘ座標", Field{&d.Cox2}, kThreeDecimals7},
+             {u"２点目オフセット Ｙ座標", Field{&d.Coy2}, kThreeDecimals7}};
+       }},
+      {"積載荷重の設定", true, []() -> plat::Form& { return *DsekisaiDlg; }, {},
+       [] {
+         return std::vector<NumberRow>{{u"積載荷重", Field{&DsekisaiDlg->Ekajuu}, kWhole6}};
+       }},
+      {"追加荷重の設定", true, []() -> plat::Form& { return *DtsuikaDlg; }, {},
+       [] {
+         return std::vector<NumberRow>{{u"追加荷重", Field{&DtsuikaDlg->Etsuika}, kWhole6}};
+       }},
+      {"通り芯", true, []() -> plat::Form& { return *axisDlg; }, [] { gGridEditMode = GridAddX; },
+       [] {
+         return std::vector<NumberRow>{
+             {u"新軸の左側からの距離", Field{&axisDlg->newnum}, kGridPosition}};
+       }},
+      {"壁量計算", true, []() -> plat::Form& { return *kaberyouDlg; }, {},
+       [] {
+         std::vector<NumberRow> rows;
+         const char16_t* plans[] = {u"現況", u"改修案１", u"改修案２"};
+         const char16_t* storeys[] = {u"１階", u"２階", u"３階"};
+         const char16_t* columns[] = {u"床面積", u"領域ａ", u"領域ｂ", u"領域１", u"領域２"};
+         for (int plan = 0; plan < kPlans; ++plan)
+           for (int s = 0; s < kFloors; ++s)
+             for (int c = 0; c < 5; ++c)
+               rows.push_back({std::u16string(plans[plan]) + u" " + storeys[s] + u" " + columns[c],
+                               Field{&kaberyouDlg->AreaEdit(c, plan, s)}, kThousandths});
+         return rows;
+       }},
+      {"概要", true, []() -> plat::Form& { return *gaiyouDlg; },
+       [] {
+         for (int p = 0; p < kPlans; ++p) gTopFloor[p] = 2;  // every storey's fields open
+       },
+       OutlineRows},
+      // The amounts' ranges are those of what their fields show.
+      {"概算", true, []() -> plat::Form& { return *ShuukeiDlg; }, {},
+       [] {
+         TShuukeiDlg& d = *ShuukeiDlg;
+         std::vector<NumberRow> rows = {
+             {u"「屋根 葺き替えの数量", Field{&d.Eyanes}, kNotPinned},
+             {u"「設備工事・リフォーム工事等", Field{&d.Esonota1}, kNotPinned},
+             {u"「設計費等", Field{&d.Esonota2}, kNotPinned}};
+         for (int row = 0; row < TShuukeiDlg::kPricedRows; ++row)
+           rows.push_back({u"の単価", Field{&d.PriceEdit(row)}, kNotPinned});
+         return rows;
+       }},
+  };
+  const int topFloors[] = {gTopFloor[0], gTopFloor[1], gTopFloor[2]};
+  for (const NumberForm& f : forms) CheckForm(f);
+  std::copy(std::begin(topFloors), std::end(topFloors), gTopFloor);
 }
 
 }  // namespace

@@ -127,6 +127,35 @@ TEST_F(ColumnDrawing, JointClassFillAndLabel) {
   }
 }
 
+// 積雪時 where snow falls classes a column by the larger of its two snow values, fill and label
+// alike; without snow falling the switch leaves the values without snow.
+TEST_F(ColumnDrawing, TheSnowCaseClassesByTheSnowValues) {
+  gElementMode = ModeColumns;
+  gColumnResults[0][0][0].ToX = 3.44, gColumnResults[0][0][0].NX = 0.650001;
+  gColumnAxialResults[0][0][0].ToXSnow = 1, gColumnAxialResults[0][0][0].ToYSnow = 9.0;
+  gColumnAxialResults[0][0][0].NXSnow = 0.1, gColumnAxialResults[0][0][0].NYSnow = 1.5;
+  struct Case {
+    double snowFactor;
+    int snowCase, method;
+    plat::Color fill;
+    const char16_t* label;
+  } cases[] = {
+      {0.26, 0, 1, 0xF6CF6D, u"(ろ)"}, {0.26, 1, 1, 0x85D3FE, u"(へ)"}, {0, 1, 1, 0xF6CF6D, u"(ろ)"},
+      {0.26, 0, 0, 0xF6CF6D, u"(は)"}, {0.26, 1, 0, 0x00F2FF, u"(ほ)"}, {0, 1, 0, 0xF6CF6D, u"(は)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.snowFactor << " " << c.snowCase << " " << c.method);
+    gSnowFactor = c.snowFactor, gSnowCase = c.snowCase, gColumnHardwareMethod = c.method;
+    const std::vector<DisplayOp> ops = Draw();
+    EXPECT_EQ(ops[1].brush.color(), c.fill);
+    const DisplayOp* label = TextOf(ops);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, c.label);
+  }
+  gSnowFactor = 0, gSnowCase = 0;
+  gColumnAxialResults[0][0][0] = ColumnAxialResult{};
+}
+
 // Every threshold of both methods, on it and on each side: the fill counts the thresholds the
 // value exceeds; the label counts a pull-out force up to and including a threshold, an N value
 // strictly below one.
