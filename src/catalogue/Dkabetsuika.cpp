@@ -11,10 +11,16 @@
 #include "platform/core/format.h"
 #include "platform/core/number.h"
 #include "platform/core/typed_number.h"
+#include "projectfile/project_layout.h"
 
 TDkabetsuikaDlg* DkabetsuikaDlg = nullptr;
 
 namespace {
+
+// The rows the editor shows are the rows the project file carries.
+static_assert(ShownElementRows(ElementTable::Boards) == projectfile::kStoredBoardRows);
+static_assert(ShownElementRows(ElementTable::Braces) == projectfile::kStoredBraceRows);
+static_assert(ShownElementRows(ElementTable::ClayWalls) == projectfile::kStoredClayRows);
 
 constexpr int kClientWidth = 594;
 constexpr int kClientHeight = 470;
@@ -359,7 +365,10 @@ void TDkabetsuikaDlg::CmcClick() { EnablePredefinedRows(ElementTable::Boards, Cm
 void TDkabetsuikaDlg::CscClick() { EnablePredefinedRows(ElementTable::Braces, Csc.Checked()); }
 void TDkabetsuikaDlg::CtcClick() { EnablePredefinedRows(ElementTable::ClayWalls, Ctc.Checked()); }
 
-// A refused number keeps the dialog open and changes nothing.
+// A refused number keeps the dialog open and changes nothing. Only the rows the dialog shows reach
+// the live tables: the others are the rows the project file does not carry, which keep their
+// start values whatever a data file brought into the copies, so that a wall a file gives one of
+// them shows what the file read again shows.
 void TDkabetsuikaDlg::OKBtnClick() {
   if (!plat::ValuesAccepted(*this)) {
     SetModalResult(plat::kMrNone);
@@ -370,7 +379,8 @@ void TDkabetsuikaDlg::OKBtnClick() {
     return plat::ReadFieldText(row.multiplier->Text(), kFloorMultiplierField, row.shownMultiplier)
         .value;
   };
-  for (const TableEntry& entry : kTables) std::copy_n(entry.edit, entry.rows, entry.live);
+  for (const TableEntry& entry : kTables)
+    std::copy_n(entry.edit, ShownElementRows(entry.table), entry.live);
   for (int i = 0; i < kUserSpecRows; ++i) {
     const int floorRow = kFirstUserFloorSpecRow + i;
     const int hiuchiRow = kFirstUserHiuchiRow + i;

@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogue/element_data_file.h"
 #include "catalogue_fixture.h"
@@ -59,8 +61,11 @@ TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnName).maxLength, 28);
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnSymbol).maxLength, 4);
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnStiffness).maxLength, 7);
-  // Braces and clay walls have no 表示, and hide the rows no wall can select.
+  // Braces and clay walls have no 表示; every table hides the rows no wall can select, the
+  // rows the project file does not carry.
   EXPECT_FALSE(Edit(ElementTable::Braces, 3, ColumnMounting).Visible());
+  EXPECT_TRUE(Edit(ElementTable::Boards, 44, ColumnName).Visible());
+  EXPECT_FALSE(Edit(ElementTable::Boards, 45, ColumnName).Visible());
   EXPECT_TRUE(Edit(ElementTable::Braces, 13, ColumnName).Visible());
   EXPECT_FALSE(Edit(ElementTable::Braces, 14, ColumnName).Visible());
   EXPECT_TRUE(Edit(ElementTable::ClayWalls, 6, ColumnName).Visible());
@@ -325,7 +330,7 @@ TEST_F(CatalogueEditor, TheBoxesUnlockThePredefinedRows) {
       {ElementTable::Boards, 3, &TDkabetsuikaDlg::Cmc, true},
       {ElementTable::Boards, 34, &TDkabetsuikaDlg::Cmc, true},
       {ElementTable::Boards, 35, &TDkabetsuikaDlg::Cmc, false},
-      {ElementTable::Boards, 45, &TDkabetsuikaDlg::Cmc, false},
+      {ElementTable::Boards, 44, &TDkabetsuikaDlg::Cmc, false},
       {ElementTable::Braces, 2, &TDkabetsuikaDlg::Csc, false},
       {ElementTable::Braces, 3, &TDkabetsuikaDlg::Csc, true},
       {ElementTable::Braces, 9, &TDkabetsuikaDlg::Csc, true},
@@ -397,6 +402,72 @@ TEST_F(CatalogueEditor, ALoadRefillsTheEditsAndCancelKeepsOnlyTheFloorRows) {
   dialog->ShowModal();
   EXPECT_EQ(std::u16string(gBoardElements[34].name), u"その他1");
   EXPECT_EQ(std::u16string(gHiuchiSpecNames[10]), file.userRows[0].hiuchiName);
+}
+
+// A file loaded with every table unlocked brings values for every row, but OK gives the live
+// tables only the rows the dialog shows, which the project file carries: the others keep their
+// values, so that a wall a file gives one of them shows what the file read in a fresh run shows.
+TEST_F(CatalogueEditor, OkAfterALoadOfEveryTableWritesOnlyTheRowsTheProjectFileCarries) {
+  const testfile::DataFile file = testfile::DistinctDataFile(1);
+  const std::string path = Folder() + "every row.yd1";
+  std::ofstream(path, std::ios::binary) << testfile::BuildElementDataFile(file);
+  const struct {
+    const char* table;
+    const WallElementRecord* live;
+    const testfile::DataRow* rows;
+    int lastCarried, count;
+  } tables[] = {{"boards", gBoardElements, file.boards, 43, kBoardRows},
+                {"braces", gBraceElements, file.braces, 12, kBraceRows},
+                {"clay walls", gClayWallElements, file.clayWalls, 5, kClayWallRows}};
+  std::vector<std::vector<WallElementRecord>> before;
+  for (const auto& t : tables) before.emplace_back(t.live, t.live + t.count);
+  Script([](TDkabetsuikaDlg& d) {
+    for (plat::CheckBox* box : {&d.Cmc, &d.Csc, &d.Ctc}) box->SetChecked(true);
+    d.Bload.Click();
+    d.OKBtn.Click();
+  }).Open(path);
+  dialog->ShowModal();
+  for (std::size_t i = 0; i < std::size(tables); ++i) {
+    const auto& t = tables[i];
+    for (int r = t.lastCarried; r < t.count; ++r) {
+      const bool carried = r == t.lastCarried;
+      EXPECT_EQ(std::u16string(t.live[r].name),
+                carried ? t.rows[r].name : std::u16string(before[i][r].name))
+          << t.table << " row " << r;
+      EXPECT_EQ(std::u16string(t.live[r].symbol),
+                carried ? t.rows[r].symbol : std::u16string(before[i][r].symbol))
+          << t.table << " row " << r;
+    }
+  }
+}
+
+// The rows the dialog hides are not read back from their edits: a file loaded and saved again
+// in one showing keeps them as the file has them, to the last of their three decimals.
+TEST_F(CatalogueEditor, ASaveKeepsTheHiddenRowsAsTheLoadBroughtThem) {
+  const std::string built = testfile::BuildElementDataFile(testfile::DistinctDataFile(1));
+  const std::string loaded = Folder() + "loaded.yd1", saved = Folder() + "saved.yd1";
+  std::ofstream(loaded, std::ios::binary) << built;
+  Script([](TDkabetsuikaDlg& d) {
+    for (plat::CheckBox* box : {&d.Cmc, &d.Csc, &d.Ctc}) box->SetChecked(true);
+    d.Bload.Click();
+    d.Bsave.Click();
+    d.CancelBtn.Click();
+  }).Open(loaded).Save(saved);
+  dialog->ShowModal();
+  std::ifstream in(saved, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(written.size(), built.size());
+  constexpr std::size_t kBoardRecord = 89, kOtherRecord = 87, kBraces = 4009, kClayWalls = 5314;
+  const struct {
+    const char* rows;
+    std::size_t begin, end;
+  } hidden[] = {{"board No.45", 4 + 44 * kBoardRecord, kBraces},
+                {"braces No.14-15", kBraces + 13 * kOtherRecord, kClayWalls},
+                {"clay walls No.7-15", kClayWalls + 6 * kOtherRecord, kClayWalls + 15 * kOtherRecord}};
+  for (const auto& h : hidden) {
+    EXPECT_EQ(written.substr(h.begin, h.end - h.begin), built.substr(h.begin, h.end - h.begin))
+        << h.rows;
+  }
 }
 
 TEST_F(CatalogueEditor, ARefusedFileLeavesTheEditsAsTyped) {
