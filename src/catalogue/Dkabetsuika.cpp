@@ -55,12 +55,16 @@ struct TableEntry {
   WallElementRecord* live;
   WallElementRecord* edit;
   int rows;
+  projectfile::CatalogueTable inFile;
 };
 
 const TableEntry kTables[] = {
-    {ElementTable::Boards, 'm', gBoardElements, gBoardElementsEdit, kBoardRows},
-    {ElementTable::Braces, 's', gBraceElements, gBraceElementsEdit, kBraceRows},
-    {ElementTable::ClayWalls, 't', gClayWallElements, gClayWallElementsEdit, kClayWallRows},
+    {ElementTable::Boards, 'm', gBoardElements, gBoardElementsEdit, kBoardRows,
+     projectfile::CatalogueTable::Board},
+    {ElementTable::Braces, 's', gBraceElements, gBraceElementsEdit, kBraceRows,
+     projectfile::CatalogueTable::Brace},
+    {ElementTable::ClayWalls, 't', gClayWallElements, gClayWallElementsEdit, kClayWallRows,
+     projectfile::CatalogueTable::Clay},
 };
 
 // The element tabs: the table and the first row each shows.
@@ -366,9 +370,10 @@ void TDkabetsuikaDlg::CscClick() { EnablePredefinedRows(ElementTable::Braces, Cs
 void TDkabetsuikaDlg::CtcClick() { EnablePredefinedRows(ElementTable::ClayWalls, Ctc.Checked()); }
 
 // A refused number keeps the dialog open and changes nothing. Only the rows the dialog shows reach
-// the live tables: the others are the rows the project file does not carry, which keep their
-// start values whatever a data file brought into the copies, so that a wall a file gives one of
-// them shows what the file read again shows.
+// the live tables, each as the project file keeps it, so that no value is lost by saving: the
+// others are the rows the file does not carry, which keep their start values whatever a data
+// file brought into the copies, so that a wall a file gives one of them shows what the file read
+// again shows.
 void TDkabetsuikaDlg::OKBtnClick() {
   if (!plat::ValuesAccepted(*this)) {
     SetModalResult(plat::kMrNone);
@@ -379,8 +384,10 @@ void TDkabetsuikaDlg::OKBtnClick() {
     return plat::ReadFieldText(row.multiplier->Text(), kFloorMultiplierField, row.shownMultiplier)
         .value;
   };
-  for (const TableEntry& entry : kTables)
-    std::copy_n(entry.edit, ShownElementRows(entry.table), entry.live);
+  for (const TableEntry& entry : kTables) {
+    for (int r = 0; r < ShownElementRows(entry.table); ++r)
+      entry.live[r] = projectfile::CatalogueRowAsKept(entry.edit[r], entry.inFile);
+  }
   for (int i = 0; i < kUserSpecRows; ++i) {
     const int floorRow = kFirstUserFloorSpecRow + i;
     const int hiuchiRow = kFirstUserHiuchiRow + i;

@@ -128,6 +128,18 @@ void CatalogueRow(Io& io, Revision revision, WallElementRecord& row, CatalogueTa
   TextField(io, revision, row.name, 66, 33);
 }
 
+// A catalogue row as a save and a read in a fresh run give it back: its numbers to the units the
+// file keeps (the multiplier to tenths), its symbol ended where the reader ends it. A clay row's
+// diagnosis flag, which the file does not hold, stays as the row has it.
+inline WallElementRecord CatalogueRowAsKept(const WallElementRecord& row, CatalogueTable table) {
+  WallElementRecord kept = row;
+  FieldWriter writer;
+  CatalogueRow(writer, Revision::C, kept, table);
+  FieldReader reader(writer.Bytes(), true);
+  CatalogueRow(reader, Revision::C, kept, table);
+  return kept;
+}
+
 // The rows the file keeps: not the last board row, nor the clay and brace rows past the
 // predefined ones.
 inline constexpr int kStoredClayRows = 6;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,7 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
     std::function<double()> stored;
     std::u16string text;
     bool taken;
+    std::optional<double> kept = std::nullopt;  // what is stored, where the file keeps less
   };
   const auto multiplier = [this](TDkabetsuikaDlg&) -> plat::Edit& {
     return Edit(ElementTable::Boards, 35, ColumnMultiplier);
@@ -210,8 +212,8 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
   const Case cases[] = {
       {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"600", false},
       {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"100", false},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.99", true},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.99", true},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.99", true, 100},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.99", true, -10},
       {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-10", false},
       {u"面材３ No.36 耐力", strength, boardStrength, u"99.999", false},
       {u"面材３ No.36 耐力", strength, boardStrength, u"99.99", true},
@@ -240,7 +242,8 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
                                        u" までの数値を入力して下さい。");
     }
     dialog->ShowModal();
-    EXPECT_EQ(c.stored(), c.taken ? std::stod(testsupport::ToUtf8(c.text)) : before);
+    EXPECT_EQ(c.stored(),
+              c.taken ? c.kept.value_or(std::stod(testsupport::ToUtf8(c.text))) : before);
     if (!c.taken) {
       EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
     }
@@ -286,6 +289,8 @@ TEST_F(CatalogueEditor, OkWritesTheFloorListsUserRows) {
   EXPECT_EQ(gHiuchiSpecMultipliers[12], 1.1);
 }
 
+// The element rows' texts are cut as the project file keeps them: names to 32 characters, symbols
+// to 4; a floor list's name to its field.
 TEST_F(CatalogueEditor, TextsLongerThanTheirFieldsAreCutToThem) {
   const std::u16string longName(80, u'名');
   ShowAndConfirm([&](TDkabetsuikaDlg& d) {
@@ -293,8 +298,8 @@ TEST_F(CatalogueEditor, TextsLongerThanTheirFieldsAreCutToThem) {
     Edit(ElementTable::Boards, 35, ColumnSymbol).SetText(u"ABCDEFGHIJ");
     d.FloorSpecNameEdit(17).SetText(longName);
   });
-  EXPECT_EQ(std::u16string(gBoardElements[34].name), longName.substr(0, kElementNameLength - 1));
-  EXPECT_EQ(std::u16string(gBoardElements[34].symbol), u"ABCDEFG");
+  EXPECT_EQ(std::u16string(gBoardElements[34].name), longName.substr(0, 32));
+  EXPECT_EQ(std::u16string(gBoardElements[34].symbol), u"ABCD");
   EXPECT_EQ(std::u16string(gFloorSpecNames[17]), longName.substr(0, kSpecNameLength - 1));
 }
 
@@ -501,7 +506,9 @@ TEST_F(CatalogueEditor, ANamedPipeIsRefusedWithoutWaitingAndTheEditsStay) {
 }
 
 // Each number column on its format's last digit: strengths and multipliers "%5.2f", stiffnesses
-// "%7.2f", the floor tab's multipliers "%5.2f"; OK without a touch stores each as it was.
+// "%7.2f", the floor tab's multipliers "%5.2f"; OK without a touch stores each as it was, but for
+// the wall multipliers, which the project file keeps in tenths (halves away from zero): stored as
+// shown, a save and a read would give them another value.
 TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
   struct Case {
     ElementTable table;
@@ -510,19 +517,24 @@ TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
     double* value;
     double set;
     std::u16string_view text;
+    std::optional<double> kept = std::nullopt;
   };
   const Case cases[] = {
       {ElementTable::Boards, 36, ColumnStrength, &gBoardElements[35].baseStrength, 2.45, u" 2.45"},
       {ElementTable::Boards, 36, ColumnStiffness, &gBoardElements[35].stiffness, 1234.55,
        u"1234.55"},
       {ElementTable::Boards, 36, ColumnMultiplier, &gBoardElements[35].wallMultiplier, 0.45,
-       u" 0.45"},
+       u" 0.45", 0.5},
       {ElementTable::Braces, 10, ColumnStrength, &gBraceElements[9].baseStrength, -2.75,
        u"-2.75"},
       {ElementTable::Braces, 10, ColumnStiffness, &gBraceElements[9].stiffness, 85.35,
        u"  85.35"},
       {ElementTable::Braces, 10, ColumnMultiplier, &gBraceElements[9].wallMultiplier, 12.35,
-       u"12.35"},
+       u"12.35", 12.4},
+      {ElementTable::ClayWalls, 4, ColumnMultiplier, &gClayWallElements[3].wallMultiplier, -0.25,
+       u"-0.25", -0.3},
+      {ElementTable::ClayWalls, 5, ColumnMultiplier, &gClayWallElements[4].wallMultiplier, 0.94,
+       u" 0.94", 0.9},
       {ElementTable::ClayWalls, 4, ColumnStrength, &gClayWallElements[3].baseStrength, 0.05,
        u" 0.05"},
       {ElementTable::ClayWalls, 4, ColumnStiffness, &gClayWallElements[3].stiffness, -999.95,
@@ -540,7 +552,7 @@ TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
     EXPECT_EQ(d.HiuchiMultiplierEdit(13).Text(), u" 2.75");
   });
   for (const Case& c : cases)
-    EXPECT_EQ(*c.value, c.set) << testsupport::ToUtf8(std::u16string(c.text));
+    EXPECT_EQ(*c.value, c.kept.value_or(c.set)) << testsupport::ToUtf8(std::u16string(c.text));
   EXPECT_EQ(gFloorSpecMultipliers[20], 0.45);
   EXPECT_EQ(gHiuchiSpecMultipliers[13], 2.75);
 }

@@ -1,7 +1,9 @@
-// The board rows a user can give a wall are the rows the project file carries: every window that
-// offers board rows offers exactly those, a user row named and given to a wall shows the same after
-// a save and a fresh start, and a wall that a file gives a row past them shows what the file read
-// again shows, whatever an element data file brought into the catalogue before.
+// No choice a user makes in the wall element catalogue is lost by saving. The board rows a user
+// can give a wall are the rows the project file carries: every window that offers board rows
+// offers exactly those, a user row named and given to a wall shows the same after a save and a
+// fresh start, and a wall that a file gives a row past them shows what the file read again shows,
+// whatever an element data file brought into the catalogue before. What the editor stores of a
+// row is what the file keeps of it.
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -236,6 +238,31 @@ TEST_F(BoardRows, TheLastUserBoardRowNamedAndGivenToAWallComesBackFromTheFile) {
   EXPECT_EQ(gWalls[0][0][0].boardLeft, 43);
   EXPECT_EQ(shown::Differences(TakeDocumentShown(), live), "");
   EXPECT_TRUE(dialogs.Done());
+}
+
+// A multiplier of hundredths and a symbol whose blank the file's reader ends it at, typed into a
+// user row of a wall: the editor stores them as the file keeps them, so the live document shows
+// what the file read in a fresh run shows.
+TEST_F(BoardRows, TypedValuesTheFileKeepsOtherwiseAreStoredAsTheFileKeepsThem) {
+  StartWith("", false);
+  InEditor([](TDkabetsuikaDlg& d) {
+    d.ElementEdit(ElementTable::Boards, 35, ColumnSymbol).SetText(u"AB C");
+    d.ElementEdit(ElementTable::Boards, 35, ColumnStrength).SetText(u"2.5");
+    d.ElementEdit(ElementTable::Boards, 35, ColumnMultiplier).SetText(u"2.25");
+    d.OKBtn.Click();
+  });
+  EXPECT_EQ(std::u16string(gBoardElements[35].symbol), u"AB");
+  EXPECT_EQ(gBoardElements[35].wallMultiplier, 2.3);
+  ColumnsAndWall(35);
+  const int quantityKept = gWallQuantityEnabled;
+  gWallQuantityEnabled = 1;
+  for (int i = 0; i < 3; ++i) Paint();
+  const shown::Shown live = TakeDocumentShown();
+
+  StartFreshWith(SaveDocument("typed"));
+  EXPECT_EQ(shown::Differences(TakeDocumentShown(), live), "");
+  EXPECT_TRUE(dialogs.Done());
+  gWallQuantityEnabled = quantityKept;
 }
 
 // A file may give a wall the last board row or a clay row no list offers. An element data file
