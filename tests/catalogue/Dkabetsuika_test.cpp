@@ -352,7 +352,10 @@ TEST_F(CatalogueEditor, TheBoxesUnlockThePredefinedRows) {
       EXPECT_EQ((dialog.get()->*r.box).Checked(), ticked);
       const bool enabled = r.number > 2 && (!r.predefined || ticked);
       for (int c = ColumnName; c <= ColumnDiagnosis; ++c) {
-        EXPECT_EQ(Edit(r.table, r.number, static_cast<ElementColumn>(c)).Enabled(), enabled)
+        // The project file holds no clay wall's 診断 flag: no box opens it.
+        const bool flagOfClay = r.table == ElementTable::ClayWalls && c == ColumnDiagnosis;
+        EXPECT_EQ(Edit(r.table, r.number, static_cast<ElementColumn>(c)).Enabled(),
+                  enabled && !flagOfClay)
             << "row " << r.number << " column " << c << (ticked ? " ticked" : "");
       }
     }
@@ -412,6 +415,7 @@ TEST_F(CatalogueEditor, ALoadRefillsTheEditsAndCancelKeepsOnlyTheFloorRows) {
 // A file loaded with every table unlocked brings values for every row, but OK gives the live
 // tables only the rows the dialog shows, which the project file carries: the others keep their
 // values, so that a wall a file gives one of them shows what the file read in a fresh run shows.
+// Nor does it give them the clay walls' 診断 flags, which the project file does not hold.
 TEST_F(CatalogueEditor, OkAfterALoadOfEveryTableWritesOnlyTheRowsTheProjectFileCarries) {
   const testfile::DataFile file = testfile::DistinctDataFile(1);
   const std::string path = Folder() + "every row.yd1";
@@ -432,6 +436,11 @@ TEST_F(CatalogueEditor, OkAfterALoadOfEveryTableWritesOnlyTheRowsTheProjectFileC
     d.OKBtn.Click();
   }).Open(path);
   dialog->ShowModal();
+  for (int r = 0; r < kClayWallRows; ++r) {
+    ASSERT_NE(file.clayWalls[r].diagnosis, before[2][r].diagnosisOnly) << "clay row " << r;
+    EXPECT_EQ(gClayWallElements[r].diagnosisOnly, before[2][r].diagnosisOnly) << "clay row " << r;
+  }
+  EXPECT_EQ(gBraceElements[3].diagnosisOnly, file.braces[3].diagnosis) << "a brace's flag is kept";
   for (std::size_t i = 0; i < std::size(tables); ++i) {
     const auto& t = tables[i];
     for (int r = t.lastCarried; r < t.count; ++r) {
