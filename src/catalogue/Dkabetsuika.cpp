@@ -11,10 +11,16 @@
 #include "platform/core/format.h"
 #include "platform/core/number.h"
 #include "platform/core/typed_number.h"
+#include "projectfile/project_layout.h"
 
 TDkabetsuikaDlg* DkabetsuikaDlg = nullptr;
 
 namespace {
+
+// The rows the editor shows are the rows the project file carries.
+static_assert(ShownElementRows(ElementTable::Boards) == projectfile::kStoredBoardRows);
+static_assert(ShownElementRows(ElementTable::Braces) == projectfile::kStoredBraceRows);
+static_assert(ShownElementRows(ElementTable::ClayWalls) == projectfile::kStoredClayRows);
 
 constexpr int kClientWidth = 594;
 constexpr int kClientHeight = 470;
@@ -49,12 +55,16 @@ struct TableEntry {
   WallElementRecord* live;
   WallElementRecord* edit;
   int rows;
+  projectfile::CatalogueTable inFile;
 };
 
 const TableEntry kTables[] = {
-    {ElementTable::Boards, 'm', gBoardElements, gBoardElementsEdit, kBoardRows},
-    {ElementTable::Braces, 's', gBraceElements, gBraceElementsEdit, kBraceRows},
-    {ElementTable::ClayWalls, 't', gClayWallElements, gClayWallElementsEdit, kClayWallRows},
+    {ElementTable::Boards, 'm', gBoardElements, gBoardElementsEdit, kBoardRows,
+     projectfile::CatalogueTable::Board},
+    {ElementTable::Braces, 's', gBraceElements, gBraceElementsEdit, kBraceRows,
+     projectfile::CatalogueTable::Brace},
+    {ElementTable::ClayWalls, 't', gClayWallElements, gClayWallElementsEdit, kClayWallRows,
+     projectfile::CatalogueTable::Clay},
 };
 
 // The element tabs: the table and the first row each shows.
@@ -120,6 +130,12 @@ plat::FieldRange ColumnRange(int column) {
 }
 
 bool IsNumberColumn(int column) { return column >= ColumnStrength; }
+
+// The project file holds no 診断 flag of a clay wall: the user cannot set one, which a save would
+// lose.
+bool IsEditableColumn(ElementTable table, int column) {
+  return table != ElementTable::ClayWalls || column != ColumnDiagnosis;
+}
 
 // The numbers of a row into `record`, once its edits have been accepted. Texts fit their fields:
 // the edits take no more.
@@ -244,7 +260,8 @@ void TDkabetsuikaDlg::BuildElementTab(plat::TabSheet& sheet, ElementTable table,
       Put(*edit, column.left, top, column.width, kRowHeight);
       edit->maxLength = column.maxLength;
       edit->SetVisible(shown && (c != ColumnMounting || board));
-      edit->SetEnabled(r >= kFixedElementRows && !IsPredefinedElementRow(table, r));
+      edit->SetEnabled(IsEditableColumn(table, c) && r >= kFixedElementRows &&
+                       !IsPredefinedElementRow(table, r));
       if (IsNumberColumn(c) && (c != ColumnMounting || board)) {
         plat::CheckTypedNumbers(*edit, rowName + u" " + column.header, ColumnRange(c),
                                 &row.shown[c]);
@@ -351,7 +368,8 @@ void TDkabetsuikaDlg::EnablePredefinedRows(ElementTable table, bool enabled) {
   const std::span<RowControls> rows = Rows(table);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     if (!IsPredefinedElementRow(table, r)) continue;
-    for (auto& edit : rows[r].edits) edit->SetEnabled(enabled);
+    for (int c = 0; c < kElementColumns; ++c)
+      rows[r].edits[c]->SetEnabled(enabled && IsEditableColumn(table, c));
   }
 }
 
@@ -359,7 +377,11 @@ void TDkabetsuikaDlg::CmcClick() { EnablePredefinedRows(ElementTable::Boards, Cm
 void TDkabetsuikaDlg::CscClick() { EnablePredefinedRows(ElementTable::Braces, Csc.Checked()); }
 void TDkabetsuikaDlg::CtcClick() { EnablePredefinedRows(ElementTable::ClayWalls, Ctc.Checked()); }
 
-// A refused number keeps the dialog open and changes nothing.
+// A refused number keeps the dialog open and changes nothing. Only the rows the dialog shows reach
+// the live tables, each as the project file keeps it, so that no value is lost by saving (a clay
+// row's 診断 flag, which the file does not hold, stays as it is): the others are the rows the
+// file does not carry, which keep their start values whatever a data file brought into the
+// copies, so that a wall a file gives one of them shows what the file read again shows.
 void TDkabetsuikaDlg::OKBtnClick() {
   if (!plat::ValuesAccepted(*this)) {
     SetModalResult(plat::kMrNone);
@@ -370,7 +392,10 @@ void TDkabetsuikaDlg::OKBtnClick() {
     return plat::ReadFieldText(row.multiplier->Text(), kFloorMultiplierField, row.shownMultiplier)
         .value;
   };
-  for (const TableEntry& entry : kTables) std::copy_n(entry.edit, entry.rows, entry.live);
+  for (const TableEntry& entry : kTables) {
+    for (int r = 0; r < ShownElementRows(entry.table); ++r)
+      entry.live[r] = projectfile::CatalogueRowAsKept(entry.edit[r], entry.live[r], entry.inFile);
+  }
   for (int i = 0; i < kUserSpecRows; ++i) {
     const int floorRow = kFirstUserFloorSpecRow + i;
     const int hiuchiRow = kFirstUserHiuchiRow + i;

@@ -9,20 +9,22 @@ enum class ElementTable { Boards, Braces, ClayWalls };
 
 inline constexpr int kFixedElementRows = 2;
 
-// The user rows: boards その他1..その他11, braces その他1 and その他2; clay walls have none.
+// The user rows: boards その他1..その他10, braces その他1 and その他2; clay walls have none.
 constexpr bool IsUserElementRow(ElementTable table, int row) {
   switch (table) {
-    case ElementTable::Boards: return row >= 34;
+    case ElementTable::Boards: return row >= 34 && row < 44;
     case ElementTable::Braces: return row == 9 || row == 10;
     case ElementTable::ClayWalls: return false;
   }
   return false;
 }
 
-// Rows past these are never offered: no wall can select them and the editor hides them.
+// Rows past these are never offered: no wall can select them and the editor hides them. They are
+// the rows the project file does not carry, so that no choice is lost by saving; the last board
+// row (その他11) is one of them.
 constexpr int ShownElementRows(ElementTable table) {
   switch (table) {
-    case ElementTable::Boards: return 45;
+    case ElementTable::Boards: return 44;
     case ElementTable::Braces: return 13;
     case ElementTable::ClayWalls: return 6;
   }

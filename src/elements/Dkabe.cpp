@@ -13,8 +13,8 @@ constexpr int kDesignWidth = 695;   // the window with every group
 constexpr int kNarrowWidth = 300;   // the window without the element groups
 constexpr int kElementsWidth = kDesignWidth - kNarrowWidth;
 
-constexpr WallSettingsControls::Variant kToolWindowLists = {
-    45, u"胴縁N75", u"荷重拾いの場合は要設定。"};
+constexpr WallSettingsControls::Variant kToolWindowLists = {u"胴縁N75",
+                                                            u"荷重拾いの場合は要設定。"};
 
 // Every option control stores its value in gNewWall as it changes.
 void ConnectOptions(TDkabeDlg& d) {

@@ -18,7 +18,7 @@ int gWallChangeStored = 0;
 
 namespace {
 
-constexpr WallSettingsControls::Variant kDialogLists = {44, u"胴縁75",
+constexpr WallSettingsControls::Variant kDialogLists = {u"胴縁75",
                                                         u"建築基準法に準拠の場合は要設定"};
 constexpr std::u16string_view kQuestionCaption = u"壁入力問い合わせ";
 constexpr int kFirstRealElement = 2;  // rows 0 無し and 1 不明 carry nothing

@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "catalogue/catalogue_rows.h"
 #include "platform/core/form_layout.h"
 #include "model/catalogue_tables.h"
 #include "platform/core/format.h"
 #include "elements/typed_number.h"
 
 namespace {
-
-constexpr int kClayRowsListed = 6;    // 無し, 不明 and the four thicknesses
-constexpr int kBraceRowsListed = 13;  // without the nailed rows 5 and 7
 
 // Where a list has an item selected, its index; else the value stays.
 void TakeItem(const plat::ComboBox& list, int& value) {
@@ -138,8 +136,7 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
       Grekka(form, "Grekka"),
       Rzentai(&Grekka, "Rzentai"),
       Rbubun(&Grekka, "Rbubun"),
-      Rnashi(&Grekka, "Rnashi"),
-      boardRows_(variant.boardRows) {
+      Rnashi(&Grekka, "Rnashi") {
   Put(Gshurui, 2, 2, 164, 98, u"壁の種類");
   Put(Rmukaikou, 6, 16, 62, 16, u"無開口");
   Put(Rzenkaikou, 72, 16, 62, 16, u"全開口");
@@ -243,7 +240,7 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
 void WallSettingsControls::FillElementLists() {
   for (plat::ComboBox* boards : {&Cmenzai1, &Cmenzai2}) {
     std::vector<std::u16string> items;
-    for (int row = 0; row < boardRows_ && row < kBoardRows; ++row) {
+    for (int row = 0; row < ShownElementRows(ElementTable::Boards); ++row) {
       const WallElementRecord& r = gBoardElements[row];
       items.push_back(std::u16string(CatalogueText(r.symbol)) + u" " +
                       std::u16string(CatalogueText(r.name)));
@@ -251,11 +248,12 @@ void WallSettingsControls::FillElementLists() {
     boards->SetItems(std::move(items));
   }
   std::vector<std::u16string> braces;
-  for (int row = 0; row < kBraceRowsListed; ++row)
+  // Without the nailed rows 5 and 7, which the brace end picks.
+  for (int row = 0; row < ShownElementRows(ElementTable::Braces); ++row)
     if (row != 5 && row != 7) braces.emplace_back(CatalogueText(gBraceElements[row].name));
   Csuji.SetItems(std::move(braces));
   std::vector<std::u16string> clay;
-  for (int row = 0; row < kClayRowsListed; ++row)
+  for (int row = 0; row < ShownElementRows(ElementTable::ClayWalls); ++row)
     clay.emplace_back(CatalogueText(gClayWallElements[row].name));
   Ctsuchi.SetItems(std::move(clay));
 }

@@ -24,10 +24,9 @@ std::u16string_view CatalogueText(const char16_t (&text)[N]) {
 
 class WallSettingsControls {
  public:
-  // The tool window lists board rows 0..44, the change dialog rows 0..43; the furring items and
-  // the weight hint read a little differently in each.
+  // Both list the catalogue rows that walls may select; the furring items and the weight hint
+  // read a little differently in each.
   struct Variant {
-    int boardRows;
     std::u16string_view furringN75;
     std::u16string_view weightHint;
   };
@@ -100,6 +99,4 @@ class WallSettingsControls {
   void ShowNumbers(const WallRecord& w);
   plat::TypedNumber NumberOf(std::size_t i) const;
   std::array<std::u16string, kNumbers> shownTexts_;
-
-  int boardRows_;
 };

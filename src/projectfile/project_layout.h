@@ -128,6 +128,21 @@ void CatalogueRow(Io& io, Revision revision, WallElementRecord& row, CatalogueTa
   TextField(io, revision, row.name, 66, 33);
 }
 
+// The catalogue row `row` as a save and a read give it back over `over`, the row the table holds:
+// its numbers to the units the file keeps (the multiplier to tenths), its texts cut and its symbol
+// ended where the reader ends them; the fields the file does not hold (a clay row's diagnosis
+// flag) as `over` has them.
+inline WallElementRecord CatalogueRowAsKept(const WallElementRecord& row,
+                                            const WallElementRecord& over, CatalogueTable table) {
+  WallElementRecord written = row;
+  FieldWriter writer;
+  CatalogueRow(writer, Revision::C, written, table);
+  WallElementRecord kept = over;
+  FieldReader reader(writer.Bytes(), true);
+  CatalogueRow(reader, Revision::C, kept, table);
+  return kept;
+}
+
 // The rows the file keeps: not the last board row, nor the clay and brace rows past the
 // predefined ones.
 inline constexpr int kStoredClayRows = 6;

@@ -4,8 +4,11 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/element_data_file.h"
 #include "catalogue_fixture.h"
@@ -59,8 +62,11 @@ TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnName).maxLength, 28);
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnSymbol).maxLength, 4);
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnStiffness).maxLength, 7);
-  // Braces and clay walls have no 表示, and hide the rows no wall can select.
+  // Braces and clay walls have no 表示; every table hides the rows no wall can select, the
+  // rows the project file does not carry.
   EXPECT_FALSE(Edit(ElementTable::Braces, 3, ColumnMounting).Visible());
+  EXPECT_TRUE(Edit(ElementTable::Boards, 44, ColumnName).Visible());
+  EXPECT_FALSE(Edit(ElementTable::Boards, 45, ColumnName).Visible());
   EXPECT_TRUE(Edit(ElementTable::Braces, 13, ColumnName).Visible());
   EXPECT_FALSE(Edit(ElementTable::Braces, 14, ColumnName).Visible());
   EXPECT_TRUE(Edit(ElementTable::ClayWalls, 6, ColumnName).Visible());
@@ -185,6 +191,7 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
     std::function<double()> stored;
     std::u16string text;
     bool taken;
+    std::optional<double> kept = std::nullopt;  // what is stored, where the file keeps less
   };
   const auto multiplier = [this](TDkabetsuikaDlg&) -> plat::Edit& {
     return Edit(ElementTable::Boards, 35, ColumnMultiplier);
@@ -205,8 +212,8 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
   const Case cases[] = {
       {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"600", false},
       {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"100", false},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.99", true},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.99", true},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.99", true, 100},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.99", true, -10},
       {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-10", false},
       {u"面材３ No.36 耐力", strength, boardStrength, u"99.999", false},
       {u"面材３ No.36 耐力", strength, boardStrength, u"99.99", true},
@@ -235,7 +242,8 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
                                        u" までの数値を入力して下さい。");
     }
     dialog->ShowModal();
-    EXPECT_EQ(c.stored(), c.taken ? std::stod(testsupport::ToUtf8(c.text)) : before);
+    EXPECT_EQ(c.stored(),
+              c.taken ? c.kept.value_or(std::stod(testsupport::ToUtf8(c.text))) : before);
     if (!c.taken) {
       EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
     }
@@ -281,6 +289,8 @@ TEST_F(CatalogueEditor, OkWritesTheFloorListsUserRows) {
   EXPECT_EQ(gHiuchiSpecMultipliers[12], 1.1);
 }
 
+// The element rows' texts are cut as the project file keeps them: names to 32 characters, symbols
+// to 4; a floor list's name to its field.
 TEST_F(CatalogueEditor, TextsLongerThanTheirFieldsAreCutToThem) {
   const std::u16string longName(80, u'名');
   ShowAndConfirm([&](TDkabetsuikaDlg& d) {
@@ -288,8 +298,8 @@ TEST_F(CatalogueEditor, TextsLongerThanTheirFieldsAreCutToThem) {
     Edit(ElementTable::Boards, 35, ColumnSymbol).SetText(u"ABCDEFGHIJ");
     d.FloorSpecNameEdit(17).SetText(longName);
   });
-  EXPECT_EQ(std::u16string(gBoardElements[34].name), longName.substr(0, kElementNameLength - 1));
-  EXPECT_EQ(std::u16string(gBoardElements[34].symbol), u"ABCDEFG");
+  EXPECT_EQ(std::u16string(gBoardElements[34].name), longName.substr(0, 32));
+  EXPECT_EQ(std::u16string(gBoardElements[34].symbol), u"ABCD");
   EXPECT_EQ(std::u16string(gFloorSpecNames[17]), longName.substr(0, kSpecNameLength - 1));
 }
 
@@ -325,7 +335,7 @@ TEST_F(CatalogueEditor, TheBoxesUnlockThePredefinedRows) {
       {ElementTable::Boards, 3, &TDkabetsuikaDlg::Cmc, true},
       {ElementTable::Boards, 34, &TDkabetsuikaDlg::Cmc, true},
       {ElementTable::Boards, 35, &TDkabetsuikaDlg::Cmc, false},
-      {ElementTable::Boards, 45, &TDkabetsuikaDlg::Cmc, false},
+      {ElementTable::Boards, 44, &TDkabetsuikaDlg::Cmc, false},
       {ElementTable::Braces, 2, &TDkabetsuikaDlg::Csc, false},
       {ElementTable::Braces, 3, &TDkabetsuikaDlg::Csc, true},
       {ElementTable::Braces, 9, &TDkabetsuikaDlg::Csc, true},
@@ -342,7 +352,10 @@ TEST_F(CatalogueEditor, TheBoxesUnlockThePredefinedRows) {
       EXPECT_EQ((dialog.get()->*r.box).Checked(), ticked);
       const bool enabled = r.number > 2 && (!r.predefined || ticked);
       for (int c = ColumnName; c <= ColumnDiagnosis; ++c) {
-        EXPECT_EQ(Edit(r.table, r.number, static_cast<ElementColumn>(c)).Enabled(), enabled)
+        // The project file holds no clay wall's 診断 flag: no box opens it.
+        const bool flagOfClay = r.table == ElementTable::ClayWalls && c == ColumnDiagnosis;
+        EXPECT_EQ(Edit(r.table, r.number, static_cast<ElementColumn>(c)).Enabled(),
+                  enabled && !flagOfClay)
             << "row " << r.number << " column " << c << (ticked ? " ticked" : "");
       }
     }
@@ -399,6 +412,78 @@ TEST_F(CatalogueEditor, ALoadRefillsTheEditsAndCancelKeepsOnlyTheFloorRows) {
   EXPECT_EQ(std::u16string(gHiuchiSpecNames[10]), file.userRows[0].hiuchiName);
 }
 
+// A file loaded with every table unlocked brings values for every row, but OK gives the live
+// tables only the rows the dialog shows, which the project file carries: the others keep their
+// values, so that a wall a file gives one of them shows what the file read in a fresh run shows.
+// Nor does it give them the clay walls' 診断 flags, which the project file does not hold.
+TEST_F(CatalogueEditor, OkAfterALoadOfEveryTableWritesOnlyTheRowsTheProjectFileCarries) {
+  const testfile::DataFile file = testfile::DistinctDataFile(1);
+  const std::string path = Folder() + "every row.yd1";
+  std::ofstream(path, std::ios::binary) << testfile::BuildElementDataFile(file);
+  const struct {
+    const char* table;
+    const WallElementRecord* live;
+    const testfile::DataRow* rows;
+    int lastCarried, count;
+  } tables[] = {{"boards", gBoardElements, file.boards, 43, kBoardRows},
+                {"braces", gBraceElements, file.braces, 12, kBraceRows},
+                {"clay walls", gClayWallElements, file.clayWalls, 5, kClayWallRows}};
+  std::vector<std::vector<WallElementRecord>> before;
+  for (const auto& t : tables) before.emplace_back(t.live, t.live + t.count);
+  Script([](TDkabetsuikaDlg& d) {
+    for (plat::CheckBox* box : {&d.Cmc, &d.Csc, &d.Ctc}) box->SetChecked(true);
+    d.Bload.Click();
+    d.OKBtn.Click();
+  }).Open(path);
+  dialog->ShowModal();
+  for (int r = 0; r < kClayWallRows; ++r) {
+    ASSERT_NE(file.clayWalls[r].diagnosis, before[2][r].diagnosisOnly) << "clay row " << r;
+    EXPECT_EQ(gClayWallElements[r].diagnosisOnly, before[2][r].diagnosisOnly) << "clay row " << r;
+  }
+  EXPECT_EQ(gBraceElements[3].diagnosisOnly, file.braces[3].diagnosis) << "a brace's flag is kept";
+  for (std::size_t i = 0; i < std::size(tables); ++i) {
+    const auto& t = tables[i];
+    for (int r = t.lastCarried; r < t.count; ++r) {
+      const bool carried = r == t.lastCarried;
+      EXPECT_EQ(std::u16string(t.live[r].name),
+                carried ? t.rows[r].name : std::u16string(before[i][r].name))
+          << t.table << " row " << r;
+      EXPECT_EQ(std::u16string(t.live[r].symbol),
+                carried ? t.rows[r].symbol : std::u16string(before[i][r].symbol))
+          << t.table << " row " << r;
+    }
+  }
+}
+
+// The rows the dialog hides are not read back from their edits: a file loaded and saved again
+// in one showing keeps them as the file has them, to the last of their three decimals.
+TEST_F(CatalogueEditor, ASaveKeepsTheHiddenRowsAsTheLoadBroughtThem) {
+  const std::string built = testfile::BuildElementDataFile(testfile::DistinctDataFile(1));
+  const std::string loaded = Folder() + "loaded.yd1", saved = Folder() + "saved.yd1";
+  std::ofstream(loaded, std::ios::binary) << built;
+  Script([](TDkabetsuikaDlg& d) {
+    for (plat::CheckBox* box : {&d.Cmc, &d.Csc, &d.Ctc}) box->SetChecked(true);
+    d.Bload.Click();
+    d.Bsave.Click();
+    d.CancelBtn.Click();
+  }).Open(loaded).Save(saved);
+  dialog->ShowModal();
+  std::ifstream in(saved, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(written.size(), built.size());
+  constexpr std::size_t kBoardRecord = 89, kOtherRecord = 87, kBraces = 4009, kClayWalls = 5314;
+  const struct {
+    const char* rows;
+    std::size_t begin, end;
+  } hidden[] = {{"board No.45", 4 + 44 * kBoardRecord, kBraces},
+                {"braces No.14-15", kBraces + 13 * kOtherRecord, kClayWalls},
+                {"clay walls No.7-15", kClayWalls + 6 * kOtherRecord, kClayWalls + 15 * kOtherRecord}};
+  for (const auto& h : hidden) {
+    EXPECT_EQ(written.substr(h.begin, h.end - h.begin), built.substr(h.begin, h.end - h.begin))
+        << h.rows;
+  }
+}
+
 TEST_F(CatalogueEditor, ARefusedFileLeavesTheEditsAsTyped) {
   const std::string path = Folder() + "other.yd1";
   std::ofstream(path, std::ios::binary) << "ytc and something else";
@@ -430,7 +515,9 @@ TEST_F(CatalogueEditor, ANamedPipeIsRefusedWithoutWaitingAndTheEditsStay) {
 }
 
 // Each number column on its format's last digit: strengths and multipliers "%5.2f", stiffnesses
-// "%7.2f", the floor tab's multipliers "%5.2f"; OK without a touch stores each as it was.
+// "%7.2f", the floor tab's multipliers "%5.2f"; OK without a touch stores each as it was, but for
+// the wall multipliers, which the project file keeps in tenths (halves away from zero): stored as
+// shown, a save and a read would give them another value.
 TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
   struct Case {
     ElementTable table;
@@ -439,19 +526,24 @@ TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
     double* value;
     double set;
     std::u16string_view text;
+    std::optional<double> kept = std::nullopt;
   };
   const Case cases[] = {
       {ElementTable::Boards, 36, ColumnStrength, &gBoardElements[35].baseStrength, 2.45, u" 2.45"},
       {ElementTable::Boards, 36, ColumnStiffness, &gBoardElements[35].stiffness, 1234.55,
        u"1234.55"},
       {ElementTable::Boards, 36, ColumnMultiplier, &gBoardElements[35].wallMultiplier, 0.45,
-       u" 0.45"},
+       u" 0.45", 0.5},
       {ElementTable::Braces, 10, ColumnStrength, &gBraceElements[9].baseStrength, -2.75,
        u"-2.75"},
       {ElementTable::Braces, 10, ColumnStiffness, &gBraceElements[9].stiffness, 85.35,
        u"  85.35"},
       {ElementTable::Braces, 10, ColumnMultiplier, &gBraceElements[9].wallMultiplier, 12.35,
-       u"12.35"},
+       u"12.35", 12.4},
+      {ElementTable::ClayWalls, 4, ColumnMultiplier, &gClayWallElements[3].wallMultiplier, -0.25,
+       u"-0.25", -0.3},
+      {ElementTable::ClayWalls, 5, ColumnMultiplier, &gClayWallElements[4].wallMultiplier, 0.94,
+       u" 0.94", 0.9},
       {ElementTable::ClayWalls, 4, ColumnStrength, &gClayWallElements[3].baseStrength, 0.05,
        u" 0.05"},
       {ElementTable::ClayWalls, 4, ColumnStiffness, &gClayWallElements[3].stiffness, -999.95,
@@ -469,7 +561,7 @@ TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
     EXPECT_EQ(d.HiuchiMultiplierEdit(13).Text(), u" 2.75");
   });
   for (const Case& c : cases)
-    EXPECT_EQ(*c.value, c.set) << testsupport::ToUtf8(std::u16string(c.text));
+    EXPECT_EQ(*c.value, c.kept.value_or(c.set)) << testsupport::ToUtf8(std::u16string(c.text));
   EXPECT_EQ(gFloorSpecMultipliers[20], 0.45);
   EXPECT_EQ(gHiuchiSpecMultipliers[13], 2.75);
 }

@@ -142,7 +142,8 @@ TEST_F(ElementDataFile, ALoadTakesTheSelectedTablesAndTheUserRows) {
   };
   const Case cases[] = {
       {{}, 33, 8, 5, false},           {{}, 34, 9, 0, false},
-      {{}, 44, 10, 14, false},         {{true, false, false}, 0, 0, 0, false},
+      {{}, 43, 10, 14, false},         {{}, 44, 10, 14, false},
+      {{true, false, false}, 0, 0, 0, false},  {{true, false, false}, 44, 0, 0, false},
       {{false, true, false}, 1, 14, 0, false}, {{false, false, true}, 2, 11, 6, false},
   };
   const testfile::DataFile file = DistinctDataFile(1);
@@ -155,7 +156,8 @@ TEST_F(ElementDataFile, ALoadTakesTheSelectedTablesAndTheUserRows) {
     const WallElementRecord brace = gBraceElementsEdit[c.brace];
     const WallElementRecord clay = gClayWallElementsEdit[c.clay];
     ASSERT_EQ(ReadElementDataBytes(bytes, c.take), ElementDataRead::Loaded);
-    const bool boardTaken = c.take.boards || c.board >= 34;
+    // The last board row is no user row: the project file does not carry it.
+    const bool boardTaken = c.take.boards || (c.board >= 34 && c.board < 44);
     const bool braceTaken = c.take.braces || c.brace == 9 || c.brace == 10;
     EXPECT_EQ(!SameRecord(gBoardElementsEdit[c.board], board), boardTaken) << "board " << c.board;
     EXPECT_EQ(!SameRecord(gBraceElementsEdit[c.brace], brace), braceTaken) << "brace " << c.brace;

@@ -361,8 +361,8 @@ TEST_F(WallEdit, ElementsAreCopiedBetweenTheDialogAndTheToolWindow) {
 }
 
 TEST_F(WallEdit, TakingTheElementsCopiesTheLastRowsAndShowsThemInTheVisibleToolWindow) {
-  // The last row of every list; the change dialog's board lists end one row before the tool
-  // window's.
+  // The last row of every list, and on the left face the board row past the lists, which only a
+  // file gives a wall: the windows cannot show it, and the next wall copies it as the wall has it.
   WallRecord& w = AddWall(2, 2, 6, 2);
   w.boardLeft = 44, w.boardRight = 43, w.brace = 10, w.clayWall = 5;
   w.furringLeft = 2, w.furringRight = 1, w.braceEnd = BraceEndStandard;
@@ -372,7 +372,7 @@ TEST_F(WallEdit, TakingTheElementsCopiesTheLastRowsAndShowsThemInTheVisibleToolW
   const struct {
     const char* list;
     int shown, expected;
-  } lists[] = {{"Cmenzai1", t.Cmenzai1.ItemIndex(), 44},
+  } lists[] = {{"Cmenzai1", t.Cmenzai1.ItemIndex(), -1},
                {"Cmenzai2", t.Cmenzai2.ItemIndex(), 43},
                {"Csuji", t.Csuji.ItemIndex(), 10},
                {"Ctsuchi", t.Ctsuchi.ItemIndex(), 5},
