@@ -713,4 +713,31 @@ TEST_F(XYRows, TheVerificationCoverPutsEachScoreInTheRowOfItsDirection) {
   }
 }
 
+// The ground storey of a three-storey house carries the terms of the columns two storeys up too,
+// in a block of their own after the block of the storey above.
+TEST_F(XYRows, TheTermsFromTwoStoreysUpStandUnderTheirOwnHeadings) {
+  testhouse::HouseBuilder h(3);
+  for (int f = 0; f < 3; ++f) {
+    h.Rect(f, 0, 6, 6, 10, f == 2 ? 3 : 0);
+    for (const auto& [x, y] : {std::pair{0, 6}, {6, 6}, {0, 10}, {6, 10}}) h.Column(f, x, y);
+  }
+  h.Recompute();
+  Stamp stamp;
+  Pieces pieces;
+  for (int i = 0; i < gColumnCount[0][0]; ++i) {
+    ColumnResult& c = gColumnResults[0][0][i];
+    stamp(c.A2X, c.A2Y, c.UpperA1X, c.UpperA1Y, c.A3X, c.A3Y, c.TopA2X, c.TopA2Y);
+    if (c.UpperCount < 1 || c.TopCount < 1) continue;
+    pieces.push_back({u"", FormatW(u"%8.3f%8.3f", c.UpperA1X[0], c.UpperA1Y[0]) + kThen +
+                               FormatW(u" %8.3f%8.3f %6.3f", c.A2X[0], c.A2Y[0], c.CoefB2[0]) + kThen +
+                               FormatW(u"%8.3f%8.3f", c.TopA2X[0], c.TopA2Y[0]) + kThen +
+                               FormatW(u" %8.3f%8.3f %6.3f", c.A3X[0], c.A3Y[0], c.CoefB3[0])});
+  }
+  ASSERT_FALSE(pieces.empty()) << "a column of the ground storey carries columns two storeys up";
+  sheettest::LabelGrid();
+  const std::vector<sheettest::Page> pages = sheettest::PreviewPages(kSectionNValue);
+  for (const Piece& piece : pieces)
+    EXPECT_TRUE(Shows(pages, piece)) << plat::Utf16ToUtf8(piece.text);
+}
+
 }  // namespace
