@@ -9,6 +9,7 @@
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
+#include "model/result_tables.h"
 #include "model/settings.h"
 
 namespace {
@@ -94,6 +95,7 @@ void CalculateComparedPlan(const SheetPaintSteps& step, int plan) {
   // The steps work on the current plan: the plan is made current for them. The current plan's
   // own calculation follows and rewrites whatever is not kept per plan.
   const int current = gCurrentPlan;
+  ClearResultsAboveTopStoreys();
   gCurrentPlan = plan;
   step.sortColumnOrder();
   step.determineCornerColumns();
