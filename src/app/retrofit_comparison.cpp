@@ -9,7 +9,6 @@
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
-#include "model/result_tables.h"
 #include "model/settings.h"
 
 namespace {
@@ -95,7 +94,6 @@ void CalculateComparedPlan(const SheetPaintSteps& step, int plan) {
   // The steps work on the current plan: the plan is made current for them. The current plan's
   // own calculation follows and rewrites whatever is not kept per plan.
   const int current = gCurrentPlan;
-  ClearResultsAboveTopStoreys();
   gCurrentPlan = plan;
   step.sortColumnOrder();
   step.determineCornerColumns();

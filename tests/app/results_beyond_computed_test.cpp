@@ -4,10 +4,14 @@
 // with the same document saved and read again in a new run.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "calc/strength/house_builder.h"
+#include "app/hover_texts.h"
 #include "editor/plan_coords.h"
+#include "editor/undo_ring.h"
 #include "elements/Dkabe.h"
 #include "elements/Dyuka.h"
 #include "model/result_tables.h"
@@ -23,6 +27,23 @@ using namespace shown;
 // The tool windows' rows: a brace, and the uses of a roof or floor area.
 constexpr int kBrace = 4;
 constexpr int kFloorUse = 0, kRoofUse = 3;
+
+// The current plan's part of every table kept per plan and storey: a plan that is not current
+// keeps the results of its last calculation, which depend on when the user last made it current
+// and which nothing shows.
+std::map<std::string, std::string> CurrentPlanTables() {
+  std::map<std::string, std::string> tables;
+  for (const ResultTableEntry& t : ResultTableList()) {
+    if (t.storeyBytes == 0) continue;
+    std::string& bytes = tables[std::string(t.name)];
+    for (int b = 0; b < t.blocks; ++b) {
+      const std::size_t first = (static_cast<std::size_t>(b) * kPlans + gCurrentPlan) * kFloors;
+      bytes.append(static_cast<const char*>(t.data) + first * t.storeyBytes,
+                   kFloors * t.storeyBytes);
+    }
+  }
+  return tables;
+}
 
 class ResultsBeyondComputed : public ShownDocumentTest {
  protected:
@@ -65,6 +86,8 @@ class ResultsBeyondComputed : public ShownDocumentTest {
     Paint();
     EXPECT_TRUE(dialogs.Done());
   }
+  void Storey2() { Choose(mokuzaikiForm->R2kai); }
+  void Retrofit1() { Choose(mokuzaikiForm->Rkaishu1); }
   // A new run of the program whose start-up 概要 makes the changes `change` makes.
   void StartNew(const std::function<void(TgaiyouDlg&)>& change) {
     StartWith("", false, [change](plat::Form& form) {
@@ -74,12 +97,18 @@ class ResultsBeyondComputed : public ShownDocumentTest {
     });
   }
   // What the document shows live, and what it shows saved and read again in a new run.
-  std::string LiveAgainstReadAgain(const std::string& name, Shown* live = nullptr,
-                                   Shown* read = nullptr) {
+  // The view is what the user chose to look at in the live document (a storey, a plan), chosen
+  // again after the read; tables are compared for the current plan alone when other plans are
+  // in the document.
+  std::string LiveAgainstReadAgain(const std::string& name, const std::function<void()>& view = {},
+                                   Shown* live = nullptr, Shown* read = nullptr) {
     for (int i = 0; i < 3; ++i) Paint();
     Shown a = TakeShown();
+    if (view) a.tables = CurrentPlanTables();
     StartWith(SaveDocument(name));
+    if (view) view();
     Shown b = TakeShown();
+    if (view) b.tables = CurrentPlanTables();
     // The undo ring and the unsaved edits are the history itself, which no file keeps.
     for (Shown* shown : {&a, &b}) {
       KeepStoreyTables(shown->tables);
@@ -124,7 +153,7 @@ TEST_F(ResultsBeyondComputed, AStoreyGivenUpWeighsNothingAndShowsNothing) {
   });
   ASSERT_EQ(gTopFloor[0], 0);
   Shown live, read;
-  EXPECT_EQ(LiveAgainstReadAgain("one_storey", &live, &read), "");
+  EXPECT_EQ(LiveAgainstReadAgain("one_storey", {}, &live, &read), "");
   for (const Shown* shown : {&live, &read}) {
     SCOPED_TRACE(shown == &live ? "live" : "read again");
     EXPECT_EQ(shown->looks.at("L1hyox").substr(0, 6), "  0.86");
@@ -133,6 +162,59 @@ TEST_F(ResultsBeyondComputed, AStoreyGivenUpWeighsNothingAndShowsNothing) {
     EXPECT_TRUE(Prints(*shown, kRequiredStrengthSection,
                        u" 1     7.950　   6.552÷2(上部)  　   0.000  　  11.226"));
   }
+}
+
+// A three-storey 方法２ house whose existing state is copied to 改修案１, one wall changed there;
+// 概要 makes it 方法１ with the existing state of one storey, then 改修案１ is chosen. Its walls of
+// storeys 2 and 3 compare with existing-state walls that the calculation no longer computes: their
+// results are those of a fresh read, so the changed walls and their numbers in the plan figures
+// are those of the file read again.
+TEST_F(ResultsBeyondComputed, ARetrofitPlanComparesWithNothingAboveTheExistingTop) {
+  testhouse::BuildVariedHouse(testhouse::kHouses[4], 6);  // three storeys, 精密診断法１
+  gEvaluationMethod = 1;
+  CopyPlanSlot(0, 1, 0, 0b111);
+  gWalls[1][0][0].boardRight = 3;
+  StartWith(SaveDocument("three_storeys"));
+  ASSERT_NE(gWallResults[0][2][0].wallLength, 0.0) << "the existing third storey is computed";
+  Outline([](TgaiyouDlg& d) {
+    d.evaluation.Select(0);
+    d.storeys[0].Select(0);
+  });
+  Choose(mokuzaikiForm->Rkaishu1);
+  ASSERT_EQ(gCurrentPlan, 1);
+  ASSERT_EQ(gTopFloor[0], 0);
+  ASSERT_EQ(gTopFloor[1], 2);
+  EXPECT_EQ(gWallResults[0][2][0].wallLength, 0.0);
+  EXPECT_EQ(gWallResults[0][2][0].jointClass, 0);
+  EXPECT_EQ(LiveAgainstReadAgain("retrofit_over_one_storey", [this] { Retrofit1(); }), "");
+}
+
+// A 方法２ house whose second storey has a door wall with boards on both faces between two
+// 120 mm columns, which may break (折損の可能性あり); 概要 makes it 方法１, and storey 2 is shown:
+// neither the plan view, its hover text nor the report's plan figure keep the flag.
+TEST_F(ResultsBeyondComputed, MethodTwoColumnFlagsGoWithMethodTwo) {
+  testhouse::HouseBuilder h(2);
+  gDiagnosisMethod = MethodGeneral;
+  gEvaluationMethod = 1;
+  h.Rect(0, 0, 0, 8, 6, 0).Rect(1, 0, 0, 8, 6, 3);
+  h.Wall(1, 0, 0, 2, 0, [](WallRecord& w) {
+    w.opening = WallDoor, w.boardLeft = w.boardRight = testhouse::kBoardP1;
+  });
+  for (const int x : {0, 2}) {
+    h.Column(1, x, 0);
+    h.Column(0, x, 0);
+  }
+  for (int i = 0; i < 2; ++i) gColumns[0][1][i].sectionX = 1;
+  StartWith(SaveDocument("method_two"));
+  ASSERT_EQ(gColumnResults[0][1][0].BreakageRisk, 1) << "the column may break under method 2";
+  Outline([](TgaiyouDlg& d) { d.evaluation.Select(0); });
+  Choose(mokuzaikiForm->R2kai);
+  ASSERT_EQ(gEvaluationMethod, 0);
+  EXPECT_EQ(gColumnResults[0][1][0].BreakageRisk, 0);
+  EXPECT_EQ(gColumnResults[0][1][0].ColumnStrengthX, 0.0);
+  const std::string hover = plat::Utf16ToUtf8(ColumnHoverText(0));
+  EXPECT_EQ(hover.find("折損"), std::string::npos) << hover;
+  EXPECT_EQ(LiveAgainstReadAgain("method_one", [this] { Storey2(); }), "");
 }
 
 }  // namespace
