@@ -4,7 +4,9 @@
 // with the same document saved and read again in a new run.
 #include <algorithm>
 #include <functional>
+#include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,65 @@ TEST_F(ResultsBeyondComputed, MethodTwoColumnFlagsGoWithMethodTwo) {
   const std::string hover = plat::Utf16ToUtf8(ColumnHoverText(0));
   EXPECT_EQ(hover.find("折損"), std::string::npos) << hover;
   EXPECT_EQ(LiveAgainstReadAgain("method_one", [this] { Storey2(); }), "");
+}
+
+// The numbers of a centre line of the 重心 sheet, "Xg= a ／ b = c   Yg= d ／ e = f".
+std::vector<double> CentreLineNumbers(const std::u16string& line) {
+  std::vector<double> numbers;
+  const std::string text = plat::Utf16ToUtf8(line);
+  static const std::regex number(R"(-?\d+\.\d+)");
+  for (std::sregex_iterator m(text.begin(), text.end(), number), end; m != end; ++m)
+    numbers.push_back(std::stod(m->str()));
+  return numbers;
+}
+
+// A printed quotient, each number to three decimals: the quotient of the printed operands.
+void ExpectQuotient(double dividend, double divisor, double quotient) {
+  if (divisor == 0) {
+    EXPECT_EQ(quotient, 0.0) << dividend;
+    return;
+  }
+  // Each operand is off by at most half a unit of its last digit.
+  const double slack = 0.0005 + 0.0005 * (1 + std::fabs(dividend / divisor)) / std::fabs(divisor);
+  EXPECT_NEAR(dividend / divisor, quotient, slack) << dividend << " / " << divisor;
+}
+
+// Every storey page of the 重心 sheet, under every gravity rule a file can bring (0 and 1 offered,
+// 2 and 3 not) and under a table method and the building law, prints a centre that is the quotient
+// it prints; under rule 3 with the table method no centre is computed, and the line says 0 ／ 0.
+// A file of rule 3 confirmed in 概要 prints what it prints read again.
+TEST_F(ResultsBeyondComputed, TheCentreLineOfTheGravitySheetIsItsOwnQuotient) {
+  constexpr int kGravitySection = 5;
+  for (const testhouse::House& house : {testhouse::kHouses[1], testhouse::kHouses[3]}) {
+    for (const int rule : {0, 1, 2, 3}) {
+      SCOPED_TRACE(std::string(house.name) + " rule " + std::to_string(rule));
+      testhouse::BuildVariedHouse(house, 6);
+      gGravityCentreRule = rule;
+      StartWith(SaveDocument(house.name + std::to_string(rule)));
+      ASSERT_EQ(gGravityCentreRule, rule);
+      const Shown shown = TakeShown();
+      int lines = 0;
+      for (const Page& page : shown.sections[kGravitySection]) {
+        for (const std::u16string& line : page) {
+          if (line.find(u"Xg=") == std::u16string::npos) continue;
+          ++lines;
+          const std::vector<double> n = CentreLineNumbers(line);
+          ASSERT_EQ(n.size(), 6u) << plat::Utf16ToUtf8(line);
+          ExpectQuotient(n[0], n[1], n[2]);
+          ExpectQuotient(n[3], n[4], n[5]);
+          const bool noCentre = rule == 3 && house.required != ReqBuildingLaw;
+          EXPECT_EQ(n[1] == 0, noCentre) << plat::Utf16ToUtf8(line);
+        }
+      }
+      EXPECT_EQ(lines, house.storeys);
+    }
+  }
+  testhouse::BuildVariedHouse(testhouse::kHouses[1], 6);
+  gGravityCentreRule = 3;
+  StartWith(SaveDocument("rule_3"));
+  Outline([](TgaiyouDlg&) {});
+  ASSERT_EQ(gGravityCentreRule, 3);
+  EXPECT_EQ(LiveAgainstReadAgain("rule_3_again"), "");
 }
 
 }  // namespace
