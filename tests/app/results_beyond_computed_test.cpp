@@ -254,17 +254,24 @@ TEST_F(ResultsBeyondComputed, TheCentreLineOfTheGravitySheetIsItsOwnQuotient) {
       StartWith(SaveDocument(house.name + std::to_string(rule)));
       ASSERT_EQ(gGravityCentreRule, rule);
       const Shown shown = TakeShown();
+      const bool noCentre = rule == 3 && house.required != ReqBuildingLaw;
       int lines = 0;
       for (const Page& page : shown.sections[kGravitySection]) {
+        double total = -1;  // the summation's total of the weighted areas
         for (const std::u16string& line : page) {
+          if (line.find(u"計　Σ面積*係数=") != std::u16string::npos)
+            total = CentreLineNumbers(line).at(0);
           if (line.find(u"Xg=") == std::u16string::npos) continue;
           ++lines;
           const std::vector<double> n = CentreLineNumbers(line);
           ASSERT_EQ(n.size(), 6u) << plat::Utf16ToUtf8(line);
           ExpectQuotient(n[0], n[1], n[2]);
           ExpectQuotient(n[3], n[4], n[5]);
-          const bool noCentre = rule == 3 && house.required != ReqBuildingLaw;
           EXPECT_EQ(n[1] == 0, noCentre) << plat::Utf16ToUtf8(line);
+          // Without the building law the areas summed above are those the centre divides by.
+          if (house.required != ReqBuildingLaw && !noCentre) {
+            EXPECT_EQ(n[1], total);
+          }
         }
       }
       EXPECT_EQ(lines, house.storeys);
