@@ -155,8 +155,11 @@ TEST(ResultTables, StoreysAboveTheTopAreClearedOnceTheyLeaveTheHouse) {
   ClearResultsAboveTopStoreys();
   EXPECT_TRUE(cleared(0, 1));
   EXPECT_FALSE(cleared(0, 2));
-  // After a document's reset nothing is left to clear.
-  fill(3.5);
+  // After a document's reset nothing is left to clear: a storey in the house before it and above
+  // the top after it keeps what the calculation wrote there since.
+  gTopFloor[0] = 2;
+  ClearResultsAboveTopStoreys();
+  gTopFloor[0] = 0;
   ClearResultTables();
   fill(3.5);
   ClearResultsAboveTopStoreys();
