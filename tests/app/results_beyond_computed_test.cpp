@@ -285,4 +285,60 @@ TEST_F(ResultsBeyondComputed, TheCentreLineOfTheGravitySheetIsItsOwnQuotient) {
   EXPECT_EQ(LiveAgainstReadAgain("rule_3_again"), "");
 }
 
+// Houses of three storeys under the building law and under the simple weight table, and of two
+// under the table method, copied to 改修案１ with two walls changed; 改修案１ chosen, the existing
+// state, 改修案１ again, then 概要 changes what the existing state's comparison results rest on,
+// or nothing: the retrofit plan shows what its file read again shows, whatever the existing
+// state's last calculation was.
+TEST_F(ResultsBeyondComputed, ARetrofitPlanComparesWithTheExistingStateAsTheFileHasIt) {
+  const std::vector<std::pair<const char*, std::function<void(TgaiyouDlg&)>>> changes = {
+      {"existing state heavier", [](TgaiyouDlg& d) { d.weightClass[0].Select(1); }},
+      {"retrofit plan of two storeys", [](TgaiyouDlg& d) { d.storeys[1].Select(1); }},
+      {"existing state of two storeys", [](TgaiyouDlg& d) { d.storeys[0].Select(1); }},
+      {"evaluation method 2", [](TgaiyouDlg& d) { d.evaluation.Select(1); }},
+      {"table method", [](TgaiyouDlg& d) { d.required.Select(ReqStrengthTable); }},
+      {"another foundation", [](TgaiyouDlg& d) { d.construction.Select(2); }},
+      {"nothing", [](TgaiyouDlg&) {}},
+  };
+  for (const int house : {4, 7, 1}) {
+    for (const auto& [name, change] : changes) {
+      SCOPED_TRACE(std::string(testhouse::kHouses[house].name) + ", " + name);
+      testhouse::BuildVariedHouse(testhouse::kHouses[house], 6);
+      CopyPlanSlot(0, 1, 0, 0b111);
+      gWalls[1][0][0].boardRight = 3;
+      gWalls[1][1][2].brace = kBrace;
+      StartWith(SaveDocument("retrofit"));
+      Retrofit1();
+      Choose(mokuzaikiForm->Rgenkyou);
+      Retrofit1();
+      Outline(change);
+      EXPECT_EQ(LiveAgainstReadAgain("retrofit_again", [this] { Retrofit1(); }), "");
+    }
+  }
+}
+
+// Every house of the table, shown on its top storey, then on storey 1, made lower in 概要 (and
+// evaluation method 1 there, from either method): it shows and prints what its file read again
+// shows.
+TEST_F(ResultsBeyondComputed, EveryHouseMadeLowerShowsWhatItsFileReadAgainShows) {
+  for (const testhouse::House& house : testhouse::kHouses) {
+    for (int top = 0; top < house.storeys - 1; ++top) {
+      for (const int method : {0, 1}) {
+        SCOPED_TRACE(std::string(house.name) + " to " + std::to_string(top + 1) +
+                     " storeys from method " + std::to_string(method + 1));
+        testhouse::BuildVariedHouse(house, 6);
+        gEvaluationMethod = method;
+        StartWith(SaveDocument("higher"));
+        Choose(house.storeys == 3 ? mokuzaikiForm->R3kai : mokuzaikiForm->R2kai);
+        Choose(mokuzaikiForm->R1kai);
+        Outline([top](TgaiyouDlg& d) {
+          d.storeys[0].Select(top);
+          d.evaluation.Select(0);
+        });
+        EXPECT_EQ(LiveAgainstReadAgain("lower"), "");
+      }
+    }
+  }
+}
+
 }  // namespace
