@@ -96,6 +96,7 @@ void RunStrengthSteps(const SheetPaintSteps& step) {
 
 void RecomputeCurrentPlan() {
   const SheetPaintSteps& step = gSheetPaintSteps;
+  ClearResultsAboveTopStoreys();
   RefreshOtherPlans(step);
   step.sortColumnOrder();
   step.determineCornerColumns();

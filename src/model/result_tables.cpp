@@ -1,6 +1,9 @@
 #include "model/result_tables.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 
 const int gLoadingStateXCase[kLoadingStates] = {0, 1, 2, 1, 2};
 const int gLoadingStateYCase[kLoadingStates] = {0, 3, 3, 4, 4};
@@ -117,120 +120,155 @@ PlanCaseValues gScoreTable19, gScoreTable24;
 
 namespace {
 
-#define MOKU_TABLE(table) ResultTableEntry{#table, &table, sizeof table}
+// A table kept per plan and storey, [plan][storey]...; k such slices, [k][plan][storey]...; a
+// table without storey parts. Each entry's shape is checked, so that a table listed with another
+// shape than its own cannot be left out of a storey's clearing.
+template <class T>
+constexpr bool kStoreyShaped =
+    std::rank_v<T> >= 2 && std::extent_v<T, 0> == kPlans && std::extent_v<T, 1> == kFloors;
+template <class T>
+constexpr bool kBlockShaped =
+    std::rank_v<T> >= 3 && std::extent_v<T, 1> == kPlans && std::extent_v<T, 2> == kFloors;
+
+template <class T>
+constexpr ResultTableEntry StoreyTable(std::string_view name, T& table) {
+  static_assert(kStoreyShaped<T>, "a table listed per storey is [plan][storey]...");
+  return {name, &table, sizeof table, 1, sizeof table / (kPlans * kFloors)};
+}
+template <class T>
+constexpr ResultTableEntry BlockTable(std::string_view name, T& table) {
+  static_assert(kBlockShaped<T>, "a table listed in slices is [k][plan][storey]...");
+  constexpr int blocks = std::extent_v<T, 0>;
+  return {name, &table, sizeof table, blocks, sizeof table / (blocks * kPlans * kFloors)};
+}
+template <class T>
+constexpr ResultTableEntry WholeTable(std::string_view name, T& table) {
+  static_assert(!kStoreyShaped<T> && !kBlockShaped<T>, "a table kept per storey is listed so");
+  return {name, &table, sizeof table, 0, 0};
+}
+
+#define MOKU_STOREYS(table) StoreyTable(#table, table)
+#define MOKU_BLOCKS(table) BlockTable(#table, table)
+#define MOKU_WHOLE(table) WholeTable(#table, table)
 const ResultTableEntry kResultTables[] = {
-    MOKU_TABLE(gWallResults), MOKU_TABLE(gWallResultsExtra), MOKU_TABLE(gColumnResults),
-    MOKU_TABLE(gColumnAxialResults), MOKU_TABLE(gNodeJointDemand), MOKU_TABLE(gGridNodeCodes),
-    MOKU_TABLE(gMarkers), MOKU_TABLE(gMarkerCount), MOKU_TABLE(gWallListX),
-    MOKU_TABLE(gWallListKeyX), MOKU_TABLE(gWallListCountX), MOKU_TABLE(gWallListY),
-    MOKU_TABLE(gWallListKeyY), MOKU_TABLE(gWallListCountY), MOKU_TABLE(gColumnAxialCodes),
-    MOKU_TABLE(gStoreyLoad47), MOKU_TABLE(gWallBandValues), MOKU_TABLE(gQuarterSums),
-    MOKU_TABLE(gUsedGridLineMarksX), MOKU_TABLE(gUsedGridLineMarksY),
-    MOKU_TABLE(gUsedGridLineCountX), MOKU_TABLE(gUsedGridLineCountY), MOKU_TABLE(gUsedGridLinesX),
-    MOKU_TABLE(gUsedGridLinesY), MOKU_TABLE(gWallBelowCopy), MOKU_TABLE(gMinScoreFloor),
-    MOKU_TABLE(gScoreIndexB), MOKU_TABLE(gMinScoreFloorSnow), MOKU_TABLE(gScoreIndexBSnow),
-    MOKU_TABLE(gScoreIndexA), MOKU_TABLE(gScoreIndexASnow), MOKU_TABLE(gShapeFactor),
-    MOKU_TABLE(gShortSideLength), MOKU_TABLE(gRatioRf1), MOKU_TABLE(gRatioRf2),
-    MOKU_TABLE(gFactorK1), MOKU_TABLE(gFactorK2), MOKU_TABLE(gFactorK3), MOKU_TABLE(gFactorK4),
-    MOKU_TABLE(gFactorK5), MOKU_TABLE(gFactorK6), MOKU_TABLE(gRatioRf1Snow),
-    MOKU_TABLE(gRatioRf2Snow), MOKU_TABLE(gFactorK1Snow), MOKU_TABLE(gFactorK2Snow),
-    MOKU_TABLE(gFactorK3Snow), MOKU_TABLE(gFactorK4Snow), MOKU_TABLE(gFactorK5Snow),
-    MOKU_TABLE(gFactorK6Snow), MOKU_TABLE(gGravityCentreX), MOKU_TABLE(gGravityCentreY),
-    MOKU_TABLE(gStoreyLoad01), MOKU_TABLE(gStoreyLoad02), MOKU_TABLE(gStoreyLoad02b),
-    MOKU_TABLE(gStoreyLoad02c), MOKU_TABLE(gStoreyLoad02d), MOKU_TABLE(gStoreyLoad03),
-    MOKU_TABLE(gStoreyLoad04), MOKU_TABLE(gStoreyLoad05), MOKU_TABLE(gStoreyLoad06),
-    MOKU_TABLE(gStoreyLoad07), MOKU_TABLE(gStoreyLoad08), MOKU_TABLE(gStoreyLoad09),
-    MOKU_TABLE(gStoreyLoad10), MOKU_TABLE(gStoreyLoad11), MOKU_TABLE(gStoreyLoad11b),
-    MOKU_TABLE(gStoreyLoad11c), MOKU_TABLE(gStoreyLoad11d), MOKU_TABLE(gStoreyLoad12),
-    MOKU_TABLE(gStoreyLoad13), MOKU_TABLE(gStoreyLoad14), MOKU_TABLE(gStoreyLoad15),
-    MOKU_TABLE(gStoreyLoad16), MOKU_TABLE(gStoreyLoad17), MOKU_TABLE(gStoreyLoad18),
-    MOKU_TABLE(gStoreyLoad19), MOKU_TABLE(gStoreyLoad20), MOKU_TABLE(gStoreyLoad21),
-    MOKU_TABLE(gStoreyLoad22), MOKU_TABLE(gStoreyLoad23), MOKU_TABLE(gStoreyLoad23b),
-    MOKU_TABLE(gStoreyLoad24), MOKU_TABLE(gStoreyLoad25), MOKU_TABLE(gStoreyLoad26),
-    MOKU_TABLE(gStoreyLoad27), MOKU_TABLE(gStoreyLoad28), MOKU_TABLE(gStoreyLoad29),
-    MOKU_TABLE(gStoreyLoad30), MOKU_TABLE(gStoreyLoad31), MOKU_TABLE(gStoreyLoad32),
-    MOKU_TABLE(gStoreyLoad33), MOKU_TABLE(gStoreyLoad34), MOKU_TABLE(gStoreyLoad35),
-    MOKU_TABLE(gStoreyLoad36), MOKU_TABLE(gStoreyLoad37), MOKU_TABLE(gStoreyLoad38),
-    MOKU_TABLE(gStoreyLoad39), MOKU_TABLE(gStoreyLoad40), MOKU_TABLE(gStoreyLoad41),
-    MOKU_TABLE(gStoreyLoad42), MOKU_TABLE(gStoreyLoad43), MOKU_TABLE(gStoreyLoad44),
-    MOKU_TABLE(gStoreyLoad45), MOKU_TABLE(gStoreyLoad46), MOKU_TABLE(gStoreyLoad48),
-    MOKU_TABLE(gStoreyLoad49), MOKU_TABLE(gStoreyLoad50), MOKU_TABLE(gStoreyLoad51b),
-    MOKU_TABLE(gStoreyLoad52), MOKU_TABLE(gStoreyLoad53), MOKU_TABLE(gStoreyLoad54),
-    MOKU_TABLE(gStoreyLoad55), MOKU_TABLE(gStoreyLoad56), MOKU_TABLE(gStoreyLoad70),
-    MOKU_TABLE(gStoreyLoad71), MOKU_TABLE(gStoreyLoad72), MOKU_TABLE(gStoreyLoad73),
-    MOKU_TABLE(gStoreyLoad74), MOKU_TABLE(gStoreyLoad75), MOKU_TABLE(gStoreyLoad76),
-    MOKU_TABLE(gStoreyLoad77), MOKU_TABLE(gStoreyLoad78), MOKU_TABLE(gStoreyLoad78b),
-    MOKU_TABLE(gStoreyLoad78c), MOKU_TABLE(gStoreyLoad78d), MOKU_TABLE(gStoreyLoad78e),
-    MOKU_TABLE(gStoreyLoad78f), MOKU_TABLE(gStoreyLoad78g), MOKU_TABLE(gStoreyLoad78h),
-    MOKU_TABLE(gStoreyLoad79), MOKU_TABLE(gStoreyLoad80), MOKU_TABLE(gStoreyLoad82),
-    MOKU_TABLE(gStoreyLoad83), MOKU_TABLE(gStoreyLoad84), MOKU_TABLE(gStoreyLoad85),
-    MOKU_TABLE(gStoreyLoad86), MOKU_TABLE(gStoreyLoad86b), MOKU_TABLE(gStoreyLoad86c),
-    MOKU_TABLE(gStoreyLoad87), MOKU_TABLE(gStoreyLoad88b), MOKU_TABLE(gStoreyLoad88c),
-    MOKU_TABLE(gStoreyLoad88d), MOKU_TABLE(gStoreyLoad88e), MOKU_TABLE(gStoreyLoad88f),
-    MOKU_TABLE(gStoreyLoad88g), MOKU_TABLE(gFloorAreas01), MOKU_TABLE(gComputedRegionAreas),
-    MOKU_TABLE(gElementLoad01), MOKU_TABLE(gElementLoad02), MOKU_TABLE(gElementLoad15),
-    MOKU_TABLE(gElementLoad16), MOKU_TABLE(gElementLoad17), MOKU_TABLE(gElementLoad18),
-    MOKU_TABLE(gElementLoad20), MOKU_TABLE(gElementLoad21), MOKU_TABLE(gElementLoad22),
-    MOKU_TABLE(gElementLoad23), MOKU_TABLE(gElementLoad24), MOKU_TABLE(gElementLoad25),
-    MOKU_TABLE(gElementLoad27), MOKU_TABLE(gElementLoad28), MOKU_TABLE(gElementLoad29),
-    MOKU_TABLE(gElementLoad30), MOKU_TABLE(gElementLoad32), MOKU_TABLE(gElementLoad33),
-    MOKU_TABLE(gElementLoad34), MOKU_TABLE(gElementLoad35), MOKU_TABLE(gElementLoad36),
-    MOKU_TABLE(gElementLoad37), MOKU_TABLE(gElementLoad04), MOKU_TABLE(gElementLoad05),
-    MOKU_TABLE(gElementLoad06), MOKU_TABLE(gElementLoad07), MOKU_TABLE(gElementLoad08),
-    MOKU_TABLE(gElementLoad09), MOKU_TABLE(gElementLoad13), MOKU_TABLE(gElementLoad14),
-    MOKU_TABLE(gWallTotals01), MOKU_TABLE(gWallTotals02), MOKU_TABLE(gWallTotals03),
-    MOKU_TABLE(gWallTotals04), MOKU_TABLE(gWallTotals05), MOKU_TABLE(gWallTotals06),
-    MOKU_TABLE(gWallTotals07), MOKU_TABLE(gWallTotals08), MOKU_TABLE(gWallTotals09),
-    MOKU_TABLE(gWallTotals10), MOKU_TABLE(gWallTotals11), MOKU_TABLE(gWallTotals12),
-    MOKU_TABLE(gWallTotals13), MOKU_TABLE(gWallTotals14), MOKU_TABLE(gWallTotals15),
-    MOKU_TABLE(gWallTotals16), MOKU_TABLE(gWallTotals17), MOKU_TABLE(gWallTotals18),
-    MOKU_TABLE(gWallTotals19), MOKU_TABLE(gWallTotals20), MOKU_TABLE(gWallTotals21),
-    MOKU_TABLE(gWallTotals22), MOKU_TABLE(gWallTotals23), MOKU_TABLE(gWallTotals24),
-    MOKU_TABLE(gWallTotals25), MOKU_TABLE(gWallTotals26), MOKU_TABLE(gWallTotals27),
-    MOKU_TABLE(gWallTotals28), MOKU_TABLE(gWallTotals29), MOKU_TABLE(gWallTotals30),
-    MOKU_TABLE(gWallTotals31), MOKU_TABLE(gWallTotals32), MOKU_TABLE(gWallTotals33),
-    MOKU_TABLE(gWallTotals34), MOKU_TABLE(gWallTotals35), MOKU_TABLE(gWallTotals36),
-    MOKU_TABLE(gWallTotals37), MOKU_TABLE(gWallTotals38), MOKU_TABLE(gWallTotals39),
-    MOKU_TABLE(gWallTotals40), MOKU_TABLE(gWallTotals41), MOKU_TABLE(gWallTotals42),
-    MOKU_TABLE(gWallTotals43), MOKU_TABLE(gWallTotals44), MOKU_TABLE(gWallTotals45),
-    MOKU_TABLE(gWallTotals46), MOKU_TABLE(gWallTotals47), MOKU_TABLE(gWallTotals48),
-    MOKU_TABLE(gWallTotals49), MOKU_TABLE(gWallTotals50), MOKU_TABLE(gWallTotals51),
-    MOKU_TABLE(gWallTotals52), MOKU_TABLE(gWallTotals53), MOKU_TABLE(gWallTotals54),
-    MOKU_TABLE(gWallTotals55), MOKU_TABLE(gWallTotals56), MOKU_TABLE(gWallTotals57),
-    MOKU_TABLE(gWallTotals58), MOKU_TABLE(gWallTotals59), MOKU_TABLE(gWallTotals60),
-    MOKU_TABLE(gWallTotals61), MOKU_TABLE(gWallTotals62), MOKU_TABLE(gWallTotals63),
-    MOKU_TABLE(gWallTotals64), MOKU_TABLE(gFloorStrip01), MOKU_TABLE(gFloorStrip02),
-    MOKU_TABLE(gFloorStrip03), MOKU_TABLE(gFloorStrip04), MOKU_TABLE(gFloorStrip05),
-    MOKU_TABLE(gFloorStrip06), MOKU_TABLE(gFloorStrip07), MOKU_TABLE(gFloorStrip08),
-    MOKU_TABLE(gFloorStrip09), MOKU_TABLE(gFloorStrip10), MOKU_TABLE(gFloorStrip11),
-    MOKU_TABLE(gFloorStrip12), MOKU_TABLE(gFloorStrip13), MOKU_TABLE(gFloorStrip14),
-    MOKU_TABLE(gFloorStrip15), MOKU_TABLE(gFloorStrip16), MOKU_TABLE(gFloorStrip17),
-    MOKU_TABLE(gFloorStrip18), MOKU_TABLE(gFloorStrip19), MOKU_TABLE(gFloorStrip20),
-    MOKU_TABLE(gFloorStrip21), MOKU_TABLE(gFloorStrip22), MOKU_TABLE(gFloorStrip23),
-    MOKU_TABLE(gFloorStrip24), MOKU_TABLE(gFloorStrip25), MOKU_TABLE(gFloorStrip26),
-    MOKU_TABLE(gFloorStrip27), MOKU_TABLE(gFloorStrip28), MOKU_TABLE(gFloorStrip29),
-    MOKU_TABLE(gFloorStrip30), MOKU_TABLE(gFloorStrip31), MOKU_TABLE(gFloorStrip32),
-    MOKU_TABLE(gFloorStrip35), MOKU_TABLE(gFloorStrip36), MOKU_TABLE(gFloorCheck01),
-    MOKU_TABLE(gFloorCheck02), MOKU_TABLE(gFloorCheck03), MOKU_TABLE(gFloorCheck04),
-    MOKU_TABLE(gFloorCheck05), MOKU_TABLE(gFloorCheck06), MOKU_TABLE(gFloorCheck07),
-    MOKU_TABLE(gFloorCheck08), MOKU_TABLE(gFloorCheck09), MOKU_TABLE(gFloorCheck10),
-    MOKU_TABLE(gFloorCheck11), MOKU_TABLE(gFloorCheck12), MOKU_TABLE(gFloorCheck13),
-    MOKU_TABLE(gFloorCheck14), MOKU_TABLE(gFloorCheck15), MOKU_TABLE(gFloorCheck16),
-    MOKU_TABLE(gFloorRigidity00), MOKU_TABLE(gFloorRigidity01), MOKU_TABLE(gFloorRigidity02),
-    MOKU_TABLE(gFloorRigidity03), MOKU_TABLE(gFloorRigidity04), MOKU_TABLE(gFloorRigidity05),
-    MOKU_TABLE(gFloorRigidity06), MOKU_TABLE(gFloorRigidity07), MOKU_TABLE(gFloorRigidity08),
-    MOKU_TABLE(gFloorRigidity09), MOKU_TABLE(gFloorRigidity10), MOKU_TABLE(gFloorRigidity11),
-    MOKU_TABLE(gScoreTable01), MOKU_TABLE(gScoreTable02), MOKU_TABLE(gScoreTable07),
-    MOKU_TABLE(gScoreTable08), MOKU_TABLE(gScoreTable13), MOKU_TABLE(gScoreTable14),
-    MOKU_TABLE(gScoreTable15), MOKU_TABLE(gScoreTable16), MOKU_TABLE(gScoreTable03),
-    MOKU_TABLE(gScoreTable04), MOKU_TABLE(gScoreTable05), MOKU_TABLE(gScoreTable06),
-    MOKU_TABLE(gScoreTable09), MOKU_TABLE(gScoreTable10), MOKU_TABLE(gScoreTable11),
-    MOKU_TABLE(gScoreTable12), MOKU_TABLE(gScoreTable17), MOKU_TABLE(gScoreTable18),
-    MOKU_TABLE(gScoreTable20), MOKU_TABLE(gScoreTable21), MOKU_TABLE(gScoreTable22),
-    MOKU_TABLE(gScoreTable23), MOKU_TABLE(gScoreTable25), MOKU_TABLE(gScoreTable26),
-    MOKU_TABLE(gScoreTable19), MOKU_TABLE(gScoreTable24),
+    MOKU_STOREYS(gWallResults), MOKU_STOREYS(gWallResultsExtra), MOKU_STOREYS(gColumnResults),
+    MOKU_STOREYS(gColumnAxialResults), MOKU_STOREYS(gNodeJointDemand), MOKU_STOREYS(gGridNodeCodes),
+    MOKU_STOREYS(gMarkers), MOKU_WHOLE(gMarkerCount), MOKU_STOREYS(gWallListX),
+    MOKU_STOREYS(gWallListKeyX), MOKU_STOREYS(gWallListCountX), MOKU_STOREYS(gWallListY),
+    MOKU_STOREYS(gWallListKeyY), MOKU_STOREYS(gWallListCountY), MOKU_STOREYS(gColumnAxialCodes),
+    MOKU_STOREYS(gStoreyLoad47), MOKU_BLOCKS(gWallBandValues), MOKU_BLOCKS(gQuarterSums),
+    MOKU_STOREYS(gUsedGridLineMarksX), MOKU_STOREYS(gUsedGridLineMarksY),
+    MOKU_WHOLE(gUsedGridLineCountX), MOKU_WHOLE(gUsedGridLineCountY), MOKU_WHOLE(gUsedGridLinesX),
+    MOKU_WHOLE(gUsedGridLinesY), MOKU_STOREYS(gWallBelowCopy), MOKU_STOREYS(gMinScoreFloor),
+    MOKU_STOREYS(gScoreIndexB), MOKU_STOREYS(gMinScoreFloorSnow), MOKU_STOREYS(gScoreIndexBSnow),
+    MOKU_WHOLE(gScoreIndexA), MOKU_WHOLE(gScoreIndexASnow), MOKU_STOREYS(gShapeFactor),
+    MOKU_STOREYS(gShortSideLength), MOKU_WHOLE(gRatioRf1), MOKU_WHOLE(gRatioRf2),
+    MOKU_WHOLE(gFactorK1), MOKU_WHOLE(gFactorK2), MOKU_WHOLE(gFactorK3), MOKU_WHOLE(gFactorK4),
+    MOKU_WHOLE(gFactorK5), MOKU_WHOLE(gFactorK6), MOKU_WHOLE(gRatioRf1Snow),
+    MOKU_WHOLE(gRatioRf2Snow), MOKU_WHOLE(gFactorK1Snow), MOKU_WHOLE(gFactorK2Snow),
+    MOKU_WHOLE(gFactorK3Snow), MOKU_WHOLE(gFactorK4Snow), MOKU_WHOLE(gFactorK5Snow),
+    MOKU_WHOLE(gFactorK6Snow), MOKU_STOREYS(gGravityCentreX), MOKU_STOREYS(gGravityCentreY),
+    MOKU_STOREYS(gStoreyLoad01), MOKU_STOREYS(gStoreyLoad02), MOKU_STOREYS(gStoreyLoad02b),
+    MOKU_STOREYS(gStoreyLoad02c), MOKU_STOREYS(gStoreyLoad02d), MOKU_STOREYS(gStoreyLoad03),
+    MOKU_STOREYS(gStoreyLoad04), MOKU_STOREYS(gStoreyLoad05), MOKU_STOREYS(gStoreyLoad06),
+    MOKU_STOREYS(gStoreyLoad07), MOKU_STOREYS(gStoreyLoad08), MOKU_STOREYS(gStoreyLoad09),
+    MOKU_STOREYS(gStoreyLoad10), MOKU_STOREYS(gStoreyLoad11), MOKU_STOREYS(gStoreyLoad11b),
+    MOKU_STOREYS(gStoreyLoad11c), MOKU_STOREYS(gStoreyLoad11d), MOKU_STOREYS(gStoreyLoad12),
+    MOKU_STOREYS(gStoreyLoad13), MOKU_STOREYS(gStoreyLoad14), MOKU_STOREYS(gStoreyLoad15),
+    MOKU_STOREYS(gStoreyLoad16), MOKU_STOREYS(gStoreyLoad17), MOKU_STOREYS(gStoreyLoad18),
+    MOKU_STOREYS(gStoreyLoad19), MOKU_WHOLE(gStoreyLoad20), MOKU_WHOLE(gStoreyLoad21),
+    MOKU_WHOLE(gStoreyLoad22), MOKU_WHOLE(gStoreyLoad23), MOKU_STOREYS(gStoreyLoad23b),
+    MOKU_STOREYS(gStoreyLoad24), MOKU_STOREYS(gStoreyLoad25), MOKU_STOREYS(gStoreyLoad26),
+    MOKU_WHOLE(gStoreyLoad27), MOKU_WHOLE(gStoreyLoad28), MOKU_WHOLE(gStoreyLoad29),
+    MOKU_STOREYS(gStoreyLoad30), MOKU_STOREYS(gStoreyLoad31), MOKU_STOREYS(gStoreyLoad32),
+    MOKU_STOREYS(gStoreyLoad33), MOKU_STOREYS(gStoreyLoad34), MOKU_STOREYS(gStoreyLoad35),
+    MOKU_STOREYS(gStoreyLoad36), MOKU_STOREYS(gStoreyLoad37), MOKU_STOREYS(gStoreyLoad38),
+    MOKU_STOREYS(gStoreyLoad39), MOKU_STOREYS(gStoreyLoad40), MOKU_STOREYS(gStoreyLoad41),
+    MOKU_STOREYS(gStoreyLoad42), MOKU_STOREYS(gStoreyLoad43), MOKU_STOREYS(gStoreyLoad44),
+    MOKU_STOREYS(gStoreyLoad45), MOKU_STOREYS(gStoreyLoad46), MOKU_STOREYS(gStoreyLoad48),
+    MOKU_STOREYS(gStoreyLoad49), MOKU_STOREYS(gStoreyLoad50), MOKU_STOREYS(gStoreyLoad51b),
+    MOKU_STOREYS(gStoreyLoad52), MOKU_STOREYS(gStoreyLoad53), MOKU_STOREYS(gStoreyLoad54),
+    MOKU_STOREYS(gStoreyLoad55), MOKU_STOREYS(gStoreyLoad56), MOKU_STOREYS(gStoreyLoad70),
+    MOKU_STOREYS(gStoreyLoad71), MOKU_STOREYS(gStoreyLoad72), MOKU_STOREYS(gStoreyLoad73),
+    MOKU_STOREYS(gStoreyLoad74), MOKU_STOREYS(gStoreyLoad75), MOKU_STOREYS(gStoreyLoad76),
+    MOKU_STOREYS(gStoreyLoad77), MOKU_STOREYS(gStoreyLoad78), MOKU_STOREYS(gStoreyLoad78b),
+    MOKU_STOREYS(gStoreyLoad78c), MOKU_STOREYS(gStoreyLoad78d), MOKU_STOREYS(gStoreyLoad78e),
+    MOKU_STOREYS(gStoreyLoad78f), MOKU_STOREYS(gStoreyLoad78g), MOKU_STOREYS(gStoreyLoad78h),
+    MOKU_STOREYS(gStoreyLoad79), MOKU_STOREYS(gStoreyLoad80), MOKU_STOREYS(gStoreyLoad82),
+    MOKU_STOREYS(gStoreyLoad83), MOKU_STOREYS(gStoreyLoad84), MOKU_STOREYS(gStoreyLoad85),
+    MOKU_STOREYS(gStoreyLoad86), MOKU_STOREYS(gStoreyLoad86b), MOKU_STOREYS(gStoreyLoad86c),
+    MOKU_STOREYS(gStoreyLoad87), MOKU_STOREYS(gStoreyLoad88b), MOKU_STOREYS(gStoreyLoad88c),
+    MOKU_STOREYS(gStoreyLoad88d), MOKU_STOREYS(gStoreyLoad88e), MOKU_STOREYS(gStoreyLoad88f),
+    MOKU_STOREYS(gStoreyLoad88g), MOKU_STOREYS(gFloorAreas01), MOKU_BLOCKS(gComputedRegionAreas),
+    MOKU_STOREYS(gElementLoad01), MOKU_STOREYS(gElementLoad02), MOKU_STOREYS(gElementLoad15),
+    MOKU_STOREYS(gElementLoad16), MOKU_STOREYS(gElementLoad17), MOKU_STOREYS(gElementLoad18),
+    MOKU_STOREYS(gElementLoad20), MOKU_STOREYS(gElementLoad21), MOKU_STOREYS(gElementLoad22),
+    MOKU_STOREYS(gElementLoad23), MOKU_STOREYS(gElementLoad24), MOKU_STOREYS(gElementLoad25),
+    MOKU_STOREYS(gElementLoad27), MOKU_STOREYS(gElementLoad28), MOKU_STOREYS(gElementLoad29),
+    MOKU_STOREYS(gElementLoad30), MOKU_STOREYS(gElementLoad32), MOKU_STOREYS(gElementLoad33),
+    MOKU_STOREYS(gElementLoad34), MOKU_STOREYS(gElementLoad35), MOKU_STOREYS(gElementLoad36),
+    MOKU_STOREYS(gElementLoad37), MOKU_STOREYS(gElementLoad04), MOKU_STOREYS(gElementLoad05),
+    MOKU_STOREYS(gElementLoad06), MOKU_STOREYS(gElementLoad07), MOKU_STOREYS(gElementLoad08),
+    MOKU_STOREYS(gElementLoad09), MOKU_STOREYS(gElementLoad13), MOKU_STOREYS(gElementLoad14),
+    MOKU_STOREYS(gWallTotals01), MOKU_STOREYS(gWallTotals02), MOKU_STOREYS(gWallTotals03),
+    MOKU_STOREYS(gWallTotals04), MOKU_STOREYS(gWallTotals05), MOKU_STOREYS(gWallTotals06),
+    MOKU_STOREYS(gWallTotals07), MOKU_STOREYS(gWallTotals08), MOKU_STOREYS(gWallTotals09),
+    MOKU_STOREYS(gWallTotals10), MOKU_STOREYS(gWallTotals11), MOKU_STOREYS(gWallTotals12),
+    MOKU_STOREYS(gWallTotals13), MOKU_STOREYS(gWallTotals14), MOKU_STOREYS(gWallTotals15),
+    MOKU_STOREYS(gWallTotals16), MOKU_STOREYS(gWallTotals17), MOKU_STOREYS(gWallTotals18),
+    MOKU_STOREYS(gWallTotals19), MOKU_STOREYS(gWallTotals20), MOKU_STOREYS(gWallTotals21),
+    MOKU_STOREYS(gWallTotals22), MOKU_STOREYS(gWallTotals23), MOKU_STOREYS(gWallTotals24),
+    MOKU_STOREYS(gWallTotals25), MOKU_STOREYS(gWallTotals26), MOKU_STOREYS(gWallTotals27),
+    MOKU_STOREYS(gWallTotals28), MOKU_STOREYS(gWallTotals29), MOKU_STOREYS(gWallTotals30),
+    MOKU_STOREYS(gWallTotals31), MOKU_STOREYS(gWallTotals32), MOKU_STOREYS(gWallTotals33),
+    MOKU_STOREYS(gWallTotals34), MOKU_STOREYS(gWallTotals35), MOKU_STOREYS(gWallTotals36),
+    MOKU_STOREYS(gWallTotals37), MOKU_STOREYS(gWallTotals38), MOKU_STOREYS(gWallTotals39),
+    MOKU_STOREYS(gWallTotals40), MOKU_STOREYS(gWallTotals41), MOKU_STOREYS(gWallTotals42),
+    MOKU_STOREYS(gWallTotals43), MOKU_STOREYS(gWallTotals44), MOKU_STOREYS(gWallTotals45),
+    MOKU_STOREYS(gWallTotals46), MOKU_STOREYS(gWallTotals47), MOKU_STOREYS(gWallTotals48),
+    MOKU_STOREYS(gWallTotals49), MOKU_STOREYS(gWallTotals50), MOKU_STOREYS(gWallTotals51),
+    MOKU_STOREYS(gWallTotals52), MOKU_STOREYS(gWallTotals53), MOKU_STOREYS(gWallTotals54),
+    MOKU_STOREYS(gWallTotals55), MOKU_STOREYS(gWallTotals56), MOKU_STOREYS(gWallTotals57),
+    MOKU_BLOCKS(gWallTotals58), MOKU_STOREYS(gWallTotals59), MOKU_STOREYS(gWallTotals60),
+    MOKU_STOREYS(gWallTotals61), MOKU_STOREYS(gWallTotals62), MOKU_STOREYS(gWallTotals63),
+    MOKU_STOREYS(gWallTotals64), MOKU_STOREYS(gFloorStrip01), MOKU_STOREYS(gFloorStrip02),
+    MOKU_STOREYS(gFloorStrip03), MOKU_STOREYS(gFloorStrip04), MOKU_STOREYS(gFloorStrip05),
+    MOKU_STOREYS(gFloorStrip06), MOKU_STOREYS(gFloorStrip07), MOKU_STOREYS(gFloorStrip08),
+    MOKU_STOREYS(gFloorStrip09), MOKU_STOREYS(gFloorStrip10), MOKU_STOREYS(gFloorStrip11),
+    MOKU_STOREYS(gFloorStrip12), MOKU_STOREYS(gFloorStrip13), MOKU_STOREYS(gFloorStrip14),
+    MOKU_STOREYS(gFloorStrip15), MOKU_STOREYS(gFloorStrip16), MOKU_STOREYS(gFloorStrip17),
+    MOKU_STOREYS(gFloorStrip18), MOKU_STOREYS(gFloorStrip19), MOKU_STOREYS(gFloorStrip20),
+    MOKU_STOREYS(gFloorStrip21), MOKU_STOREYS(gFloorStrip22), MOKU_STOREYS(gFloorStrip23),
+    MOKU_STOREYS(gFloorStrip24), MOKU_STOREYS(gFloorStrip25), MOKU_STOREYS(gFloorStrip26),
+    MOKU_STOREYS(gFloorStrip27), MOKU_STOREYS(gFloorStrip28), MOKU_STOREYS(gFloorStrip29),
+    MOKU_STOREYS(gFloorStrip30), MOKU_STOREYS(gFloorStrip31), MOKU_STOREYS(gFloorStrip32),
+    MOKU_STOREYS(gFloorStrip35), MOKU_STOREYS(gFloorStrip36), MOKU_STOREYS(gFloorCheck01),
+    MOKU_STOREYS(gFloorCheck02), MOKU_STOREYS(gFloorCheck03), MOKU_STOREYS(gFloorCheck04),
+    MOKU_STOREYS(gFloorCheck05), MOKU_STOREYS(gFloorCheck06), MOKU_STOREYS(gFloorCheck07),
+    MOKU_STOREYS(gFloorCheck08), MOKU_STOREYS(gFloorCheck09), MOKU_STOREYS(gFloorCheck10),
+    MOKU_STOREYS(gFloorCheck11), MOKU_STOREYS(gFloorCheck12), MOKU_STOREYS(gFloorCheck13),
+    MOKU_STOREYS(gFloorCheck14), MOKU_STOREYS(gFloorCheck15), MOKU_STOREYS(gFloorCheck16),
+    MOKU_STOREYS(gFloorRigidity00), MOKU_STOREYS(gFloorRigidity01), MOKU_STOREYS(gFloorRigidity02),
+    MOKU_STOREYS(gFloorRigidity03), MOKU_STOREYS(gFloorRigidity04), MOKU_STOREYS(gFloorRigidity05),
+    MOKU_STOREYS(gFloorRigidity06), MOKU_STOREYS(gFloorRigidity07), MOKU_STOREYS(gFloorRigidity08),
+    MOKU_STOREYS(gFloorRigidity09), MOKU_STOREYS(gFloorRigidity10), MOKU_STOREYS(gFloorRigidity11),
+    MOKU_STOREYS(gScoreTable01), MOKU_STOREYS(gScoreTable02), MOKU_STOREYS(gScoreTable07),
+    MOKU_STOREYS(gScoreTable08), MOKU_WHOLE(gScoreTable13), MOKU_WHOLE(gScoreTable14),
+    MOKU_WHOLE(gScoreTable15), MOKU_WHOLE(gScoreTable16), MOKU_STOREYS(gScoreTable03),
+    MOKU_STOREYS(gScoreTable04), MOKU_STOREYS(gScoreTable05), MOKU_STOREYS(gScoreTable06),
+    MOKU_STOREYS(gScoreTable09), MOKU_STOREYS(gScoreTable10), MOKU_STOREYS(gScoreTable11),
+    MOKU_STOREYS(gScoreTable12), MOKU_STOREYS(gScoreTable17), MOKU_STOREYS(gScoreTable18),
+    MOKU_STOREYS(gScoreTable20), MOKU_STOREYS(gScoreTable21), MOKU_STOREYS(gScoreTable22),
+    MOKU_STOREYS(gScoreTable23), MOKU_STOREYS(gScoreTable25), MOKU_STOREYS(gScoreTable26),
+    MOKU_WHOLE(gScoreTable19), MOKU_WHOLE(gScoreTable24),
 };
-#undef MOKU_TABLE
+#undef MOKU_STOREYS
+#undef MOKU_BLOCKS
+#undef MOKU_WHOLE
+
+// Storeys whose results the calculation may have written since they were last cleared.
+bool gStoreyResultsWritten[kPlans][kFloors] = {
+    {true, true, true}, {true, true, true}, {true, true, true}};
 
 }  // namespace
 
@@ -238,4 +276,31 @@ std::span<const ResultTableEntry> ResultTableList() { return kResultTables; }
 
 void ClearResultTables() {
   for (const ResultTableEntry& table : kResultTables) std::memset(table.data, 0, table.size);
+  for (auto& plan : gStoreyResultsWritten) std::fill(std::begin(plan), std::end(plan), false);
+}
+
+void ClearStoreyResults(int plan, int storey) {
+  if (plan < 0 || plan >= kPlans || storey < 0 || storey >= kFloors) return;
+  const std::size_t part = static_cast<std::size_t>(plan * kFloors + storey);
+  for (const ResultTableEntry& table : kResultTables) {
+    for (int block = 0; block < table.blocks && table.storeyBytes > 0; ++block) {
+      const std::size_t slice = static_cast<std::size_t>(block) * kPlans * kFloors + part;
+      std::memset(static_cast<char*>(table.data) + slice * table.storeyBytes, 0,
+                  table.storeyBytes);
+    }
+  }
+}
+
+void ClearResultsAboveTopStoreys() {
+  for (int plan = 0; plan < kPlans; ++plan) {
+    for (int storey = 0; storey < kFloors; ++storey) {
+      bool& written = gStoreyResultsWritten[plan][storey];
+      if (storey <= gTopFloor[plan]) {
+        written = true;
+      } else if (written) {
+        ClearStoreyResults(plan, storey);
+        written = false;
+      }
+    }
+  }
 }

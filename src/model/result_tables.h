@@ -2,7 +2,8 @@
 // orders, and numbered families of per-plan, per-storey arrays. Results exist for plans 0..2 only,
 // indexed [plan][storey][...]; they start at zero, and the calculation rewrites the current
 // plan's entries at every repaint while the other plans keep theirs. Every table is listed once
-// in ResultTableList, by which a document's reset puts them all back to their start.
+// in ResultTableList, by which a document's reset puts them all back to their start, and a
+// storey above the top back to what a fresh read gives it.
 #pragma once
 
 #include <cstddef>
@@ -338,11 +339,16 @@ extern StoreyCaseValues gScoreTable03, gScoreTable04, gScoreTable05, gScoreTable
     gScoreTable20, gScoreTable21, gScoreTable22, gScoreTable23, gScoreTable25, gScoreTable26;
 extern PlanCaseValues gScoreTable19, gScoreTable24;
 
-// A result table as its storage: its name, its first byte and its size in bytes.
+// A result table as its storage: its name, its first byte and its size in bytes. A table kept
+// per plan and storey is `blocks` leading slices (1, or the k of a table [k][plan][storey]...)
+// of [plan][storey] parts of `storeyBytes` each; any other table (the current plan's, whole
+// plans', single values) has no storey parts: 0.
 struct ResultTableEntry {
   std::string_view name;
   void* data;
   std::size_t size;
+  int blocks;
+  std::size_t storeyBytes;
 };
 
 // Every result table declared above, each once (the region areas by gComputedRegionAreas).
@@ -351,3 +357,12 @@ std::span<const ResultTableEntry> ResultTableList();
 // Every result table back to its start value, zero, as when the program starts: nothing of a
 // document's results, of any plan or storey, outlives it.
 void ClearResultTables();
+
+// Every result of one storey of one plan back to zero.
+void ClearStoreyResults(int plan, int storey);
+
+// The calculation computes a plan's storeys only up to its top storey. Before it runs, the
+// results of every storey above its plan's top go back to zero, as a fresh read of the file has
+// them, whatever the storey held while it stood in the house. A storey already cleared and above
+// the top since is left as it is: what the calculation writes there it writes afresh each time.
+void ClearResultsAboveTopStoreys();

@@ -81,7 +81,7 @@ inline Shown TakeShown() {
 }
 
 // The controls whose looks differ between two takes, with both looks.
-std::string DifferentLooks(const std::map<std::string, std::string>& a,
+inline std::string DifferentLooks(const std::map<std::string, std::string>& a,
                            const std::map<std::string, std::string>& b) {
   std::string said;
   for (const auto& [name, look] : a)

@@ -238,15 +238,6 @@ void Zero(T& table) {
   std::memset(&table, 0, sizeof table);
 }
 
-// A centre as a quotient of two sums over the storeys from `floor` up; 0 for a zero divisor.
-struct CentreSums {
-  double x = 0, y = 0, weight = 0;
-  void Store(double& centreX, double& centreY) const {
-    centreX = weight != 0 ? x / weight : 0.0;
-    centreY = weight != 0 ? y / weight : 0.0;
-  }
-};
-
 // Plans whose per-line strips may hold values since they were last cleared.
 bool gStripsWritten[kPlans] = {true, true, true};
 
@@ -298,33 +289,37 @@ void ComputeFloorQuantities() {
   }
 }
 
+bool GravityRuleGivesCentre() { return gGravityCentreRule >= 0 && gGravityCentreRule <= 2; }
+
+GravityCentreSums AreaGravitySums(int p, int f, bool snow) {
+  GravityCentreSums sums;
+  if (!GravityRuleGivesCentre()) return sums;
+  const int weightClass = TableIndex(gWeightClass[p], 3);
+  for (int j = f; j < kFloors; ++j) {
+    if (gGravityCentreRule != 0) {
+      sums.x += snow ? gStoreyLoad88b[p][j] : gStoreyLoad82[p][j];
+      sums.y += snow ? gStoreyLoad88c[p][j] : gStoreyLoad83[p][j];
+      sums.weight += snow ? gStoreyLoad86c[p][j] : gStoreyLoad79[p][j];
+    } else {
+      const double w = kStoreyWeightPerArea[weightClass][TopFloorOf(p)][j];
+      sums.x += w * (snow ? gStoreyLoad88d[p][j] : gStoreyLoad84[p][j]);
+      sums.y += w * (snow ? gStoreyLoad88e[p][j] : gStoreyLoad85[p][j]);
+      sums.weight += w * (snow ? gStoreyLoad51b[p][j] : gStoreyLoad49[p][j]);
+    }
+  }
+  return sums;
+}
+
 void ComputeAreaGravityCentres() {
+  // Where no rule gives a centre, the building law's weights give it later in the repaint; under
+  // any other method it is what a fresh read of the file has, none.
+  if (!GravityRuleGivesCentre() && gRequiredStrengthMethod == ReqBuildingLaw) return;
   for (int p = 0; p < kPlans; ++p) {
-    const int weightClass = TableIndex(gWeightClass[p], 3);
     for (int f = 0; f < kFloors; ++f) {
-      CentreSums plain, snow;
-      for (int j = f; j < kFloors; ++j) {
-        if (gGravityCentreRule == 1 || gGravityCentreRule == 2) {
-          plain.x += gStoreyLoad82[p][j], plain.y += gStoreyLoad83[p][j];
-          plain.weight += gStoreyLoad79[p][j];
-          snow.x += gStoreyLoad88b[p][j], snow.y += gStoreyLoad88c[p][j];
-          snow.weight += gStoreyLoad86c[p][j];
-        } else {
-          const double w = kStoreyWeightPerArea[weightClass][TopFloorOf(p)][j];
-          plain.x += w * gStoreyLoad84[p][j], plain.y += w * gStoreyLoad85[p][j];
-          plain.weight += w * gStoreyLoad49[p][j];
-          snow.x += w * gStoreyLoad88d[p][j], snow.y += w * gStoreyLoad88e[p][j];
-          snow.weight += w * gStoreyLoad51b[p][j];
-        }
-      }
-      if (gGravityCentreRule < 0 || gGravityCentreRule > 2) {
-        // No rule gives a centre here. Under the building law the weights give it later in the
-        // repaint; under any other method it is what a fresh read of the file has, none.
-        if (gRequiredStrengthMethod == ReqBuildingLaw) continue;
-        plain = snow = {};
-      }
-      plain.Store(gGravityCentreX[p][f], gGravityCentreY[p][f]);
-      snow.Store(gElementLoad13[p][f], gElementLoad14[p][f]);
+      const GravityCentreSums plain = AreaGravitySums(p, f, false);
+      const GravityCentreSums snow = AreaGravitySums(p, f, true);
+      gGravityCentreX[p][f] = plain.CentreX(), gGravityCentreY[p][f] = plain.CentreY();
+      gElementLoad13[p][f] = snow.CentreX(), gElementLoad14[p][f] = snow.CentreY();
     }
   }
 }

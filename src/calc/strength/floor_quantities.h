@@ -17,6 +17,19 @@ void ComputeFloorQuantities();
 // The centres of gravity of every plan and storey from the area sums.
 void ComputeAreaGravityCentres();
 
+// The sums whose quotients are a storey's centre of gravity, over the storey and every level
+// above it; no weight gives the centre 0.
+struct GravityCentreSums {
+  double x = 0, y = 0, weight = 0;
+  double CentreX() const { return weight != 0 ? x / weight : 0.0; }
+  double CentreY() const { return weight != 0 ? y / weight : 0.0; }
+};
+// Whether the gravity rule in force gives centres from the areas (rules 0, 1 and 2).
+bool GravityRuleGivesCentre();
+// The weighted areas and their moments by the gravity rule in force, without or with snow;
+// none under a rule that gives no centre.
+GravityCentreSums AreaGravitySums(int plan, int storey, bool snow);
+
 // Sets of roof/floor types.
 enum AreaTypeSet : unsigned {
   kPlainAreaTypes = 0xFC31Fu,     // all but attic storage, largest rectangle, point load, eaves

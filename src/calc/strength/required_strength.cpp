@@ -178,6 +178,21 @@ void ClearWallQuantities(int p) {
   }
 }
 
+// Only the table methods give the storey and region strengths per area and the storey factors:
+// before the current plan's are computed, and under any other method, the plan has none, as a
+// fresh read of the file has them, whatever an earlier method or number of storeys left.
+void ClearTableRequiredStrength(int p) {
+  for (StoreyValues* t : {&gStoreyLoad05, &gStoreyLoad10})
+    std::fill(std::begin((*t)[p]), std::end((*t)[p]), 0.0);
+  for (StoreyValues* const* family :
+       {kRegionStrength, kRegionStrengthSnow, kRegionRequired, kRegionRequiredSnow}) {
+    for (int r = 0; r < 4; ++r)
+      std::fill(std::begin((*family[r])[p]), std::end((*family[r])[p]), 0.0);
+  }
+  StoreFactors({}, false);
+  StoreFactors({}, true);
+}
+
 }  // namespace
 
 void ComputeRequiredStrength() {
@@ -188,6 +203,7 @@ void ComputeRequiredStrength() {
   ComputePlanExtents();
   ComputePlanRegions();
   ClearWallQuantities(CurrentPlan());
+  ClearTableRequiredStrength(CurrentPlan());
   switch (gRequiredStrengthMethod) {
     case ReqStrengthTable:
     case ReqSimpleStrengthTable:

@@ -222,10 +222,10 @@ void ComputeWallStrength() {
     for (int i = 0; i < CountOf(gWallCount[p][f], kMaxWalls); ++i) MeasureWall(p, f, i);
     MarkColumns(p, f, false);
   }
-  if (gEvaluationMethod == 1) {
-    ClearColumnWallEnds(p, top);
-    AccumulateWallEndsOnColumns();
-  }
+  // The columns' strengths belong to evaluation method 2; under method 1 they are none, as a
+  // fresh read of the file has them, whatever method 2 left.
+  ClearColumnWallEnds(p, top);
+  if (gEvaluationMethod == 1) AccumulateWallEndsOnColumns();
   ClearStoreyTotals();
   for (int f = 0; f <= top; ++f) {
     if (gEvaluationMethod == 1) {

@@ -45,19 +45,29 @@ void AddWallAndGableWeights(int p, int f) {
 
 void ComputeWeightGravityCentres(int p) {
   for (int f = 0; f < kFloors; ++f) {
-    double w = 0, mx = 0, my = 0, ws = 0, msx = 0, msy = 0;
-    for (int j = f; j < kFloors; ++j) {
-      w += gStoreyLoad50[p][j], mx += gStoreyLoad86[p][j], my += gStoreyLoad86b[p][j];
-      ws += gStoreyLoad52[p][j], msx += gStoreyLoad88f[p][j], msy += gStoreyLoad88g[p][j];
-    }
-    gGravityCentreX[p][f] = w != 0 ? mx / w : 0.0;
-    gGravityCentreY[p][f] = w != 0 ? my / w : 0.0;
-    gElementLoad13[p][f] = ws != 0 ? msx / ws : 0.0;
-    gElementLoad14[p][f] = ws != 0 ? msy / ws : 0.0;
+    const GravityCentreSums plain = WeightGravitySums(p, f, false);
+    const GravityCentreSums snow = WeightGravitySums(p, f, true);
+    gGravityCentreX[p][f] = plain.CentreX(), gGravityCentreY[p][f] = plain.CentreY();
+    gElementLoad13[p][f] = snow.CentreX(), gElementLoad14[p][f] = snow.CentreY();
   }
 }
 
 }  // namespace
+
+GravityCentreSums WeightGravitySums(int p, int f, bool snow) {
+  GravityCentreSums sums;
+  for (int j = f; j < kFloors; ++j) {
+    sums.x += snow ? gStoreyLoad88f[p][j] : gStoreyLoad86[p][j];
+    sums.y += snow ? gStoreyLoad88g[p][j] : gStoreyLoad86b[p][j];
+    sums.weight += snow ? gStoreyLoad52[p][j] : gStoreyLoad50[p][j];
+  }
+  return sums;
+}
+
+GravityCentreSums GravityCentreSumsOf(int plan, int storey) {
+  return gRequiredStrengthMethod == ReqBuildingLaw ? WeightGravitySums(plan, storey, false)
+                                                   : AreaGravitySums(plan, storey, false);
+}
 
 SegmentWeight WallWeightOf(int plan, int storey, int wall) {
   const WallRecord& w = gWalls[plan][storey][wall];

@@ -2,6 +2,7 @@
 // for the calculation and for the sheets that list them.
 #pragma once
 
+#include "calc/strength/floor_quantities.h"
 #include "model/element_records.h"
 
 struct SegmentWeight {
@@ -16,3 +17,10 @@ struct SegmentWeight {
 SegmentWeight WallWeightOf(int plan, int storey, int wall);
 // A gable: the length between its ends, its height, the unit weight of its class or its own.
 SegmentWeight GableWeightOf(const GableRecord& g);
+
+// The building law's weights and their moments (N, N·m) over a plan's storey and every level
+// above it, without or with snow.
+GravityCentreSums WeightGravitySums(int plan, int storey, bool snow);
+// The sums of the centre of gravity a repaint leaves for a storey: the weights' under the
+// building law, else the areas' by the gravity rule in force.
+GravityCentreSums GravityCentreSumsOf(int plan, int storey);

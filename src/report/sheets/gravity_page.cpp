@@ -5,6 +5,7 @@
 
 #include "calc/strength/calc_support.h"
 #include "calc/strength/strength_tables.h"
+#include "calc/strength/wall_weights.h"
 #include "model/grid.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
@@ -36,7 +37,8 @@ class GravitySheet {
  public:
   GravitySheet(ReportPages& pages, int storey)
       : pages_(pages), lines_(pages, 5), p_(CurrentPlan()), s_(storey),
-        ownWeights_(gGravityCentreRule == 1), w_(WeightedOf(ownWeights_)) {}
+        ownWeights_(GravityRuleGivesCentre() && gGravityCentreRule != 0),
+        w_(WeightedOf(ownWeights_)) {}
 
   // True when the preview's page was reached on a continuation page.
   bool Draw() {
@@ -132,8 +134,13 @@ class GravitySheet {
                      : u" 　計　Σ面積*係数=%8.3f　Σ面積*係数*位置(X)=%8.3f　Σ面積*係数*位置(Y)=%8.3f",
                  sum, sumX, sumY));
     Empty();
-    Line(FormatW(u"           Xg= %8.3f ／ %8.3f =%8.3f   Yg= %8.3f ／ %8.3f =%8.3f", sumX, sum,
-                 gGravityCentreX[p_][s_], sumY, sum, gGravityCentreY[p_][s_]));
+    // The centre is the quotient the calculation took: of the sums above when they are its own;
+    // of the weights (kN) under the building law; of nothing under a rule that gives no centre.
+    const GravityCentreSums c = GravityCentreSumsOf(p_, s_);
+    const double unit = gRequiredStrengthMethod == ReqBuildingLaw ? 1000.0 : 1.0;
+    Line(FormatW(u"           Xg= %8.3f ／ %8.3f =%8.3f   Yg= %8.3f ／ %8.3f =%8.3f", c.x / unit,
+                 c.weight / unit, gGravityCentreX[p_][s_], c.y / unit, c.weight / unit,
+                 gGravityCentreY[p_][s_]));
   }
 
   ReportPages& pages_;
