@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/strength/house_builder.h"
+#include "calc/strength/wall_weights.h"
 #include "model/grid.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
@@ -366,11 +367,12 @@ std::vector<XYRow> Rows() {
                                           gElementLoad21[0][f][0], gElementLoad23[0][f][0])});
            p.push_back({u"　計", FormatW(u"%8.3f            %8.3f            %8.3f", gStoreyLoad79[0][f],
                                          gStoreyLoad82[0][f], gStoreyLoad83[0][f])});
-           double sum = 0, sumX = 0, sumY = 0;
-           for (int s = f; s < kStoreys; ++s)
-             sum += gStoreyLoad79[0][s], sumX += gStoreyLoad82[0][s], sumY += gStoreyLoad83[0][s];
-           p.push_back({u"           Xg=", FormatW(u"Xg= %8.3f ／ %8.3f =%8.3f   Yg= %8.3f ／ %8.3f =%8.3f", sumX, sum,
-                                                   gGravityCentreX[0][f], sumY, sum, gGravityCentreY[0][f])});
+           // The operands are the sums the calculation divided; the quotients are the centres the
+           // test gave each direction.
+           const GravityCentreSums sums = GravityCentreSumsOf(0, f);
+           p.push_back({u"           Xg=", FormatW(u"Xg= %8.3f ／ %8.3f =%8.3f   Yg= %8.3f ／ %8.3f =%8.3f", sums.x,
+                                                   sums.weight, gGravityCentreX[0][f], sums.y, sums.weight,
+                                                   gGravityCentreY[0][f])});
          }
          return p;
        }},
