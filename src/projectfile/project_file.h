@@ -20,6 +20,11 @@ bool WriteProjectFile(plat::File& file);
 // The whole document as the bytes of a "ytc" file, magic included.
 std::string ProjectFileBytes();
 
+// The grid's positions and module as a save and a read give them back: whole millimetres. Every
+// operation that computes positions ends with it, so that the grid shows what its file read
+// again shows (a sum of 0.909 m cells is not the double that 7.272 m reads as).
+void KeepGridAsFiled();
+
 // Reads the bytes of a "ytc" (withDesignerName) or "ytb" file that follow the magic. A file that
 // ends early, holds a count beyond its table's capacity or a grid index, plan or storey outside
 // the document, or has lost its alignment is refused with a message before anything of the

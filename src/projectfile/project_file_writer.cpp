@@ -10,3 +10,10 @@ std::string ProjectFileBytes() {
 }
 
 bool WriteProjectFile(plat::File& file) { return file.Write(ProjectFileBytes()); }
+
+void KeepGridAsFiled() {
+  projectfile::FieldWriter out;
+  projectfile::GridSection(out);
+  projectfile::FieldReader in(out.Bytes(), true);
+  projectfile::GridSection(in);
+}

@@ -2,10 +2,16 @@
 // current storey is one the house has, hand-entered areas are what the file keeps, and the grid's
 // positions are whole millimetres as the file keeps them, whichever grid operation placed them.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/Dmodule.h"
+#include "app/Dtoorishinn.h"
+#include "app/axis.h"
 #include "editor/plan_coords.h"
+#include "house_drawing.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
@@ -53,19 +59,32 @@ class EditingStateReadAgain : public shown::ShownDocumentTest {
   // The live document after the repaints that follow an edit, and the same saved under `name`
   // and given to a new run, there with the element mode the user had chosen; `offCentre`:
   // whether that run is asked to move the drawing. The undo buttons and 上書 tell the history,
-  // which a file does not keep.
+  // which a file does not keep, and of the result tables only those of whole storeys are
+  // compared (the others hold, beyond the elements and lines in use, what nothing reads).
   void TakeLiveAndReadAgain(const std::string& name, bool offCentre = true) {
     for (int i = 0; i < 3; ++i) Paint();
     live = TakeShown();
+    liveGrid = Grid();
     const int mode = gElementMode;
     StartWith(SaveDocument(name), offCentre);
     if (mode >= 0) mokuzaikiForm->ModeRadio(mode).SetChecked(true);
     for (int i = 0; i < 3; ++i) Paint();
     read = TakeShown();
-    for (Shown* s : {&live, &read})
+    readGrid = Grid();
+    for (Shown* s : {&live, &read}) {
       for (const char* history : {"Bmodoru", "Bsusumu", "Buwagaki"}) s->looks.erase(history);
+      shown::KeepStoreyTables(s->tables);
+    }
+  }
+  // The positions of the X and the Y lines, then the module.
+  static std::vector<double> Grid() {
+    std::vector<double> grid(std::begin(gGridX), std::end(gGridX));
+    grid.insert(grid.end(), std::begin(gGridY), std::end(gGridY));
+    grid.push_back(gModule);
+    return grid;
   }
   Shown live, read;
+  std::vector<double> liveGrid, readGrid;
 };
 
 // A three-storey house drawn on storey 3, then made one storey by 概要: the current storey is the
@@ -122,6 +141,137 @@ TEST_F(EditingStateReadAgain, EachLowerStoreyCountKeepsTheCurrentStoreyWithinIt)
       }
     }
   }
+}
+
+// Whole millimetres: what a number of millimetres divided by 1000 gives.
+bool WholeMillimetres(double metres) { return metres == std::round(metres * 1000) / 1000; }
+
+class GridReadAgain : public EditingStateReadAgain {
+ protected:
+  // The module outlives the document; the next test starts with the usual one.
+  void TearDown() override {
+    gModule = 0.910;
+    ResetGrid();
+    EditingStateReadAgain::TearDown();
+  }
+  // A one-storey house 5 × 3 cells from line 2 on a grid of 0.909 m cells but one of half that,
+  // the third of the house in X; as a fresh start reads it from its file.
+  void StartWithHouse() {
+    gModule = 0.909;
+    for (int i = 0; i < kGridLines; ++i) {
+      gGridX[i] = i * 0.909 - (i > 4 ? 0.4545 : 0);
+      gGridY[i] = i * 0.909;
+    }
+    DrawHouse(0, 2, 5, 3);
+    StartWith(SaveDocument("house"));
+  }
+  void ChooseGridMode(plat::RadioButton TDtoorishinnDlg::*subMode) {
+    mokuzaikiForm->Rtoorishin.SetChecked(true);
+    (DtoorishinnDlg->*subMode).SetChecked(true);
+  }
+  // モジュール 変更 with the module typed and the rule of the other cells chosen.
+  void ChangeModule(const char16_t* module, plat::RadioButton TDmoduleDlg::*rule) {
+    ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+    dialogs.Modal("DmoduleDlg", [module, rule](plat::Form& f) {
+      auto& d = static_cast<TDmoduleDlg&>(f);
+      d.Cmodule.SetText(module);
+      (d.*rule).SetChecked(true);
+      d.OKBtn.Click();
+    });
+    DtoorishinnDlg->Bikkatsu.Click();
+  }
+  // A click in the middle of the cell right of and above grid point (i, j) in the sub-mode,
+  // the distance typed into the axis dialog.
+  void EditCell(plat::RadioButton TDtoorishinnDlg::*subMode, int i, int j,
+                const char16_t* distance) {
+    ChooseGridMode(subMode);
+    dialogs.Modal("axisDlg", [distance](plat::Form& f) {
+      auto& d = static_cast<TaxisDlg&>(f);
+      d.newnum.SetText(distance);
+      d.OKBtn.Click();
+    });
+    const plat::Point a = GridToPixel(i, j), b = GridToPixel(i + 1, j + 1);
+    mokuzaikiForm->SheetMouseUp(plat::MouseButton::Left, (a.x + b.x) / 2, (a.y + b.y) / 2);
+  }
+  // A right click on grid point (i, j) in the delete mode: both lines go.
+  void DeleteLines(int i, int j) {
+    ChooseGridMode(&TDtoorishinnDlg::Rdel);
+    const plat::Point p = GridToPixel(i, j);
+    mokuzaikiForm->SheetMouseUp(plat::MouseButton::Right, p.x, p.y);
+  }
+};
+
+// Every grid operation, through the windows a user reaches it by, on a grid of 0.909 m cells whose
+// sums drift off the millimetre: the positions and the module are whole millimetres, those that a
+// fresh start reads from the file saved, and everything shows alike.
+TEST_F(GridReadAgain, EveryGridOperationLeavesThePositionsTheFileKeeps) {
+  struct Case {
+    const char* name;
+    std::function<void()> operate;
+    bool centred;  // the drawing lies in the grid's middle afterwards
+  };
+  const Case cases[] = {
+      {"モジュール寸法に変更",
+       [&] { ChangeModule(u"0.909", &TDmoduleDlg::Rchokusetsu); }, false},
+      {"寸法比に比例して変更", [&] { ChangeModule(u"0.955", &TDmoduleDlg::Rhirei); }, false},
+      {"変更しない", [&] { ChangeModule(u"0.985", &TDmoduleDlg::Rnone); }, false},
+      {"a module of more decimals than the file keeps",
+       [&] { ChangeModule(u"0.9116", &TDmoduleDlg::Rchokusetsu); }, false},
+      {"Ｘ座標追加", [&] { EditCell(&TDtoorishinnDlg::Rxadd, 3, 9, u"0.303"); }, false},
+      {"Ｘ座標追加 of more decimals than the file keeps",
+       [&] { EditCell(&TDtoorishinnDlg::Rxadd, 3, 9, u"0.3031"); }, false},
+      {"Ｘ座標変更", [&] { EditCell(&TDtoorishinnDlg::Rxchange, 3, 9, u"0.333"); }, false},
+      {"Ｘ座標変更 right of the middle",
+       [&] { EditCell(&TDtoorishinnDlg::Rxchange, 120, 9, u"1.111"); }, false},
+      {"Ｙ座標追加", [&] { EditCell(&TDtoorishinnDlg::Ryadd, 9, 3, u"0.303"); }, false},
+      {"Ｙ座標変更", [&] { EditCell(&TDtoorishinnDlg::Rychange, 9, 3, u"0.333"); }, false},
+      {"通り芯消去 of low lines", [&] { DeleteLines(1, 1); }, false},
+      {"通り芯消去 of high lines", [&] { DeleteLines(150, 150); }, false},
+      {"建物回転", [&] {
+         ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+         DtoorishinnDlg->Bkaiten.Click();
+       }, false},
+      {"中央付近に移動 at 開く", [&] {
+         dialogs.Open(Folder() + "house.tyc");
+         dialogs.Message(plat::kIdYes, u"データ位置が偏っています");
+         dialogs.Modal("gaiyouDlg", shown::ConfirmOutline);
+         mokuzaikiForm->FileOpenItem.Click();
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWithHouse();
+    const std::vector<double> before = Grid();
+    c.operate();
+    ASSERT_TRUE(dialogs.Done());
+    ASSERT_NE(Grid(), before) << "the operation moved lines";
+    TakeLiveAndReadAgain("operated", !c.centred);
+    for (std::size_t i = 0; i < liveGrid.size(); ++i) {
+      EXPECT_TRUE(WholeMillimetres(liveGrid[i])) << i << ": " << liveGrid[i];
+      EXPECT_EQ(liveGrid[i], readGrid[i]) << i;
+    }
+    EXPECT_EQ(Differences(live, read), "");
+  }
+}
+
+// Eight cells of the module 0.909 end at 7.272 m, not at the sum's 7.271999999999999 m; a module
+// typed with a fourth decimal is the module the file keeps, and every cell one such module; a new
+// document's line 51 lies at 46.41 m, not at 51 × 0.91 m.
+TEST_F(GridReadAgain, PositionsAreTheMillimetresTheFileWrites) {
+  StartWithHouse();
+  ChangeModule(u"0.909", &TDmoduleDlg::Rchokusetsu);
+  EXPECT_EQ(gGridX[8], 7.272);
+  EXPECT_EQ(gGridY[8], 7.272);
+  ChangeModule(u"0.9116", &TDmoduleDlg::Rchokusetsu);
+  EXPECT_EQ(gModule, 0.912);
+  EXPECT_EQ(gGridX[8], 7.296);
+  EXPECT_EQ(gGridY[9], 8.208);
+  gModule = 0.910;
+  dialogs.Message(plat::kIdYes, u"現在の編集データは破棄されます。")
+      .Modal("gaiyouDlg", shown::ConfirmOutline);
+  mokuzaikiForm->FileNewItem.Click();
+  EXPECT_EQ(gGridX[51], 46.41);
+  EXPECT_EQ(gGridY[51], 46.41);
 }
 
 }  // namespace
