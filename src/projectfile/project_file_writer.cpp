@@ -17,3 +17,11 @@ void KeepGridAsFiled() {
   projectfile::FieldReader in(out.Bytes(), true);
   projectfile::GridSection(in);
 }
+
+double SettingAsFiled(double value) {
+  return projectfile::AsFiled(value, [](auto& io, double& v) { projectfile::ScaledNul(io, v); });
+}
+
+double UnitLoadAsFiled(double value) {
+  return projectfile::AsFiled(value, [](auto& io, double& v) { projectfile::UnitLoad(io, v); });
+}

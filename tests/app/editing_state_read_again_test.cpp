@@ -14,8 +14,10 @@
 #include "house_drawing.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
+#include "model/result_tables.h"
 #include "model/settings.h"
 #include "projectfile/project_file.h"
+#include "settings/kaberyou.h"
 #include "shown_document.h"
 
 namespace {
@@ -87,6 +89,9 @@ class EditingStateReadAgain : public shown::ShownDocumentTest {
   std::vector<double> liveGrid, readGrid;
 };
 
+// Whole millimetres: what a number of millimetres divided by 1000 gives.
+bool WholeMillimetres(double metres) { return metres == std::round(metres * 1000) / 1000; }
+
 // A three-storey house drawn on storey 3, then made one storey by 概要: the current storey is the
 // one storey left, its radio checked and enabled, and the next wall goes to it; read again, the
 // same storey is current and everything shows alike.
@@ -143,8 +148,6 @@ TEST_F(EditingStateReadAgain, EachLowerStoreyCountKeepsTheCurrentStoreyWithinIt)
   }
 }
 
-// Whole millimetres: what a number of millimetres divided by 1000 gives.
-bool WholeMillimetres(double metres) { return metres == std::round(metres * 1000) / 1000; }
 
 class GridReadAgain : public EditingStateReadAgain {
  protected:
@@ -272,6 +275,65 @@ TEST_F(GridReadAgain, PositionsAreTheMillimetresTheFileWrites) {
   mokuzaikiForm->FileNewItem.Click();
   EXPECT_EQ(gGridX[51], 46.41);
   EXPECT_EQ(gGridY[51], 46.41);
+}
+
+// A one-storey house of one and a half by two and a half modules: a floor of 3.105375 m², which
+// the file keeps as 3.105; the wall quantity is calculated. As a fresh start reads it.
+class HandEnteredAreasReadAgain : public EditingStateReadAgain {
+ protected:
+  void SetUp() override {
+    EditingStateReadAgain::SetUp();
+    gGridX[3] = gGridX[2] + 1.365;
+    gGridY[3] = gGridY[2] + 2.275;
+    for (int i = 4; i < kGridLines; ++i) {
+      gGridX[i] = gGridX[i - 1] + 0.91;
+      gGridY[i] = gGridY[i - 1] + 0.91;
+    }
+    DrawHouse(0, 2, 1, 1);
+    gWallQuantityEnabled = 1;
+    StartWith(SaveDocument("house"));
+    ASSERT_NEAR(gFloorAreas01[0][0], 3.105375, 1e-12);
+  }
+  void TearDown() override {
+    gWallQuantityEnabled = 0;
+    ResetGrid();
+    EditingStateReadAgain::TearDown();
+  }
+};
+
+// 面積を手動で入力する ticked in 概要 and OK with the areas as shown: the document keeps the
+// areas as its file keeps them, and the wall quantity sheet prints alike live and read again.
+TEST_F(HandEnteredAreasReadAgain, AreasConfirmedAsShownAreWhatTheFileKeeps) {
+  Outline([](TgaiyouDlg& d) {
+    EXPECT_EQ(d.floorAreas[0][0][0]->edit->Text(), u" 3.105");
+    d.manualAreas->SetChecked(true);
+  });
+  ASSERT_EQ(gManualFloorAreaFlag, 1);
+  EXPECT_EQ(gManualFloorAreas[0][0], 3.105) << "not 3.105375";
+  for (int region = 0; region < kRegions; ++region)
+    EXPECT_TRUE(WholeMillimetres(gManualRegionAreas[region][0][0]))
+        << region << ": " << gManualRegionAreas[region][0][0];
+  TakeLiveAndReadAgain("areas_by_hand");
+  EXPECT_EQ(gManualFloorAreas[0][0], 3.105);
+  EXPECT_EQ(Differences(live, read), "");
+}
+
+// The wall-quantity dialog's hand-entered areas: a number typed with a fourth decimal is kept as
+// the file keeps it.
+TEST_F(HandEnteredAreasReadAgain, AnAreaTypedWithMoreDecimalsIsWhatTheFileKeeps) {
+  dialogs.Modal("kaberyouDlg", [](plat::Form& form) {
+    auto& d = static_cast<TkaberyouDlg&>(form);
+    d.Cyukamenshuusei.SetChecked(true);
+    d.AreaEdit(0, 0, 0).Type(u"3.1054");
+    d.AreaEdit(1, 0, 0).Type(u"0.7766");
+    d.OKBtn.Click();
+  });
+  mokuzaikiForm->Bkaberyou.Click();
+  ASSERT_EQ(gManualFloorAreaFlag, 1);
+  EXPECT_EQ(gManualFloorAreas[0][0], 3.105);
+  EXPECT_EQ(gManualRegionAreas[0][0][0], 0.777);
+  TakeLiveAndReadAgain("areas_typed");
+  EXPECT_EQ(Differences(live, read), "");
 }
 
 }  // namespace
