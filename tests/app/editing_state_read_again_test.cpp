@@ -257,14 +257,16 @@ TEST_F(GridReadAgain, EveryGridOperationLeavesThePositionsTheFileKeeps) {
   }
 }
 
-// Eight cells of the module 0.909 end at 7.272 m, not at the sum's 7.271999999999999 m; a module
-// typed with a fourth decimal is the module the file keeps, and every cell one such module; a new
-// document's line 51 lies at 46.41 m, not at 51 × 0.91 m.
+// Eight cells of the module 0.909 end at 7.272 m, not at the sum's 7.271999999999999 m, six of
+// 1.22 at 7.32 m; a module typed with a fourth decimal is the module the file keeps, and every
+// cell one such module; a new document's line 51 lies at 46.41 m, not at 51 × 0.91 m.
 TEST_F(GridReadAgain, PositionsAreTheMillimetresTheFileWrites) {
   StartWithHouse();
   ChangeModule(u"0.909", &TDmoduleDlg::Rchokusetsu);
   EXPECT_EQ(gGridX[8], 7.272);
   EXPECT_EQ(gGridY[8], 7.272);
+  ChangeModule(u"1.220", &TDmoduleDlg::Rchokusetsu);
+  EXPECT_EQ(gGridX[6], 7.32) << "not the sum's 7.3199999999999994";
   ChangeModule(u"0.9116", &TDmoduleDlg::Rchokusetsu);
   EXPECT_EQ(gModule, 0.912);
   EXPECT_EQ(gGridX[8], 7.296);
