@@ -60,8 +60,8 @@ std::u16string_view FieldText(const char16_t (&field)[N]) {
   return FieldText(field, N);
 }
 
-// The value of a number edit: what it was shown from while its text is as shown (a value the
-// field cannot take is not the user's); otherwise its leading number (0 when empty).
+// The value of a number edit: what it was shown from while its text is as shown (beyond the
+// field's range too: the user did not type it); otherwise its leading number (0 when empty).
 plat::TypedNumber ReadingOf(const OutlineNumber& number) {
   if (number.edit->Text() == number.shownText) return {plat::TypedReading::Number, number.shown};
   return plat::ReadTypedNumber(number.edit->Text(), number.range);
