@@ -22,13 +22,6 @@ int CheckedPlan(TDcopyDlg& dialog, plat::RadioButton& (TDcopyDlg::*radio)(int)) 
   return 0;
 }
 
-// The storeys the current plan has now may be fewer than before a copy of its settings.
-void ShowStoreysOfCurrentPlan() {
-  EnableFloorControls();
-  const int topFloor = std::clamp(gTopFloor[gCurrentPlan], 0, kFloors - 1);
-  if (gCurrentFloor > topFloor) mokuzaikiForm->FloorControlsOf(topFloor).radio.SetChecked(true);
-}
-
 // Asks before a deletion of the current storey; a Yes keeps a snapshot and then clears.
 void ConfirmAndClear(std::u16string_view question, void (*clear)()) {
   if (plat::ShowMessage(question, u"データ消去の確認", plat::kMbYesNo | plat::kMbIconQuestion) ==
@@ -118,7 +111,8 @@ void TDcopyDlg::OKBtnClick() {
   // The snapshots held the drawing that has just gone to the other plan: restoring one now would
   // put it back beside itself and, at the next edit, lose the drawing exchanged in.
   if (!copying) ClearUndoRing();
-  if (CheckBox1.Checked()) ShowStoreysOfCurrentPlan();
+  // The storeys the current plan has now may be fewer than before a copy of its settings.
+  if (CheckBox1.Checked()) EnableFloorControls();
   gModified = 1;
 }
 

@@ -78,7 +78,10 @@ void ShowModeToolWindow() {
 }
 
 void EnableFloorControls() {
-  const int topFloor = gTopFloor[gCurrentPlan];
+  const int topFloor = std::clamp(gTopFloor[gCurrentPlan], 0, kFloors - 1);
+  // The current storey is one the plan has: a plan with fewer storeys shows its top one, as a
+  // click on its radio does.
+  if (gCurrentFloor > topFloor) mokuzaikiForm->FloorControlsOf(topFloor).radio.SetChecked(true);
   for (int floor = 1; floor < kFloors; ++floor) {
     const TmokuzaikiForm::FloorControls c = mokuzaikiForm->FloorControlsOf(floor);
     for (plat::Control* control : c.All()) {
@@ -132,12 +135,6 @@ void TmokuzaikiForm::ChoosePlan(int plan) {
   gClickCount = 0;
   // The snapshots hold the plan given up; they must not be restored into this one.
   ClearUndoRing();
-  // A plan with fewer storeys shows its top one.
-  const int topFloor = std::clamp(gTopFloor[plan], 0, kFloors - 1);
-  if (topFloor < gCurrentFloor) {
-    gCurrentFloor = topFloor;
-    FloorControlsOf(topFloor).radio.SetChecked(true);
-  }
   Sheet.Invalidate();
   ShowModeToolWindow();
   EnableFloorControls();

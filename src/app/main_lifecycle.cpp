@@ -139,6 +139,8 @@ void ResetDocument(int mode) {
   const bool freshDocument = mode != 2;
 
   ResetGrid();
+  // i × 0.91 m is not always the double that its millimetres read back as.
+  KeepGridAsFiled();
   SetPlanScale(75);
   ClearElementCounts();
   form.ForgetDerivedState();

@@ -370,7 +370,8 @@ void FitSheetToScale();
 // Shows the tool window of gElementMode, hiding the others.
 void ShowModeToolWindow();
 
-// Enables the storey radios and the result labels of the storeys the current plan has.
+// Enables the storey radios and the result labels of the storeys the current plan has, and
+// chooses its top storey when the current one lies above it.
 void EnableFloorControls();
 
 // Stores a setting of the main window's panel that the calculation uses, marking the document

@@ -6,6 +6,7 @@
 
 #include "editor/element_tables.h"
 #include "editor/undo_ring.h"
+#include "projectfile/project_file.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ bool InsertGridLine(GridAxis axis, int cell, double position, int kind) {
   lines.position[cell] = position;
   lines.kind[cell] = kind;
   MoveElementIndices(axis, [cell](int index) { return index >= cell; }, 1);
+  KeepGridAsFiled();
   ClearUndoRing();
   return true;
 }
@@ -120,6 +122,7 @@ void ResizeGridCell(GridAxis axis, int cell, double width) {
   } else {
     for (int i = 0; i < cell; ++i) lines.position[i] += d;
   }
+  KeepGridAsFiled();
 }
 
 bool DeleteGridLine(GridAxis axis, int line) {
@@ -136,6 +139,7 @@ bool DeleteGridLine(GridAxis axis, int line) {
     lines.kind[kLastGridLine] = GridLineMain;
     MoveElementIndices(axis, [line](int index) { return index > line; }, -1);
   }
+  KeepGridAsFiled();
   ClearUndoRing();
   return true;
 }
@@ -143,8 +147,11 @@ bool DeleteGridLine(GridAxis axis, int line) {
 void RespaceGrid(double newModule, ModuleRespacing rule) {
   const double oldModule = gModule;
   gModule = newModule;
-  RespaceAxis(LinesOf(GridAxis::X), oldModule, newModule, rule);
-  RespaceAxis(LinesOf(GridAxis::Y), oldModule, newModule, rule);
+  // The module as the file keeps it, so that a cell made one module wide is one kept module.
+  KeepGridAsFiled();
+  RespaceAxis(LinesOf(GridAxis::X), oldModule, gModule, rule);
+  RespaceAxis(LinesOf(GridAxis::Y), oldModule, gModule, rule);
+  KeepGridAsFiled();
 }
 
 void RotateBuilding() {
@@ -167,6 +174,7 @@ void RotateBuilding() {
     });
     Turn(record);
   });
+  KeepGridAsFiled();
   ClearUndoRing();
 }
 
@@ -200,5 +208,6 @@ void ShiftGridAndElements(int shiftX, int shiftY) {
     x += shiftX;
     y += shiftY;
   });
+  KeepGridAsFiled();
   ClearUndoRing();
 }

@@ -1,7 +1,8 @@
 // Operations on the whole grid that keep every element on its lines: inserting, re-spacing and
 // deleting a line, a new module, the quarter turn of the building and the shift that recentres
 // the drawing. Those that renumber lines move the grid indices of every element kind of the three
-// plans with them, and empty the undo ring, whose snapshots hold the old indices.
+// plans with them, and empty the undo ring, whose snapshots hold the old indices. Each leaves the
+// positions and the module as the project file keeps them, in whole millimetres.
 #pragma once
 
 #include "model/grid.h"

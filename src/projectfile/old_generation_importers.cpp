@@ -243,6 +243,7 @@ void OldGrid(FieldReader& io) {
       lines[i] = lines[i - 1] + gModule;
     }
   }
+  KeepGridAsFiled();
 }
 
 // An old count line: the triangular areas after the rectangular diaphragms; only the

@@ -20,6 +20,16 @@ bool WriteProjectFile(plat::File& file);
 // The whole document as the bytes of a "ytc" file, magic included.
 std::string ProjectFileBytes();
 
+// The grid's positions and module as a save and a read give them back: whole millimetres. Every
+// operation that computes positions ends with it, so that the grid shows what its file read
+// again shows (a sum of 0.909 m cells is not the double that 7.272 m reads as).
+void KeepGridAsFiled();
+
+// A value of the settings as a save and a read give it back: an area, height or length in
+// thousandths; a unit load whole. A typed or computed number is kept as its file keeps it.
+double SettingAsFiled(double value);
+double UnitLoadAsFiled(double value);
+
 // Reads the bytes of a "ytc" (withDesignerName) or "ytb" file that follow the magic. A file that
 // ends early, holds a count beyond its table's capacity or a grid index, plan or storey outside
 // the document, or has lost its alignment is refused with a message before anything of the

@@ -10,3 +10,18 @@ std::string ProjectFileBytes() {
 }
 
 bool WriteProjectFile(plat::File& file) { return file.Write(ProjectFileBytes()); }
+
+void KeepGridAsFiled() {
+  projectfile::FieldWriter out;
+  projectfile::GridSection(out);
+  projectfile::FieldReader in(out.Bytes(), true);
+  projectfile::GridSection(in);
+}
+
+double SettingAsFiled(double value) {
+  return projectfile::AsFiled(value, [](auto& io, double& v) { projectfile::ScaledNul(io, v); });
+}
+
+double UnitLoadAsFiled(double value) {
+  return projectfile::AsFiled(value, [](auto& io, double& v) { projectfile::UnitLoad(io, v); });
+}

@@ -107,10 +107,28 @@ void IntNul(Io& io, int& v) {
   io.Nul();
 }
 
+// An area, height or length of the settings: thousandths in sixteen characters, a zero byte.
 template <class Io>
 void ScaledNul(Io& io, double& v) {
   io.Scaled(v, 16, 1000);
   io.Nul();
+}
+
+// A unit load: whole newtons per square metre in five characters.
+template <class Io>
+void UnitLoad(Io& io, double& v) {
+  io.Fixed(v, 5, 0);
+}
+
+// What a field keeps of a value: the value as the writer writes it into the field and a reader
+// reads it back. `field` walks the field (ScaledNul, UnitLoad).
+template <class Field>
+double AsFiled(double value, Field field) {
+  FieldWriter out;
+  field(out, value);
+  FieldReader in(out.Bytes(), true);
+  field(in, value);
+  return value;
 }
 
 // ---- Section 2: the wall element catalogue -------------------------------------------------
@@ -503,7 +521,7 @@ void UnitLoadsSection(Io& io, Revision revision) {
     for (double& load : row) {
       // A load of 0 in a file is no load of its own: the table keeps the one it has.
       double v = load;
-      io.Fixed(v, 5, 0);
+      UnitLoad(io, v);
       EndingNul(io, revision);
       if (io.Storing() && v != 0) load = v;
     }

@@ -60,17 +60,19 @@ std::u16string_view FieldText(const char16_t (&field)[N]) {
   return FieldText(field, N);
 }
 
-// The value of a number edit: what it was shown from while its text is as shown, so that a value
-// is kept whole and not as its rounded text; otherwise its leading number (0 when empty).
+// The value of a number edit: what it was shown from while its text is as shown (beyond the
+// field's range too: the user did not type it); otherwise its leading number (0 when empty).
 plat::TypedNumber ReadingOf(const OutlineNumber& number) {
   if (number.edit->Text() == number.shownText) return {plat::TypedReading::Number, number.shown};
   return plat::ReadTypedNumber(number.edit->Text(), number.range);
 }
 
-// The setting takes the edit's value; where the edit's text is refused (an edit the user cannot
-// correct now: an accepted dialog has no other) the setting keeps its own.
+// The setting takes the edit's value as the project file keeps it (a computed area of 3.105375 m²
+// shown as 3.105 is 3.105, as the file read again gives it); where the edit's text is refused (an
+// edit the user cannot correct now: an accepted dialog has no other) the setting keeps its own.
 void StoreNumber(const OutlineNumber& number, double& setting) {
-  if (const plat::TypedNumber typed = ReadingOf(number); !typed.Refused()) setting = typed.value;
+  if (const plat::TypedNumber typed = ReadingOf(number); !typed.Refused())
+    setting = number.asFiled(typed.value);
 }
 
 void SelectOrLast(const OutlineChoice& choice, int value) {

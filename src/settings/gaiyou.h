@@ -10,6 +10,7 @@
 
 #include "platform/core/controls.h"
 #include "platform/core/typed_number.h"
+#include "projectfile/project_file.h"
 
 // A group of radios that stands for one choice: radio i for the value i.
 struct OutlineChoice {
@@ -24,11 +25,12 @@ struct OutlineChoice {
 };
 
 // A number edit and what it last showed, so that a text the user left alone gives back the value
-// it was shown from, whole, and not its rounded text.
+// it was shown from and not its text; what OK stores of either is what the project file keeps.
 struct OutlineNumber {
   plat::Edit* edit = nullptr;
   std::u16string field;  // the field's name in a refusal
   plat::FieldRange range = plat::kThousandthsField;  // what the project file keeps
+  double (*asFiled)(double) = SettingAsFiled;        // the value a save and a read give back
   double shown = 0;
   std::u16string shownText;
 

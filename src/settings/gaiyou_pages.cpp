@@ -369,6 +369,7 @@ void Pages::BuildingPage() {
           Number(loads, 96 + w * 70, y, 60,
                  std::u16string(u"各部位の荷重：") + rows[part] + u" " + weights[w]);
       d.unitLoads[part][w]->range = kUnitLoadField;
+      d.unitLoads[part][w]->asFiled = UnitLoadAsFiled;
     }
     Text(loads, 306, y + 3, u"N/㎡");
   }

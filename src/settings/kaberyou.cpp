@@ -6,6 +6,7 @@
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
 #include "platform/core/typed_number.h"
+#include "projectfile/project_file.h"
 
 TkaberyouDlg* kaberyouDlg = nullptr;
 
@@ -209,7 +210,7 @@ void TkaberyouDlg::CyukamenshuuseiClick() {
 }
 
 // The edits are stored whether or not the box is checked: unchecked they hold the computed areas
-// as shown, which become the hand-entered ones.
+// as shown, which become the hand-entered ones. Each is kept as the project file keeps it.
 // A refused area keeps the dialog open and stores nothing.
 void TkaberyouDlg::OKBtnClick() {
   if (!plat::ValuesAccepted(*this)) {
@@ -221,7 +222,8 @@ void TkaberyouDlg::OKBtnClick() {
     for (int p = 0; p < kPlans; ++p) {
       for (int s = 0; s < kFloors; ++s) {
         const std::u16string& text = areaEdits_[f][p][s]->Text();
-        ManualArea(f, p, s) = plat::ReadTypedNumber(text, plat::kThousandthsField).value;
+        ManualArea(f, p, s) =
+            SettingAsFiled(plat::ReadTypedNumber(text, plat::kThousandthsField).value);
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -234,6 +235,11 @@ TEST_F(OlderFilesTest, AnEmptyDiagnosisFileSetsItsSettingsAndTheOldGrid) {
   EXPECT_EQ(gGridKindX[52], 2);
   EXPECT_EQ(gGridKindY[52], 0);
   EXPECT_EQ(gGridX[49], line49) << "lines 0..49 keep what the reset gave them";
+  // The old positions moved by 45.5 m and the lines added beyond them at the module: whole
+  // millimetres, as a save keeps them.
+  for (const double* lines : {gGridX, gGridY})
+    for (int i = 50; i < kGridLines; ++i)
+      EXPECT_EQ(lines[i], std::round(lines[i] * 1000) / 1000) << i;
   for (int plan = 0; plan < kPlans; ++plan) {
     for (int floor = 0; floor < kFloors; ++floor) EXPECT_EQ(gWallCount[plan][floor], 0);
   }

@@ -338,16 +338,26 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
   }
 }
 
-TEST_F(OutlineDialogTest, ANumberLeftAloneKeepsItsWholeValue) {
+// A number left alone is stored as the project file keeps it, heights in thousandths rounded half
+// away from zero and unit loads whole, a half to the even one, whatever the edit's text rounds to:
+// OK without a touch changes nothing of what a save writes, and the document holds what the file
+// read again gives.
+TEST_F(OutlineDialogTest, ANumberLeftAloneIsStoredAsTheFileKeepsIt) {
   gStoreyHeights[2][1] = 2.654321;
+  gStoreyHeights[2][2] = 0.0625;
   gUnitLoads[1][2] = 600.4;
+  gUnitLoads[2][2] = 600.5;
   Run([](TgaiyouDlg& d) {
     EXPECT_EQ(d.storeyHeights[2][1]->edit->Text(), u" 2.654");
+    EXPECT_EQ(d.storeyHeights[2][2]->edit->Text(), u" 0.062");
     EXPECT_EQ(d.unitLoads[1][2]->edit->Text(), u" 600");
+    EXPECT_EQ(d.unitLoads[2][2]->edit->Text(), u" 600");
     d.OKBtn.Click();
   });
-  EXPECT_EQ(gStoreyHeights[2][1], 2.654321);
-  EXPECT_EQ(gUnitLoads[1][2], 600.4);
+  EXPECT_EQ(gStoreyHeights[2][1], 2.654);
+  EXPECT_EQ(gStoreyHeights[2][2], 0.063);
+  EXPECT_EQ(gUnitLoads[1][2], 600);
+  EXPECT_EQ(gUnitLoads[2][2], 600);
 }
 
 TEST_F(OutlineDialogTest, ComputedAreasAreStoredWhenNotEnteredByHand) {

@@ -1,5 +1,6 @@
 // Every number edit of the outline dialog shows its value in its own format, areas and heights
-// to the thousandth ("%6.3f"), unit loads whole ("%4.0f"), and OK without a touch keeps each value.
+// to the thousandth ("%6.3f"), unit loads whole ("%4.0f"), and OK without a touch keeps each value
+// as the project file keeps it.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -79,10 +80,12 @@ TEST_F(OutlineNumbers, EveryNumberShowsInItsFormatAndOkWithoutATouchKeepsIt) {
             << ToUtf8(c.number->field);
       d.OKBtn.Click();
     });
-    // Computed areas are stored as the areas entered by hand when OK confirms them.
+    // Computed areas are stored as the areas entered by hand when OK confirms them; each value
+    // as the file keeps it, which away from a half is the number its text shows.
     const std::vector<Cell> stored = Cells(true);
     for (std::size_t i = 0; i < cells.size(); ++i)
-      EXPECT_EQ(*stored[i].value, before[i]) << ToUtf8(cells[i].number->field);
+      EXPECT_EQ(*stored[i].value, std::stod(Printed(cells[i].format, before[i])))
+          << ToUtf8(cells[i].number->field);
   }
   std::memset(gFloorAreas01, 0, sizeof gFloorAreas01);
   std::memset(gComputedRegionAreas, 0, sizeof gComputedRegionAreas);
