@@ -295,8 +295,14 @@ bool WaitForTurn(SaveTurn& turn, const std::string& path, SaveOutcome& result) {
   const PathParts parts = SplitPath(path);
   const auto deadline = std::chrono::steady_clock::now() + 5s;
   for (auto pause = 1ms;; pause = std::min(pause * 2, 50ms)) {
+    using enum SaveTurn::Try;
     const SaveTurn::Try taken = turn.TryTake(parts.folder, parts.baseName);
-    if (taken != SaveTurn::Try::kBusy) return taken == SaveTurn::Try::kTaken;
+    if (taken == kNoAccess || taken == kLockRefused) {
+      result.turnTrouble = taken == kNoAccess ? SaveOutcome::TurnTrouble::kNoAccess
+                                              : SaveOutcome::TurnTrouble::kLockRefused;
+      result.turnFile = turn.Name();
+    }
+    if (taken != kBusy) return taken == kTaken;
     if (std::chrono::steady_clock::now() >= deadline || !Allowed(SaveStep::kWaitForTurn)) {
       result.otherSave = true;
       return false;
