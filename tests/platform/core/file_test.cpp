@@ -872,6 +872,9 @@ TEST_F(FileTest, ACleanUpRemovesNoTurnTakenAnewUnderTheNameItLocked) {
     usleep(500000);  // B's clean-up holds the lock and waits at the removal
     OwnSave c(Path("X.tyc"), "C", {.pause = kReplace});
     EXPECT_TRUE(c.Paused());
+    // C goes on once B has saved, or has had the time to: B either saved before C's turn or
+    // waits for it.
+    for (int wait = 0; wait < 30 && List()["X.tyc"] != "B"; ++wait) usleep(100000);
     c.Go();
     EXPECT_TRUE(c.Saved()) << c.Said();
     EXPECT_TRUE(b.Saved()) << b.Said();
