@@ -240,7 +240,9 @@ SaveTurn::Try SaveTurn::TryTake(const std::string& folder, std::string_view base
     case Hold::kRefused:
       return Try::kLockRefused;
     default:
-      return Try::kFailed;  // a look at the turn file failed
+      // A look at the turn's file failed; one made here stays, unlocked, for a clean-up: whose
+      // it is under the name cannot be told.
+      return Try::kFailed;
   }
 }
 

@@ -1,7 +1,7 @@
 // The messages of a save that every kind of file shares: the failure, which names where the
-// previous file and its backup now are and whether another save of the file kept it waiting
-// or its turn could not be had,
-// and the notices of a save that kept no backup or could not remove what ended saves left.
+// previous file and its backup now are, and whether another save of the file kept it waiting or
+// its turn could not be had, and the notices of a save that kept no backup or could not remove
+// what ended saves left.
 #pragma once
 
 #include <string>
