@@ -111,11 +111,12 @@ struct SaveOutcome {
   // The save gave up waiting for another save of the file (or of a file of its base name),
   // which may still be replacing it.
   bool otherSave = false;
-  // Why the save could not have its turn among the saves of the file at all, in a way the user
-  // can act on, and the turn's file (named in `turnFile`). Another save of the file may then be
-  // under way, as with `otherSave`.
+  // Why the save could not have its turn among the saves of the file at all, and the turn's
+  // file (`turnFile`); kNone when it had its turn or waited too long (`otherSave`). Without its
+  // turn, a save cannot tell whether another save of the file is under way.
   enum class TurnTrouble {
     kNone,
+    kFailed,       // the turn's file could not be made, or a look at it failed
     kNoAccess,     // the turn's file, another user's, may not be opened for writing
     kLockRefused,  // the folder takes locks, but the turn's file could not be locked
   };

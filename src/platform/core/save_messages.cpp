@@ -11,6 +11,7 @@ namespace {
 std::u16string TurnTroubleText(SaveOutcome::TurnTrouble trouble) {
   switch (trouble) {
     case SaveOutcome::TurnTrouble::kNone:
+    case SaveOutcome::TurnTrouble::kFailed:  // says no more than a failed look elsewhere
       break;
     case SaveOutcome::TurnTrouble::kNoAccess:
       return u"同じファイルの保存の順番を決める一時ファイルに書き込めないため、順番を待てません"
@@ -28,8 +29,8 @@ std::u16string TurnTroubleText(SaveOutcome::TurnTrouble trouble) {
 }  // namespace
 
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
-  // While another save of the file may be under way, the previous file may be replaced any
-  // moment.
+  // While another save of the file may be under way (or whether one is cannot be told), the
+  // previous file may be replaced any moment.
   const bool othersMaySave =
       outcome.otherSave || outcome.turnTrouble != SaveOutcome::TurnTrouble::kNone;
   std::u16string text =

@@ -887,7 +887,8 @@ TEST_F(FileTest, ACleanUpRemovesNoTurnTakenAnewUnderTheNameItLocked) {
 
 // A look at the turn's file that fails (EIO), at the file opened or at its name, tells nothing
 // of another save: the save fails at once, changes nothing that is there and says what a failed
-// look says. The turn's file it made, it leaves for a later clean-up.
+// look says; whether another save replaces the previous file cannot be told. The turn's file it
+// made, it leaves for a later clean-up.
 TEST_F(FileTest, AFailedLookAtTheTurnFailsTheSaveAtOnce) {
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
   for (const char* look : {"1", "2"}) {
@@ -903,8 +904,7 @@ TEST_F(FileTest, AFailedLookAtTheTurnFailsTheSaveAtOnce) {
     EXPECT_FALSE(save.Saved());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(save.Said(),
-              "[保存エラー] ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
-                  Path("X.tyc") + "\n");
+              "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n");
     Files after = List();
     after.erase(TurnFile("X"));
     EXPECT_EQ(after, before);
