@@ -288,6 +288,13 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
   return true;
 }
 
+// Notes in `result` why the save cannot have `turn`; false.
+bool NoTurn(const SaveTurn& turn, SaveOutcome::TurnTrouble trouble, SaveOutcome& result) {
+  result.turnTrouble = trouble;
+  result.turnFile = turn.Name();
+  return false;
+}
+
 // Takes the turn of the save of `path` among the saves of its base name, waiting while another
 // save holds it, for a few seconds at most; false when it could not be taken.
 bool WaitForTurn(SaveTurn& turn, const std::string& path, SaveOutcome& result) {
@@ -295,8 +302,19 @@ bool WaitForTurn(SaveTurn& turn, const std::string& path, SaveOutcome& result) {
   const PathParts parts = SplitPath(path);
   const auto deadline = std::chrono::steady_clock::now() + 5s;
   for (auto pause = 1ms;; pause = std::min(pause * 2, 50ms)) {
-    const SaveTurn::Try taken = turn.TryTake(parts.folder, parts.baseName);
-    if (taken != SaveTurn::Try::kBusy) return taken == SaveTurn::Try::kTaken;
+    using enum SaveOutcome::TurnTrouble;
+    switch (turn.TryTake(parts.folder, parts.baseName)) {
+      case SaveTurn::Try::kTaken:
+        return true;
+      case SaveTurn::Try::kBusy:
+        break;
+      case SaveTurn::Try::kFailed:
+        return NoTurn(turn, kFailed, result);
+      case SaveTurn::Try::kNoAccess:
+        return NoTurn(turn, kNoAccess, result);
+      case SaveTurn::Try::kLockRefused:
+        return NoTurn(turn, kLockRefused, result);
+    }
     if (std::chrono::steady_clock::now() >= deadline || !Allowed(SaveStep::kWaitForTurn)) {
       result.otherSave = true;
       return false;

@@ -111,6 +111,17 @@ struct SaveOutcome {
   // The save gave up waiting for another save of the file (or of a file of its base name),
   // which may still be replacing it.
   bool otherSave = false;
+  // Why the save could not have its turn among the saves of the file at all, and the turn's
+  // file (`turnFile`); kNone when it had its turn or waited too long (`otherSave`). Without its
+  // turn, a save cannot tell whether another save of the file is under way.
+  enum class TurnTrouble {
+    kNone,
+    kFailed,       // the turn's file could not be made, or a look at it failed
+    kNoAccess,     // the turn's file, another user's, may not be opened for writing
+    kLockRefused,  // the folder takes locks, but the turn's file could not be locked
+  };
+  TurnTrouble turnTrouble = TurnTrouble::kNone;
+  std::string turnFile;
 };
 
 // Saves without ever losing the previous file, also when the process is killed at any moment:
@@ -128,7 +139,8 @@ struct SaveOutcome {
 // previous file is there cannot be found out (a look at it or a listing of its folder failed),
 // nothing is changed and false returned. Saves of one file, and of the files of its base name,
 // take turns, in any process on any machine that shares the folder: the last one wins and its
-// backup is the file saved before it; a save waits a few seconds at most for its turn. Hidden
+// backup is the file saved before it; a save waits a few seconds at most for its turn, and
+// fails at once when the turn cannot be had (`turnTrouble`) or a look at it failed. Hidden
 // files that ended saves left in the folder are removed first, and only those: a save under
 // way, in any process on any machine, keeps its own locked. A folder that takes no locks is
 // saved in all the same, without turns, and then no clean-up removes anything.

@@ -24,6 +24,9 @@ constexpr std::size_t kTokenLength = 16;
 // that is no file is never waited on.
 constexpr int kLockFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadLockFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+// Lock files hold no data, and every user who may save in the folder must be able to lock them
+// (to take a turn, or to tell that a save ended), whatever the umask of the user who made them.
+constexpr mode_t kLockFileMode = 0666;
 constexpr HiddenRole kRoles[] = {HiddenRole::kLock, HiddenRole::kNew, HiddenRole::kPrevious,
                                  HiddenRole::kOldBackup};
 
@@ -82,18 +85,49 @@ bool ParseHiddenName(std::string_view name, std::string& token, HiddenRole& role
   return false;
 }
 
-enum class Hold { kHeld, kBusy, kGone, kNoLocks };
+enum class Hold {
+  kHeld,     // locked, and the name still leads to the file locked
+  kBusy,     // another save holds the lock
+  kGone,     // the name no longer leads to the file
+  kNoLocks,  // the folder takes no locks at all
+  kRefused,  // the lock failed otherwise, as where a share wants other access for it
+  kUnknown,  // whether the name still leads to the file could not be looked at
+};
 
-// Locks the file open as `fd` for a save, when it still has the name `name`.
-Hold LockUnderName(int fd, const std::string& name) {
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? Hold::kBusy : Hold::kNoLocks;
-  // A clean-up that came between the open and the lock may have taken the file for an ended
-  // save's and removed it: the lock counts only on the file that still has the name.
+// Whether `name` still leads to the file open as `fd`: kHeld, kGone or kUnknown.
+Hold LeadsTo(const std::string& name, int fd) {
   struct stat held {}, named {};
-  return fstat(fd, &held) == 0 && stat(name.c_str(), &named) == 0 &&
-                 held.st_dev == named.st_dev && held.st_ino == named.st_ino
-             ? Hold::kHeld
-             : Hold::kGone;
+  if (fstat(fd, &held) != 0) return Hold::kUnknown;
+  if (stat(name.c_str(), &named) != 0) return errno == ENOENT ? Hold::kGone : Hold::kUnknown;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino ? Hold::kHeld : Hold::kGone;
+}
+
+// Errors of a lock that say the file system takes none at all.
+bool TakesNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
+// Locks the file open as `fd` exclusively, when it still has the name `name`.
+Hold LockUnderName(int fd, const std::string& name) {
+  int locked = 0;
+  while ((locked = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0) {
+    if (errno == EWOULDBLOCK) return Hold::kBusy;
+    return TakesNoLocks(errno) ? Hold::kNoLocks : Hold::kRefused;
+  }
+  // Whoever came between the open and the lock may have removed the file (a clean-up that took
+  // it for an ended save's, or the save that held it), and another save made the name anew:
+  // the lock counts only on the file that still has the name.
+  return LeadsTo(name, fd);
+}
+
+// Makes the lock file `name`, which must not exist yet, and opens it for locking; -1 when it
+// cannot be made.
+int MakeLockFile(const std::string& name) {
+  const int fd = open(name.c_str(), kLockFlags | O_CREAT | O_EXCL, kLockFileMode);
+  // Where the file system keeps no permission bits the change fails, and every user may open
+  // the file all the same.
+  if (fd >= 0) (void)fchmod(fd, kLockFileMode);
+  return fd;
 }
 
 bool Gone(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
@@ -103,12 +137,16 @@ bool Gone(const std::string& path) { return unlink(path.c_str()) == 0 || errno =
 // lock file cannot be told.
 void RemoveIfAbandoned(const std::string& lock, const std::vector<std::string>& files,
                        std::vector<std::string>& unremoved) {
-  // A shared lock needs only read access, so that the lock files of other users' saves can be
-  // tested too, and conflicts only with the running save's exclusive lock.
-  const int fd = open(lock.c_str(), kReadLockFlags);
+  // The lock is exclusive, so that no other clean-up holds the file too and removes its name
+  // while this one still counts on it. Where this user may only read another user's lock file,
+  // a local lock needs no more; over NFS that lock fails, and the file stays.
+  int fd = open(lock.c_str(), kLockFlags);
+  if (fd < 0 && errno == EACCES) fd = open(lock.c_str(), kReadLockFlags);
   if (fd < 0) return;
   struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_SH | LOCK_NB) == 0) {
+  // The name of a turn is the same for every save of its file: by the time the lock is held, a
+  // save may have made it anew and taken the turn under it.
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && LockUnderName(fd, lock) == Hold::kHeld) {
     bool all = true;
     for (const std::string& file : files) {
       if (!Gone(file)) {
@@ -133,7 +171,7 @@ bool SaveLock::Take(const std::string& folder) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     token_ = NewToken();
     const std::string lock = Name(HiddenRole::kLock);
-    fd_ = open(lock.c_str(), kLockFlags | O_CREAT | O_EXCL, 0666);
+    fd_ = MakeLockFile(lock);
     if (fd_ < 0) {
       if (errno == EEXIST) continue;
       return false;
@@ -145,6 +183,7 @@ bool SaveLock::Take(const std::string& folder) {
     close(fd_);
     fd_ = -1;
     if (hold == Hold::kNoLocks) return true;
+    if (hold != Hold::kBusy && hold != Hold::kGone) return false;
   }
   return false;
 }
@@ -173,13 +212,14 @@ SaveTurn::~SaveTurn() {
 SaveTurn::Try SaveTurn::TryTake(const std::string& folder, std::string_view baseName) {
   name_ = HiddenName(folder, TurnToken(baseName), HiddenRole::kLock);
   // Made exclusively, so that a turn file made here goes again where it cannot be locked.
-  int fd = open(name_.c_str(), kLockFlags | O_CREAT | O_EXCL, 0666);
+  int fd = MakeLockFile(name_);
   const bool made = fd >= 0;
   if (!made && errno == EEXIST) {
+    // Only for writing: over NFS an exclusive lock on a file open for reading fails, and that
+    // failure must not pass for a folder without locks.
     fd = open(name_.c_str(), kLockFlags);
-    // Another user's turn file, which this one may only read: a local lock needs no more.
-    if (fd < 0 && errno == EACCES) fd = open(name_.c_str(), kReadLockFlags);
     if (fd < 0 && errno == ENOENT) return Try::kBusy;  // its save just ended
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) return Try::kNoAccess;
   }
   if (fd < 0) return Try::kFailed;
   const Hold hold = LockUnderName(fd, name_);
@@ -187,9 +227,23 @@ SaveTurn::Try SaveTurn::TryTake(const std::string& folder, std::string_view base
     fd_ = fd;
     return Try::kTaken;
   }
-  if (hold == Hold::kNoLocks && made) unlink(name_.c_str());
+  // A turn file made here that cannot be locked goes again, while the name is still its own.
+  const bool unlocked = hold == Hold::kNoLocks || hold == Hold::kRefused;
+  if (made && unlocked && LeadsTo(name_, fd) == Hold::kHeld) unlink(name_.c_str());
   close(fd);
-  return hold == Hold::kNoLocks ? Try::kTaken : Try::kBusy;
+  switch (hold) {
+    case Hold::kBusy:
+    case Hold::kGone:
+      return Try::kBusy;
+    case Hold::kNoLocks:
+      return Try::kTaken;
+    case Hold::kRefused:
+      return Try::kLockRefused;
+    default:
+      // A look at the turn's file failed; one made here stays, unlocked, for a clean-up: whose
+      // it is under the name cannot be told.
+      return Try::kFailed;
+  }
 }
 
 void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& unremoved) {

@@ -1,7 +1,9 @@
 // The hidden files of a save under way and the lock that tells them from what ended saves left.
 // Each save names its hidden files ".~TOKEN-ROLE.tmp" with a token of its own, and holds the
 // first of them, its lock file, locked for as long as it runs. A clean-up removes a save's files
-// only when it can lock that file: no process on any machine that shares the folder holds it.
+// only when it can lock that file, while its name still leads to the file locked: no process on
+// any machine that shares the folder holds it. Every user who may save in the folder may lock
+// the lock files, whoever made them.
 // Where the folder takes no locks at all, a save has no lock file, and no clean-up removes its
 // files: it cannot tell them from a running save's.
 #pragma once
@@ -52,17 +54,24 @@ class SaveLock {
 // removes one that a killed save left.
 class SaveTurn {
  public:
-  enum class Try { kTaken, kBusy, kFailed };
+  enum class Try {
+    kTaken,
+    kBusy,         // another save holds it
+    kFailed,       // its file cannot be made, or a look at it failed
+    kNoAccess,     // its file is there, and this user may not open it for writing
+    kLockRefused,  // the folder takes locks, but its file could not be locked
+  };
 
   SaveTurn() = default;
   ~SaveTurn();
   SaveTurn(const SaveTurn&) = delete;
   SaveTurn& operator=(const SaveTurn&) = delete;
 
-  // Tries once to take the turn of the files named `baseName` in `folder`: kBusy while another
-  // save holds it, kFailed when it cannot be made. Where the folder takes no locks the turn is
-  // taken without holding anything, and nothing is left.
+  // Tries once to take the turn of the files named `baseName` in `folder`. Where the folder
+  // takes no locks at all the turn is taken without holding anything, and nothing is left.
   Try TryTake(const std::string& folder, std::string_view baseName);
+  // The turn's file, once a take has been tried.
+  const std::string& Name() const { return name_; }
 
  private:
   std::string name_;

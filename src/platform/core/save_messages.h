@@ -1,6 +1,7 @@
 // The messages of a save that every kind of file shares: the failure, which names where the
-// previous file and its backup now are and whether another save of the file kept it waiting,
-// and the notices of a save that kept no backup or could not remove what ended saves left.
+// previous file and its backup now are, and whether another save of the file kept it waiting or
+// its turn could not be had, and the notices of a save that kept no backup or could not remove
+// what ended saves left.
 #pragma once
 
 #include <string>
@@ -24,7 +25,8 @@ inline constexpr std::u16string_view kOtherSaveNotice =
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 
 // The notices that a save's message adds, each after an empty line: another save that kept it
-// waiting, no backup made, and the files that ended saves left and that could not be removed.
+// waiting, a turn that could not be had (why, what to do, and the turn's file), no backup made,
+// and the files that ended saves left and that could not be removed.
 // Empty when there are none.
 std::u16string SaveNotices(const SaveOutcome& outcome);
 

@@ -13,6 +13,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -533,13 +537,25 @@ TEST_F(FileTest, ASaveRemovesOnlyWhatEndedSavesLeft) {
   EXPECT_EQ(List(), want);
 }
 
+// The name of the turn's file of the saves of the files named `baseName`, the same for every
+// save on every machine: ".~", the 64-bit FNV-1a hash of the name's bytes in 16 hexadecimal
+// digits, "-0.tmp".
+std::string TurnFile(std::string_view baseName) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char c : baseName) hash = (hash ^ c) * 0x100000001b3;
+  char token[17];
+  std::snprintf(token, sizeof token, "%016llx", static_cast<unsigned long long>(hash));
+  return Hidden(token, 0);
+}
+
 // How the save program runs in a process of its own: by `runner` (strace with the system calls
 // it makes fail, or nothing), stopping when it first comes to the step `pause` until told to go
-// on, and as the user and group `user`, when these are given.
+// on, and as the user and group `user` with the umask `umask`, when these are given.
 struct SaveRun {
   std::vector<std::string> runner;
   std::optional<SaveStep> pause;
   std::optional<unsigned> user;
+  std::optional<mode_t> umask;
 };
 
 // The save program where any user may run it: the build tree may lie in a folder only its
@@ -584,6 +600,7 @@ class OwnSave {
           dup2(errors_[1], STDERR_FILENO) < 0 ||
           (run.user && (setgid(*run.user) != 0 || setuid(*run.user) != 0)))
         _exit(126);
+      if (run.umask) umask(*run.umask);
       execvp(argv[0], argv.data());
       _exit(127);
     }
@@ -605,6 +622,11 @@ class OwnSave {
   void Go() {
     const char byte = 0;
     if (!went_) went_ = write(go_[1], &byte, 1) == 1;
+  }
+  // Kills the save where it is and waits until it has ended.
+  void Kill() {
+    if (child_ > 0 && !waited_) kill(child_, SIGKILL);
+    Saved();
   }
   // Lets the save go on and waits until it has ended: true when it saved.
   bool Saved() {
@@ -799,6 +821,130 @@ TEST_F(FileTest, AFolderWithoutLocksIsSavedInAndKeepsOtherSavesFiles) {
   EXPECT_EQ(List(), want);
 }
 
+// The turn's file of the saves of `baseName` in the test's folder, as strace -P takes it.
+std::string TracedTurnFile(const std::string& folder, std::string_view baseName) {
+  return fs::canonical(folder).string() + "/" + TurnFile(baseName);
+}
+
+// A save killed while it held the turn of X.tyc left the turn's file, and the clean-ups of
+// the next saves come to it at one moment. The name of a turn is the same for every save of the
+// file, so that by the time a clean-up holds the file it locked, another save may have removed
+// it and taken the turn anew under that name; a clean-up never removes that turn, and every
+// version saved stays in the file or its backup.
+TEST_F(FileTest, ACleanUpRemovesNoTurnTakenAnewUnderTheNameItLocked) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  using enum SaveStep;
+  const auto leaveTurn = [&] {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+    OwnSave killed(Path("X.tyc"), "killed", {.pause = kReplace});
+    if (killed.Paused()) killed.Kill();
+    return fs::exists(Path(TurnFile("X")));
+  };
+  // B's clean-up opens the turn's file and is slow to lock it (a tracer holds it there);
+  // meanwhile C's clean-up removes it, and C takes the turn anew and stops before it replaces
+  // X.tyc. B's lock then holds a file without the name: B waits for C's turn.
+  {
+    ASSERT_TRUE(leaveTurn()) << "the killed save left its turn's file";
+    const std::string turn = TracedTurnFile(dir_, "X");
+    OwnSave b(Path("X.tyc"), "B",
+              {.runner = Strace({"-P", turn, "-e", "inject=flock:delay_enter=2000000:when=1"}),
+               .pause = kWaitForTurn});
+    usleep(500000);  // B's clean-up waits at its lock
+    OwnSave c(Path("X.tyc"), "C", {.pause = kReplace});
+    ASSERT_TRUE(c.Paused());
+    EXPECT_TRUE(b.Paused()) << "B took a turn that C holds";
+    c.Go();
+    EXPECT_TRUE(c.Saved()) << c.Said();
+    EXPECT_TRUE(b.Saved()) << b.Said();
+    EXPECT_EQ(List(), (Files{{"X.BAK", "C"}, {"X.tyc", "B"}}));
+  }
+  // B's clean-up holds the turn's file and is slow to remove it (a tracer holds it there); C's
+  // clean-up comes meanwhile. Were the two to hold it at once, C's could remove it, C take the
+  // turn anew, and B's remove C's turn.
+  {
+    ASSERT_TRUE(leaveTurn());
+    const std::string turn = TracedTurnFile(dir_, "X");
+    OwnSave b(Path("X.tyc"), "B",
+              {.runner = Strace({"-P", turn, "-e",
+                                 "inject=unlink,unlinkat:delay_enter=2000000:when=1"})});
+    usleep(500000);  // B's clean-up holds the lock and waits at the removal
+    OwnSave c(Path("X.tyc"), "C", {.pause = kReplace});
+    EXPECT_TRUE(c.Paused());
+    // C goes on once B has saved, or has had the time to: B either saved before C's turn or
+    // waits for it.
+    for (int wait = 0; wait < 30 && List()["X.tyc"] != "B"; ++wait) usleep(100000);
+    c.Go();
+    EXPECT_TRUE(c.Saved()) << c.Said();
+    EXPECT_TRUE(b.Saved()) << b.Said();
+    const Files after = List();
+    EXPECT_TRUE((after == Files{{"X.BAK", "B"}, {"X.tyc", "C"}}) ||
+                (after == Files{{"X.BAK", "C"}, {"X.tyc", "B"}}))
+        << "a version was lost";
+  }
+}
+
+// A look at the turn's file that fails (EIO), at the file opened or at its name, tells nothing
+// of another save: the save fails at once, changes nothing that is there and says what a failed
+// look says; whether another save replaces the previous file cannot be told. The turn's file it
+// made, it leaves for a later clean-up.
+TEST_F(FileTest, AFailedLookAtTheTurnFailsTheSaveAtOnce) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  for (const char* look : {"1", "2"}) {
+    SCOPED_TRACE(look);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+    const Files before = List();
+    const auto start = std::chrono::steady_clock::now();
+    OwnSave save(Path("X.tyc"), "new",
+                 {.runner = Strace({"-P", TracedTurnFile(dir_, "X"), "-e",
+                                    std::string("inject=%%stat:error=EIO:when=") + look})});
+    EXPECT_FALSE(save.Saved());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(save.Said(),
+              "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n");
+    Files after = List();
+    after.erase(TurnFile("X"));
+    EXPECT_EQ(after, before);
+
+    EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+    EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
+  }
+}
+
+// A save goes on without a turn only where the folder takes no locks at all. Where the turn's
+// file cannot be locked for another reason (a share that wants other access for the lock), it
+// fails at once, changes nothing, and says why and what the user can do.
+TEST_F(FileTest, ASaveGoesOnWithoutATurnOnlyWhereTheFolderTakesNoLocks) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  const std::string refused =
+      "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") +
+      "\n\nこのフォルダーでは、同じファイルの保存の順番を決める一時ファイルをロック出来ないため、"
+      "順番を待てませんでした。別のフォルダーに保存するか、ファイル共有のロックの設定を管理者に確"
+      "かめてもらって下さい。\n" +
+      Path(TurnFile("X")) + "\n";
+  struct Case {
+    const char* error;
+    bool saved;
+  };
+  for (const Case c : {Case{"ENOLCK", true}, Case{"EOPNOTSUPP", true}, Case{"ENOSYS", true},
+                       Case{"EBADF", false}, Case{"EIO", false}, Case{"EINVAL", false}}) {
+    SCOPED_TRACE(c.error);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+    const Files before = List();
+    OwnSave save(Path("X.tyc"), "new",
+                 {.runner = Strace({"-e", std::string("inject=flock:error=") + c.error})});
+    EXPECT_EQ(save.Saved(), c.saved);
+    EXPECT_EQ(save.Said(), c.saved ? "" : refused);
+    const Files saved{{"X.BAK", "old"}, {"X.tyc", "new"}};
+    EXPECT_EQ(List(), c.saved ? saved : before);
+  }
+}
+
 TEST_F(FileTest, SavingOverALinkWritesTheFileItLeadsTo) {
   fs::create_directory(Path("real"));
   Put({{"real/X.tyc", "old"}});
@@ -982,6 +1128,76 @@ TEST_F(FileTest, InAStickyFolderASaveLeavesNothingItCannotRemove) {
            outcome.unremoved.empty();
   }));
   EXPECT_EQ(List(), (Files{{"X.tyc", "old"}, {"Y.tyc", "y"}, {"Z.tyc", "z"}}));
+}
+
+// Users who save in one folder, each with the umask 077. Each can take the turn of a file
+// while another user's save holds it, and after another user's save was killed holding it,
+// also where the folder's sticky bit keeps that save's files from the others. A turn's file
+// that a user may only read (an older program's, held by its save) is not taken for reading:
+// the save fails at once and says why and what the user can do.
+TEST_F(FileTest, EveryUserWhoMaySaveAFileCanTakeItsTurn) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  using enum SaveStep;
+  constexpr unsigned kOwner = 60001, kOther = 60002;
+  const auto as = [](unsigned user, std::optional<SaveStep> pause = std::nullopt) {
+    return SaveRun{.pause = pause, .user = user, .umask = 077};
+  };
+  const auto own = [&](const std::string& name, unsigned user, mode_t mode) {
+    ASSERT_EQ(chown(Path(name).c_str(), user, user), 0);
+    ASSERT_EQ(chmod(Path(name).c_str(), mode), 0);
+  };
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  Put({{"X.tyc", "old"}});
+  own("X.tyc", kOwner, 0666);  // the other user may back it up
+  {
+    OwnSave first(Path("X.tyc"), "owner", as(kOwner, kReplace));
+    ASSERT_TRUE(first.Paused());
+    OwnSave second(Path("X.tyc"), "other", as(kOther, kWaitForTurn));
+    EXPECT_TRUE(second.Paused()) << "the other user's save did not wait for its turn";
+    first.Go();
+    EXPECT_TRUE(first.Saved()) << first.Said();
+    EXPECT_TRUE(second.Saved()) << second.Said();
+  }
+  EXPECT_EQ(List(), (Files{{"X.BAK", "owner"}, {"X.tyc", "other"}}));
+
+  ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
+  {
+    OwnSave killed(Path("Y.tyc"), "owner", as(kOwner, kWriteNew));
+    ASSERT_TRUE(killed.Paused());
+    killed.Kill();
+  }
+  ASSERT_TRUE(fs::exists(Path(TurnFile("Y"))));
+  {
+    OwnSave second(Path("Y.tyc"), "other", as(kOther));
+    EXPECT_TRUE(second.Saved()) << second.Said();
+  }
+  EXPECT_EQ(List()["Y.tyc"], "other");
+
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);  // the killed save's files may go now
+  Put({{"Z.tyc", "old"}, {TurnFile("Z"), ""}});
+  own("Z.tyc", kOther, 0600);
+  own(TurnFile("Z"), kOwner, 0644);
+  const int held = open(Path(TurnFile("Z")).c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  {
+    OwnSave refused(Path("Z.tyc"), "other", as(kOther));
+    EXPECT_FALSE(refused.Saved());
+    // Whether the save that holds the turn replaces the file any moment cannot be told.
+    EXPECT_EQ(refused.Said(),
+              "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("Z.tyc") +
+                  "\n\n同じファイルの保存の順番を決める一時ファイルに書き込めないため、順番を待て"
+                  "ませんでした。このファイルを保存中の人がいなければ、一時ファイルを削除してから"
+                  "もう一度保存して下さい。削除出来ない時は、一時ファイルを作ったユーザーか管理者に"
+                  "依頼して下さい。\n" +
+                  Path(TurnFile("Z")) + "\n");
+  }
+  EXPECT_EQ(List(), (Files{{TurnFile("Z"), ""},
+                           {"X.BAK", "owner"},
+                           {"X.tyc", "other"},
+                           {"Y.tyc", "other"},
+                           {"Z.tyc", "old"}}));
+  close(held);
 }
 
 }  // namespace
