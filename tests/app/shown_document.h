@@ -1,5 +1,6 @@
 // What a user sees and prints of a document: the result tables, every control of the main
-// window, and every printed line of every report section; and a fixture that saves the
+// window, the plan view's texts, the status bar's text over each element of the storey shown,
+// and every printed line of every report section; and a fixture that saves the
 // document, starts the program again with the file, and opens files as a user does, so that two
 // ways to one document can be compared.
 #pragma once
@@ -13,9 +14,13 @@
 #include <vector>
 
 #include "calc/strength/varied_houses.h"
+#include "editor/element_tables.h"
+#include "editor/plan_coords.h"
 #include "main_window_fixture.h"
 #include "model/result_tables.h"
 #include "platform/core/cp932.h"
+#include "platform/core/display_list.h"
+#include "projectfile/project_file.h"
 #include "report/sheets/sheet_pages.h"
 #include "result_tables_snapshot.h"
 #include "settings/gaiyou.h"
@@ -41,8 +46,15 @@ inline std::string Hex(plat::Color c) {
   return hex;
 }
 
-// What every control of the main window shows: its caption, its colours, whether it is enabled
-// and whether it is shown.
+// Whether a radio or a check box is checked.
+inline bool Ticked(const plat::Control& c) {
+  if (const auto* radio = dynamic_cast<const plat::RadioButton*>(&c)) return radio->Checked();
+  if (const auto* box = dynamic_cast<const plat::CheckBox*>(&c)) return box->Checked();
+  return false;
+}
+
+// What every control of the main window shows: its caption, its colours, whether it is enabled,
+// shown and checked.
 inline std::map<std::string, std::string> WindowLooks() {
   std::map<std::string, std::string> looks;
   const auto take = [&looks](const auto& self, plat::Control& parent) -> void {
@@ -50,7 +62,8 @@ inline std::map<std::string, std::string> WindowLooks() {
       const plat::ControlLook l = c->Look();
       looks[c->Name()] = plat::Utf16ToUtf8(l.caption) + " back " + Hex(l.backColor) +
                          (l.parentColor ? " (parent's)" : "") + " font " + Hex(l.fontColor) +
-                         (c->Enabled() ? "" : " disabled") + (c->Visible() ? "" : " hidden");
+                         (c->Enabled() ? "" : " disabled") + (c->Visible() ? "" : " hidden") +
+                         (Ticked(*c) ? " checked" : "");
       self(self, *c);
     }
   };
@@ -66,22 +79,97 @@ inline Outline LookThenConfirm(std::map<std::string, std::string>& behind) {
   };
 }
 
-// What a document shows: its result tables, the main window, and the preview of every section.
+// The texts a repaint of the plan view draws, each with its position and colour.
+inline std::vector<std::string> PlanViewTexts() {
+  plat::RecordingCanvas canvas;
+  mokuzaikiForm->Sheet.Paint(canvas);
+  mokuzaikiForm->Sheet.AfterPaint();
+  std::vector<std::string> texts;
+  for (const plat::DisplayOp& op : canvas.List().ops) {
+    if (op.kind != plat::DisplayOpKind::Text || op.points.empty()) continue;
+    texts.push_back("(" + std::to_string(op.points[0].x) + "," + std::to_string(op.points[0].y) +
+                    ") " + Hex(op.font.color) + " " + plat::Utf16ToUtf8(op.text));
+  }
+  return texts;
+}
+
+// Where the pointer rests on each record of the storey shown: a column's point, a segment's
+// middle, an area's or a text's centre.
+template <typename Record>
+plat::Point RestingPoint(const Record& r) {
+  int x = 0, y = 0, n = 0;
+  ForEachRecordPoint(r, [&](int i, int j) {
+    const plat::Point p = GridToPixel(i, j);
+    x += p.x, y += p.y, ++n;
+  });
+  return {x / n, y / n};
+}
+
+// The status bar's text with the pointer resting on each element of the storey shown, in each
+// element mode that describes its elements, by mode, record and point. The mode, a pending click
+// sequence and the highlight are the user's and stay as they were.
+inline std::map<std::string, std::string> HoverTexts() {
+  TmokuzaikiForm& form = *mokuzaikiForm;
+  const int mode = gElementMode, clicks = gClickCount, kind = gHoverKind;
+  const int index = gHoverIndex, triIndex = gHoverTriIndex;
+  int pixels[6], column[2];
+  std::copy_n(gHoverPixels, 6, pixels);
+  std::copy_n(gHoverColumnPixel, 2, column);
+  const std::u16string status = form.StatusBar.SimpleText();
+  std::map<std::string, std::string> texts;
+  gClickCount = 0;
+  const auto rest = [&](int inMode, const char* name, const auto& records, const auto& counts) {
+    gElementMode = inMode;
+    const int used = std::clamp(counts[gCurrentPlan][gCurrentFloor], 0,
+                                static_cast<int>(std::size(records[0][0])));
+    for (int i = 0; i < used; ++i) {
+      const plat::Point p = RestingPoint(records[gCurrentPlan][gCurrentFloor][i]);
+      gHoverKind = 0;
+      form.SheetMouseMove(p.x, p.y);
+      const std::string text = plat::Utf16ToUtf8(form.StatusBar.SimpleText());
+      if (!text.empty())
+        texts[std::string(name) + " " + std::to_string(i) + " at (" + std::to_string(p.x) + "," +
+              std::to_string(p.y) + ")"] = text;
+    }
+  };
+  rest(ModeColumns, "column", gColumns, gColumnCount);
+  rest(ModeWalls, "wall", gWalls, gWallCount);
+  rest(ModeRoofFloor, "area", gRoofFloorRects, gRoofFloorRectCount);
+  rest(ModeRoofFloor, "area triangle", gRoofFloorTris, gRoofFloorTriCount);
+  rest(ModeFloorSpec, "floor specification", gFloorSpecRects, gFloorSpecRectCount);
+  rest(ModeFloorSpec, "floor specification triangle", gFloorSpecTris, gFloorSpecTriCount);
+  rest(ModeText, "text", gTexts, gTextCount);
+  rest(ModeFreeLines, "free line", gFreeLines, gFreeLineCount);
+  rest(ModeGables, "gable", gGables, gGableCount);
+  gElementMode = mode, gClickCount = clicks, gHoverKind = kind;
+  gHoverIndex = index, gHoverTriIndex = triIndex;
+  std::copy_n(pixels, 6, gHoverPixels);
+  std::copy_n(column, 2, gHoverColumnPixel);
+  form.StatusBar.SetSimpleText(status);
+  return texts;
+}
+
+// What a document shows: its result tables, the main window, the plan view's texts and the
+// status bar's over its elements, and the preview of every section.
 struct Shown {
   std::map<std::string, std::string> tables;
   std::map<std::string, std::string> looks;
   std::vector<std::vector<Page>> sections;
+  std::vector<std::string> planView;
+  std::map<std::string, std::string> hovers;
 };
 
-inline Shown TakeShown() {
-  Shown shown{ResultTables(), WindowLooks(), {}};
+// `tables`: with the result tables, which are many megabytes.
+inline Shown TakeShown(bool tables = true) {
+  Shown shown{tables ? ResultTables() : std::map<std::string, std::string>(), WindowLooks(), {},
+              PlanViewTexts(), HoverTexts()};
   for (int section = 0; section < kReportSections; ++section)
     shown.sections.push_back(sheettest::PreviewPages(section));
   return shown;
 }
 
 // The controls whose looks differ between two takes, with both looks.
-std::string DifferentLooks(const std::map<std::string, std::string>& a,
+inline std::string DifferentLooks(const std::map<std::string, std::string>& a,
                            const std::map<std::string, std::string>& b) {
   std::string said;
   for (const auto& [name, look] : a)
@@ -89,8 +177,34 @@ std::string DifferentLooks(const std::map<std::string, std::string>& a,
   return said;
 }
 
-// Where two documents' shows differ: the tables by name, the controls with both looks, and each
-// section's first line that differs.
+// The first text of the plan view that differs, and how many texts each draws.
+inline std::string DifferentPlanViews(const std::vector<std::string>& a,
+                                      const std::vector<std::string>& b) {
+  std::size_t t = 0;
+  while (t < a.size() && t < b.size() && a[t] == b[t]) ++t;
+  if (t == a.size() && t == b.size()) return "";
+  return "\nplan view text " + std::to_string(t + 1) + " of " + std::to_string(a.size()) + " | " +
+         std::to_string(b.size()) + ": " + (t < a.size() ? a[t] : "(end)") + " | " +
+         (t < b.size() ? b[t] : "(end)");
+}
+
+// The status-bar texts that differ, by where the pointer rests, with both texts.
+inline std::string DifferentHovers(const std::map<std::string, std::string>& a,
+                                   const std::map<std::string, std::string>& b) {
+  std::string said;
+  const auto at = [](const std::map<std::string, std::string>& m, const std::string& key) {
+    const auto found = m.find(key);
+    return found == m.end() ? std::string("(none)") : found->second;
+  };
+  std::map<std::string, std::string> keys = a;
+  keys.insert(b.begin(), b.end());
+  for (const auto& [key, text] : keys)
+    if (at(a, key) != at(b, key)) said += "\nhover " + key + ": " + at(a, key) + " | " + at(b, key);
+  return said;
+}
+
+// Where two documents' shows differ: the tables by name, the controls with both looks, each
+// section's first line that differs, the plan view's first text and the hover texts.
 inline std::string Differences(const Shown& a, const Shown& b) {
   std::string said = DifferentTables(a.tables, b.tables) + DifferentLooks(a.looks, b.looks);
   for (int section = 0; section < kReportSections; ++section) {
@@ -109,7 +223,7 @@ inline std::string Differences(const Shown& a, const Shown& b) {
       break;
     }
   }
-  return said;
+  return said + DifferentPlanViews(a.planView, b.planView) + DifferentHovers(a.hovers, b.hovers);
 }
 
 
