@@ -20,6 +20,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -69,11 +70,17 @@ class UserAnswers : public plat::DialogBackend {
   Rng* rng = nullptr;
   std::map<std::string, std::function<void(plat::Form&)>> scripts;
 
-  int MessageBox(std::u16string_view, std::u16string_view, int flags) override {
+  // The questions answered since the last call, with their answers.
+  std::string TakeAnswered() { return std::exchange(answered_, ""); }
+
+  int MessageBox(std::u16string_view text, std::u16string_view, int flags) override {
     const int buttons = flags & 0x0F;
     if (!rng || (buttons != plat::kMbYesNo && buttons != plat::kMbYesNoCancel))
       return plat::DismissedAnswer(flags);
-    return OneIn(*rng, 2) ? plat::kIdYes : plat::kIdNo;
+    const bool yes = OneIn(*rng, 2);
+    const std::u16string question(text.substr(0, text.find(u'\n')));
+    answered_ += " [" + plat::Utf16ToUtf8(question) + (yes ? " はい]" : " いいえ]");
+    return yes ? plat::kIdYes : plat::kIdNo;
   }
   int ShowModal(plat::Form& form) override {
     form.BeginModal();
@@ -138,6 +145,7 @@ class UserAnswers : public plat::DialogBackend {
 
  private:
   plat::DialogBackend* previous_;
+  std::string answered_;
 };
 
 // --- What a comparison takes, through a pipe ----------------------------------------------------
@@ -214,8 +222,11 @@ std::string InChild(const std::function<std::string()>& work) {
   if (pid < 0) return "(no fork)";
   if (pid == 0) {
     ::close(fds[0]);
+    const ::testing::TestResult& result =
+        *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int parts = result.total_part_count();
     std::string out = work();
-    if (::testing::Test::HasFailure()) out = "(the child failed)\n" + out;
+    if (result.total_part_count() != parts) out = "(the child failed)\n" + out;
     for (std::size_t at = 0; at < out.size();) {
       const ssize_t n = ::write(fds[1], out.data() + at, out.size() - at);
       if (n <= 0) break;
@@ -300,7 +311,11 @@ class EditHistory : public ShownDocumentTest {
   struct Window {
     int x0, x1, y0, y1;
   };
-  static Window WorkingWindow() {
+  // Taken once a sequence's house has started, so that each edit clicks where it does whatever
+  // edits before it were left out.
+  Window window_{96, 106, 96, 106};
+  Window WorkingWindow() const { return window_; }
+  static Window WindowOfDrawing() {
     CheckGridAndExtents();
     const int* e = gAllExtents;
     if (e[kExtentMinX] > e[kExtentMaxX] || e[kExtentMinX] < 0) return {96, 106, 96, 106};
@@ -349,7 +364,8 @@ class EditHistory : public ShownDocumentTest {
       StartFresh(SaveDocument("start"));
     }
     answers_.rng = nullptr;
-    return said;
+    window_ = WindowOfDrawing();
+    return said + answers_.TakeAnswered();
   }
 
   // A start of the program with `path` on its command line, the questions answered as the
@@ -387,7 +403,8 @@ class EditHistory : public ShownDocumentTest {
     Settle();
     answers_.rng = nullptr;
     answers_.scripts.clear();
-    return said;
+    const std::string answered = answers_.TakeAnswered();
+    return said.empty() ? said : said + answered;
   }
 
   std::string DrawElement(Rng& rng) {
@@ -731,17 +748,27 @@ class EditHistory : public ShownDocumentTest {
       if (storey.Enabled() && !storey.Checked()) storey.SetChecked(true);
       if (mode >= 0) ChooseMode(mode);
       Settle();
-      return Serialise(TakeShown(false));
+      return Serialise(TakeShown(WithTables()));
     });
     if (read.starts_with("(")) return "\nthe fresh start: " + read.substr(0, read.find('\n'));
-    Shown live = TakeShown(false);
+    Shown live = TakeShown(WithTables());
     Shown again = Deserialise(read);
+    // The tables that differ, when asked for, tell where a difference comes from; they are no
+    // difference of their own, since of other plans and of the entries beyond those in use they
+    // hold what no one shows.
+    const std::string tables = DifferentTables(live.tables, again.tables);
     for (Shown* s : {&live, &again}) {
+      s->tables.clear();
       // The undo buttons and 上書 tell the history, which a file does not keep.
       for (const char* history : {"Bmodoru", "Bsusumu", "Buwagaki"}) s->looks.erase(history);
     }
-    return Differences(live, again);
+    const std::string differences = Differences(live, again);
+    return differences.empty() || tables.empty() ? differences
+                                                 : differences + "\ntables: " + tables;
   }
+
+  // MOKU_EDIT_TABLES=1 compares the result tables too, to find where a difference comes from.
+  static bool WithTables() { return std::getenv("MOKU_EDIT_TABLES") != nullptr; }
 
   // Runs the sequence from its start, comparing after every `every` edits and after the last;
   // stops at the first difference. Returns the edits run and the difference.
@@ -777,6 +804,7 @@ class EditHistory : public ShownDocumentTest {
     line = line.substr(0, line.find('\n'));
     line = line.substr(0, line.find(':'));
     line = std::regex_replace(line, std::regex(R"( page \d+| at \(\d+,\d+\)| \d+ of \d+ \| \d+)"), "");
+    if (line.starts_with("section ")) return line;
     return std::regex_replace(line, std::regex(R"(\b\d+\b)"), "#");
   }
 
