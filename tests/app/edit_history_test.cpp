@@ -813,10 +813,12 @@ class EditHistory : public ShownDocumentTest {
     return InChild([&] { return Play(s, static_cast<int>(s.steps.size()) + 1).difference; });
   }
 
-  // Drops edits while the same kind of difference stays: halves first, then one at a time.
+  // Drops edits while the same kind of difference stays: halves first, then one at a time, up
+  // to a number of tries that keeps a report within a few minutes.
   Sequence Shorten(Sequence s, const std::string& kind) {
+    int tries = 150;
     for (std::size_t chunk = s.steps.size() / 2; chunk >= 1; chunk /= 2) {
-      for (std::size_t at = 0; at + chunk <= s.steps.size();) {
+      for (std::size_t at = 0; at + chunk <= s.steps.size() && tries-- > 0;) {
         Sequence shorter = s;
         shorter.steps.erase(shorter.steps.begin() + static_cast<std::ptrdiff_t>(at),
                             shorter.steps.begin() + static_cast<std::ptrdiff_t>(at + chunk));
