@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -856,6 +857,8 @@ class EditHistory : public ShownDocumentTest {
       return report;
     });
     if (!result.empty()) ADD_FAILURE() << result;
+    if (std::getenv("MOKU_EDIT_SEQUENCES") && result.empty())
+      std::printf("seed %llu: no difference\n", static_cast<unsigned long long>(seed));
   }
 
   UserAnswers answers_;
