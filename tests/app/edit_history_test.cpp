@@ -281,7 +281,7 @@ struct Sequence {
   std::vector<Step> steps;
 };
 
-constexpr int kWeights[] = {30, 12, 6, 3, 2, 5, 3, 5, 1, 2, 1, 2, 1};
+constexpr int kWeights[] = {30, 12, 6, 3, 2, 5, 3, 5, 2, 2, 1, 2, 1};
 static_assert(std::size(kWeights) == static_cast<int>(Kind::kKinds));
 
 Sequence Generate(std::uint64_t seed, int length) {
@@ -647,9 +647,15 @@ class EditHistory : public ShownDocumentTest {
       d.OKBtn.Click();
     };
     mokuzaikiForm->Bkabetsuika.Click();
+    std::string said = "catalogue: board row " + std::to_string(row) + " " +
+                       plat::Utf16ToUtf8(name) + " " + std::to_string(strength).substr(0, 3);
     // The wall tool window takes the board, as the user would choose it next.
-    return "catalogue: board row " + std::to_string(row) + " " + plat::Utf16ToUtf8(name) + " " +
-           std::to_string(strength).substr(0, 3);
+    plat::ComboBox& board = DkabeDlg->Cmenzai1;
+    if (row < static_cast<int>(board.Items().size()) && !OneIn(rng, 3)) {
+      board.Choose(row);
+      said += ", 左上面材 " + plat::Utf16ToUtf8(board.Text()) + " in the wall tool window";
+    }
+    return said;
   }
 
   std::string CopyPlan(Rng& rng) {
