@@ -870,6 +870,25 @@ class EditHistory : public ShownDocumentTest {
   UserAnswers answers_;
 };
 
+// The comparison sees what only the live document shows: a result label left by an earlier
+// state, and the plan view and hover texts of a scale the file does not keep.
+TEST_F(EditHistory, TheComparisonTellsWhatOnlyTheLiveDocumentShows) {
+  for (std::uint64_t seed = 7; gWallCount[gCurrentPlan][gCurrentFloor] == 0; ++seed)
+    StartHouse(seed);
+  ASSERT_EQ(CompareWithFileReadAgain(), "");
+  const std::u16string score = mokuzaikiForm->L1hyox.Caption();
+  mokuzaikiForm->L1hyox.SetCaption(u"  9.99");
+  const std::string label = CompareWithFileReadAgain();
+  EXPECT_NE(label.find("\nL1hyox:   9.99"), std::string::npos) << label;
+  EXPECT_EQ(KindOf(label), "L1hyox");
+  mokuzaikiForm->L1hyox.SetCaption(score);
+  mokuzaikiForm->SCALE.Choose(5);  // 1/200
+  Settle();
+  const std::string scaled = CompareWithFileReadAgain();
+  EXPECT_NE(scaled.find("\nplan view text 1 of"), std::string::npos) << scaled;
+  EXPECT_NE(scaled.find("\nhover wall 0 at"), std::string::npos) << scaled;
+}
+
 // The seeds of the suite's run, or those MOKU_EDIT_SEQUENCES names.
 struct Seeds {
   std::uint64_t first;
