@@ -636,8 +636,10 @@ class EditHistory : public ShownDocumentTest {
     // The user rows of the boards that the editor offers.
     constexpr int kFirstUserBoardRow = 34;
     static_assert(IsUserElementRow(ElementTable::Boards, kFirstUserBoardRow));
-    const int row = kFirstUserBoardRow +
-                    Below(rng, ShownElementRows(ElementTable::Boards) - kFirstUserBoardRow);
+    // The last row offered, on the edge, a third of the times.
+    const int shown = ShownElementRows(ElementTable::Boards);
+    const int row =
+        OneIn(rng, 3) ? shown - 1 : kFirstUserBoardRow + Below(rng, shown - kFirstUserBoardRow);
     const double strength = 0.5 + Below(rng, 30) / 10.0;
     const std::u16string name = plat::FormatW(u"X%i", Below(rng, 10));
     answers_.scripts["DkabetsuikaDlg"] = [=](plat::Form& f) {
