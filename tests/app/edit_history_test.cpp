@@ -748,14 +748,12 @@ class EditHistory : public ShownDocumentTest {
   // storey and the element mode the user has chosen: where they differ, or "".
   std::string CompareWithFileReadAgain() {
     const std::string path = SaveDocument("edited");
-    const int floor = gCurrentFloor, mode = gElementMode;
+    const View view = ViewChosen();
     const std::string read = InChild([&] {
       answers_.rng = nullptr;
       answers_.scripts.clear();
       StartFresh(path);
-      plat::RadioButton& storey = mokuzaikiForm->FloorControlsOf(floor).radio;
-      if (storey.Enabled() && !storey.Checked()) storey.SetChecked(true);
-      if (mode >= 0) ChooseMode(mode);
+      Choose(view);
       Settle();
       return Serialise(TakeShown(WithTables()));
     });
@@ -768,8 +766,7 @@ class EditHistory : public ShownDocumentTest {
     const std::string tables = DifferentTables(live.tables, again.tables);
     for (Shown* s : {&live, &again}) {
       s->tables.clear();
-      // The undo buttons and 上書 tell the history, which a file does not keep.
-      for (const char* history : {"Bmodoru", "Bsusumu", "Buwagaki"}) s->looks.erase(history);
+      ForgetHistory(*s);
     }
     const std::string differences = Differences(live, again);
     return differences.empty() || tables.empty() ? differences
