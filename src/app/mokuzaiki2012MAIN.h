@@ -39,6 +39,8 @@ class TmokuzaikiForm : public plat::Form {
   void SheetMouseMove(int x, int y);
   void SheetMouseLeave();
   void SCALEChange();
+  // The scale combo left, or Enter pressed in it: a text that is no scale of 30..200 is refused.
+  void SCALEConfirm();
 
   // Radios and check boxes of the panel.
   void ChooseElementMode(int mode);
