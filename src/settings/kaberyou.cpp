@@ -9,6 +9,8 @@
 
 TkaberyouDlg* kaberyouDlg = nullptr;
 
+const plat::FieldRange kFloorAreaField = plat::ShownRange(8, 3, plat::kThousandthsField);
+
 namespace {
 
 constexpr int kClientWidth = 566;
@@ -140,7 +142,7 @@ void TkaberyouDlg::BuildTab(plat::TabSheet& tab, int plan) {
       areaEdits_[f][plan][s] = &e;
       plat::CheckTypedNumbers(e, std::u16string(kPlanCaptions[plan]) + u" " + kStoreyCaptions[s] +
                                      u" " + kAreaColumns[f],
-                              plat::kThousandthsField);
+                              kFloorAreaField);
     }
   }
 
@@ -221,7 +223,7 @@ void TkaberyouDlg::OKBtnClick() {
     for (int p = 0; p < kPlans; ++p) {
       for (int s = 0; s < kFloors; ++s) {
         const std::u16string& text = areaEdits_[f][p][s]->Text();
-        ManualArea(f, p, s) = plat::ReadTypedNumber(text, plat::kThousandthsField).value;
+        ManualArea(f, p, s) = plat::ReadTypedNumber(text, kFloorAreaField).value;
       }
     }
   }
