@@ -47,10 +47,10 @@ int MinimumWidthForTitle(const QString& title, const QFont& titleFont) {
   constexpr int kBarItems = 4;      // the icon, minimise, maximise and close
   const QMargins frame = EstimatedFrameMargins();
   const int barHeight = frame.top() - frame.bottom();
-  // The title bar spans the whole frame, the side borders included.
-  const int bar = QFontMetrics(titleFont).horizontalAdvance(title) + 2 * kTitlePadding +
-                  kBarItems * barHeight;
-  return bar - frame.left() - frame.right();
+  // The bar spans the side borders too, but they are thinner on some systems than on others:
+  // the client area alone gives the bar its room.
+  return QFontMetrics(titleFont).horizontalAdvance(title) + 2 * kTitlePadding +
+         kBarItems * barHeight;
 }
 
 }  // namespace plat::qt

@@ -29,8 +29,7 @@ QRect KeptInside(QRect frame, const QRect& available);
 QRect CentredIn(QSize size, const QRect& outer);
 
 // The narrowest client area whose title bar shows `title` whole in `titleFont`: the title with
-// room each side, the window's icon and its three buttons (each as wide as the bar is high), less
-// the frame's side borders.
+// room each side, the window's icon and its three buttons, each as wide as the bar is high.
 int MinimumWidthForTitle(const QString& title, const QFont& titleFont);
 
 }  // namespace plat::qt
