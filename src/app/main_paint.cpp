@@ -178,6 +178,18 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
 
 void TmokuzaikiForm::SheetAfterPaint() {
   if (startUpDialogOpen_) return;
+  // A paint inside a message box's loop leaves its boxes and dialogs for the box's answer, so
+  // that they come one after the other and never over it.
+  if (plat::MessageBoxOpen()) {
+    if (!afterPaintWaiting_) {
+      afterPaintWaiting_ = true;
+      plat::WhenNoMessageBox([this] {
+        afterPaintWaiting_ = false;
+        SheetAfterPaint();
+      });
+    }
+    return;
+  }
   if (commandLineLoadDue_) {
     commandLineLoadDue_ = false;
     LoadCommandLineFile();

@@ -28,22 +28,7 @@ void RaiseNotice(std::u16string_view text, std::u16string_view caption, int flag
 }
 
 void ShowPendingNotices() {
-  // A paint inside an open box's modal loop leaves the notices for that box's answer, so that
-  // one box never comes over another.
-  static bool waitingForBox = false;
-  if (plat::MessageBoxOpen()) {
-    if (!waitingForBox) {
-      waitingForBox = true;
-      plat::WhenNoMessageBox([] {
-        waitingForBox = false;
-        ShowPendingNotices();
-      });
-    }
-    return;
-  }
-  while (!Pending().empty()) {
-    const Notice notice = Pending().front();
-    Pending().erase(Pending().begin());
-    plat::ShowMessage(notice.text, notice.caption, notice.flags);
-  }
+  std::vector<Notice> due;
+  due.swap(Pending());
+  for (const Notice& notice : due) plat::ShowMessage(notice.text, notice.caption, notice.flags);
 }

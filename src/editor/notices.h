@@ -8,7 +8,6 @@
 // not queued a second time.
 void RaiseNotice(std::u16string_view text, std::u16string_view caption, int flags);
 
-// Shows every waiting notice in the order raised, one after the other, and empties the queue; a
-// notice raised while one of them is open comes after them. While another message box is open,
-// they wait for its answer.
+// Shows every waiting notice in the order raised and empties the queue. A notice raised while
+// one of them is open waits for the next call.
 void ShowPendingNotices();

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "editor/notices.h"
 #include "main_window_fixture.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -28,6 +27,8 @@ bool ReadOldFileWithBothQuestions(plat::File&) {
   return true;
 }
 
+void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
+
 class OpenQuestionsTest : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -47,8 +48,6 @@ class OpenQuestionsTest : public MainWindowTest {
   std::string path_;
 };
 
-void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
-
 TEST_F(OpenQuestionsTest, TheOpenCommandAsksThePositionThenShowsTheGridNotice) {
   for (const int answer : {plat::kIdNo, plat::kIdYes}) {
     SCOPED_TRACE(answer);
@@ -65,31 +64,21 @@ TEST_F(OpenQuestionsTest, TheOpenCommandAsksThePositionThenShowsTheGridNotice) {
   }
 }
 
+// Started with the file: the about box and the outline dialog of the first paint come after both,
+// though the paint behind the grid notice is the one that calls for them.
 TEST_F(OpenQuestionsTest, AFileNamedAtStartUpAsksThePositionThenShowsTheGridNotice) {
   plat::App().arguments = {"mokuzaiki2012", path_};
   Restart();
   ASSERT_EQ(gLoadCommandLineFile, 1);
+  gFirstPaintPending = 1;
   mokuzaikiForm->Show();
-  ExpectQuestionsInTurn(plat::kIdNo);
+  dialogs.Message(plat::kIdNo, std::u16string(kPositionQuestion), [this] { Paint(); })
+      .Message(plat::kIdOk, std::u16string(kGridNotice), [this] { Paint(); })
+      .Modal("AboutBox", [](plat::Form& f) { f.SetModalResult(plat::kMrOk); })
+      .Modal("gaiyouDlg", ConfirmOutline);
   Paint();  // the load pass: the file is read once it has finished
   EXPECT_EQ(gColumnCount[0][0], 3);
-  Paint();  // the drawing pass
-  EXPECT_TRUE(dialogs.Done());
-}
-
-// What the paint behind any box raises waits for its answer, and then comes in the order raised.
-TEST_F(OpenQuestionsTest, NoticesRaisedWhileABoxIsOpenFollowItsAnswerInOrder) {
-  dialogs
-      .Message(plat::kIdOk, u"first",
-               [] {
-                 RaiseNotice(u"A", u"cap", plat::kMbIconInformation);
-                 ShowPendingNotices();
-                 RaiseNotice(u"B", u"cap", plat::kMbIconInformation);
-                 ShowPendingNotices();
-               })
-      .Message(plat::kIdOk, u"A")
-      .Message(plat::kIdOk, u"B");
-  plat::ShowMessage(u"first", u"cap", plat::kMbOk);
+  Paint();
   EXPECT_TRUE(dialogs.Done());
 }
 

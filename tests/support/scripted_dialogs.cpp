@@ -94,6 +94,10 @@ int ScriptedDialogs::MessageBox(std::u16string_view text, std::u16string_view ca
 }
 
 int ScriptedDialogs::ShowModal(plat::Form& form) {
+  if (boxUp_) {
+    ADD_FAILURE() << "modal form " << form.Name() << " shown over the open box ["
+                  << ToUtf8(boxUp_->caption) << "]";
+  }
   auto step = Take(Kind::Modal, form.Name());
   if (!step) return plat::kMrCancel;
   EXPECT_EQ(step->name, form.Name());

@@ -29,7 +29,7 @@ class ScriptedDialogs : public plat::DialogBackend {
 
   // The next message box must contain `textPart` (when given) and is answered with `answer`;
   // `whileShown` runs before the answer, as the box's modal loop runs the program's events (a
-  // paint, say). A box shown meanwhile, over this one, fails the test.
+  // paint, say). A box or modal form shown meanwhile, over this one, fails the test.
   ScriptedDialogs& Message(int answer, std::u16string textPart = u"",
                            std::function<void()> whileShown = nullptr);
   // The next modal form must be `formName`; the script runs while it is shown and must end it
