@@ -33,7 +33,9 @@ class OpenQuestionsTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    for (ProjectFileReaderEntry& entry : gProjectFileReaders) entry.read = ReadOldFileWithBothQuestions;
+    for (ProjectFileReaderEntry& entry : gProjectFileReaders) {
+      entry.read = ReadOldFileWithBothQuestions;
+    }
     path_ = Folder() + "old.ty0";
     std::ofstream(path_, std::ios::binary) << "yt8\0"sv;
   }
