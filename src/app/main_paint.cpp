@@ -23,6 +23,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number.h"
+#include "platform/core/typed_number.h"
 #include "settings/gaiyou.h"
 
 namespace {
@@ -53,14 +54,9 @@ void DrawDottedGridLines(plat::Canvas& canvas) {
   }
 }
 
-// Scales the combo may still become while the user types: digits that begin one of 30..200.
-bool BeginsScale(std::u16string_view text) {
-  for (int scale = kScaleDenominatorMin; scale <= kScaleDenominatorMax; ++scale) {
-    const std::string digits = std::to_string(scale);
-    if (std::u16string(digits.begin(), digits.end()).starts_with(text)) return true;
-  }
-  return false;
-}
+// The scales the combo takes, 1/30 .. 1/200.
+constexpr plat::FieldRange kScaleField{kScaleDenominatorMin, kScaleDenominatorMax};
+constexpr std::u16string_view kScaleFieldName = u"表示サイズ";
 
 // The required strengths of the current plan, without and with snow.
 struct RequiredStrengths {
@@ -183,6 +179,18 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
 
 void TmokuzaikiForm::SheetAfterPaint() {
   if (startUpDialogOpen_) return;
+  // A paint inside a message box's loop leaves its boxes and dialogs for the box's answer, so
+  // that they come one after the other and never over it.
+  if (plat::MessageBoxOpen()) {
+    if (!afterPaintWaiting_) {
+      afterPaintWaiting_ = true;
+      plat::WhenNoMessageBox([this] {
+        afterPaintWaiting_ = false;
+        SheetAfterPaint();
+      });
+    }
+    return;
+  }
   if (commandLineLoadDue_) {
     commandLineLoadDue_ = false;
     LoadCommandLineFile();
@@ -222,12 +230,11 @@ void TmokuzaikiForm::ShowFirstPaintDialogs() {
   startUpDialogOpen_ = false;
 }
 
-// The scale the combo shows, or 0 when its text is no scale of 30..200.
+// The scale the combo shows, its leading number's whole part, or 0 when its text is no scale of
+// 30..200.
 int TmokuzaikiForm::ScaleOfCombo() const {
-  int scale = 0;
-  const bool valid = plat::ParseInt(SCALE.Text(), scale) && scale >= kScaleDenominatorMin &&
-                     scale <= kScaleDenominatorMax;
-  return valid ? scale : 0;
+  const plat::TypedNumber typed = plat::ReadTypedNumber(SCALE.Text(), kScaleField);
+  return typed.reading == plat::TypedReading::Number ? static_cast<int>(typed.value) : 0;
 }
 
 void TmokuzaikiForm::ShowScaleInForce() {
@@ -259,13 +266,24 @@ void FitSheetToScale() {
   form.ApplyScale(scale != 0 ? scale : gScaleDenominator, SheetSizeOfGridSpan, 21);
 }
 
-// A typed scale outside 30..200 is refused. The combo keeps the text while the user may still
-// be typing a scale; anything else gives way to the scale in force.
+// A scale of 30..200 takes effect as it is typed; the combo keeps any other text while the user
+// types, until he confirms it.
 void TmokuzaikiForm::SCALEChange() {
   if (restoringScale_) return;
-  if (const int scale = ScaleOfCombo(); scale != 0) {
-    ApplyScale(scale, SheetSizeToLastLine, 0);
-  } else if (!BeginsScale(SCALE.Text())) {
-    ShowScaleInForce();
+  if (const int scale = ScaleOfCombo(); scale != 0) ApplyScale(scale, SheetSizeToLastLine, 0);
+}
+
+// A text that is no scale is refused with the one message of a typed number, and the combo shows
+// the scale in force again, selected for retyping; a cleared combo just shows it again.
+void TmokuzaikiForm::SCALEConfirm() {
+  const std::u16string text = SCALE.Text();
+  if (ScaleOfCombo() != 0) return;
+  const plat::TypedNumber typed = plat::ReadTypedNumber(text, kScaleField);
+  if (typed.reading != plat::TypedReading::Empty) {
+    plat::ShowMessage(plat::TypedNumberRefusal(kScaleFieldName, text, typed.reading, kScaleField),
+                      plat::kTypedNumberCaption, plat::kMbOk | plat::kMbIconWarning);
   }
+  ShowScaleInForce();
+  SCALE.SetFocus();
+  SCALE.SelectAll();
 }

@@ -367,6 +367,8 @@ void TmokuzaikiForm::ConnectEvents() {
   Sheet.OnMouseMove = [this](int x, int y) { SheetMouseMove(x, y); };
   Sheet.OnMouseLeave = [this] { SheetMouseLeave(); };
   SCALE.OnChange = [this] { SCALEChange(); };
+  SCALE.OnExit = [this] { SCALEConfirm(); };
+  SCALE.OnEnterKey = [this] { SCALEConfirm(); };
 
   for (int mode = ModeGrid; mode <= ModeGables; ++mode)
     ModeRadio(mode).OnClick = [this, mode] { ChooseElementMode(mode); };

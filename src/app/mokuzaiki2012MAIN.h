@@ -39,6 +39,8 @@ class TmokuzaikiForm : public plat::Form {
   void SheetMouseMove(int x, int y);
   void SheetMouseLeave();
   void SCALEChange();
+  // The scale combo left, or Enter pressed in it: a text that is no scale of 30..200 is refused.
+  void SCALEConfirm();
 
   // Radios and check boxes of the panel.
   void ChooseElementMode(int mode);
@@ -316,6 +318,8 @@ class TmokuzaikiForm : public plat::Form {
   std::optional<plat::Point> hoverTextDue_;
   // Set while a start-up dialog is open: a paint inside its modal loop leaves the next one waiting.
   bool startUpDialogOpen_ = false;
+  // Set while what follows a paint inside a message box's loop waits for the box's answer.
+  bool afterPaintWaiting_ = false;
   // Set while the scale combo's text is put back, so that the change it fires is not a new scale.
   bool restoringScale_ = false;
   // Set from the reset of a new or read document until its derivation: a paint meanwhile shows

@@ -110,13 +110,13 @@ void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat:
 }
 
 // What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four,
-// flags in two; of these, the strengths and multipliers as their fields show them whole ("%5.2f",
-// the stiffness "%7.2f"), since OK reads back what the fields show.
+// flags in two; of these, as their fields show them whole: the strengths and multipliers "%5.2f",
+// the stiffness "%7.2f", the flags one digit, since OK reads back what the fields show.
 constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999};
 const plat::FieldRange kStrengthField = plat::ShownRange(5, 2, kThousandthsInEight);
 const plat::FieldRange kStiffnessField = plat::ShownRange(7, 2, kThousandthsInEight);
 const plat::FieldRange kMultiplierField = plat::ShownRange(5, 2, {-99.9, 999.9});
-constexpr plat::FieldRange kFlagField{-9, 99};
+const plat::FieldRange kFlagField = plat::ShownRange(1, 0, {-9, 99});
 const plat::FieldRange kFloorMultiplierField = plat::ShownRange(5, 2, plat::kThousandthsField);
 
 // The range of a number column.

@@ -5,7 +5,7 @@
 #include "elements/typed_number.h"
 #include "platform/core/form_layout.h"
 
-const plat::FieldRange kRoofFloorLoadField = plat::ShownRange(6, 0, kSevenCharacterField);
+const plat::FieldRange kRoofFloorLoadField = plat::ShownRange(5, 0, kSevenCharacterField);
 const plat::FieldRange kRoofFloorSlopeField = plat::ShownRange(6, 2, kSevenCharacterField);
 
 namespace {

@@ -17,8 +17,10 @@ namespace {
 
 using plat::FormatW;
 
-// A price, area or cost takes what an amount shows whole ("%10.0f").
-const plat::FieldRange kAmountField = plat::ShownRange(10, 0);
+// A price, the roof's area and the other costs take what their fields show whole.
+const plat::FieldRange kPriceField = plat::ShownRange(6, 0);
+const plat::FieldRange kRoofAreaField = plat::ShownRange(5, 0);
+const plat::FieldRange kOtherCostField = plat::ShownRange(8, 0);
 
 constexpr int kClientWidth = 456;
 constexpr int kClientHeight = 535;
@@ -154,11 +156,11 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
   Button2.SetEnabled(false);
   Put(Button1, 336, buttons, 100, 28, u"再計算");
 
-  plat::CheckTypedNumbers(Eyanes, u"屋根 葺き替えの数量", kAmountField);
+  plat::CheckTypedNumbers(Eyanes, u"屋根 葺き替えの数量", kRoofAreaField);
   for (int row = 0; row < kPricedRows; ++row)
-    plat::CheckTypedNumbers(*priceEdits_[row], PriceName(row), kAmountField);
-  plat::CheckTypedNumbers(Esonota1, u"設備工事・リフォーム工事等", kAmountField);
-  plat::CheckTypedNumbers(Esonota2, u"設計費等", kAmountField);
+    plat::CheckTypedNumbers(*priceEdits_[row], PriceName(row), kPriceField);
+  plat::CheckTypedNumbers(Esonota1, u"設備工事・リフォーム工事等", kOtherCostField);
+  plat::CheckTypedNumbers(Esonota2, u"設計費等", kOtherCostField);
 
   OnShow = [this] { FormPaint(); };
   Button1.OnClick = [this] { Button1Click(); };
@@ -202,8 +204,9 @@ void TShuukeiDlg::FormPaint() {
 
   // Every typed number first: a refused one leaves the amounts as they were shown.
   if (!plat::ValuesAccepted(*this)) return;
+  // Each within its field's range, once accepted.
   const auto number = [](const plat::Edit& edit) {
-    return plat::ReadTypedNumber(edit.Text(), kAmountField).value;
+    return plat::ReadTypedNumber(edit.Text()).value;
   };
   const double roofArea = number(Eyanes);
   const double others[2] = {number(Esonota1), number(Esonota2)};

@@ -12,6 +12,7 @@
 #include "platform/core/format.h"
 #include "platform/core/typed_number.h"
 #include "settings/gaiyou.h"
+#include "settings/kaberyou.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they 
 // What a typed number's field shows whole ("%4.0f", "%6.3f") within what the project file keeps.
 const plat::FieldRange kUnitLoadField = plat::ShownRange(4, 0, {-9999, 99999});
 const plat::FieldRange kStoreyHeightField = plat::ShownRange(6, 3, plat::kThousandthsField);
+// The law areas' fields show nine places whole.
+const plat::FieldRange kLawAreaField = plat::ShownRange(9, 3, plat::kThousandthsField);
 
 // The width a caption takes in the interface font: full-width characters take the font's size,
 // the others about half of it.
@@ -313,6 +316,7 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
     auto& caption = Text(areas, 8, y + 3, areaCaptions[row], 90);
     d.lawAreas[row][plan] = Number(
         areas, 100, y, 80, u"基準法上の面積（" + planName[plan] + u"）：" + areaCaptions[row]);
+    d.lawAreas[row][plan]->range = kLawAreaField;
     auto& unit = Text(areas, 184, y + 3, u"㎡", 20);
     if (row == 2 || row == 3) {
       d.upperFloorInputs[plan][row - 2].insert(d.upperFloorInputs[plan][row - 2].end(),
@@ -664,6 +668,7 @@ void Pages::DisplayPage() {
             Number(sheet, 50 + c * 90, y, 80,
                    std::u16string(u"必要耐力算出用床面積（") + planNames[plan] + u"）：" +
                        floorNames[floor] + u" " + columns[c]);
+        d.floorAreas[plan][floor][c]->range = kFloorAreaField;
       }
     }
   }

@@ -10,6 +10,8 @@
 
 TkaberyouDlg* kaberyouDlg = nullptr;
 
+const plat::FieldRange kFloorAreaField = plat::ShownRange(8, 3, plat::kThousandthsField);
+
 namespace {
 
 constexpr int kClientWidth = 566;
@@ -141,7 +143,7 @@ void TkaberyouDlg::BuildTab(plat::TabSheet& tab, int plan) {
       areaEdits_[f][plan][s] = &e;
       plat::CheckTypedNumbers(e, std::u16string(kPlanCaptions[plan]) + u" " + kStoreyCaptions[s] +
                                      u" " + kAreaColumns[f],
-                              plat::kThousandthsField);
+                              kFloorAreaField);
     }
   }
 
@@ -223,7 +225,7 @@ void TkaberyouDlg::OKBtnClick() {
       for (int s = 0; s < kFloors; ++s) {
         const std::u16string& text = areaEdits_[f][p][s]->Text();
         ManualArea(f, p, s) =
-            SettingAsFiled(plat::ReadTypedNumber(text, plat::kThousandthsField).value);
+            SettingAsFiled(plat::ReadTypedNumber(text, kFloorAreaField).value);
       }
     }
   }

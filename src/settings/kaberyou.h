@@ -11,6 +11,11 @@
 #include "model/plan_tables.h"
 #include "model/settings.h"
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
+
+// The floor areas of the required strength, kept as thousandths, which this dialog and the
+// outline dialog both show: what the narrower of their fields shows whole ("%8.3f").
+extern const plat::FieldRange kFloorAreaField;
 
 class TkaberyouDlg : public plat::Form {
  public:

@@ -19,6 +19,7 @@
 #include "model/settings.h"
 #include "platform/core/cp932.h"
 #include "platform/core/display_list.h"
+#include "platform/core/number.h"
 #include "settings/gaiyou.h"
 #include "support/named_pipe.h"
 
@@ -314,25 +315,59 @@ TEST_F(MainWindowTest, TheScaleFitRescalesWithTheMarginOf21) {
   EXPECT_EQ(gSheetScrollY, 7);
 }
 
-TEST_F(MainWindowTest, AScaleOutside30To200IsRefused) {
+// A scale is taken as it is typed; a text that is no scale of 30..200 stays while the user types
+// and is refused when he leaves the combo or presses Enter: the message names the field and its
+// range, the plan keeps its scale, and the combo shows it again, selected for retyping.
+TEST_F(MainWindowTest, AScaleOutside30To200IsRefusedWhenConfirmed) {
   TmokuzaikiForm& f = *mokuzaikiForm;
-  f.SCALE.Choose(4);
   struct Case {
     std::u16string typed;
-    std::u16string shown;
+    int scale;                // in force afterwards
+    std::u16string refusal;   // a part of the message; empty: none
   };
+  const std::u16string range = u"30 から 200 までの数値を入力して下さい。";
   const Case cases[] = {
-      {u"1", u"1"},      // may still become 100..199
-      {u"", u""},        // cleared to type anew
-      {u"300", u"150"},  // can become nothing
-      {u"0", u"150"},   {u"7x", u"150"}, {u"-50", u"150"},
+      {u"29", 150, u"「表示サイズ」の「29」は入力できる範囲を超えています。\n" + range},
+      {u"30", 30, u""},
+      {u"31", 31, u""},
+      {u"199", 199, u""},
+      {u"200", 200, u""},
+      {u"201", 150, u"「表示サイズ」の「201」は入力できる範囲を超えています。"},
+      {u"5", 150, u"「5」は入力できる範囲を超えています。"},
+      {u"-50", 150, u"「-50」は入力できる範囲を超えています。"},
+      {u"x7", 150, u"「表示サイズ」の「x7」は数値ではありません。\n" + range},
+      {u"120m", 120, u""},  // the leading number counts
+      {u"", 150, u""},      // cleared: the scale in force shows again
   };
-  for (const Case& c : cases) {
-    f.SCALE.SetText(c.typed);
-    EXPECT_EQ(gScaleDenominator, 150) << testsupport::ToUtf8(c.typed);
-    EXPECT_EQ(gPixelsPerMetre, 26);
-    EXPECT_EQ(f.Sheet.Width(), 4708);
-    EXPECT_EQ(f.SCALE.Text(), c.shown) << testsupport::ToUtf8(c.typed);
+  for (const bool enter : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testsupport::ToUtf8(c.typed) + (enter ? " Enter" : " left"));
+      f.SCALE.Choose(4);
+      f.SCALE.SetFocus();
+      f.SCALE.Type(c.typed);
+      EXPECT_EQ(f.SCALE.Text(), c.typed) << "kept while typing";
+      const size_t told = dialogs.Messages().size();
+      if (!c.refusal.empty()) dialogs.Message(plat::kIdOk, c.refusal);
+      if (enter) {
+        f.SCALE.OnEnterKey();
+      } else {
+        f.Bmodoru.SetFocus();
+        f.SCALE.Leave();
+      }
+      ASSERT_EQ(dialogs.Messages().size(), told + (c.refusal.empty() ? 0 : 1));
+      if (!c.refusal.empty()) {
+        EXPECT_EQ(dialogs.Messages().back().caption, u"入力値の確認");
+        EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
+        EXPECT_TRUE(f.SCALE.Focused());
+        EXPECT_TRUE(f.SCALE.AllSelected());
+      }
+      EXPECT_EQ(gScaleDenominator, c.scale);
+      EXPECT_EQ(gPixelsPerMetre, 4000 / c.scale);
+      EXPECT_EQ(f.Sheet.Width(), plat::TruncToInt(gGridX[kLastGridLine] * (4000 / c.scale)));
+      const std::u16string shown =
+          c.scale == 150 || c.typed.empty() ? u"150" : c.typed;
+      EXPECT_EQ(f.SCALE.Text(), shown) << "the combo shows the scale in force";
+    }
   }
   f.SCALE.SetText(u"1");
   f.SCALE.SetText(u"12");

@@ -118,7 +118,7 @@ TEST_F(AreaFormats, TheRoofFloorToolWindowShowsWholeLoadsAndTheSlopeToItsHundred
   };
   for (const Case& c : {Case{1800, 250, 0.45, "  1800", "   250", "  0.45", 1800, 250},
                         Case{1900.7, 99.9, 2.75, "  1900", "    99", "  2.75", 1900, 99},
-                        Case{-35, 123456, -12.35, "   -35", "123456", "-12.35", -35, 123456}}) {
+                        Case{-35, 12345, -12.35, "   -35", " 12345", "-12.35", -35, 12345}}) {
     SCOPED_TRACE(c.slopeText);
     ClearElementCounts();
     DyukaDlg->Show(false);

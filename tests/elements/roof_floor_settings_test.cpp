@@ -124,28 +124,28 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     double value;
   };
   for (const Case& t : {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"600N", 600},
-                        Case{u"", 0}, Case{u"９９９９９９", 999999}, Case{u"-99999", -99999}}) {
+                        Case{u"", 0}, Case{u"９９９９９", 99999}, Case{u"-9999", -9999}}) {
     SCOPED_TRACE(ToUtf8(t.text));
     c.Ekaju.SetText(t.text);
     EXPECT_EQ(gNewRoofFloorLiveLoad, t.value);
   }
   // Kept as typed and refused, with the field and its range named, when the user leaves the
-  // field; the value stays the last number. The loads show as "%6d" (-99999 .. 999999), the
-  // slope as "%6.2f" (-99.99 .. 999.99).
-  for (std::u16string_view refused : {u"1000000", u"-100000"}) {
+  // field; the value stays the last number. The loads show five places whole (-9999 .. 99999),
+  // the slope "%6.2f" (-99.99 .. 999.99).
+  for (std::u16string_view refused : {u"100000", u"-10000"}) {
     c.Ekaju.SetText(refused);
-    EXPECT_EQ(gNewRoofFloorLiveLoad, -99999);
+    EXPECT_EQ(gNewRoofFloorLiveLoad, -9999);
     EXPECT_EQ(c.Ekaju.Text(), refused);
     dialogs.Message(plat::kIdOk, u"「積載荷重」の「" + std::u16string(refused) +
                                      u"」は入力できる範囲を超えています。\n"
-                                     u"-99999 から 999999 までの数値を入力して下さい。");
+                                     u"-9999 から 99999 までの数値を入力して下さい。");
     c.Ekaju.Leave();
   }
-  c.Etsuika.SetText(u"999999");
-  EXPECT_EQ(gNewRoofFloorExtraLoad, 999999);
-  c.Etsuika.SetText(u"1000000");
-  EXPECT_EQ(gNewRoofFloorExtraLoad, 999999);
-  dialogs.Message(plat::kIdOk, u"「追加荷重」の「1000000」は入力できる範囲を超えています。");
+  c.Etsuika.SetText(u"99999");
+  EXPECT_EQ(gNewRoofFloorExtraLoad, 99999);
+  c.Etsuika.SetText(u"100000");
+  EXPECT_EQ(gNewRoofFloorExtraLoad, 99999);
+  dialogs.Message(plat::kIdOk, u"「追加荷重」の「100000」は入力できる範囲を超えています。");
   c.Etsuika.Leave();
   for (std::u16string_view taken : {u"999.99", u"-99.99"}) {
     c.Ckoubai.SetText(taken);
@@ -254,12 +254,12 @@ void TypeInto(RoofFloorControls& c, const std::u16string& text) {
   (c.*control).SetText(text);
 }
 
-// Both forms take the loads as the tool window shows them, "%6d" (-99999 .. 999999), and the
-// slope as "%6.2f" (-99.99 .. 999.99): a number on either limit is taken by both, one past it
-// refused by both with the field and the range named.
+// Both forms take the loads as the tool window shows them whole, five places (-9999 .. 99999),
+// and the slope as "%6.2f" (-99.99 .. 999.99): a number on either limit is taken by both, one
+// past it refused by both with the field and the range named.
 TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
   using Field = double RoofFloorSettings::*;
-  const std::u16string loads = u"-99999 から 999999", slopes = u"-99.99 から 999.99";
+  const std::u16string loads = u"-9999 から 99999", slopes = u"-99.99 から 999.99";
   const struct {
     void (*type)(RoofFloorControls&, const std::u16string&);
     std::u16string field;
@@ -268,21 +268,21 @@ TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
     bool taken;
   } cases[] = {
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"999999", true},
+       u"99999", true},
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"1000000", false},
+       u"100000", false},
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"-99999", true},
+       u"-9999", true},
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"-100000", false},
+       u"-10000", false},
       {&TypeInto<&RoofFloorControls::Eomosa>, u"重さ（固定荷重）", &RoofFloorSettings::unitWeight,
-       u"999999", true},
+       u"99999", true},
       {&TypeInto<&RoofFloorControls::Eomosa>, u"重さ（固定荷重）", &RoofFloorSettings::unitWeight,
-       u"1000000", false},
+       u"100000", false},
       {&TypeInto<&RoofFloorControls::Etsuika>, u"追加荷重", &RoofFloorSettings::extraLoad,
-       u"999999", true},
+       u"99999", true},
       {&TypeInto<&RoofFloorControls::Etsuika>, u"追加荷重", &RoofFloorSettings::extraLoad,
-       u"1000000", false},
+       u"100000", false},
       {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"999.99", true},
       {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"1000", false},
       {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-99.99", true},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/core/cp932.h"
 
 namespace testsupport {
@@ -28,8 +30,12 @@ ScriptedDialogs::~ScriptedDialogs() {
   }
 }
 
-ScriptedDialogs& ScriptedDialogs::Message(int answer, std::u16string textPart) {
-  steps_.push_back({.kind = Kind::Message, .answer = answer, .textPart = std::move(textPart)});
+ScriptedDialogs& ScriptedDialogs::Message(int answer, std::u16string textPart,
+                                          std::function<void()> whileShown) {
+  steps_.push_back({.kind = Kind::Message,
+                    .answer = answer,
+                    .textPart = std::move(textPart),
+                    .whileShown = std::move(whileShown)});
   return *this;
 }
 
@@ -69,15 +75,29 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::Take(Kind kind, const std:
 }
 
 int ScriptedDialogs::MessageBox(std::u16string_view text, std::u16string_view caption, int flags) {
+  if (boxUp_) {
+    ADD_FAILURE() << "message box [" << ToUtf8(caption) << "] shown over the open box ["
+                  << ToUtf8(boxUp_->caption) << "]";
+  }
   messages_.push_back({std::u16string(text), std::u16string(caption), flags});
   auto step = Take(Kind::Message, "[" + ToUtf8(caption) + "] " + ToUtf8(text));
   if (!step) return plat::DismissedAnswer(flags);
   EXPECT_NE(text.find(step->textPart), std::u16string_view::npos)
       << "message box \"" << ToUtf8(text) << "\" lacks \"" << ToUtf8(step->textPart) << "\"";
+  if (step->whileShown) {
+    const ShownMessage shown = messages_.back();
+    const ShownMessage* outer = std::exchange(boxUp_, &shown);
+    step->whileShown();
+    boxUp_ = outer;
+  }
   return step->answer;
 }
 
 int ScriptedDialogs::ShowModal(plat::Form& form) {
+  if (boxUp_) {
+    ADD_FAILURE() << "modal form " << form.Name() << " shown over the open box ["
+                  << ToUtf8(boxUp_->caption) << "]";
+  }
   auto step = Take(Kind::Modal, form.Name());
   if (!step) return plat::kMrCancel;
   EXPECT_EQ(step->name, form.Name());

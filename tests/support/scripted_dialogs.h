@@ -27,8 +27,11 @@ class ScriptedDialogs : public plat::DialogBackend {
   ScriptedDialogs();
   ~ScriptedDialogs() override;
 
-  // The next message box must contain `textPart` (when given) and is answered with `answer`.
-  ScriptedDialogs& Message(int answer, std::u16string textPart = u"");
+  // The next message box must contain `textPart` (when given) and is answered with `answer`;
+  // `whileShown` runs before the answer, as the box's modal loop runs the program's events (a
+  // paint, say). A box or modal form shown meanwhile, over this one, fails the test.
+  ScriptedDialogs& Message(int answer, std::u16string textPart = u"",
+                           std::function<void()> whileShown = nullptr);
   // The next modal form must be `formName`; the script runs while it is shown and must end it
   // (a button click, SetModalResult or Close, which the form's OnCloseQuery and OnClose may
   // refuse, leaving it open).
@@ -59,6 +62,7 @@ class ScriptedDialogs : public plat::DialogBackend {
     std::u16string textPart;
     std::string name;
     std::function<void(plat::Form&)> script;
+    std::function<void()> whileShown;
     std::optional<std::string> path;
     std::optional<plat::Color> color;
     std::optional<plat::PrinterSetupState> printer;
@@ -70,6 +74,7 @@ class ScriptedDialogs : public plat::DialogBackend {
   std::deque<Step> steps_;
   std::vector<ShownMessage> messages_;
   std::vector<plat::FileDialogState> fileDialogs_;
+  const ShownMessage* boxUp_ = nullptr;  // the box whose whileShown runs
   plat::DialogBackend* previous_ = nullptr;
 };
 

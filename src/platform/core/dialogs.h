@@ -2,6 +2,7 @@
 // Qt layer when the program runs with a window, a script when a test runs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,5 +88,11 @@ DialogBackend& Dialogs();
 
 // Application->MessageBox: returns the answer.
 int ShowMessage(std::u16string_view text, std::u16string_view caption, int flags);
+
+// Whether a message box of ShowMessage is open (its answer not yet given).
+bool MessageBoxOpen();
+// Runs `action` at once when no message box is open, else once the last open box is answered,
+// so that a box it shows comes after that one and never over it.
+void WhenNoMessageBox(std::function<void()> action);
 
 }  // namespace plat

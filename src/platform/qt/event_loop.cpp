@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <string>
 #include <utility>
 
 #include "platform/qt/control_peers.h"
+#include "platform/qt/interface_style.h"
 #include "platform/qt/replay.h"
+#include "platform/qt/window_placement.h"
 
 namespace plat::qt {
 
@@ -53,6 +56,17 @@ int AnswerOf(QMessageBox::StandardButton button) {
   }
 }
 
+void KeepTitleWhole(QMessageBox& box) {
+  // The box takes the width of its layout: a row of no height as wide as the title needs.
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QMargins margins = grid->contentsMargins();
+  const int needed = MinimumWidthForTitle(box.windowTitle(), TitleBarFont());
+  grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 int QtDialogBackend::MessageBox(std::u16string_view text, std::u16string_view caption, int flags) {
   const QMessageBox::StandardButtons buttons = MessageBoxButtons(flags);
   QMessageBox box(MessageBoxIcon(flags), ToQString(caption), ToQString(text), buttons,
@@ -67,6 +81,7 @@ int QtDialogBackend::MessageBox(std::u16string_view text, std::u16string_view ca
       {QMessageBox::Ok, u"OK"}};
   for (const auto& [button, caption] : captions)
     if (QAbstractButton* b = box.button(button)) b->setText(ToQString(caption));
+  KeepTitleWhole(box);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   // No button when the box was ended from outside (the run ending, say).

@@ -40,6 +40,9 @@ class QtDialogBackend : public DialogBackend {
 QMessageBox::StandardButtons MessageBoxButtons(int flags);
 QMessageBox::Icon MessageBoxIcon(int flags);
 int AnswerOf(QMessageBox::StandardButton button);
+// Makes the box at least as wide as its title bar needs to show its title whole, however short
+// its text (MinimumWidthForTitle in the title-bar font).
+void KeepTitleWhole(QMessageBox& box);
 
 // A file-dialog filter as Qt reads it: the caption, with its patterns in parentheses at the end
 // (added when the caption does not already end with them).

@@ -25,6 +25,12 @@ QFont InterfaceFont() {
   return font;
 }
 
+QFont TitleBarFont() {
+  QFont font = InterfaceFont();
+  font.setBold(true);
+  return font;
+}
+
 InterfaceStyle::InterfaceStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 int InterfaceStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

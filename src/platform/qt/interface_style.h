@@ -10,6 +10,8 @@ namespace plat::qt {
 
 // "ＭＳ Ｐゴシック" of 12 pixels (9 points on a 96 dpi screen), the forms' own font.
 QFont InterfaceFont();
+// The font of the windows' title bars as the system draws them: the interface font in bold.
+QFont TitleBarFont();
 
 class InterfaceStyle : public QProxyStyle {
  public:

@@ -1,5 +1,6 @@
 #include "platform/qt/window_placement.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -39,6 +40,17 @@ QRect KeptInside(QRect frame, const QRect& available) {
 QRect CentredIn(QSize size, const QRect& outer) {
   return {outer.left() + (outer.width() - size.width()) / 2,
           outer.top() + (outer.height() - size.height()) / 2, size.width(), size.height()};
+}
+
+int MinimumWidthForTitle(const QString& title, const QFont& titleFont) {
+  constexpr int kTitlePadding = 8;  // each side of the title
+  constexpr int kBarItems = 4;      // the icon, minimise, maximise and close
+  const QMargins frame = EstimatedFrameMargins();
+  const int barHeight = frame.top() - frame.bottom();
+  // The bar spans the side borders too, but they are thinner on some systems than on others:
+  // the client area alone gives the bar its room.
+  return QFontMetrics(titleFont).horizontalAdvance(title) + 2 * kTitlePadding +
+         kBarItems * barHeight;
 }
 
 }  // namespace plat::qt

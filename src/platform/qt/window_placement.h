@@ -2,9 +2,11 @@
 // asks and kept whole inside the screen's available area.
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -25,5 +27,9 @@ QRect KeptInside(QRect frame, const QRect& available);
 
 // A frame of `size` centred in `outer`.
 QRect CentredIn(QSize size, const QRect& outer);
+
+// The narrowest client area whose title bar shows `title` whole in `titleFont`: the title with
+// room each side, the window's icon and its three buttons, each as wide as the bar is high.
+int MinimumWidthForTitle(const QString& title, const QFont& titleFont);
 
 }  // namespace plat::qt

@@ -9,11 +9,15 @@
 
 #include "platform/core/cp932.h"
 #include "platform/core/typed_number.h"
+#include "form_fields.h"
 #include "program_windows.h"
 #include "settings/gaiyou.h"
 
 namespace {
 
+using testsupport::Locate;
+using testsupport::Named;
+using testsupport::Outline;
 using testsupport::TextRoomOf;
 using testsupport::TextWidthIn;
 
@@ -90,44 +94,6 @@ void ExpectNothingOver(const plat::Form& form, const plat::Control& c) {
                       shared(s->Top(), s->Height(), c.Top(), c.Height()) > kSlack;
     EXPECT_FALSE(over) << form.Name() << "/" << s->Name() << " lies over " << c.Name();
   }
-}
-
-using Locate = std::function<std::vector<const plat::Control*>(const plat::Form&)>;
-
-void Collect(const plat::Control& parent, const std::regex& name,
-             std::vector<const plat::Control*>& out) {
-  for (const plat::Control* c : parent.Children()) {
-    if (std::regex_match(c->Name(), name)) out.push_back(c);
-    Collect(*c, name, out);
-  }
-}
-
-// The form's controls whose names match.
-Locate Named(const char* pattern) {
-  return [name = std::regex(pattern)](const plat::Form& form) {
-    std::vector<const plat::Control*> out;
-    Collect(form, name, out);
-    return out;
-  };
-}
-
-// The edits of the outline dialog's number fields, which go by no name of their own.
-template <std::size_t N>
-void Flatten(OutlineNumber* const (&numbers)[N], std::vector<const plat::Control*>& out) {
-  for (const OutlineNumber* n : numbers)
-    if (n) out.push_back(n->edit);
-}
-template <std::size_t N, class Row>
-void Flatten(const Row (&rows)[N], std::vector<const plat::Control*>& out) {
-  for (const Row& row : rows) Flatten(row, out);
-}
-template <class Numbers>
-Locate Outline(Numbers TgaiyouDlg::*numbers) {
-  return [numbers](const plat::Form& form) {
-    std::vector<const plat::Control*> out;
-    Flatten(static_cast<const TgaiyouDlg&>(form).*numbers, out);
-    return out;
-  };
 }
 
 struct NumberField {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@
 
 #include "platform/qt/application.h"
 #include "platform/qt/control_peers.h"
+#include "platform/qt/interface_style.h"
+#include "platform/qt/window_placement.h"
 
 namespace {
 
@@ -86,6 +89,33 @@ TEST(MessageBoxes, ABoxEndedWithoutAChoiceGivesItsCancelAnswer) {
       if (auto* box = OpenModal<QMessageBox>()) box->hide();
     });
     EXPECT_EQ(dialogs.MessageBox(u"続けますか？", u"確認", flags), answer) << flags;
+  }
+}
+
+// A narrow box is as wide as its title bar needs for its title, in the title bar's bold font,
+// beside the window's icon and three buttons.
+TEST(MessageBoxes, ANarrowBoxIsWideEnoughForItsTitle) {
+  const QFont font = TitleBarFont();
+  EXPECT_TRUE(font.bold());
+  const QString title = QStringLiteral("屋根床等入力仕様の確認");
+  const int bare = MinimumWidthForTitle(QString(), font);
+  EXPECT_GE(bare, 3 * EstimatedFrameMargins().top()) << "the bar's icon and buttons";
+  EXPECT_EQ(MinimumWidthForTitle(title, font) - bare, QFontMetrics(font).horizontalAdvance(title));
+
+  QtDialogBackend dialogs;
+  for (const char16_t* caption : {u"屋根床等入力エラー", u"屋根床等入力仕様の確認", u"x"}) {
+    for (const int flags : {kMbOk | kMbIconError, kMbYesNo | kMbIconQuestion, int{kMbOk}}) {
+      int width = 0;
+      QTimer::singleShot(0, [&width] {
+        if (auto* box = OpenModal<QMessageBox>()) {
+          width = box->width();
+          box->defaultButton()->click();
+        }
+      });
+      dialogs.MessageBox(u"無", caption, flags);
+      const QString shown = QString::fromStdU16String(caption);
+      EXPECT_GE(width, MinimumWidthForTitle(shown, font)) << shown.toStdString() << " " << flags;
+    }
   }
 }
 

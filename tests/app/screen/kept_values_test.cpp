@@ -1,0 +1,150 @@
+// A number field keeps only what it shows whole: its widest value, positive and negative, shows
+// whole in the interface font as its form writes it, and is taken; one digit more is refused
+// with the message that names the widest values the field shows.
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "form_fields.h"
+#include "platform/core/cp932.h"
+#include "platform/core/format.h"
+#include "platform/core/typed_number.h"
+#include "program_windows.h"
+
+namespace {
+
+using testsupport::Locate;
+using testsupport::Named;
+using testsupport::Outline;
+using testsupport::TextRoomOf;
+using testsupport::TextWidthIn;
+
+struct KeptField {
+  std::string form;
+  Locate fields;
+  std::u16string_view format;  // as the form writes the value (typed fields: "%.0f")
+  double lowest, highest;      // the widest values shown whole
+};
+
+std::vector<KeptField> KeptFields() {
+  const char* wallLengths = "Etakasa|Ehidari|Emigi|Esujitakasa|Etsuchitakasa|Elutakasa|Erdtakasa";
+  const char* prices = "Ehashira2?|Eshinzai[12][12]|Emenzai[SW][12][123]|Eyane|Ekiso";
+  return {
+      {"gaiyouDlg", Outline(&TgaiyouDlg::lawAreas), u"%6.3f", -9999.999, 99999.999},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::floorAreas), u"%6.3f", -999.999, 9999.999},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::storeyHeights), u"%6.3f", -9.999, 99.999},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::unitLoads), u"%4.0f", -999, 9999},
+      {"kaberyouDlg", Named("Eyukamen[ab12]?[0-9]+"), u"%6.3f", -999.999, 9999.999},
+      {"ShuukeiDlg", Named(prices), u"%.0f", -99999, 999999},
+      {"ShuukeiDlg", Named("Eyanes"), u"%.0f", -9999, 99999},
+      {"ShuukeiDlg", Named("Esonota[12]"), u"%.0f", -9999999, 99999999},
+      {"DyukaDlg", Named("Ekaju|Etsuika"), u"%6.0f", -9999, 99999},
+      {"DyukaDlg", Named("Eomosa"), u"%.0f", -9999, 99999},
+      {"DyukaDlg", Named("Ckoubai"), u"%6.2f", -99.99, 999.99},
+      {"DyukachangeDlg", Named("Ekaju|Eomosa|Etsuika"), u"%5.0f", -9999, 99999},
+      {"DyukachangeDlg", Named("Ckoubai"), u"%5.2f", -99.99, 999.99},
+      {"DkabeDlg", Named(wallLengths), u"%5.2f", -9.99, 99.99},
+      {"DkabeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999},
+      {"DkabeChangeDlg", Named(wallLengths), u"%5.2f", -9.99, 99.99},
+      {"DkabeChangeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999},
+      {"DyagiriDlg", Named("Comosa"), u"%6.0f", -99999, 999999},
+      {"DyagiriDlg", Named("Ckoubai|Ctakasa"), u"%6.2f", -99.99, 999.99},
+      {"DsenoffDlg", Named("Co[xy][12]"), u"%7.3f", -99.999, 999.999},
+      {"axisDlg", Named("newnum"), u"%6.3f", -9999.999, 99999.999},
+      {"DkabetsuikaDlg", Named("E[mst][tb][0-9]+|E[hy]b[0-9]+"), u"%5.2f", -9.99, 99.99},
+      {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", -999.99, 9999.99},
+      {"DkabetsuikaDlg", Named("E[mst][sd][0-9]+"), u"%.0f", 0, 9},
+  };
+}
+
+// Fields whose range is a rule of their own, with a message of their own: the module (0.6 to
+// 1.82 m).
+bool OwnRange(const plat::Form& form, const plat::Control& c) {
+  return form.Name() == "DmoduleDlg" && c.Name() == "Cmodule";
+}
+
+using Field = std::variant<plat::Edit*, plat::ComboBox*>;
+
+Field FieldOf(const plat::Control& c) {
+  auto* control = const_cast<plat::Control*>(&c);
+  if (auto* edit = dynamic_cast<plat::Edit*>(control)) return edit;
+  return dynamic_cast<plat::ComboBox*>(control);
+}
+std::u16string TextOf(Field f) {
+  return std::visit([](auto* c) { return c->Text(); }, f);
+}
+void TypeInto(Field f, std::u16string_view text) {
+  std::visit([text](auto* c) { c->Type(text); }, f);
+}
+
+// The value as the form writes it, without the blanks that only align it.
+std::u16string Shown(std::u16string_view format, double value) {
+  const std::u16string text = plat::FormatW(format, value);
+  return text.substr(text.find_first_not_of(u' '));
+}
+
+// The same number with one digit more before the point: "99.99" gives "999.99".
+std::u16string OneDigitMore(std::u16string_view text) {
+  std::u16string more(text);
+  more.insert(more.starts_with(u'-') ? 1 : 0, u"9");
+  return more;
+}
+
+class KeptValues : public ProgramWindows {
+ protected:
+  void ExpectTaken(const plat::Control& c, Field f, std::u16string_view text) {
+    TypeInto(f, text);
+    const size_t told = dialogs.Messages().size();
+    EXPECT_TRUE(c.OnAcceptValue()) << plat::Utf16ToUtf8(text);
+    EXPECT_EQ(dialogs.Messages().size(), told);
+  }
+  // Refused with the message that names the field's range.
+  void ExpectRefused(const plat::Control& c, Field f, std::u16string_view text,
+                     const std::u16string& range) {
+    TypeInto(f, text);
+    dialogs.Message(plat::kIdOk, u"」は入力できる範囲を超えています。\n" + range);
+    EXPECT_FALSE(c.OnAcceptValue()) << plat::Utf16ToUtf8(text);
+  }
+};
+
+TEST_F(KeptValues, EveryNumberFieldTakesTheWidestValueItShowsWholeAndNoDigitMore) {
+  const std::vector<KeptField> rows = KeptFields();
+  std::set<const plat::Control*> listed;
+  ShowEveryForm([&](plat::Form& form) {
+    for (const KeptField& row : rows) {
+      if (row.form != form.Name()) continue;
+      const std::vector<const plat::Control*> controls = row.fields(form);
+      EXPECT_FALSE(controls.empty()) << row.form << " has no field for its row";
+      const std::u16string highest = Shown(row.format, row.highest);
+      const std::u16string lowest = Shown(row.format, row.lowest);
+      const std::u16string range = lowest + u" から " + highest + u" までの数値を入力して下さい。";
+      for (const plat::Control* c : controls) {
+        SCOPED_TRACE(form.Name() + "/" + c->Name());
+        listed.insert(c);
+        if (!c->OnAcceptValue) continue;  // a catalogue row's column that has no such number
+        for (const std::u16string& widest : {highest, lowest}) {
+          EXPECT_LE(TextWidthIn(*c, widest), TextRoomOf(*c))
+              << "\"" << plat::Utf16ToUtf8(widest) << "\" is cut";
+        }
+        const Field f = FieldOf(*c);
+        const std::u16string before = TextOf(f);
+        ExpectTaken(*c, f, highest);
+        ExpectRefused(*c, f, OneDigitMore(highest), range);
+        ExpectTaken(*c, f, lowest);
+        ExpectRefused(*c, f, row.lowest < 0 ? OneDigitMore(lowest) : u"-1", range);
+        TypeInto(f, before);
+      }
+    }
+    // A checked number field not in the table would go unmeasured.
+    std::vector<const plat::Control*> all = Named(".*")(form);
+    for (const plat::Control* c : all) {
+      const bool field =
+          dynamic_cast<const plat::Edit*>(c) || dynamic_cast<const plat::ComboBox*>(c);
+      if (!field || !c->OnAcceptValue || !c->Visible() || OwnRange(form, *c)) continue;
+      EXPECT_TRUE(listed.count(c)) << form.Name() << "/" << c->Name() << " is not in the table";
+    }
+  });
+}
+
+}  // namespace
