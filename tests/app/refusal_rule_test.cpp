@@ -233,11 +233,12 @@ const TakenRange kThreeDecimals7{u"-99.999", u"999.999", u"-100.000", u"1000.000
 const TakenRange kWhole4{u"-999", u"9999", u"-1000", u"10000"};                     // "%4.0f"
 const TakenRange kWhole5{u"-9999", u"99999", u"-10000", u"100000"};                 // "%5.0f"
 const TakenRange kWhole6{u"-99999", u"999999", u"-100000", u"1000000"};             // "%6.0f"
-const TakenRange kFlag{u"-9", u"99", u"-10", u"100"};  // the file's two characters
-const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000"};
-const TakenRange kThousandths{u"-2147483.648", u"2147483.647", u"-2147483.649",
-                              u"2147483.648"};
+const TakenRange kWhole8{u"-9999999", u"99999999", u"-10000000", u"100000000"};     // "%8.0f"
+const TakenRange kThreeDecimals8{u"-999.999", u"9999.999", u"-1000.000", u"10000.000"};
+const TakenRange kThreeDecimals9{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000"};
+const TakenRange kFlag{u"0", u"9", u"-1", u"10"};  // the one character its field shows
 const TakenRange kNotPinned{};
+const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000"};
 
 struct NumberRow {
   std::u16string name;  // as its refusal names it (the end of it where the range is not pinned)
@@ -295,7 +296,9 @@ class EveryNumberField : public RefusalRuleTest {
       dialogs.Message(plat::kIdOk, expected);
       EXPECT_FALSE(plat::ValuesAccepted(control));
       ExpectRefused(row.field, text, told + 2);
-      if (pinned) EXPECT_EQ(dialogs.Messages().back().text, expected);
+      if (pinned) {
+        EXPECT_EQ(dialogs.Messages().back().text, expected);
+      }
     }
     PutInto(row.field, shown);
     control.Leave();
@@ -376,9 +379,9 @@ std::vector<NumberRow> WallRows(WallSettingsControls& w) {
 }
 
 std::vector<NumberRow> RoofFloorRows(RoofFloorControls& a) {
-  return {{u"積載荷重", Field{&a.Ekaju}, kWhole6},
-          {u"追加荷重", Field{&a.Etsuika}, kWhole6},
-          {u"重さ（固定荷重）", Field{&a.Eomosa}, kWhole6},
+  return {{u"積載荷重", Field{&a.Ekaju}, kWhole5},
+          {u"追加荷重", Field{&a.Etsuika}, kWhole5},
+          {u"重さ（固定荷重）", Field{&a.Eomosa}, kWhole5},
           {u"勾配", Field{&a.Ckoubai}, kTwoDecimals6}};
 }
 
@@ -396,15 +399,15 @@ std::vector<NumberRow> OutlineRows() {
     const char16_t* lawAreas[] = {u"建 築 面 積", u"１ 階床面積", u"２ 階床面積", u"３ 階床面積",
                                   u"延べ床面積"};
     for (int row = 0; row < 5; ++row) {
-      rows.push_back({u"「基準法上の面積（" + std::u16string(plans[plan]) + u"）：" + lawAreas[row],
-                      Field{d.lawAreas[row][plan]->edit}, kNotPinned});
+      rows.push_back({u"基準法上の面積（" + std::u16string(plans[plan]) + u"）：" + lawAreas[row],
+                      Field{d.lawAreas[row][plan]->edit}, kThreeDecimals9});
     }
     const char16_t* columns[] = {u"床面積", u"領域ａ", u"領域ｂ", u"領域１", u"領域２"};
     for (int floor = 0; floor < kFloors; ++floor) {
       for (int c = 0; c < 5; ++c) {
-        rows.push_back({u"「必要耐力算出用床面積（" + std::u16string(plans[plan]) + u"）：" +
+        rows.push_back({u"必要耐力算出用床面積（" + std::u16string(plans[plan]) + u"）：" +
                             storeys[floor] + u" " + columns[c],
-                        Field{d.floorAreas[plan][floor][c]->edit}, kNotPinned});
+                        Field{d.floorAreas[plan][floor][c]->edit}, kThreeDecimals8});
       }
     }
   }
@@ -456,11 +459,11 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
        }},
       {"積載荷重の設定", true, []() -> plat::Form& { return *DsekisaiDlg; }, {},
        [] {
-         return std::vector<NumberRow>{{u"積載荷重", Field{&DsekisaiDlg->Ekajuu}, kWhole6}};
+         return std::vector<NumberRow>{{u"積載荷重", Field{&DsekisaiDlg->Ekajuu}, kWhole5}};
        }},
       {"追加荷重の設定", true, []() -> plat::Form& { return *DtsuikaDlg; }, {},
        [] {
-         return std::vector<NumberRow>{{u"追加荷重", Field{&DtsuikaDlg->Etsuika}, kWhole6}};
+         return std::vector<NumberRow>{{u"追加荷重", Field{&DtsuikaDlg->Etsuika}, kWhole5}};
        }},
       {"通り芯", true, []() -> plat::Form& { return *axisDlg; }, [] { gGridEditMode = GridAddX; },
        [] {
@@ -477,7 +480,7 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
            for (int s = 0; s < kFloors; ++s)
              for (int c = 0; c < 5; ++c)
                rows.push_back({std::u16string(plans[plan]) + u" " + storeys[s] + u" " + columns[c],
-                               Field{&kaberyouDlg->AreaEdit(c, plan, s)}, kThousandths});
+                               Field{&kaberyouDlg->AreaEdit(c, plan, s)}, kThreeDecimals8});
          return rows;
        }},
       {"概要", true, []() -> plat::Form& { return *gaiyouDlg; },
@@ -490,9 +493,10 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
        [] {
          TShuukeiDlg& d = *ShuukeiDlg;
          std::vector<NumberRow> rows = {
-             {u"「屋根 葺き替えの数量", Field{&d.Eyanes}, kNotPinned},
-             {u"「設備工事・リフォーム工事等", Field{&d.Esonota1}, kNotPinned},
-             {u"「設計費等", Field{&d.Esonota2}, kNotPinned}};
+             {u"屋根 葺き替えの数量", Field{&d.Eyanes}, kWhole5},
+             {u"設備工事・リフォーム工事等", Field{&d.Esonota1}, kWhole8},
+             {u"設計費等", Field{&d.Esonota2}, kWhole8}};
+         // The prices' names and ranges are pinned with the fields that keep what they show.
          for (int row = 0; row < TShuukeiDlg::kPricedRows; ++row)
            rows.push_back({u"の単価", Field{&d.PriceEdit(row)}, kNotPinned});
          return rows;

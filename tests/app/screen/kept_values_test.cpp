@@ -43,6 +43,9 @@ std::vector<KeptField> KeptFields() {
       {"DyukaDlg", Named("Eomosa"), u"%.0f", -9999, 99999},
       {"DyukaDlg", Named("Ckoubai"), u"%6.2f", -99.99, 999.99},
       {"DyukachangeDlg", Named("Ekaju|Eomosa|Etsuika"), u"%5.0f", -9999, 99999},
+      // The load pickers take what the load field they fill takes.
+      {"DsekisaiDlg", Named("Ekajuu"), u"%.0f", -9999, 99999},
+      {"DtsuikaDlg", Named("Etsuika"), u"%.0f", -9999, 99999},
       {"DyukachangeDlg", Named("Ckoubai"), u"%5.2f", -99.99, 999.99},
       {"DkabeDlg", Named(wallLengths), u"%5.2f", -9.99, 99.99},
       {"DkabeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999},
