@@ -12,6 +12,7 @@
 
 #include "catalogue/Dkabetsuika.h"
 #include "catalogue/element_data_file.h"
+#include "catalogue/catalogue_snapshot.h"
 #include "editor/plan_coords.h"
 #include "elements/Dkabe.h"
 #include "elements/DkabeChange.h"
@@ -23,39 +24,8 @@
 
 namespace {
 
-// The wall element catalogue and the floor lists' user rows, as a whole.
-struct Catalogue {
-  WallElementRecord clay[kClayWallRows], brace[kBraceRows], board[kBoardRows];
-  WallElementRecord clayEdit[kClayWallRows], braceEdit[kBraceRows], boardEdit[kBoardRows];
-  char16_t floorNames[kFloorSpecRows][kSpecNameLength];
-  double floorMultipliers[kFloorSpecRows];
-  char16_t hiuchiNames[kHiuchiSpecRows][kSpecNameLength];
-  double hiuchiMultipliers[kHiuchiSpecRows];
-
-  template <class T>
-  static void Copy(T& to, const T& from) {
-    std::memcpy(&to, &from, sizeof to);
-  }
-  static Catalogue Take() {
-    Catalogue c;
-    Copy(c.clay, gClayWallElements), Copy(c.brace, gBraceElements), Copy(c.board, gBoardElements);
-    Copy(c.clayEdit, gClayWallElementsEdit), Copy(c.braceEdit, gBraceElementsEdit);
-    Copy(c.boardEdit, gBoardElementsEdit);
-    Copy(c.floorNames, gFloorSpecNames), Copy(c.floorMultipliers, gFloorSpecMultipliers);
-    Copy(c.hiuchiNames, gHiuchiSpecNames), Copy(c.hiuchiMultipliers, gHiuchiSpecMultipliers);
-    return c;
-  }
-  void Restore() const {
-    Copy(gClayWallElements, clay), Copy(gBraceElements, brace), Copy(gBoardElements, board);
-    Copy(gClayWallElementsEdit, clayEdit), Copy(gBraceElementsEdit, braceEdit);
-    Copy(gBoardElementsEdit, boardEdit);
-    Copy(gFloorSpecNames, floorNames), Copy(gFloorSpecMultipliers, floorMultipliers);
-    Copy(gHiuchiSpecNames, hiuchiNames), Copy(gHiuchiSpecMultipliers, hiuchiMultipliers);
-  }
-};
-
 // Taken while the test program starts: the catalogue of every fresh run.
-const Catalogue kAtStart = Catalogue::Take();
+const CatalogueSnapshot kAtStart = CatalogueSnapshot::Take();
 
 using RowSet = std::set<int>;
 
@@ -152,7 +122,7 @@ class BoardRows : public shown::ShownDocumentTest {
   }
 
  private:
-  Catalogue kept_ = Catalogue::Take();
+  CatalogueSnapshot kept_ = CatalogueSnapshot::Take();
   WallRecord keptNewWall_ = gNewWall;
 };
 
@@ -269,7 +239,7 @@ TEST_F(BoardRows, AWallOfARowTheFileDoesNotCarryShowsWhatAFreshReadShows) {
   ASSERT_EQ(gWalls[0][0][0].boardLeft, 44);
   ASSERT_EQ(gWalls[0][0][0].clayWall, 7);
 
-  const Catalogue before = Catalogue::Take();
+  const CatalogueSnapshot before = CatalogueSnapshot::Take();
   const auto distinct = [](std::span<WallElementRecord> rows) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
       rows[r].baseStrength = 1.7 + r;

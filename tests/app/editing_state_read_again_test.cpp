@@ -43,15 +43,6 @@ class EditingStateReadAgain : public shown::ShownDocumentTest {
     Click(i1, j1);
     Click(i2, j2);
   }
-  // 概要, with `choose` setting its controls before OK.
-  void Outline(const std::function<void(TgaiyouDlg&)>& choose) {
-    dialogs.Modal("gaiyouDlg", [choose](plat::Form& form) {
-      auto& d = static_cast<TgaiyouDlg&>(form);
-      choose(d);
-      d.OKBtn.Click();
-    });
-    mokuzaikiForm->Bgaiyou.Click();
-  }
   // What the pointer in the middle of the segment (i1, j1)-(i2, j2) shows in the status bar.
   std::string HoverBetween(int i1, int j1, int i2, int j2) {
     const plat::Point a = GridToPixel(i1, j1), b = GridToPixel(i2, j2);
@@ -94,13 +85,13 @@ bool WholeMillimetres(double metres) { return metres == std::round(metres * 1000
 // same storey is current and everything shows alike.
 TEST_F(EditingStateReadAgain, TheCurrentStoreyFollowsTheTopStoreyDown) {
   TmokuzaikiForm& form = *mokuzaikiForm;
-  Outline([](TgaiyouDlg& d) { d.storeys[0].Select(2); });
+  ChangeOutline([](TgaiyouDlg& d) { d.storeys[0].Select(2); });
   form.R3kai.SetChecked(true);
   ASSERT_EQ(gCurrentFloor, 2);
   DrawWall(2, 2, 6, 2);
   ASSERT_EQ(gWallCount[0][2], 1);
 
-  Outline([](TgaiyouDlg& d) { d.storeys[0].Select(0); });
+  ChangeOutline([](TgaiyouDlg& d) { d.storeys[0].Select(0); });
   EXPECT_EQ(gCurrentFloor, 0);
   EXPECT_TRUE(form.R1kai.Checked());
   EXPECT_TRUE(form.R1kai.Enabled());
@@ -132,9 +123,9 @@ TEST_F(EditingStateReadAgain, EachLowerStoreyCountKeepsTheCurrentStoreyWithinIt)
   for (int top = 0; top < 2; ++top) {
     for (int current = 0; current < 3; ++current) {
       SCOPED_TRACE("top " + std::to_string(top) + ", current " + std::to_string(current));
-      Outline([](TgaiyouDlg& d) { d.storeys[0].Select(2); });
+      ChangeOutline([](TgaiyouDlg& d) { d.storeys[0].Select(2); });
       form.FloorControlsOf(current).radio.SetChecked(true);
-      Outline([top](TgaiyouDlg& d) { d.storeys[0].Select(top); });
+      ChangeOutline([top](TgaiyouDlg& d) { d.storeys[0].Select(top); });
       const int expected = std::min(current, top);
       EXPECT_EQ(gCurrentFloor, expected);
       for (int floor = 0; floor < 3; ++floor) {
@@ -303,7 +294,7 @@ class HandEnteredAreasReadAgain : public EditingStateReadAgain {
 // 面積を手動で入力する ticked in 概要 and OK with the areas as shown: the document keeps the
 // areas as its file keeps them, and the wall quantity sheet prints alike live and read again.
 TEST_F(HandEnteredAreasReadAgain, AreasConfirmedAsShownAreWhatTheFileKeeps) {
-  Outline([](TgaiyouDlg& d) {
+  ChangeOutline([](TgaiyouDlg& d) {
     EXPECT_EQ(d.floorAreas[0][0][0]->edit->Text(), u" 3.105");
     d.manualAreas->SetChecked(true);
   });

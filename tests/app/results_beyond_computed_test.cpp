@@ -79,12 +79,7 @@ class ResultsBeyondComputed : public ShownDocumentTest {
   }
   // 概要 with the changes `change` makes in one OK, and the paint after it.
   void Outline(const std::function<void(TgaiyouDlg&)>& change) {
-    dialogs.Modal("gaiyouDlg", [change](plat::Form& form) {
-      auto& d = static_cast<TgaiyouDlg&>(form);
-      change(d);
-      d.OKBtn.Click();
-    });
-    mokuzaikiForm->Bgaiyou.Click();
+    ChangeOutline(change);
     Paint();
     EXPECT_TRUE(dialogs.Done());
   }

@@ -292,6 +292,15 @@ class ShownDocumentTest : public MainWindowTest {
     Choose(view);
     for (int i = 0; i < 3; ++i) Paint();
   }
+  // 概要 through its button, with `change` setting its controls before OK.
+  void ChangeOutline(const std::function<void(TgaiyouDlg&)>& change) {
+    dialogs.Modal("gaiyouDlg", [change](plat::Form& form) {
+      auto& d = static_cast<TgaiyouDlg&>(form);
+      change(d);
+      d.OKBtn.Click();
+    });
+    mokuzaikiForm->Bgaiyou.Click();
+  }
   // 開く of `path`, then the drawing that follows.
   void Open(const std::string& path, bool offCentre = true,
             const Outline& outline = ConfirmOutline) {
