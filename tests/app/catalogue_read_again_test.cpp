@@ -19,11 +19,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "projectfile/project_file.h"
-// The shared header defines this helper without `inline`; a name of this file's own keeps the
-// link free of a second definition.
-#define DifferentLooks BoardRowsDifferentLooks
 #include "shown_document.h"
-#undef DifferentLooks
 
 namespace {
 
@@ -98,19 +94,18 @@ class BoardRows : public shown::ShownDocumentTest {
   }
 
   // What the document shows, without the buttons that follow the session rather than the
-  // document: the undo history's and the overwrite button, which a fresh start disables.
+  // document.
   static shown::Shown TakeDocumentShown() {
     shown::Shown shown = shown::TakeShown();
-    for (const char* sessionButton : {"Bmodoru", "Bsusumu", "Buwagaki"}) {
-      EXPECT_EQ(shown.looks.erase(sessionButton), 1u) << sessionButton;
-    }
+    shown::ForgetHistory(shown);
     return shown;
   }
 
-  // A fresh run's catalogue, then the program started with `path`.
+  // A fresh run's catalogue, then the program started with `path`, looked at as the user looked
+  // at the live document.
   void StartFreshWith(const std::string& path) {
     kAtStart.Restore();
-    StartWith(path);
+    StartWithAsViewed(path);
   }
 
   void Click(int i, int j) {

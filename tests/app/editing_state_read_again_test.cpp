@@ -67,14 +67,11 @@ class EditingStateReadAgain : public shown::ShownDocumentTest {
     for (int i = 0; i < 3; ++i) Paint();
     live = TakeShown();
     liveGrid = Grid();
-    const int mode = gElementMode;
-    StartWith(SaveDocument(name), offCentre);
-    if (mode >= 0) mokuzaikiForm->ModeRadio(mode).SetChecked(true);
-    for (int i = 0; i < 3; ++i) Paint();
+    StartWithAsViewed(SaveDocument(name), offCentre);
     read = TakeShown();
     readGrid = Grid();
     for (Shown* s : {&live, &read}) {
-      for (const char* history : {"Bmodoru", "Bsusumu", "Buwagaki"}) s->looks.erase(history);
+      shown::ForgetHistory(*s);
       shown::KeepStoreyTables(s->tables);
     }
   }

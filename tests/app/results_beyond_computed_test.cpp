@@ -107,14 +107,14 @@ class ResultsBeyondComputed : public ShownDocumentTest {
     for (int i = 0; i < 3; ++i) Paint();
     Shown a = TakeShown();
     if (view) a.tables = CurrentPlanTables();
-    StartWith(SaveDocument(name));
+    StartWithAsViewed(SaveDocument(name));
     if (view) view();
     Shown b = TakeShown();
     if (view) b.tables = CurrentPlanTables();
     // The undo ring and the unsaved edits are the history itself, which no file keeps.
     for (Shown* shown : {&a, &b}) {
       KeepStoreyTables(shown->tables);
-      for (const char* history : {"Bmodoru", "Bsusumu", "Buwagaki"}) shown->looks.erase(history);
+      ForgetHistory(*shown);
     }
     if (live) *live = a;
     if (read) *read = b;

@@ -238,6 +238,27 @@ inline void KeepStoreyTables(std::map<std::string, std::string>& tables) {
 }
 
 
+// The buttons that tell the edit history rather than the document (戻る, 進む and 上書), which a
+// fresh start disables: no file keeps them.
+inline void ForgetHistory(Shown& shown) {
+  for (const char* history : {"Bmodoru", "Bsusumu", "Buwagaki"}) shown.looks.erase(history);
+}
+
+// What the user chose to look at, which a file does not keep: the storey and the element mode.
+struct View {
+  int floor = 0;
+  int mode = -1;
+};
+inline View ViewChosen() { return {gCurrentFloor, gElementMode}; }
+// The view chosen again through the main window's radios, as far as the document has it.
+inline void Choose(const View& view) {
+  plat::RadioButton& storey = mokuzaikiForm->FloorControlsOf(view.floor).radio;
+  if (storey.Enabled() && !storey.Checked()) storey.SetChecked(true);
+  if (view.mode >= 0 &&
+      (gElementMode != view.mode || !mokuzaikiForm->ModeRadio(view.mode).Checked()))
+    mokuzaikiForm->ModeRadio(view.mode).SetChecked(true);
+}
+
 class ShownDocumentTest : public MainWindowTest {
  protected:
   // The house of the table, 6 modules wide, saved under its name.
@@ -263,6 +284,13 @@ class ShownDocumentTest : public MainWindowTest {
     dialogs.Modal("AboutBox", CloseAbout).Modal("gaiyouDlg", outline);
     for (int i = 0; i < 3; ++i) Paint();
     EXPECT_TRUE(dialogs.Done());
+  }
+  // The live document's file given to a new run, looked at there as the user looked at it live.
+  void StartWithAsViewed(const std::string& path, bool offCentre = true) {
+    const View view = ViewChosen();
+    StartWith(path, offCentre);
+    Choose(view);
+    for (int i = 0; i < 3; ++i) Paint();
   }
   // 開く of `path`, then the drawing that follows.
   void Open(const std::string& path, bool offCentre = true,
