@@ -29,7 +29,10 @@ class TypedNumbersReadAgain : public shown::ShownDocumentTest {
     ShownDocumentTest::SetUp();
     Columns();
   }
+  // The columns the walls stand between, and the wall tool window's settings as a run starts
+  // with them (an earlier test may have left a brace there).
   static void Columns() {
+    gNewWall = WallRecord{.deterioration = DeteriorationNone};
     for (GridPoint p : {GridPoint{2, 2}, GridPoint{6, 2}, GridPoint{2, 6}, GridPoint{6, 6}})
       AppendRecord(gColumns[0][0], gColumnCount[0][0], ColumnRecord{.x = p.x, .y = p.y, .kind = 1});
   }
