@@ -278,13 +278,11 @@ TEST_F(TypedNumbersReadAgain, AHouseOfTypedNumbersPrintsAsItsFileReadAgain) {
   wall.Rmukaikou.SetChecked(true);
   wall.Etakasa.Type(u"2.7346");
   Clicks({{2, 6}, {6, 6}});
-  Clicks({{2, 2}, {2, 6}});
-  dialogs.Modal("DkabeChangeDlg", [](plat::Form& f) {
-    auto& d = static_cast<TDkabeChangeDlg&>(f);
-    d.Csuji.Choose(6);
-    d.Esujitakasa.Type(u"2.2546");
-    d.OKBtn.Click();
-  });
+  // A braced wall with a board, its heights typed past the millimetre.
+  wall.Csuji.Choose(6);
+  wall.Esujitakasa.Type(u"2.2546");
+  wall.Elutakasa.Type(u"0.99949");
+  wall.Etakasa.Type(u"2.73049");
   Clicks({{2, 2}, {2, 6}});
   form.Ryaneyuka.SetChecked(true);
   RoofFloorControls& area = DyukaDlg->area;
