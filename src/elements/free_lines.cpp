@@ -13,6 +13,7 @@
 #include "model/plan_tables.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number.h"
+#include "projectfile/project_layout.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ int EditFreeLine(int x1, int y1, int x2, int y2) {
                               gNewLineStyle,
                               gNewLineColor};
   PushUndo();
-  AppendRecord(lines, count, record);
+  // The line holds what its file read again holds: offsets to the millimetre.
+  AppendRecord(lines, count, projectfile::RecordAsKept(record));
   // The offsets belong to one line, unless the user asked to keep them.
   if (!DsenoffDlg->Coffflag.Checked()) std::fill(std::begin(gNewLineOffsets), std::end(gNewLineOffsets), 0.0);
   InvalidatePlanView();

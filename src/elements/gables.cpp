@@ -11,6 +11,7 @@
 #include "elements/typed_number.h"
 #include "model/palette.h"
 #include "model/vocabulary.h"
+#include "projectfile/project_layout.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ int EditGable(int x1, int y1, int x2, int y2) {
     added.unitWeight = gNewGableUnitWeight;
     added.slope = gNewGableSlope;
     added.height = gNewGableHeight;
-    storey.Append(added);
+    // The gable holds what its file read again holds: its numbers to the hundredth.
+    storey.Append(projectfile::RecordAsKept(added));
   }
   InvalidatePlanView();
   return 1;

@@ -6,6 +6,7 @@
 
 #include "model/element_records.h"
 #include "model/vocabulary.h"
+#include "projectfile/project_layout.h"
 
 constexpr int kRoofFloorWeightClasses = 4;  // 軽い, 重い, 非常に重い, 個別
 
@@ -47,4 +48,6 @@ void ApplySettings(Area& a, const RoofFloorSettings& s) {
   a.unitWeight = s.unitWeight;
   a.slope = s.slope;
   a.extraLoad = s.extraLoad;
+  // The area holds what its file read again holds: loads and slope to the thousandth.
+  a = projectfile::RecordAsKept(a);
 }

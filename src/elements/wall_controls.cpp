@@ -7,6 +7,7 @@
 #include "model/catalogue_tables.h"
 #include "platform/core/format.h"
 #include "elements/typed_number.h"
+#include "projectfile/project_layout.h"
 
 namespace {
 
@@ -316,4 +317,6 @@ void WallSettingsControls::ReadWall(WallRecord& w) {
     const plat::TypedNumber typed = NumberOf(i);
     if (!typed.Refused()) w.*kWallNumbers[i].field = typed.value;
   }
+  // The wall holds what its file read again holds: lengths to the millimetre.
+  w = projectfile::RecordAsKept(w);
 }

@@ -503,12 +503,16 @@ void AreaExtras(Io& io, Revision revision, Area& a) {
 }
 
 template <class Io>
+void WallExtras(Io& io, Revision revision, WallRecord& w) {
+  io.Int(w.weightClass, 5);
+  io.Fixed(w.unitWeight, 7, 3);
+  EndingNul(io, revision);
+}
+
+template <class Io>
 void ExtrasSection(Io& io, Revision revision, const FileCounts& counts) {
-  ForEachRecord(counts[kWallKind], gWalls, [&io, revision](WallRecord& w) {
-    io.Int(w.weightClass, 5);
-    io.Fixed(w.unitWeight, 7, 3);
-    EndingNul(io, revision);
-  });
+  ForEachRecord(counts[kWallKind], gWalls,
+                [&io, revision](WallRecord& w) { WallExtras(io, revision, w); });
   ForEachRecord(counts[kRoofFloorRectKind], gRoofFloorRects,
                 [&io, revision](RoofFloorRectRecord& a) { AreaExtras(io, revision, a); });
   ForEachRecord(counts[kRoofFloorTriKind], gRoofFloorTris,
@@ -558,6 +562,52 @@ void TailSettings(Io& io, Revision revision) {
   }
   IntsNul(io, gVerificationEnabled, gVerificationDeterioration, gOpeningWallStrengthRule,
           gWeakWallReductionRule, gSolidWallNoStrengthRule, gGridNaming, gMethod2ColumnRule);
+}
+
+// ---- A record as the file keeps it ------------------------------------------------------------
+
+// Every field the file keeps of an element record whose numbers the user types, wherever the
+// layout puts them: its line, its extras and its additional load.
+template <class Io>
+void KeptFields(Io& io, WallRecord& w) {
+  RecordFields(io, w);
+  WallExtras(io, Revision::C, w);
+}
+
+template <class Io>
+void KeptFields(Io& io, GableRecord& g) {
+  RecordFields(io, g);
+}
+
+template <class Io>
+void KeptFields(Io& io, RoofFloorRectRecord& a) {
+  RecordFields(io, a);
+  AreaExtras(io, Revision::C, a);
+  ExtraLoad(io, Revision::C, a);
+}
+
+template <class Io>
+void KeptFields(Io& io, RoofFloorTriRecord& a) {
+  RecordFields(io, a);
+  AreaExtras(io, Revision::C, a);
+  ExtraLoad(io, Revision::C, a);
+}
+
+template <class Io>
+void KeptFields(Io& io, FreeLineRecord& l) {
+  RecordFields(io, l);
+}
+
+// The record as a save and a read give it back: each number to the decimals of its field (a
+// wall's lengths to millimetres, a gable's to centimetres), and whatever a reader repairs
+// repaired. A typed number is stored so, that the document holds what its file read again holds.
+template <class Record>
+Record RecordAsKept(Record record) {
+  FieldWriter out;
+  KeptFields(out, record);
+  FieldReader in(out.Bytes(), true);
+  KeptFields(in, record);
+  return record;
 }
 
 // The whole file after its magic.
