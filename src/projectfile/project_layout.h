@@ -120,15 +120,22 @@ void UnitLoad(Io& io, double& v) {
   io.Fixed(v, 5, 0);
 }
 
-// What a field keeps of a value: the value as the writer writes it into the field and a reader
-// reads it back. `field` walks the field (ScaledNul, UnitLoad).
-template <class Field>
-double AsFiled(double value, Field field) {
+// What a save and a read give back of `written`: `walk` writes it into its fields and reads them
+// back over `over`, which keeps what the fields do not hold.
+template <class T, class Walk>
+T ReadBack(T written, T over, Walk walk) {
   FieldWriter out;
-  field(out, value);
+  walk(out, written);
   FieldReader in(out.Bytes(), true);
-  field(in, value);
-  return value;
+  walk(in, over);
+  return over;
+}
+
+// What a field keeps of a value: the value as the writer writes it into the field and a reader
+// reads it back. `field` walks the field (ScaledNul, UnitLoad, a record's fields).
+template <class T, class Field>
+T AsFiled(T value, Field field) {
+  return ReadBack(value, value, field);
 }
 
 // ---- Section 2: the wall element catalogue -------------------------------------------------
@@ -152,13 +159,9 @@ void CatalogueRow(Io& io, Revision revision, WallElementRecord& row, CatalogueTa
 // flag) as `over` has them.
 inline WallElementRecord CatalogueRowAsKept(const WallElementRecord& row,
                                             const WallElementRecord& over, CatalogueTable table) {
-  WallElementRecord written = row;
-  FieldWriter writer;
-  CatalogueRow(writer, Revision::C, written, table);
-  WallElementRecord kept = over;
-  FieldReader reader(writer.Bytes(), true);
-  CatalogueRow(reader, Revision::C, kept, table);
-  return kept;
+  return ReadBack(row, over, [table](auto& io, WallElementRecord& r) {
+    CatalogueRow(io, Revision::C, r, table);
+  });
 }
 
 // The rows the file keeps: not the last board row, nor the clay and brace rows past the
@@ -603,11 +606,7 @@ void KeptFields(Io& io, FreeLineRecord& l) {
 // repaired. A typed number is stored so, that the document holds what its file read again holds.
 template <class Record>
 Record RecordAsKept(Record record) {
-  FieldWriter out;
-  KeptFields(out, record);
-  FieldReader in(out.Bytes(), true);
-  KeptFields(in, record);
-  return record;
+  return AsFiled(record, [](auto& io, Record& r) { KeptFields(io, r); });
 }
 
 // The whole file after its magic.

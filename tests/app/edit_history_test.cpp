@@ -417,7 +417,7 @@ class EditHistory : public ShownDocumentTest {
     static const ModeName kModes[] = {
         {ModeColumns, 1, "column"},     {ModeWalls, 2, "wall"},
         {ModeWalls, 2, "wall"},         {ModeRoofFloor, 2, "roof or floor area"},
-        {ModeFloorSpec, 2, "floor specification"}, {ModeText, 2, "text"},
+        {ModeFloorSpec, 2, "floor make-up"}, {ModeText, 2, "text"},
         {ModeFoundations, 2, "foundation"}, {ModeFreeLines, 2, "free line"},
         {ModeGables, 2, "gable"},
     };
@@ -489,8 +489,8 @@ class EditHistory : public ShownDocumentTest {
     add(ModeWalls, "wall", of(gWalls, gWallCount));
     add(ModeRoofFloor, "roof or floor area", of(gRoofFloorRects, gRoofFloorRectCount));
     add(ModeRoofFloor, "roof or floor triangle", of(gRoofFloorTris, gRoofFloorTriCount));
-    add(ModeFloorSpec, "floor specification", of(gFloorSpecRects, gFloorSpecRectCount));
-    add(ModeFloorSpec, "floor specification triangle", of(gFloorSpecTris, gFloorSpecTriCount));
+    add(ModeFloorSpec, "floor make-up", of(gFloorSpecRects, gFloorSpecRectCount));
+    add(ModeFloorSpec, "floor make-up triangle", of(gFloorSpecTris, gFloorSpecTriCount));
     add(ModeText, "text", of(gTexts, gTextCount));
     add(ModeFoundations, "foundation", of(gFoundations, gFoundationCount));
     add(ModeFreeLines, "free line", of(gFreeLines, gFreeLineCount));

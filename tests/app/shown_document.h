@@ -136,8 +136,8 @@ inline std::map<std::string, std::string> HoverTexts() {
   rest(ModeWalls, "wall", gWalls, gWallCount);
   rest(ModeRoofFloor, "area", gRoofFloorRects, gRoofFloorRectCount);
   rest(ModeRoofFloor, "area triangle", gRoofFloorTris, gRoofFloorTriCount);
-  rest(ModeFloorSpec, "floor specification", gFloorSpecRects, gFloorSpecRectCount);
-  rest(ModeFloorSpec, "floor specification triangle", gFloorSpecTris, gFloorSpecTriCount);
+  rest(ModeFloorSpec, "floor make-up", gFloorSpecRects, gFloorSpecRectCount);
+  rest(ModeFloorSpec, "floor make-up triangle", gFloorSpecTris, gFloorSpecTriCount);
   rest(ModeText, "text", gTexts, gTextCount);
   rest(ModeFreeLines, "free line", gFreeLines, gFreeLineCount);
   rest(ModeGables, "gable", gGables, gGableCount);
