@@ -119,6 +119,32 @@ TEST(MessageBoxes, ANarrowBoxIsWideEnoughForItsTitle) {
   }
 }
 
+// A box whose title is longer than its text is exactly as wide as its title bar: the title in the
+// bar's bold font with 8 pixels each side, then the icon and the three buttons, each as wide as
+// the bar is high (23 pixels: the 31 of bar and borders less the two borders of 4), so 108
+// pixels besides the title, with or without an icon in the box, with one button or two.
+TEST(MessageBoxes, ABoxWhoseTitleOutgrowsItsTextIsAsWideAsItsTitleBar) {
+  const QFontMetrics metrics(TitleBarFont());
+  QtDialogBackend dialogs;
+  const char16_t* const titles[] = {u"屋根床等入力仕様の確認", u"入力された数値が範囲外のため変更出来ません",
+                                    u"Confirmation of the roof and floor entries"};
+  for (const char16_t* caption : titles) {
+    for (const int flags : {kMbOk | kMbIconError, kMbYesNo | kMbIconQuestion, int{kMbOk}}) {
+      int width = 0;
+      QTimer::singleShot(0, [&width] {
+        if (auto* box = OpenModal<QMessageBox>()) {
+          width = box->width();
+          box->defaultButton()->click();
+        }
+      });
+      dialogs.MessageBox(u"無", caption, flags);
+      const QString title = QString::fromStdU16String(caption);
+      EXPECT_EQ(width, metrics.horizontalAdvance(title) + 2 * 8 + 4 * 23)
+          << title.toStdString() << " " << flags;
+    }
+  }
+}
+
 struct ModalForm : Form {
   ModalForm() : Form("ModalForm") {
     SetClientSize(200, 100);
