@@ -213,6 +213,27 @@ TEST(RequiredStrength, SimpleWeightTableOneStoreyWithSnow) {
   EXPECT_NEAR(gStoreyLoad41[0][0], 0.2 * 130.8, 1e-9);
 }
 
+// Two storeys of different shape under the simple weight table: storey 1 a light floor 10 × 5 m
+// (short side 5: 1.15), storey 2 a light roof 10 × 3 m (short side 3: 1.3). Storey 1 carries the
+// lower half of storey 2's walls with storey 2's factor, not its own nor none.
+TEST(RequiredStrength, SimpleWeightTableWeighsTheWallsAboveWithTheirOwnStoreysShape) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(2);
+  gRequiredStrengthMethod = ReqSimpleWeightTable;
+  gSnowFactor = 0.26;
+  h.Rect(0, 0, 0, 10, 5, 0).Rect(1, 0, 0, 10, 3, 3).Recompute();
+  ASSERT_NEAR(gShapeFactor[0][0], 1.15, kTol);
+  ASSERT_NEAR(gShapeFactor[0][1], 1.3, kTol);
+  // Walls 0.75 + 0.20 kN/m². Storey 2: roof 30 × 0.95 = 28.5, its walls 0.95 × 30 / 2 × 1.3 =
+  // 18.525: 47.025 kN; with snow the roof is (1.3 + 0.95) × 30 = 67.5: 86.025 kN.
+  EXPECT_NEAR(gStoreyLoad17[0][1], 47.025, kTol);
+  EXPECT_NEAR(gStoreyLoad24[0][1], 86.025, kTol);
+  // Storey 1: its walls 0.95 × 50 / 2 × 1.15 = 27.3125, those above 18.525, floor and live load
+  // 1.2 × 50 = 60, and storey 2's weight.
+  EXPECT_NEAR(gStoreyLoad17[0][0], 27.3125 + 18.525 + 60 + 47.025, kTol);  // 152.8625 kN
+  EXPECT_NEAR(gStoreyLoad24[0][0], 27.3125 + 18.525 + 60 + 86.025, kTol);  // 191.8625 kN
+}
+
 // Two storeys under the building law: storey 1 a light floor 10 × 10 (600 N/m²), four outer walls
 // of 10 m; storey 2 a light roof 10 × 10 (700 N/m²), four outer walls and one inner wall.
 HouseBuilder LawHouse() {

@@ -92,6 +92,22 @@ TEST(MessageBoxes, ABoxEndedWithoutAChoiceGivesItsCancelAnswer) {
   }
 }
 
+// A box with one icon or none and one button or two.
+constexpr int kBoxFlags[] = {kMbOk | kMbIconError, kMbYesNo | kMbIconQuestion, kMbOk};
+
+// The width of the box showing "無" under the caption, once it is open.
+int WidthOfBox(QtDialogBackend& dialogs, std::u16string_view caption, int flags) {
+  int width = 0;
+  QTimer::singleShot(0, [&width] {
+    if (auto* box = OpenModal<QMessageBox>()) {
+      width = box->width();
+      box->defaultButton()->click();
+    }
+  });
+  dialogs.MessageBox(u"無", caption, flags);
+  return width;
+}
+
 // A narrow box is as wide as its title bar needs for its title, in the title bar's bold font,
 // beside the window's icon and three buttons.
 TEST(MessageBoxes, ANarrowBoxIsWideEnoughForItsTitle) {
@@ -104,17 +120,27 @@ TEST(MessageBoxes, ANarrowBoxIsWideEnoughForItsTitle) {
 
   QtDialogBackend dialogs;
   for (const char16_t* caption : {u"屋根床等入力エラー", u"屋根床等入力仕様の確認", u"x"}) {
-    for (const int flags : {kMbOk | kMbIconError, kMbYesNo | kMbIconQuestion, int{kMbOk}}) {
-      int width = 0;
-      QTimer::singleShot(0, [&width] {
-        if (auto* box = OpenModal<QMessageBox>()) {
-          width = box->width();
-          box->defaultButton()->click();
-        }
-      });
-      dialogs.MessageBox(u"無", caption, flags);
+    for (const int flags : kBoxFlags) {
       const QString shown = QString::fromStdU16String(caption);
-      EXPECT_GE(width, MinimumWidthForTitle(shown, font)) << shown.toStdString() << " " << flags;
+      EXPECT_GE(WidthOfBox(dialogs, caption, flags), MinimumWidthForTitle(shown, font))
+          << shown.toStdString() << " " << flags;
+    }
+  }
+}
+
+// A box whose title is longer than its text is exactly as wide as its title bar: the title in the
+// bar's bold font with 8 pixels each side, then the icon and the three buttons, each as wide as
+// the bar is high (23 pixels: the 31 of bar and borders less the two borders of 4), so 108
+// pixels besides the title, with or without an icon in the box, with one button or two.
+TEST(MessageBoxes, ABoxWhoseTitleOutgrowsItsTextIsAsWideAsItsTitleBar) {
+  const QFontMetrics metrics(TitleBarFont());
+  QtDialogBackend dialogs;
+  for (const char16_t* caption : {u"屋根床等入力仕様の確認", u"入力された数値が範囲外のため変更出来ません",
+                                  u"Confirmation of the roof and floor entries"}) {
+    for (const int flags : kBoxFlags) {
+      const QString title = QString::fromStdU16String(caption);
+      EXPECT_EQ(WidthOfBox(dialogs, caption, flags), metrics.horizontalAdvance(title) + 2 * 8 + 4 * 23)
+          << title.toStdString() << " " << flags;
     }
   }
 }

@@ -204,6 +204,28 @@ TEST_F(RequiredStrengthSheets, TheTableMethodDerivesTheStoreysRequiredStrength) 
   EXPECT_LT(Starting(u" 2 ")->points[0].y, Starting(u" 1 ")->points[0].y);
 }
 
+// Under the simple weight table a storey 8 × 5 m (1.15) below one 8 × 3 m (1.3): storey 1 takes
+// the lower half of storey 2's walls with storey 2's factor and area, on both derivation sheets.
+TEST_F(RequiredStrengthSheets, TheWallsAboveWeighWithTheirOwnStoreysShape) {
+  HouseBuilder house(2);
+  gRequiredStrengthMethod = ReqSimpleWeightTable;
+  gSnowFactor = 0.26;
+  house.Rect(0, 0, 5, 8, 10, 0).Rect(1, 0, 7, 8, 10, 3);
+  house.Recompute();
+  // Walls 0.75 + 0.20 kN/m²: 0.95 × 1.3 × 24 / 2 = 14.82 above, 0.95 × 1.15 × 40 / 2 = 21.85 below.
+  const auto row = [](int storey, const char16_t* half, double shape, double area, double weight) {
+    return plat::FormatW(u"%2i階%s   %8.3f  × %8.3f  　×%8.3f　／２　＝　%8.3f", storey, half, 0.95,
+                         shape, area, weight);
+  };
+  const std::u16string lines[] = {row(2, u"上部", 1.3, 24, 14.82), row(2, u"下部", 1.3, 24, 14.82),
+                                  row(1, u"上部", 1.15, 40, 21.85)};
+  for (const int page : {3, 4}) {
+    Show(page);
+    for (const std::u16string& line : lines) EXPECT_EQ(Line(line.substr(0, 5)), line) << page;
+    EXPECT_EQ(Starting(u" 1階下部"), nullptr) << page;
+  }
+}
+
 TEST_F(RequiredStrengthSheets, ThreeStoreysUnderTheSimpleTableShowItsBaseValuesWithoutK) {
   HouseBuilder house(3);
   gRequiredStrengthMethod = ReqSimpleStrengthTable;

@@ -98,6 +98,53 @@ TEST_F(RigidityPage, WithSnowEveryStoreyIsShownTwiceWithoutSnowFirst) {
   }
 }
 
+// The torsion totals of a three-storey plan with snow, each of them distinct in every storey and
+// state: total NN of storey s holds NN + s / 10, so that a value printed from another total, state
+// or storey shows.
+void DistinctTorsionTotals() {
+  StoreyStateValues* const totals[] = {&gWallTotals15, &gWallTotals18, &gWallTotals19,
+                                       &gWallTotals20, &gWallTotals21, &gWallTotals22,
+                                       &gWallTotals25, &gWallTotals26, &gWallTotals27,
+                                       &gWallTotals28, &gWallTotals33, &gWallTotals34,
+                                       &gWallTotals35, &gWallTotals36};
+  const int numbers[] = {15, 18, 19, 20, 21, 22, 25, 26, 27, 28, 33, 34, 35, 36};
+  for (int t = 0; t < 14; ++t)
+    for (int s = 0; s < 3; ++s) (*totals[t])[0][s][0] = numbers[t] + (s + 1) / 10.0;
+}
+
+// Each storey page of each state prints Kr, rex, Rex and Fep of X on the first torsion line and
+// rey, Rey and Fep of Y on the second, those of its storey and state, in every operating mode.
+TEST_F(RigidityPage, TorsionLinesPrintTheirStoreysAndStatesOwnValues) {
+  HouseBuilder h(3);
+  for (int f = 0; f < 3; ++f) h.Rect(f, 0, 6, 6, 10, f == 2 ? 3 : 0);
+  gSnowFactor = 0.312;
+  h.Recompute();
+  DistinctTorsionTotals();
+  for (const OperatingMode mode : {OperatingModeNational, OperatingModeCity, OperatingMode2004}) {
+    gOperatingMode = mode;
+    const bool fep = mode != OperatingModeNational;
+    for (int page = 1; page <= 6; ++page) {
+      SCOPED_TRACE(std::to_string(mode) + " page " + std::to_string(page));
+      Show(page);
+      const double s = ((page - 1) % 3 + 1) / 10.0;
+      const bool snow = page > 3;
+      // Without snow: Kr 15, rex 19, Rex 21, Fep 33; rey 20, Rey 22, Fep 34. With snow: 18, 25,
+      // 27, 35; 26, 28, 36.
+      std::u16string x = FormatW(u"ねじり剛性 Kr=(Iy+Ix)=%11.3f  rex=(Kr/ΣLx)**1/2=%6.3f   偏心率 Rex=(ey/rex)=%6.3f",
+                                 (snow ? 18 : 15) + s, (snow ? 25 : 19) + s, (snow ? 27 : 21) + s);
+      std::u16string y = FormatW(u"                                   rey=(Kr/ΣLy)**1/2=%6.3f   偏心率 Rey=(ex/rey)=%6.3f",
+                                 (snow ? 26 : 20) + s, (snow ? 28 : 22) + s);
+      if (fep) {
+        x += FormatW(u"   Fep=%6.3f", (snow ? 35 : 33) + s);
+        y += FormatW(u"   Fep=%6.3f", (snow ? 36 : 34) + s);
+      }
+      EXPECT_EQ(Line(u"ねじり剛性"), x);
+      EXPECT_EQ(Line(u"                                   rey="), y);
+    }
+  }
+  gOperatingMode = OperatingModeNational;
+}
+
 TEST_F(RigidityPage, RowsPastTheBottomRunOnAtTheTopOfTheNextPage) {
   HouseBuilder h(1);
   h.Rect(0, 0, 0, 40, 60, 3).ColumnsOnGrid(0, 0, 0, 1, 60);
