@@ -1,6 +1,8 @@
 // The editing state a user's edits leave, against the same document saved and read again: the
-// current storey is one the house has, hand-entered areas are what the file keeps, and the grid's
-// positions are whole millimetres as the file keeps them, whichever grid operation placed them.
+// current storey is one the house has, the element mode one whose radio is enabled, hand-entered
+// areas are what the file keeps, the grid's positions are whole millimetres as the file keeps
+// them, whichever grid operation placed them, and the origin lines are those the drawing gives;
+// the wall-quantity dialog shows every plan, and the report menu the items, as a read gives them.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "app/Dtoorishinn.h"
 #include "app/axis.h"
 #include "editor/plan_coords.h"
+#include "elements/DhashiraChange.h"
 #include "house_drawing.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -33,6 +36,13 @@ class EditingStateReadAgain : public shown::ShownDocumentTest {
   void Click(int i, int j) {
     const plat::Point p = GridToPixel(i, j);
     mokuzaikiForm->SheetMouseUp(plat::MouseButton::Left, p.x, p.y);
+  }
+  // A column removed through its change dialog's 消去.
+  void RemoveColumn(int i, int j) {
+    mokuzaikiForm->Rhashira.SetChecked(true);
+    dialogs.Modal("hashiraChangeDlg",
+                  [](plat::Form& f) { static_cast<ThashiraChangeDlg&>(f).Bshoukyo.Click(); });
+    Click(i, j);
   }
   // Columns at both ends, then the wall between them, as the column and wall modes enter them.
   void DrawWall(int i1, int j1, int i2, int j2) {
@@ -135,6 +145,50 @@ TEST_F(EditingStateReadAgain, EachLowerStoreyCountKeepsTheCurrentStoreyWithinIt)
     }
   }
 }
+
+// A column at each of three grid points, a wall between the first two and a gable over it; then
+// the third column removed, which leaves the drawing on one line: no line of that drawing is the
+// origin, and the calculation and the report measure from line 0 each way, as the file read
+// again does, not from the origin lines of the drawing of three columns. With all three kept,
+// the first main lines of the drawing are the origin lines.
+TEST_F(EditingStateReadAgain, TheOriginLinesAreThoseTheDrawingGives) {
+  struct Case {
+    const char* name;
+    GridPoint columns[3];  // the wall joins the first two; the third goes when `removed`
+    bool removed;
+    GridPoint origin;
+  };
+  const Case cases[] = {
+      {"on one X line", {{4, 2}, {4, 6}, {8, 6}}, true, {0, 0}},
+      {"on one Y line", {{4, 6}, {8, 6}, {4, 2}}, true, {0, 0}},
+      {"over an area", {{4, 2}, {4, 6}, {8, 6}}, false, {4, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWith("", false);
+    const auto [a, b, third] = c.columns;
+    DrawWall(a.x, a.y, b.x, b.y);
+    mokuzaikiForm->Rdodai.SetChecked(true);
+    Click(a.x, a.y);
+    Click(b.x, b.y);
+    mokuzaikiForm->Rhashira.SetChecked(true);
+    Click(third.x, third.y);
+    Paint();
+    ASSERT_EQ(gGableCount[0][0], 1);
+    ASSERT_EQ(gOriginLineX, 4);
+    ASSERT_EQ(gOriginLineY, 6);
+    if (c.removed) RemoveColumn(third.x, third.y);
+    ASSERT_EQ(gColumnCount[0][0], c.removed ? 2 : 3);
+    Paint();
+    EXPECT_EQ(gOriginLineX, c.origin.x);
+    EXPECT_EQ(gOriginLineY, c.origin.y);
+    TakeLiveAndReadAgain("one_line");
+    EXPECT_EQ(gOriginLineX, c.origin.x);
+    EXPECT_EQ(gOriginLineY, c.origin.y);
+    EXPECT_EQ(Differences(live, read), "");
+  }
+}
+
 
 
 class GridReadAgain : public EditingStateReadAgain {

@@ -17,6 +17,7 @@
 #include "editor/element_tables.h"
 #include "editor/plan_coords.h"
 #include "main_window_fixture.h"
+#include "model/grid.h"
 #include "model/result_tables.h"
 #include "platform/core/cp932.h"
 #include "platform/core/display_list.h"
@@ -278,6 +279,8 @@ class ShownDocumentTest : public MainWindowTest {
                  const Outline& outline = ConfirmOutline) {
     plat::App().arguments = {plat::App().exeName};
     if (!path.empty()) plat::App().arguments.push_back(path);
+    // A new process holds nothing an earlier document derived.
+    gOriginLineX = gOriginLineY = 0;
     Restart();
     gFirstPaintPending = 1;
     if (offCentre) dialogs.Message(plat::kIdNo, u"データ位置が偏っています");
