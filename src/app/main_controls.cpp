@@ -107,6 +107,11 @@ void TmokuzaikiForm::ShowPlanPanel(int plan) {
 
 // A pending click sequence is kept: its points are grid points, good for any mode.
 void TmokuzaikiForm::ChooseElementMode(int mode) {
+  // A disabled radio is no choice of the user's: no click adds an element of its kind.
+  if (!ModeRadio(mode).Enabled()) {
+    LeaveElementMode();
+    return;
+  }
   gElementMode = mode;
   ShowModeToolWindow();
   Sheet.Invalidate();

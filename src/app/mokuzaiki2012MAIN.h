@@ -287,6 +287,8 @@ class TmokuzaikiForm : public plat::Form {
   void ShowPlanPanel(int plan);
   void CheckPlanRadio();
   void UncheckModeRadios();
+  // No element mode in force and no mode radio checked, its tool window hidden.
+  void LeaveElementMode();
   // Saves the document; a failure is reported. With `outcome` the caller tells what became of
   // the previous file, else a previous file left without a backup is reported here.
   bool SaveDocumentAs(const std::string& path, plat::SaveOutcome* outcome = nullptr);

@@ -13,7 +13,10 @@
 #include "app/Dtoorishinn.h"
 #include "app/axis.h"
 #include "editor/plan_coords.h"
+#include "elements/Dhashira.h"
 #include "elements/DhashiraChange.h"
+#include "elements/Dkiso.h"
+#include "elements/Dyukashiyou.h"
 #include "house_drawing.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -185,6 +188,77 @@ TEST_F(EditingStateReadAgain, TheOriginLinesAreThoseTheDrawingGives) {
     TakeLiveAndReadAgain("one_line");
     EXPECT_EQ(gOriginLineX, c.origin.x);
     EXPECT_EQ(gOriginLineY, c.origin.y);
+    EXPECT_EQ(Differences(live, read), "");
+  }
+}
+
+// 概要's 個別入力を行わない for foundations and for floor diaphragms, each ticked while its mode
+// is the mode in force: the mode gives way (no radio checked, its tool window hidden, its
+// elements no longer drawn on top) and clicks on the plan add nothing, as in the file read
+// again; left unticked, or ticked while another mode is in force, the mode stays.
+TEST_F(EditingStateReadAgain, AModeWhoseRadioASettingDisablesGivesWay) {
+  struct Case {
+    const char* name;
+    plat::RadioButton TmokuzaikiForm::*radio;
+    int mode;
+    plat::Form* (*window)();  // the mode's tool window, made anew by each start
+    plat::CheckBox* TgaiyouDlg::*uniform;
+    bool ticked;
+    std::vector<GridPoint> clicks;
+    int& count;
+  };
+  const std::vector<GridPoint> segment = {{2, 2}, {8, 2}}, rect = {{2, 2}, {8, 6}};
+  const auto kiso = []() -> plat::Form* { return DkisoDlg; };
+  const auto yukashiyou = []() -> plat::Form* { return DyukashiyouDlg; };
+  const auto hashira = []() -> plat::Form* { return DhashiraDlg; };
+  const Case cases[] = {
+      {"foundations, ticked", &TmokuzaikiForm::Rkiso, ModeFoundations, kiso,
+       &TgaiyouDlg::uniformFoundation, true, segment, gFoundationCount[0][0]},
+      {"floor diaphragms, ticked", &TmokuzaikiForm::Ryukashiyou, ModeFloorSpec, yukashiyou,
+       &TgaiyouDlg::uniformFloorSpec, true, rect, gFloorSpecRectCount[0][0]},
+      {"foundations, left unticked", &TmokuzaikiForm::Rkiso, ModeFoundations, kiso,
+       &TgaiyouDlg::uniformFoundation, false, segment, gFoundationCount[0][0]},
+      {"floor diaphragms, left unticked", &TmokuzaikiForm::Ryukashiyou, ModeFloorSpec,
+       yukashiyou, &TgaiyouDlg::uniformFloorSpec, false, rect, gFloorSpecRectCount[0][0]},
+      {"columns, foundations ticked", &TmokuzaikiForm::Rhashira, ModeColumns, hashira,
+       &TgaiyouDlg::uniformFoundation, true, {{5, 5}}, gColumnCount[0][0]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWith("", false);
+    ChangeOutline([](TgaiyouDlg& d) {  // a new document keeps what the last case ticked
+      d.uniformFoundation->SetChecked(false);
+      d.uniformFloorSpec->SetChecked(false);
+    });
+    DrawWall(2, 2, 8, 2);
+    plat::RadioButton& radio = mokuzaikiForm->*c.radio;
+    const auto enter = [&] {
+      gClickCount = 0;
+      for (GridPoint p : c.clicks) Click(p.x, p.y);
+      Paint();
+    };
+    radio.SetChecked(true);
+    enter();
+    const int entered = c.count;
+    ASSERT_GE(entered, 1);
+
+    ChangeOutline([&c](TgaiyouDlg& d) { (d.*c.uniform)->SetChecked(c.ticked); });
+    Paint();
+    const bool givesWay = c.ticked && c.mode != ModeColumns;
+    EXPECT_EQ(radio.Enabled(), !givesWay);
+    EXPECT_EQ(radio.Checked(), !givesWay);
+    EXPECT_EQ(gElementMode, givesWay ? ModeNone : c.mode);
+    EXPECT_EQ(c.window()->Visible(), !givesWay);
+    gClickCount = 0;
+    for (GridPoint p : c.clicks) Click(p.x + 10, p.y);
+    EXPECT_EQ(c.count, givesWay ? entered : entered + 1) << "the next element's clicks";
+    if (givesWay) {
+      radio.SetChecked(true);  // from code: a user cannot click a disabled radio
+      EXPECT_EQ(gElementMode, ModeNone);
+      EXPECT_FALSE(radio.Checked());
+    }
+    TakeLiveAndReadAgain("mode");
+    EXPECT_EQ(gElementMode, givesWay ? ModeNone : c.mode);
     EXPECT_EQ(Differences(live, read), "");
   }
 }

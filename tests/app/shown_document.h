@@ -255,9 +255,9 @@ inline View ViewChosen() { return {gCurrentFloor, gElementMode}; }
 inline void Choose(const View& view) {
   plat::RadioButton& storey = mokuzaikiForm->FloorControlsOf(view.floor).radio;
   if (storey.Enabled() && !storey.Checked()) storey.SetChecked(true);
-  if (view.mode >= 0 &&
-      (gElementMode != view.mode || !mokuzaikiForm->ModeRadio(view.mode).Checked()))
-    mokuzaikiForm->ModeRadio(view.mode).SetChecked(true);
+  if (view.mode < 0) return;
+  plat::RadioButton& mode = mokuzaikiForm->ModeRadio(view.mode);
+  if (mode.Enabled() && (gElementMode != view.mode || !mode.Checked())) mode.SetChecked(true);
 }
 
 class ShownDocumentTest : public MainWindowTest {
