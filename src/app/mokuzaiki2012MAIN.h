@@ -66,9 +66,12 @@ class TmokuzaikiForm : public plat::Form {
   void ShowReport(int tab);
 
   // What the outline dialog's OK shows of the settings: the method labels, the plan colours and
-  // panel, the foundation and floor diaphragm modes, the storeys, the display switches and
-  // the snow radios.
+  // panel, the foundation and floor diaphragm modes, the storeys, the display switches, the
+  // snow radios and the report menu's feature items.
   void ShowOutlineSettings();
+  // The report menu's items of the wall-quantity calculation and the verification method, shown
+  // exactly while the document's switches are on.
+  void ShowFeatureItems();
 
   // The controls of one storey: its radio, its row of results and its wall-quantity ratios.
   struct FloorControls {

@@ -60,6 +60,12 @@ void TmokuzaikiForm::ShowOutlineSettings() {
   for (const DisplaySwitch& s : DisplaySwitches()) s.box.SetChecked(s.shown == 1);
   Rseki1.SetEnabled(gSnowFactor != 0);
   (gSnowCase == 1 ? Rseki1 : Rseki0).SetChecked(true);
+  ShowFeatureItems();
+}
+
+void TmokuzaikiForm::ShowFeatureItems() {
+  E1.SetVisible(gWallQuantityEnabled == 1);
+  B1.SetVisible(gVerificationEnabled == 1);
 }
 
 void ConnectOutlineView() {

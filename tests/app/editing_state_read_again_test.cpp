@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ABOUT.h"
 #include "app/Dmodule.h"
 #include "app/Dtoorishinn.h"
 #include "app/axis.h"
@@ -263,6 +264,51 @@ TEST_F(EditingStateReadAgain, AModeWhoseRadioASettingDisablesGivesWay) {
   }
 }
 
+// バージョン情報's two switches, each unticked and ticked again, and the same file read in a fresh
+// start and opened over a document whose switch is the other: the report menu shows the item of
+// a switch exactly while the document's switch is on.
+TEST_F(EditingStateReadAgain, TheReportMenuFollowsTheDocumentsSwitches) {
+  struct Case {
+    const char* name;
+    plat::CheckBox TAboutBox::*box;
+    plat::MenuItem TmokuzaikiForm::*item;
+    int& setting;
+  };
+  const Case cases[] = {
+      {"壁量計算", &TAboutBox::Ckaberyou, &TmokuzaikiForm::E1, gWallQuantityEnabled},
+      {"新耐震検証法", &TAboutBox::Ckenshouhou, &TmokuzaikiForm::B1, gVerificationEnabled},
+  };
+  for (const Case& c : cases) {
+    for (const bool on : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (on ? " on" : " off"));
+      StartWith("", false);
+      DrawWall(2, 2, 8, 2);
+      const auto about = [&](bool tick) {
+        dialogs.Modal("AboutBox", [&c, tick](plat::Form& f) {
+          auto& box = static_cast<TAboutBox&>(f);
+          (box.*c.box).SetChecked(tick);
+          box.Button1.Click();
+          f.SetModalResult(plat::kMrOk);
+        });
+        mokuzaikiForm->HelpAbout1.Click();
+      };
+      about(!on);
+      about(on);
+      ASSERT_EQ(c.setting, on ? 1 : 0);
+      EXPECT_EQ((mokuzaikiForm->*c.item).Visible(), on);
+      const std::string path = SaveDocument("switch");
+      TakeLiveAndReadAgain("switch");
+      EXPECT_EQ(c.setting, on ? 1 : 0);
+      EXPECT_EQ((mokuzaikiForm->*c.item).Visible(), on) << "read in a fresh start";
+      EXPECT_EQ(Differences(live, read), "");
+
+      about(!on);
+      dialogs.Message(plat::kIdYes, u"別のデータを読み込むと");
+      Open(path);
+      EXPECT_EQ((mokuzaikiForm->*c.item).Visible(), on) << "opened over the other switch";
+    }
+  }
+}
 
 
 class GridReadAgain : public EditingStateReadAgain {
