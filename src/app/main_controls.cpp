@@ -7,6 +7,8 @@
 #include "app/ABOUT.h"
 #include "app/Dcopy.h"
 #include "app/Dtoorishinn.h"
+#include "app/main_steps.h"
+#include "app/retrofit_comparison.h"
 #include "editor/tool_windows.h"
 #include "editor/undo_ring.h"
 #include "app/mokuzaiki2012MAIN.h"
@@ -236,7 +238,9 @@ void TmokuzaikiForm::BkabetsuikaClick() {
 
 void TmokuzaikiForm::BkaberyouClick() {
   kaberyouDlg->PageControl1.SetTabIndex(gCurrentPlan);
-  ShowSettingsDialog(*kaberyouDlg);
+  // The dialog shows all three plans as their tables give them now, not as the last repaint
+  // that had each current left them.
+  WithEveryPlanCalculated(gSheetPaintSteps, [this] { ShowSettingsDialog(*kaberyouDlg); });
   Sheet.Invalidate();
   ShowModeToolWindow();
 }

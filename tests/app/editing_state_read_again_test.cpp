@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,24 @@ class EditingStateReadAgain : public shown::ShownDocumentTest {
     mokuzaikiForm->Rkabe.SetChecked(true);
     Click(i1, j1);
     Click(i2, j2);
+  }
+  // What the wall-quantity dialog shows, opened by its button and cancelled: each label's caption
+  // and each edit's text, by name.
+  std::map<std::string, std::string> WallQuantityFigures() {
+    std::map<std::string, std::string> figures;
+    dialogs.Modal("kaberyouDlg", [&figures](plat::Form& form) {
+      const auto take = [&figures](const auto& self, const plat::Control& parent) -> void {
+        for (const plat::Control* c : parent.Children()) {
+          const auto* edit = dynamic_cast<const plat::Edit*>(c);
+          figures[c->Name()] = ToUtf8(edit ? edit->Text() : c->Look().caption);
+          self(self, *c);
+        }
+      };
+      take(take, form);
+      static_cast<TkaberyouDlg&>(form).CancelBtn.Click();
+    });
+    mokuzaikiForm->Bkaberyou.Click();
+    return figures;
   }
   // What the pointer in the middle of the segment (i1, j1)-(i2, j2) shows in the status bar.
   std::string HoverBetween(int i1, int j1, int i2, int j2) {
@@ -419,6 +438,43 @@ TEST_F(GridReadAgain, EveryGridOperationLeavesThePositionsTheFileKeeps) {
   }
 }
 
+// A house on 現況 alone, 改修案２ current: a grid operation there moves 現況's walls too, and
+// the wall-quantity dialog shows 現況 as the file read again gives it, not as the last repaint
+// with 現況 current left it.
+TEST_F(GridReadAgain, TheWallQuantityDialogShowsThePlansNotCurrentAsTheyAreNow) {
+  struct Case {
+    const char* name;
+    std::function<void()> operate;
+  };
+  const Case cases[] = {
+      {"モジュール寸法に変更", [&] { ChangeModule(u"0.910", &TDmoduleDlg::Rchokusetsu); }},
+      {"建物回転", [&] {
+         ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+         DtoorishinnDlg->Bkaiten.Click();
+       }},
+  };
+  gWallQuantityEnabled = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWithHouse();
+    const std::map<std::string, std::string> before = WallQuantityFigures();
+    mokuzaikiForm->Rkaishu2.SetChecked(true);
+    Paint();
+    c.operate();
+    ASSERT_TRUE(dialogs.Done());
+    Paint();
+    const std::map<std::string, std::string> shown = WallQuantityFigures();
+    EXPECT_NE(shown::DifferentLooks(before, shown), "") << "the operation changed 現況";
+    TakeLiveAndReadAgain("operated");
+    EXPECT_EQ(shown::DifferentLooks(shown, WallQuantityFigures()), "");
+    // 現況's tables keep what its last calculation as the current plan wrote beyond what the
+    // dialog shows; no window shows those.
+    live.tables.clear(), read.tables.clear();
+    EXPECT_EQ(Differences(live, read), "");
+  }
+  gWallQuantityEnabled = 0;
+}
+
 // Eight cells of the module 0.909 end at 7.272 m, not at the sum's 7.271999999999999 m, six of
 // 1.22 at 7.32 m; a module typed with a fourth decimal is the module the file keeps, and every
 // cell one such module; a new document's line 51 lies at 46.41 m, not at 51 × 0.91 m.
@@ -498,6 +554,32 @@ TEST_F(HandEnteredAreasReadAgain, AnAreaTypedWithMoreDecimalsIsWhatTheFileKeeps)
   EXPECT_EQ(gManualRegionAreas[0][0][0], 0.777);
   TakeLiveAndReadAgain("areas_typed");
   EXPECT_EQ(Differences(live, read), "");
+}
+
+// The same house on every plan: each end region's area typed by hand for 改修案１ while 現況 is
+// current. The dialog shown again gives 改修案１ the required wall quantity of that area, as the
+// file read again does, not the one of the area before.
+TEST_F(HandEnteredAreasReadAgain, ARegionAreaTypedForAnotherPlanIsCalculated) {
+  for (int plan = 1; plan < kPlans; ++plan) DrawHouse(plan, 2, 1, 1);
+  StartWith(SaveDocument("houses"));
+  const char* required[] = {"Lhitsuyoua11", "Lhitsuyoub11", "Lhitsuyou111", "Lhitsuyou211"};
+  for (int region = 0; region < kRegions; ++region) {
+    SCOPED_TRACE(region);
+    dialogs.Modal("kaberyouDlg", [region](plat::Form& form) {
+      auto& d = static_cast<TkaberyouDlg&>(form);
+      d.Cyukamenshuusei.SetChecked(true);
+      d.AreaEdit(1 + region, 1, 0).Type(u"600");
+      d.OKBtn.Click();
+    });
+    mokuzaikiForm->Bkaberyou.Click();
+    ASSERT_EQ(gManualRegionAreas[region][1][0], 600);
+    Paint();
+    const std::map<std::string, std::string> shown = WallQuantityFigures();
+    EXPECT_EQ(shown.at(required[region]), "66.000") << "0.11 m for each of 600 m²";
+    TakeLiveAndReadAgain("region_typed");
+    EXPECT_EQ(shown::DifferentLooks(shown, WallQuantityFigures()), "");
+    EXPECT_EQ(Differences(live, read), "");
+  }
 }
 
 }  // namespace
