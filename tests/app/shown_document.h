@@ -17,6 +17,7 @@
 #include "editor/element_tables.h"
 #include "editor/plan_coords.h"
 #include "main_window_fixture.h"
+#include "model/grid.h"
 #include "model/result_tables.h"
 #include "platform/core/cp932.h"
 #include "platform/core/display_list.h"
@@ -254,9 +255,9 @@ inline View ViewChosen() { return {gCurrentFloor, gElementMode}; }
 inline void Choose(const View& view) {
   plat::RadioButton& storey = mokuzaikiForm->FloorControlsOf(view.floor).radio;
   if (storey.Enabled() && !storey.Checked()) storey.SetChecked(true);
-  if (view.mode >= 0 &&
-      (gElementMode != view.mode || !mokuzaikiForm->ModeRadio(view.mode).Checked()))
-    mokuzaikiForm->ModeRadio(view.mode).SetChecked(true);
+  if (view.mode < 0) return;
+  plat::RadioButton& mode = mokuzaikiForm->ModeRadio(view.mode);
+  if (mode.Enabled() && (gElementMode != view.mode || !mode.Checked())) mode.SetChecked(true);
 }
 
 class ShownDocumentTest : public MainWindowTest {
@@ -278,6 +279,8 @@ class ShownDocumentTest : public MainWindowTest {
                  const Outline& outline = ConfirmOutline) {
     plat::App().arguments = {plat::App().exeName};
     if (!path.empty()) plat::App().arguments.push_back(path);
+    // A new process holds nothing an earlier document derived.
+    gOriginLineX = gOriginLineY = 0;
     Restart();
     gFirstPaintPending = 1;
     if (offCentre) dialogs.Message(plat::kIdNo, u"データ位置が偏っています");
