@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
@@ -420,10 +422,35 @@ void LookAtListedDialogLater(std::function<void(QFileDialog&, QTreeView&)> look)
   });
 }
 
-// A file's size, type and date show whole in the open and save dialogs, in Japanese, and the
-// dialog stays inside the screen.
+// Qt's file dialogs keep their columns in the user's settings and start with them: here as
+// narrow as a user may have left them. What was there is put back.
+class NarrowSavedColumns {
+ public:
+  NarrowSavedColumns() : settings_(QSettings::UserScope, QStringLiteral("QtProject")) {
+    saved_ = settings_.value(kKey);
+    QStandardItemModel model(0, 4);
+    QHeaderView header(Qt::Horizontal);
+    header.setModel(&model);
+    for (int column = 0; column < 4; ++column) header.resizeSection(column, 24);
+    settings_.setValue(kKey, header.saveState());
+    settings_.setValue("FileDialog/qtVersion", QStringLiteral(QT_VERSION_STR));
+  }
+  ~NarrowSavedColumns() {
+    if (saved_.isValid()) settings_.setValue(kKey, saved_);
+    else settings_.remove(kKey);
+  }
+
+ private:
+  static constexpr const char* kKey = "FileDialog/treeViewHeader";
+  QSettings settings_;
+  QVariant saved_;
+};
+
+// A file's size, type and date show whole in the open and save dialogs, in Japanese, whatever
+// columns the dialog was left with, and the dialog stays inside the screen.
 TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
   ASSERT_TRUE(InstallJapaneseQtTexts());
+  NarrowSavedColumns narrow;
   QTemporaryDir dir;
   QFile file(dir.filePath("plan.tyc"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
