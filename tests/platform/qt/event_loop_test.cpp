@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
@@ -422,28 +423,27 @@ void LookAtListedDialogLater(std::function<void(QFileDialog&, QTreeView&)> look)
   });
 }
 
-// Qt's file dialogs keep their columns in the user's settings and start with them: here as
-// narrow as a user may have left them. What was there is put back.
+// Qt's file dialogs keep their columns in the user's settings and start with them: here, in
+// settings of the test's own, as narrow as a user may have left them.
 class NarrowSavedColumns {
  public:
-  NarrowSavedColumns() : settings_(QSettings::UserScope, QStringLiteral("QtProject")) {
-    saved_ = settings_.value(kKey);
+  NarrowSavedColumns() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
     QStandardItemModel model(0, 4);
     QHeaderView header(Qt::Horizontal);
     header.setModel(&model);
     for (int column = 0; column < 4; ++column) header.resizeSection(column, 24);
-    settings_.setValue(kKey, header.saveState());
-    settings_.setValue("FileDialog/qtVersion", QStringLiteral(QT_VERSION_STR));
+    QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+    settings.setValue("FileDialog/treeViewHeader", header.saveState());
+    settings.setValue("FileDialog/qtVersion", QStringLiteral(QT_VERSION_STR));
   }
   ~NarrowSavedColumns() {
-    if (saved_.isValid()) settings_.setValue(kKey, saved_);
-    else settings_.remove(kKey);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
   }
 
  private:
-  static constexpr const char* kKey = "FileDialog/treeViewHeader";
-  QSettings settings_;
-  QVariant saved_;
+  QTemporaryDir folder_;
 };
 
 // A file's size, type and date show whole in the open and save dialogs, in Japanese, whatever
