@@ -447,7 +447,8 @@ class NarrowSavedColumns {
 };
 
 // A file's size, type and date show whole in the open and save dialogs, in Japanese, whatever
-// columns the dialog was left with, and the dialog stays inside the screen.
+// columns the dialog was left with, beside a name of fourteen characters, and the dialog stays
+// inside the screen.
 TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
   ASSERT_TRUE(InstallJapaneseQtTexts());
   NarrowSavedColumns narrow;
@@ -456,6 +457,9 @@ TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(QByteArray(30 * 1024 + 700, 'x'));
   file.close();
+  QFile named(dir.filePath(QString::fromUtf8("山田邸耐震改修計画・改修案２.tyc")));
+  ASSERT_TRUE(named.open(QIODevice::WriteOnly));
+  named.close();
   QtDialogBackend dialogs;
   FileDialogState state;
   state.filters = {{u"耐震ファイル (*.tyc)", u"*.tyc"}};
@@ -472,12 +476,14 @@ TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
         EXPECT_GE(header.sectionSize(column), needed)
             << header.model()->headerData(column, Qt::Horizontal).toString().toStdString();
       }
-      EXPECT_GE(header.sectionSize(0), header.sectionSizeHint(0)) << "the name's column";
+      EXPECT_GE(header.sectionSize(0),
+                static_cast<const QAbstractItemView&>(view).sizeHintForColumn(0))
+          << "the name's column";
       const QRect screen = dialog.screen()->availableGeometry();
       EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
     });
     EXPECT_FALSE(save ? dialogs.SaveFile(state) : dialogs.OpenFile(state));
-    EXPECT_EQ(rows, 1) << "the folder was listed";
+    EXPECT_EQ(rows, 2) << "the folder was listed";
   }
 }
 
