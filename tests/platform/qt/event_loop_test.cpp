@@ -447,7 +447,7 @@ class NarrowSavedColumns {
 };
 
 // A file's size, type and date show whole in the open and save dialogs, in Japanese, whatever
-// columns the dialog was left with, beside a name of fourteen characters, and the dialog stays
+// columns the dialog was left with, beside a name of sixteen characters, and the dialog stays
 // inside the screen.
 TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
   ASSERT_TRUE(InstallJapaneseQtTexts());
@@ -457,7 +457,7 @@ TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(QByteArray(30 * 1024 + 700, 'x'));
   file.close();
-  QFile named(dir.filePath(QString::fromUtf8("山田邸耐震改修計画・改修案２.tyc")));
+  QFile named(dir.filePath(QString::fromUtf8("山田邸耐震改修計画・改修案２図面.tyc")));
   ASSERT_TRUE(named.open(QIODevice::WriteOnly));
   named.close();
   QtDialogBackend dialogs;
