@@ -31,7 +31,7 @@ constexpr int kRowHeight = 18;
 // changed and as long as the grid lets it be (some 47,000 km of foundation, fourteen digits of
 // yen).
 constexpr int kPartX = 4, kContentX = 76, kQuantityX = 178, kUnitX = 260, kPriceX = 310,
-              kEqualsX = 368, kAmountX = 388;
+              kEqualsX = 368, kAmountX = 392;
 constexpr int kPartWidth = kContentX - kPartX - 2;
 constexpr int kQuantityWidth = kUnitX - kQuantityX - 2;
 constexpr int kAmountWidth = 108;
