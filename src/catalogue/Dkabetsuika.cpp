@@ -1,6 +1,7 @@
 #include "catalogue/Dkabetsuika.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,15 @@ struct ColumnEntry {
   const char16_t* header;
   int left;
   int width;
-  int maxLength;
+  int maxLength;  // 0: none
 };
 
+// The texts hold what their fields hold. The numbers take whatever is typed, so that a number the
+// column cannot keep is refused as typed rather than cut to what the cell lets through.
 constexpr ColumnEntry kColumns[kElementColumns] = {
-    {'n', u"名称", 50, 179, 28},   {'k', u"記号", 233, 38, 4},     {'t', u"耐力", 275, 39, 6},
-    {'g', u"剛性", 318, 54, 7},    {'b', u"壁倍率", 376, 39, 4},   {'s', u"診断", 419, 20, 4},
-    {'d', u"表示", 443, 20, 4},
+    {'n', u"名称", 50, 179, 28},   {'k', u"記号", 233, 38, 4},     {'t', u"耐力", 275, 39, 0},
+    {'g', u"剛性", 318, 54, 0},    {'b', u"壁倍率", 376, 39, 0},   {'s', u"診断", 419, 20, 0},
+    {'d', u"表示", 443, 20, 0},
 };
 
 struct TableEntry {
@@ -110,12 +113,13 @@ void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat:
 }
 
 // What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four,
-// flags in two; of these, as their fields show them whole: the strengths and multipliers "%5.2f",
-// the stiffness "%7.2f", the flags one digit, since OK reads back what the fields show.
+// flags in two; of these, as their fields show them whole: the strengths "%5.2f", the stiffness
+// "%7.2f", the multipliers in tenths ("%5.2f" shows -9.90 .. 99.90 whole), the flags one digit,
+// since OK reads back what the fields show.
 constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999};
 const plat::FieldRange kStrengthField = plat::ShownRange(5, 2, kThousandthsInEight);
 const plat::FieldRange kStiffnessField = plat::ShownRange(7, 2, kThousandthsInEight);
-const plat::FieldRange kMultiplierField = plat::ShownRange(5, 2, {-99.9, 999.9});
+const plat::FieldRange kMultiplierField = plat::ShownRange(4, 1, {-99.9, 999.9});
 const plat::FieldRange kFlagField = plat::ShownRange(1, 0, {-9, 99});
 const plat::FieldRange kFloorMultiplierField = plat::ShownRange(5, 2, plat::kThousandthsField);
 
@@ -130,6 +134,22 @@ plat::FieldRange ColumnRange(int column) {
 }
 
 bool IsNumberColumn(int column) { return column >= ColumnStrength; }
+
+// The check of a number column. The multiplier refuses a typed hundredth too, which the file's
+// tenths would drop.
+plat::FieldCheck ColumnCheck(int column, std::u16string field, const std::u16string& shown) {
+  plat::FieldCheck inRange = plat::TypedNumberCheck(field, ColumnRange(column), &shown);
+  if (column != ColumnMultiplier) return inRange;
+  return [inRange, field = std::move(field),
+          &shown](std::u16string_view text) -> std::optional<plat::FieldRefusal> {
+    if (std::optional<plat::FieldRefusal> refusal = inRange(text)) return refusal;
+    const double value = plat::ReadTypedNumber(text).value;
+    if (text == shown || std::round(value * 10) / 10 == value) return std::nullopt;
+    return plat::FieldRefusal{
+        plat::TypedNumberRefusal(field, text, plat::TypedReading::OutOfRange, kMultiplierField),
+        std::u16string(plat::kTypedNumberCaption)};
+  };
+}
 
 // The project file holds no 診断 flag of a clay wall: the user cannot set one, which a save would
 // lose.
@@ -263,8 +283,8 @@ void TDkabetsuikaDlg::BuildElementTab(plat::TabSheet& sheet, ElementTable table,
       edit->SetEnabled(IsEditableColumn(table, c) && r >= kFixedElementRows &&
                        !IsPredefinedElementRow(table, r));
       if (IsNumberColumn(c) && (c != ColumnMounting || board)) {
-        plat::CheckTypedNumbers(*edit, rowName + u" " + column.header, ColumnRange(c),
-                                &row.shown[c]);
+        plat::RefuseWhenLeftOrUsed(*edit, ColumnCheck(c, rowName + u" " + column.header,
+                                                      row.shown[c]));
       }
       row.edits[c] = std::move(edit);
     }
@@ -287,7 +307,6 @@ void TDkabetsuikaDlg::PutSpecRows(plat::TabSheet& sheet,
     rows[i].multiplier = std::make_unique<plat::Edit>(&sheet, prefix + "b" + number);
     Put(*rows[i].multiplier, kColumns[ColumnSymbol].left, rowTop, kColumns[ColumnMultiplier].width,
         kRowHeight);
-    rows[i].multiplier->maxLength = 4;
     plat::CheckTypedNumbers(*rows[i].multiplier,
                             std::u16string(listName) + u" " + NumberLabel(firstRow + i) + u" 床倍率",
                             kFloorMultiplierField, &rows[i].shownMultiplier);

@@ -17,19 +17,26 @@ namespace {
 
 using plat::FormatW;
 
-// A price, the roof's area and the other costs take what their fields show whole.
+// A price, the roof's area and the other costs take what their fields show whole; an area is never
+// negative.
 const plat::FieldRange kPriceField = plat::ShownRange(6, 0);
-const plat::FieldRange kRoofAreaField = plat::ShownRange(5, 0);
+const plat::FieldRange kRoofAreaField = plat::ShownRange(5, 0, {0, plat::kAnyNumber.hi});
 const plat::FieldRange kOtherCostField = plat::ShownRange(8, 0);
 
-constexpr int kClientWidth = 456;
-constexpr int kClientHeight = 535;
 constexpr int kRowTop = 28;
 constexpr int kRowStep = 18;
 constexpr int kRowHeight = 18;
-// Columns: 改修部位, 改修内容, 数量, unit, 単価, "=", 金額.
-constexpr int kPartX = 4, kContentX = 82, kQuantityX = 214, kUnitX = 258, kPriceX = 308,
-              kEqualsX = 364, kAmountX = 384;
+// Columns: 改修部位, 改修内容, 数量, unit, 単価, "=", 金額. The foundation's length and the amounts
+// and totals take the largest figures the accepted entries give with every wall a plan holds
+// changed and as long as the grid lets it be (some 47,000 km of foundation, fourteen digits of
+// yen).
+constexpr int kPartX = 4, kContentX = 76, kQuantityX = 178, kUnitX = 260, kPriceX = 310,
+              kEqualsX = 368, kAmountX = 392;
+constexpr int kPartWidth = kContentX - kPartX - 2;
+constexpr int kQuantityWidth = kUnitX - kQuantityX - 2;
+constexpr int kAmountWidth = 108;
+constexpr int kClientWidth = kAmountX + kAmountWidth + 4;
+constexpr int kClientHeight = 535;
 
 // Where the quantities of a storey's walls go: ground storey to the １階壁 rows, the storeys
 // above to the ２階壁 rows.
@@ -105,8 +112,8 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
     owned_.push_back(std::make_unique<plat::Edit>(this, std::move(name)));
     return static_cast<plat::Edit&>(*owned_.back());
   };
-  label("Label1", kPartX, 8, 76, u"改修部位");
-  label("Label2", kContentX, 8, 130, u"改修内容");
+  label("Label1", kPartX, 8, kPartWidth, u"改修部位");
+  label("Label2", kContentX, 8, kQuantityX - kContentX - 2, u"改修内容");
   label("Label3", kQuantityX, 8, 44, u"数量");
   label("Label4", kPriceX - 24, 8, 100, u"単価（円／数量）");
   label("Label5", kAmountX + 6, 8, 66, u"金額(円）");
@@ -114,13 +121,13 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
     const PricedRow& r = kRows[row];
     const int y = RowY(row);
     const std::string n = std::to_string(row);
-    label("Lpart" + n, kPartX, y, 76, r.part);
-    label("Lcontent" + n, kContentX, y, 130, r.content);
+    label("Lpart" + n, kPartX, y, kPartWidth, r.part);
+    label("Lcontent" + n, kContentX, y, kQuantityX - kContentX - 2, r.content);
     if (row == kRoofRow) {
       Put(Eyanes, kQuantityX, y, 44, kRowHeight);
       quantityControls_[row] = &Eyanes;
     } else {
-      quantityControls_[row] = &label(r.quantity, kQuantityX, y, 44, u"");
+      quantityControls_[row] = &label(r.quantity, kQuantityX, y, kQuantityWidth, u"");
     }
     label("Lunit" + n, kUnitX, y, 50,
           row == kRoofRow ? u"㎡　  ×" : row == kFoundationRow ? u"ｍ　　×" : u"ヶ所　×");
@@ -128,33 +135,34 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
     Put(*priceEdits_[row], kPriceX, y, kEqualsX - kPriceX, kRowHeight);
     priceEdits_[row]->SetText(r.startPrice);
     label("Lequals" + n, kEqualsX, y, kAmountX - kEqualsX, u"　=　");
-    amountLabels_[row] = &label(r.amount, kAmountX, y, 68, u"");
+    amountLabels_[row] = &label(r.amount, kAmountX, y, kAmountWidth, u"");
   }
   Eyanes.SetText(u"0.0");
   const int others = RowY(kPricedRows);
-  label("Lpart20", kPartX, others, 76, u"その他");
+  label("Lpart20", kPartX, others, kPartWidth, u"その他");
   label("Lcontent20", kContentX, others, 220, u"設備工事・リフォーム工事等");
-  Put(Esonota1, kAmountX, others, 68, kRowHeight);
+  Put(Esonota1, kAmountX, others, kAmountWidth, kRowHeight);
   Esonota1.SetText(u"0");
   label("Lcontent21", kContentX, others + kRowStep, 220, u"設計費等");
-  Put(Esonota2, kAmountX, others + kRowStep, 68, kRowHeight);
+  Put(Esonota2, kAmountX, others + kRowStep, kAmountWidth, kRowHeight);
   Esonota2.SetText(u"0");
 
   const int totals = others + 2 * kRowStep + 6;
   label("Lkei", kEqualsX - 40, totals, 56, u"計");
-  Put(Lgkei, kAmountX, totals, 68, kRowHeight);
+  Put(Lgkei, kAmountX, totals, kAmountWidth, kRowHeight);
   label("Lzei", kEqualsX - 40, totals + kRowStep, 56, u"消費税");
-  Put(Lgzei, kAmountX, totals + kRowStep, 68, kRowHeight);
+  Put(Lgzei, kAmountX, totals + kRowStep, kAmountWidth, kRowHeight);
   label("Lgoukei", kEqualsX - 40, totals + 2 * kRowStep, 56, u"概算額");
-  Put(Lggoukei, kAmountX, totals + 2 * kRowStep, 68, kRowHeight);
+  Put(Lggoukei, kAmountX, totals + 2 * kRowStep, kAmountWidth, kRowHeight);
   label("Lhint1", kPartX, totals, 260, u"単価及びその他・設計費等を変更して");
   label("Lhint2", kPartX, totals + kRowStep, 260, u"再計算ボタンを押して下さい。");
 
   const int buttons = kClientHeight - 34;
+  const int buttonStep = (kClientWidth - 32 - 100) / 2;
   PutDefaultButton(BitBtn1, 16, buttons, 100, 28, u"閉じる", plat::kMrOk);
-  Put(Button2, 176, buttons, 100, 28, u"単価設定");
+  Put(Button2, 16 + buttonStep, buttons, 100, 28, u"単価設定");
   Button2.SetEnabled(false);
-  Put(Button1, 336, buttons, 100, 28, u"再計算");
+  Put(Button1, 16 + 2 * buttonStep, buttons, 100, 28, u"再計算");
 
   plat::CheckTypedNumbers(Eyanes, u"屋根 葺き替えの数量", kRoofAreaField);
   for (int row = 0; row < kPricedRows; ++row)

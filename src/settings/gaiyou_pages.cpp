@@ -30,7 +30,7 @@ constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they 
 const plat::FieldRange kUnitLoadField = plat::ShownRange(4, 0, {-9999, 99999});
 const plat::FieldRange kStoreyHeightField = plat::ShownRange(6, 3, plat::kThousandthsField);
 // The law areas' fields show nine places whole.
-const plat::FieldRange kLawAreaField = plat::ShownRange(9, 3, plat::kThousandthsField);
+const plat::FieldRange kLawAreaField = plat::ShownRange(9, 3, plat::kAreaThousandthsField);
 
 // The width a caption takes in the interface font: full-width characters take the font's size,
 // the others about half of it.

@@ -10,7 +10,7 @@
 
 TkaberyouDlg* kaberyouDlg = nullptr;
 
-const plat::FieldRange kFloorAreaField = plat::ShownRange(8, 3, plat::kThousandthsField);
+const plat::FieldRange kFloorAreaField = plat::ShownRange(8, 3, plat::kAreaThousandthsField);
 
 namespace {
 

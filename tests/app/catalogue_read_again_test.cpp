@@ -205,15 +205,15 @@ TEST_F(BoardRows, TheLastUserBoardRowNamedAndGivenToAWallComesBackFromTheFile) {
   EXPECT_TRUE(dialogs.Done());
 }
 
-// A multiplier of hundredths and a symbol whose blank the file's reader ends it at, typed into a
-// user row of a wall: the editor stores them as the file keeps them, so the live document shows
-// what the file read in a fresh run shows.
+// A symbol whose blank the file's reader ends it at, typed into a user row of a wall with a
+// multiplier in the tenths the file keeps: the editor stores them as the file keeps them, so the
+// live document shows what the file read in a fresh run shows.
 TEST_F(BoardRows, TypedValuesTheFileKeepsOtherwiseAreStoredAsTheFileKeepsThem) {
   StartWith("", false);
   InEditor([](TDkabetsuikaDlg& d) {
     d.ElementEdit(ElementTable::Boards, 35, ColumnSymbol).SetText(u"AB C");
     d.ElementEdit(ElementTable::Boards, 35, ColumnStrength).SetText(u"2.5");
-    d.ElementEdit(ElementTable::Boards, 35, ColumnMultiplier).SetText(u"2.25");
+    d.ElementEdit(ElementTable::Boards, 35, ColumnMultiplier).SetText(u"2.3");
     d.OKBtn.Click();
   });
   EXPECT_EQ(std::u16string(gBoardElements[35].symbol), u"AB");

@@ -234,8 +234,12 @@ const TakenRange kWhole4{u"-999", u"9999", u"-1000", u"10000"};                 
 const TakenRange kWhole5{u"-9999", u"99999", u"-10000", u"100000"};                 // "%5.0f"
 const TakenRange kWhole6{u"-99999", u"999999", u"-100000", u"1000000"};             // "%6.0f"
 const TakenRange kWhole8{u"-9999999", u"99999999", u"-10000000", u"100000000"};     // "%8.0f"
-const TakenRange kThreeDecimals8{u"-999.999", u"9999.999", u"-1000.000", u"10000.000"};
-const TakenRange kThreeDecimals9{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000"};
+// Areas, never negative: "%6.3f" in eight and nine places, "%5.0f".
+const TakenRange kArea8{u"0.000", u"9999.999", u"-0.001", u"10000.000"};
+const TakenRange kArea9{u"0.000", u"99999.999", u"-0.001", u"100000.000"};
+const TakenRange kWholeArea5{u"0", u"99999", u"-1", u"100000"};
+// A multiplier the file keeps in tenths, "%5.2f" showing it whole.
+const TakenRange kTenths{u"-9.9", u"99.9", u"-10.0", u"100.0"};
 const TakenRange kFlag{u"0", u"9", u"-1", u"10"};  // the one character its field shows
 const TakenRange kNotPinned{};
 const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000"};
@@ -335,7 +339,7 @@ std::vector<NumberRow> CatalogueRows() {
   };
   const Column columns[] = {{ColumnStrength, u"耐力", kTwoDecimals5},
                             {ColumnStiffness, u"剛性", kTwoDecimals7},
-                            {ColumnMultiplier, u"壁倍率", kTwoDecimals5},
+                            {ColumnMultiplier, u"壁倍率", kTenths},
                             {ColumnDiagnosis, u"診断", kFlag},
                             {ColumnMounting, u"表示", kFlag}};
   struct Table {
@@ -400,14 +404,14 @@ std::vector<NumberRow> OutlineRows() {
                                   u"延べ床面積"};
     for (int row = 0; row < 5; ++row) {
       rows.push_back({u"基準法上の面積（" + std::u16string(plans[plan]) + u"）：" + lawAreas[row],
-                      Field{d.lawAreas[row][plan]->edit}, kThreeDecimals9});
+                      Field{d.lawAreas[row][plan]->edit}, kArea9});
     }
     const char16_t* columns[] = {u"床面積", u"領域ａ", u"領域ｂ", u"領域１", u"領域２"};
     for (int floor = 0; floor < kFloors; ++floor) {
       for (int c = 0; c < 5; ++c) {
         rows.push_back({u"必要耐力算出用床面積（" + std::u16string(plans[plan]) + u"）：" +
                             storeys[floor] + u" " + columns[c],
-                        Field{d.floorAreas[plan][floor][c]->edit}, kThreeDecimals8});
+                        Field{d.floorAreas[plan][floor][c]->edit}, kArea8});
       }
     }
   }
@@ -480,7 +484,7 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
            for (int s = 0; s < kFloors; ++s)
              for (int c = 0; c < 5; ++c)
                rows.push_back({std::u16string(plans[plan]) + u" " + storeys[s] + u" " + columns[c],
-                               Field{&kaberyouDlg->AreaEdit(c, plan, s)}, kThreeDecimals8});
+                               Field{&kaberyouDlg->AreaEdit(c, plan, s)}, kArea8});
          return rows;
        }},
       {"概要", true, []() -> plat::Form& { return *gaiyouDlg; },
@@ -493,7 +497,7 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
        [] {
          TShuukeiDlg& d = *ShuukeiDlg;
          std::vector<NumberRow> rows = {
-             {u"屋根 葺き替えの数量", Field{&d.Eyanes}, kWhole5},
+             {u"屋根 葺き替えの数量", Field{&d.Eyanes}, kWholeArea5},
              {u"設備工事・リフォーム工事等", Field{&d.Esonota1}, kWhole8},
              {u"設計費等", Field{&d.Esonota2}, kWhole8}};
          // The prices' names and ranges are pinned with the fields that keep what they show.

@@ -61,7 +61,7 @@ TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
   EXPECT_EQ(&Edit(ElementTable::Braces, 10, ColumnDiagnosis), dialog->Find("Ess10"));
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnName).maxLength, 28);
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnSymbol).maxLength, 4);
-  EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnStiffness).maxLength, 7);
+  EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnStiffness).maxLength, 0);
   // Braces and clay walls have no 表示; every table hides the rows no wall can select, the
   // rows the project file does not carry.
   EXPECT_FALSE(Edit(ElementTable::Braces, 3, ColumnMounting).Visible());
@@ -77,8 +77,10 @@ TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
 }
 
 // How many characters each column's edits take, on every row of every table, and the floor tab's.
-TEST_F(CatalogueEditor, EveryEditTakesAsManyCharactersAsItsColumn) {
-  const int most[kElementColumns] = {28, 4, 6, 7, 4, 4, 4};
+// The texts take as many characters as their fields hold; the numbers take what is typed (0: no
+// limit), which their ranges judge.
+TEST_F(CatalogueEditor, EveryTextEditTakesAsManyCharactersAsItsFieldAndANumberAnyTyped) {
+  const int most[kElementColumns] = {28, 4, 0, 0, 0, 0, 0};
   const std::pair<ElementTable, int> tables[] = {
       {ElementTable::Boards, 45}, {ElementTable::Braces, 15}, {ElementTable::ClayWalls, 15}};
   for (const auto& [table, rows] : tables) {
@@ -92,9 +94,9 @@ TEST_F(CatalogueEditor, EveryEditTakesAsManyCharactersAsItsColumn) {
   }
   for (int row = 0; row < 5; ++row) {
     EXPECT_EQ(dialog->FloorSpecNameEdit(17 + row).maxLength, 28);
-    EXPECT_EQ(dialog->FloorSpecMultiplierEdit(17 + row).maxLength, 4);
+    EXPECT_EQ(dialog->FloorSpecMultiplierEdit(17 + row).maxLength, 0);
     EXPECT_EQ(dialog->HiuchiNameEdit(10 + row).maxLength, 28);
-    EXPECT_EQ(dialog->HiuchiMultiplierEdit(10 + row).maxLength, 4);
+    EXPECT_EQ(dialog->HiuchiMultiplierEdit(10 + row).maxLength, 0);
   }
 }
 
@@ -184,7 +186,9 @@ TEST_F(CatalogueEditor, ANumberThatIsNoneIsRefusedAndNothingChanges) {
 // A number is taken only as its field shows it whole: "%5.2f" for strengths and multipliers
 // (-9.99 .. 99.99), "%7.2f" for stiffnesses (-999.99 .. 9999.99); one beyond is refused with a
 // message that names the field, and the dialog stays open.
-TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
+// What is typed is refused as typed, naming bounds that can be typed, or kept as the cell shows
+// it: the multiplier, kept in tenths, refuses a hundredth.
+TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
   struct Case {
     const char16_t* field;
     std::function<plat::Edit&(TDkabetsuikaDlg&)> edit;
@@ -212,33 +216,41 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeIsRefused) {
   const Case cases[] = {
       {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"600", false},
       {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"100", false},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.99", true, 100},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.99", true, -10},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.95", false},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.9", true},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"12.34", false},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"12.30", true, 12.3},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.99", false},
+      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.9", true},
       {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-10", false},
       {u"面材３ No.36 耐力", strength, boardStrength, u"99.999", false},
       {u"面材３ No.36 耐力", strength, boardStrength, u"99.99", true},
       {u"筋かい No.10 剛性", stiffness, braceStiffness, u"10000", false},
+      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"12345.67", false},
       {u"筋かい No.10 剛性", stiffness, braceStiffness, u"9999.99", true},
       {u"筋かい No.10 剛性", stiffness, braceStiffness, u"-999.99", true},
       {u"筋かい No.10 剛性", stiffness, braceStiffness, u"-1000", false},
       {u"床仕様 No.17 床倍率", floor, floorMultiplier, u"100", false},
       {u"床仕様 No.17 床倍率", floor, floorMultiplier, u"99.99", true},
       {u"火打ち No.14 床倍率", hiuchi, hiuchiMultiplier, u"100", false},
+      {u"火打ち No.14 床倍率", hiuchi, hiuchiMultiplier, u"-9.99", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testsupport::ToUtf8(std::u16string(c.field) + u" " + c.text));
     const double before = c.stored();
     Script([&c](TDkabetsuikaDlg& d) {
-      c.edit(d).SetText(c.text);
+      c.edit(d).Type(c.text);
       d.OKBtn.Click();
       EXPECT_EQ(d.ModalResult(), c.taken ? plat::kMrOk : plat::kMrNone) << "open after a refusal";
       if (!c.taken) d.CancelBtn.Click();
     });
     if (!c.taken) {
-      const bool stiff = std::u16string_view(c.field).ends_with(u"剛性");
+      const std::u16string_view field = c.field;
+      const char16_t* range = field.ends_with(u"剛性")     ? u"-999.99 から 9999.99"
+                              : field.ends_with(u"壁倍率") ? u"-9.9 から 99.9"
+                                                           : u"-9.99 から 99.99";
       dialogs.Message(plat::kIdOk, u"「" + std::u16string(c.field) + u"」の「" + c.text +
-                                       u"」は入力できる範囲を超えています。\n" +
-                                       (stiff ? u"-999.99 から 9999.99" : u"-9.99 から 99.99") +
+                                       u"」は入力できる範囲を超えています。\n" + range +
                                        u" までの数値を入力して下さい。");
     }
     dialog->ShowModal();

@@ -241,7 +241,8 @@ TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
       {u"12.5", 12.5, u""},
       {u"12m2", 12, u""},
       {u"12,5", 12, u""},
-      {u" -3e2 ", -300, u""},
+      {u" 3e2 ", 300, u""},
+      {u"-0.001", NAN, u"範囲を超えて"},  // an area is never negative
       {u"", 0, u""},
       {u"　", 0, u""},
       {u"nan", NAN, u"数値ではありません"},

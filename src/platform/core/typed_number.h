@@ -27,6 +27,8 @@ inline constexpr FieldRange kAnyNumber{-std::numeric_limits<double>::max(),
                                        std::numeric_limits<double>::max()};
 // A value kept in thousandths by a 32-bit integer, as the files keep areas and lengths.
 inline constexpr FieldRange kThousandthsField{-2147483.648, 2147483.647, 3};
+// An area kept as kThousandthsField keeps it: never negative.
+inline constexpr FieldRange kAreaThousandthsField{0, kThousandthsField.hi, 3};
 
 // The numbers of at most `decimals` decimals that a field showing `width` characters of a fixed
 // format ("%5.2f": -9.99 .. 99.99) shows whole, within the range `kept` of what it keeps: a

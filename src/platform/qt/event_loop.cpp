@@ -5,8 +5,12 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -117,6 +121,26 @@ void FollowFilter(QFileDialog& dialog, const FileDialogState& state, const QStri
   dialog.setDefaultSuffix(ext.isEmpty() ? ToQString(state.defaultExt) : ext);
 }
 
+// The width the dialog opens at: room for a name beside whole size, type and date columns, on
+// any screen from 1024 pixels wide.
+constexpr int kFileDialogWidth = 860;
+
+// The detail view shows its size, type and date columns whole, each as wide as its contents, the
+// name taking the rest, in a dialog as wide as the screen leaves room for.
+void ShowColumnsWhole(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>();
+  if (!view) return;
+  QHeaderView* header = view->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  const QScreen* screen = dialog.screen() ? dialog.screen() : QApplication::primaryScreen();
+  const QSize wanted(std::max(dialog.sizeHint().width(), kFileDialogWidth),
+                     dialog.sizeHint().height());
+  dialog.resize(screen ? FittedClientSize(wanted, FrameMarginsOf(dialog), screen->availableGeometry())
+                       : wanted);
+}
+
 bool RunFileDialog(FileDialogState& state, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(state.title));
   dialog.setAcceptMode(mode);
@@ -135,6 +159,7 @@ bool RunFileDialog(FileDialogState& state, QFileDialog::AcceptMode mode) {
   // was chosen, as the system's dialogs do.
   if (!state.initialDir.empty()) dialog.setDirectory(QString::fromStdString(state.initialDir));
   if (!state.fileName.empty()) dialog.selectFile(QString::fromStdString(state.fileName));
+  ShowColumnsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   state.fileName = dialog.selectedFiles().first().toStdString();
   state.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;

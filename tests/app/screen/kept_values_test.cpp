@@ -31,13 +31,13 @@ std::vector<KeptField> KeptFields() {
   const char* wallLengths = "Etakasa|Ehidari|Emigi|Esujitakasa|Etsuchitakasa|Elutakasa|Erdtakasa";
   const char* prices = "Ehashira2?|Eshinzai[12][12]|Emenzai[SW][12][123]|Eyane|Ekiso";
   return {
-      {"gaiyouDlg", Outline(&TgaiyouDlg::lawAreas), u"%6.3f", -9999.999, 99999.999},
-      {"gaiyouDlg", Outline(&TgaiyouDlg::floorAreas), u"%6.3f", -999.999, 9999.999},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::lawAreas), u"%6.3f", 0, 99999.999},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::floorAreas), u"%6.3f", 0, 9999.999},
       {"gaiyouDlg", Outline(&TgaiyouDlg::storeyHeights), u"%6.3f", -9.999, 99.999},
       {"gaiyouDlg", Outline(&TgaiyouDlg::unitLoads), u"%4.0f", -999, 9999},
-      {"kaberyouDlg", Named("Eyukamen[ab12]?[0-9]+"), u"%6.3f", -999.999, 9999.999},
+      {"kaberyouDlg", Named("Eyukamen[ab12]?[0-9]+"), u"%6.3f", 0, 9999.999},
       {"ShuukeiDlg", Named(prices), u"%.0f", -99999, 999999},
-      {"ShuukeiDlg", Named("Eyanes"), u"%.0f", -9999, 99999},
+      {"ShuukeiDlg", Named("Eyanes"), u"%.0f", 0, 99999},
       {"ShuukeiDlg", Named("Esonota[12]"), u"%.0f", -9999999, 99999999},
       {"DyukaDlg", Named("Ekaju|Etsuika"), u"%6.0f", -9999, 99999},
       {"DyukaDlg", Named("Eomosa"), u"%.0f", -9999, 99999},
@@ -55,7 +55,9 @@ std::vector<KeptField> KeptFields() {
       {"DyagiriDlg", Named("Ckoubai|Ctakasa"), u"%6.2f", -99.99, 999.99},
       {"DsenoffDlg", Named("Co[xy][12]"), u"%7.3f", -99.999, 999.999},
       {"axisDlg", Named("newnum"), u"%6.3f", -9999.999, 99999.999},
-      {"DkabetsuikaDlg", Named("E[mst][tb][0-9]+|E[hy]b[0-9]+"), u"%5.2f", -9.99, 99.99},
+      {"DkabetsuikaDlg", Named("E[mst]t[0-9]+|E[hy]b[0-9]+"), u"%5.2f", -9.99, 99.99},
+      // The wall multipliers, which the file keeps in tenths.
+      {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", -9.9, 99.9},
       {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", -999.99, 9999.99},
       {"DkabetsuikaDlg", Named("E[mst][sd][0-9]+"), u"%.0f", 0, 9},
   };
@@ -89,9 +91,10 @@ std::u16string Shown(std::u16string_view format, double value) {
 
 // The same number with one digit more before the point: "99.99" gives "999.99".
 std::u16string OneDigitMore(std::u16string_view text) {
-  std::u16string more(text);
-  more.insert(more.starts_with(u'-') ? 1 : 0, u"9");
-  return more;
+  const std::size_t sign = text.starts_with(u'-') ? 1 : 0;
+  std::u16string more(text.substr(0, sign));
+  more += u'9';
+  return more.append(text.substr(sign));
 }
 
 class KeptValues : public ProgramWindows {

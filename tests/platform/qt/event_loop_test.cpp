@@ -5,17 +5,28 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "platform/qt/application.h"
 #include "platform/qt/control_peers.h"
@@ -415,6 +426,90 @@ TEST(FileDialogs, StartInTheFolderOfTheFileOrOfTheLastFileChosen) {
       EXPECT_FALSE(save ? dialogs.SaveFile(s) : dialogs.OpenFile(s));
       EXPECT_EQ(folder, QDir(c.folder).absolutePath()) << c.what << (save ? " save" : " open");
     }
+  }
+}
+
+// The open or save dialog once the loop runs, its folder listed; `look` sees it, then it closes.
+void LookAtListedDialogLater(std::function<void(QFileDialog&, QTreeView&)> look) {
+  QTimer::singleShot(0, [look] {
+    auto* dialog = OpenModal<QFileDialog>();
+    if (!dialog) return;
+    auto* view = dialog->findChild<QTreeView*>();
+    if (!view) {
+      ADD_FAILURE() << "no detail view";
+      dialog->reject();
+      return;
+    }
+    QDeadlineTimer listed(5000);
+    while (view->model()->rowCount(view->rootIndex()) == 0 && !listed.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    look(*dialog, *view);
+    dialog->reject();
+  });
+}
+
+// Qt's file dialogs keep their columns in the user's settings and start with them: here, in
+// settings of the test's own, as narrow as a user may have left them.
+class NarrowSavedColumns {
+ public:
+  NarrowSavedColumns() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+    QStandardItemModel model(0, 4);
+    QHeaderView header(Qt::Horizontal);
+    header.setModel(&model);
+    for (int column = 0; column < 4; ++column) header.resizeSection(column, 24);
+    QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+    settings.setValue("FileDialog/treeViewHeader", header.saveState());
+    settings.setValue("FileDialog/qtVersion", QStringLiteral(QT_VERSION_STR));
+  }
+  ~NarrowSavedColumns() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+// A file's size, type and date show whole in the open and save dialogs, in Japanese, whatever
+// columns the dialog was left with, beside a name of sixteen characters, and the dialog stays
+// inside the screen.
+TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
+  ASSERT_TRUE(InstallJapaneseQtTexts());
+  NarrowSavedColumns narrow;
+  QTemporaryDir dir;
+  QFile file(dir.filePath("plan.tyc"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(30 * 1024 + 700, 'x'));
+  file.close();
+  QFile named(dir.filePath(QString::fromUtf8("山田邸耐震改修計画・改修案２図面.tyc")));
+  ASSERT_TRUE(named.open(QIODevice::WriteOnly));
+  named.close();
+  QtDialogBackend dialogs;
+  FileDialogState state;
+  state.filters = {{u"耐震ファイル (*.tyc)", u"*.tyc"}};
+  state.initialDir = dir.path().toStdString();
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "open");
+    int rows = 0;
+    LookAtListedDialogLater([&rows](QFileDialog& dialog, QTreeView& view) {
+      rows = view.model()->rowCount(view.rootIndex());
+      const QHeaderView& header = *view.header();
+      for (int column = 1; column < header.count(); ++column) {
+        const int needed = std::max(static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column),
+                                    header.sectionSizeHint(column));
+        EXPECT_GE(header.sectionSize(column), needed)
+            << header.model()->headerData(column, Qt::Horizontal).toString().toStdString();
+      }
+      EXPECT_GE(header.sectionSize(0),
+                static_cast<const QAbstractItemView&>(view).sizeHintForColumn(0))
+          << "the name's column";
+      const QRect screen = dialog.screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+    });
+    EXPECT_FALSE(save ? dialogs.SaveFile(state) : dialogs.OpenFile(state));
+    EXPECT_EQ(rows, 2) << "the folder was listed";
   }
 }
 

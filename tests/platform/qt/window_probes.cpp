@@ -248,6 +248,10 @@ int TextRoomOf(const plat::Control& c) {
   const QWidget* w = WidgetOf(c);
   if (auto* combo = qobject_cast<const QComboBox*>(w)) return ComboRoom(*combo);
   if (auto* edit = qobject_cast<const QLineEdit*>(w)) return EditRoom(*edit);
+  if (auto* label = qobject_cast<const QLabel*>(w)) {
+    const bool left = label->alignment() & Qt::AlignLeft;
+    return label->contentsRect().width() - (left ? std::max(label->indent(), 0) : 0);
+  }
   return 0;
 }
 

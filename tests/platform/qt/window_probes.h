@@ -41,9 +41,10 @@ std::string Describe(const Misfit& m);
 // margins), and every shown control against the area of the control it lies in.
 std::vector<Misfit> MisfitsOf(const plat::Form& form);
 
-// The width of `text` in the control's font, and the width an edit or a closed combo shows its
-// text in: an edit's contents less its margins, a combo's text field (its frame and drop-down
-// arrow taken off, as the interface style lays them out) less the label's or line edit's own.
+// The width of `text` in the control's font, and the width an edit, a closed combo or a label
+// shows its text in: an edit's contents less its margins, a combo's text field (its frame and
+// drop-down arrow taken off, as the interface style lays them out) less the label's or line
+// edit's own, a label's contents less its indent.
 int TextWidthIn(const plat::Control& c, std::u16string_view text);
 int TextRoomOf(const plat::Control& c);
 // The width of a combo's open list inside its frame: the list opened, measured and closed.
