@@ -1412,21 +1412,27 @@ TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
 TEST_F(FileTest, ALinkAtAnotherNameThanTheOneChosenIsOnlyAName) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
   const std::string secret = Path("private/secret.tyc");
+  using enum SaveOutcome::Cause;
   struct Case {
     const char* what;
     mode_t folder;
     const char* link;  // the name of the other user's link
     bool replaceFails;
     bool saved;
-    const char* backupLink;  // where the link is after the save; empty: gone
+    SaveOutcome::Cause cause;
+    const char* causeName;
+    const char* linkAfter;  // where the link is after the save; empty: gone
     Files after;
   };
   const Case cases[] = {
-      {"backup, shared", 0777, "X.BAK", false, true, "", {{"X.BAK", "old"}, {"X.tyc", "new"}}},
-      {"backup, replace fails", 0777, "X.BAK", true, false, "X.BAK", {{"X.tyc", "old"}}},
-      {"backup, sticky", 01777, "X.BAK", false, false, "X.BAK", {{"X.tyc", "old"}}},
-      {"other case", 0777, "X.TYC", false, true, "X.BAK", {{"X.tyc", "new"}}},
-      {"other case, replace fails", 0777, "X.TYC", true, false, "X.TYC", {}},
+      {"backup, shared", 0777, "X.BAK", false, true, kNone, "", "",
+       {{"X.BAK", "old"}, {"X.tyc", "new"}}},
+      {"backup, replace fails", 0777, "X.BAK", true, false, kIo, "X.tyc", "X.BAK",
+       {{"X.tyc", "old"}}},
+      {"backup, sticky", 01777, "X.BAK", false, false, kOthersFile, "X.BAK", "X.BAK",
+       {{"X.tyc", "old"}}},
+      {"other case", 0777, "X.TYC", false, true, kNone, "", "X.BAK", {{"X.tyc", "new"}}},
+      {"other case, replace fails", 0777, "X.TYC", true, false, kIo, "X.TYC", "X.TYC", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1451,19 +1457,13 @@ TEST_F(FileTest, ALinkAtAnotherNameThanTheOneChosenIsOnlyAName) {
       SaveOutcome outcome;
       const bool saved =
           SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }, &outcome);
-      const bool sticky = c.folder & S_ISVTX;
-      return saved == c.saved &&
-             outcome.cause == (sticky ? SaveOutcome::Cause::kOthersFile
-                               : c.replaceFails ? SaveOutcome::Cause::kIo
-                                                : SaveOutcome::Cause::kNone) &&
-             outcome.causeName == (sticky         ? Path("X.BAK")
-                                   : c.replaceFails ? Path(c.link == std::string("X.BAK") ? "X.tyc" : c.link)
-                                                    : "");
+      return saved == c.saved && outcome.cause == c.cause &&
+             outcome.causeName == (*c.causeName ? Path(c.causeName) : "");
     }));
     EXPECT_EQ(List(), c.after) << "a file was read through a link";
-    if (*c.backupLink) {
-      EXPECT_TRUE(fs::is_symlink(Path(c.backupLink)));
-      EXPECT_EQ(fs::read_symlink(Path(c.backupLink)), secret);
+    if (*c.linkAfter) {
+      EXPECT_TRUE(fs::is_symlink(Path(c.linkAfter)));
+      EXPECT_EQ(fs::read_symlink(Path(c.linkAfter)), secret);
     }
   }
 }
