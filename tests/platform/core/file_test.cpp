@@ -1061,14 +1061,16 @@ TEST_F(FileTest, OnlyARegularFileIsSavedOver) {
   if (!devices) GTEST_SKIP() << "device nodes are made only by root: pipes and sockets tested";
 }
 
-// The file turns into a pipe or a device just before the backup copy (links fail) opens it:
-// the copy refuses what it opened, without waiting for a writer or reading the device.
+// The file turns into a pipe, a link to a file elsewhere or a device just before the backup
+// copy (links fail) opens it: the copy refuses what it opened, without waiting for a writer,
+// reading through the link or reading the device.
 TEST_F(FileTest, AFileThatTurnsIntoANodeBeforeItsCopyIsNotRead) {
-  for (const bool device : {false, true}) {
-    SCOPED_TRACE(device ? "device" : "pipe");
+  enum Kind { kPipe, kLink, kDevice };
+  for (const Kind kind : {kPipe, kLink, kDevice}) {
+    SCOPED_TRACE(kind);
     fs::remove_all(dir_);
     fs::create_directory(dir_);
-    Put({{"X.tyc", "old"}});
+    Put({{"X.tyc", "old"}, {"elsewhere.txt", "elsewhere"}});
     std::optional<testsupport::NamedPipe> pipe;
     bool made = true;
     Probe probe([&](SaveStep step) {
@@ -1076,16 +1078,19 @@ TEST_F(FileTest, AFileThatTurnsIntoANodeBeforeItsCopyIsNotRead) {
       if (step == SaveStep::kCopyPrevious) {
         fs::remove(Path("X.tyc"));
         // A null device: were it read, the copy would just be empty.
-        if (device) made = mknod(Path("X.tyc").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-        if (!device) made = pipe.emplace(Path("X.tyc")).Made();
+        if (kind == kDevice)
+          made = mknod(Path("X.tyc").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        if (kind == kPipe) made = pipe.emplace(Path("X.tyc")).Made();
+        if (kind == kLink) fs::create_symlink("elsewhere.txt", Path("X.tyc"));
       }
       return 0;
     });
     EXPECT_FALSE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
-    if (!made) GTEST_SKIP() << "device nodes are made only by root: the pipe tested";
-    EXPECT_EQ(fs::status(Path("X.tyc")).type(),
-              device ? fs::file_type::character : fs::file_type::fifo);
-    EXPECT_EQ(List(), Files{});
+    if (!made) GTEST_SKIP() << "device nodes are made only by root: the pipe and link tested";
+    const fs::file_type types[] = {fs::file_type::fifo, fs::file_type::symlink,
+                                   fs::file_type::character};
+    EXPECT_EQ(fs::symlink_status(Path("X.tyc")).type(), types[kind]);
+    EXPECT_EQ(List(), (Files{{"elsewhere.txt", "elsewhere"}}));
     if (pipe) {
       EXPECT_FALSE(pipe->Waited()) << "the copy waited for a writer";
     }
