@@ -576,6 +576,8 @@ TEST_F(MainWindowTest, AFailedSaveNamesWhereThePreviousFileIs) {
   const std::string folder = Folder();
   const std::u16string kFailed = u"ファイルを保存出来ませんでした。";
   const std::u16string kKept = u"元のファイルはそのまま残っています。";
+  const std::u16string kInputOutputError =
+      u"\n\nディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の場所に保存して下さい。";
   struct Case {
     const char* what;
     std::vector<std::string> files;
@@ -605,7 +607,8 @@ TEST_F(MainWindowTest, AFailedSaveNamesWhereThePreviousFileIs) {
       mokuzaikiForm->Buwagaki.Click();
     }
     EXPECT_EQ(dialogs.Messages().back().text,
-              kFailed + (c.kept ? kKept : u"") + u"\n\n" + plat::Utf8ToUtf16(folder + c.shown));
+              kFailed + (c.kept ? kKept : u"") + u"\n\n" + plat::Utf8ToUtf16(folder + c.shown) +
+                  kInputOutputError);
     EXPECT_EQ(dialogs.Messages().back().caption, u"保存エラー");
     std::vector<std::string> files = c.files;
     std::sort(files.begin(), files.end());
@@ -666,7 +669,8 @@ TEST_F(MainWindowTest, AFailedSaveNamesWhereThePreviousBackupIsKept) {
   EXPECT_EQ(dialogs.Messages().back().text,
             u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
                 plat::Utf8ToUtf16(folder + "X.tyc") +
-                u"\n\n前のバックアップファイルは次の名前で残っています。\n\n" +
+                u"\n\nディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の場所に保存"
+                u"して下さい。\n\n前のバックアップファイルは次の名前で残っています。\n\n" +
                 plat::Utf8ToUtf16(folder + kept));
   EXPECT_EQ(gModified, 1);
 }

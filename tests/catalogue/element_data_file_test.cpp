@@ -241,7 +241,8 @@ TEST_F(ElementDataFile, AFailedSaveIsReportedAndLeavesNoFile) {
   dialogs.Message(plat::kIdOk, u"ファイルを保存出来ませんでした。");
   EXPECT_FALSE(SaveElementDataFile(path));
   EXPECT_EQ(dialogs.Messages().back().text,
-            u"ファイルを保存出来ませんでした。\n\n" + plat::Utf8ToUtf16(path))
+            u"ファイルを保存出来ませんでした。\n\n" + plat::Utf8ToUtf16(path) +
+                u"\n\n保存先のフォルダーがありません。別の場所に保存して下さい。")
       << "there was no previous file to speak of";
   EXPECT_EQ(dialogs.Messages().back().caption, u"保存エラー");
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -256,7 +257,9 @@ TEST_F(ElementDataFile, AFailedSaveIsReportedAndLeavesNoFile) {
   plat::SetSaveStepProbe(nullptr);
   EXPECT_EQ(dialogs.Messages().back().text,
             u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
-                plat::Utf8ToUtf16(existing));
+                plat::Utf8ToUtf16(existing) +
+                u"\n\nディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の場所に"
+                u"保存して下さい。");
   EXPECT_EQ(ReadAll(existing), "previous");
 }
 

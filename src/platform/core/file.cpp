@@ -27,45 +27,94 @@ bool Allowed(SaveStep step) {
   return error == 0;
 }
 
+using Cause = SaveOutcome::Cause;
+
+// What an error of the system says to the user who saves; kNone where it says nothing that
+// the user could act on.
+Cause CauseOf(int error) {
+  switch (error) {
+    case ENOSPC:
+      return Cause::kNoSpace;
+    case EDQUOT:
+      return Cause::kQuota;
+    case EACCES:
+    case EPERM:
+      return Cause::kNoAccess;
+    case EROFS:
+      return Cause::kReadOnly;
+    case ENAMETOOLONG:
+      return Cause::kNameTooLong;
+    case ENOENT:
+    case ENOTDIR:
+      return Cause::kNoFolder;
+    case EISDIR:
+      return Cause::kFolder;
+    case ELOOP:
+      return Cause::kLinkLoop;
+    case EIO:
+      return Cause::kIo;
+    default:
+      return Cause::kNone;
+  }
+}
+
+// Notes in `result` why the save failed, unless an earlier step already did; false.
+bool Fail(SaveOutcome& result, Cause cause, const std::string& name = {}) {
+  if (result.cause == Cause::kNone) {
+    result.cause = cause;
+    result.causeName = cause == Cause::kNone ? std::string() : name;
+  }
+  return false;
+}
+
+// Notes the errno that a step failed with; false.
+bool FailWithErrno(SaveOutcome& result, const std::string& name = {}) {
+  return Fail(result, CauseOf(errno), name);
+}
+
 // What a look at a name found. Only "no such file" (or a name too long to be any file's) means
 // nothing is there: after any other error it is not known, and a save must not go on as if
 // there were no file.
 enum class Seen { kNothing, kFile, kFolder, kLink, kOther, kUnknown };
 
-// A look at `path`, through a symbolic link when `follow` (a link is then never seen).
-Seen LookAt(const std::string& path, bool follow, struct stat& info) {
-  const bool looked = Allowed(SaveStep::kLook) &&
-                      (follow ? stat(path.c_str(), &info) : lstat(path.c_str(), &info)) == 0;
+// A look at `path` itself: a symbolic link is seen as one.
+Seen LookAt(const std::string& path, struct stat& info) {
+  const bool looked = Allowed(SaveStep::kLook) && lstat(path.c_str(), &info) == 0;
   if (!looked) return errno == ENOENT || errno == ENAMETOOLONG ? Seen::kNothing : Seen::kUnknown;
   if (S_ISREG(info.st_mode)) return Seen::kFile;
   if (S_ISDIR(info.st_mode)) return Seen::kFolder;
   return S_ISLNK(info.st_mode) ? Seen::kLink : Seen::kOther;
 }
 
-// A file that a save found, as it was when found.
+// A name that a save found, a file's or a link's, as it was when found.
 struct FoundFile {
   std::string path;
   struct stat info {};
 };
 
-// The files in the folder of `path` whose names differ from its own only in the case of the
-// extension (the path itself first when it exists). False when a look failed or one of them
-// is no file but a pipe, socket or device, which nothing here writes over or moves. Folders
-// are not files and are passed over.
-bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>& found) {
+// The names in the folder of `path` that differ from its own only in the case of the extension
+// (the path itself first when it is there), of files or of links, which are not followed. False
+// when a look failed or one of them is no file but a pipe, socket or device, which nothing here
+// writes over or moves. Folders are not files and are passed over.
+bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>& found,
+                                SaveOutcome& result) {
   found.clear();
-  const auto add = [&found](std::string name) {
+  const auto add = [&found, &result](std::string name) {
     FoundFile file{std::move(name)};
-    switch (LookAt(file.path, true, file.info)) {
+    switch (LookAt(file.path, file.info)) {
       case Seen::kFile:
+      case Seen::kLink:
         found.push_back(std::move(file));
         [[fallthrough]];
       case Seen::kNothing:
       case Seen::kFolder:
         return true;
-      default:
-        return false;
+      case Seen::kOther:
+        return Fail(result, Cause::kNotAFile, file.path);
+      case Seen::kUnknown:
+        return FailWithErrno(result, file.path);
     }
+    return false;
   };
   if (!add(path)) return false;
   const PathParts parts = SplitPath(path);
@@ -82,64 +131,107 @@ bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>&
       return false;
   }
   // A folder that could not be listed to the end may hold a name in another case.
-  return !error;
+  if (!error) return true;
+  errno = error.value();
+  return FailWithErrno(result);
 }
 
 // The backup rule when the previous file may leave its name: `path` moved to its backup.
 bool MoveToBackup(const std::string& path, std::string_view extension) {
+  SaveOutcome ignored;
   std::vector<FoundFile> files;
-  if (!FilesIgnoringExtensionCase(path, files)) return false;
+  if (!FilesIgnoringExtensionCase(path, files, ignored)) return false;
   if (files.empty() || HasExtension(files.front().path, extension)) return true;
   const std::string backup = ReplaceExtension(path, extension);
   std::vector<FoundFile> oldBackups;
-  if (!FilesIgnoringExtensionCase(backup, oldBackups)) return false;
+  if (!FilesIgnoringExtensionCase(backup, oldBackups, ignored)) return false;
   for (const FoundFile& old : oldBackups) {
     if (!DeleteFile(old.path)) return false;
   }
   return RenameFile(files.front().path, backup);
 }
 
+// Whether the system protects links from being followed by users other than their owners in
+// folders with the sticky bit that anyone may write in. Where that cannot be read, it is taken
+// to do so.
+bool LinksProtected() {
+  char setting = '1';
+  const int fd = open("/proc/sys/fs/protected_symlinks", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    if (read(fd, &setting, 1) != 1) setting = '1';
+    close(fd);
+  }
+  return setting != '0';
+}
+
+// Whether the system follows the link `link` (seen as `info`) for this user: not where its
+// folder has the sticky bit and anyone may write in it, the link is neither this user's nor
+// the folder owner's, and the system protects such links. False, too, when the folder cannot
+// be looked at.
+bool SystemFollows(const std::string& link, const struct stat& info) {
+  const std::string folder = SplitPath(link).folder;
+  struct stat dir {};
+  if (stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return false;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (dir.st_mode & kShared) != kShared || info.st_uid == geteuid() ||
+         info.st_uid == dir.st_uid || !LinksProtected();
+}
+
 // The file that `path` leads to through its symbolic links (the path itself when it is none);
-// empty when the links go round in a circle or one cannot be looked at or read.
-std::string FollowLinks(std::string path) {
+// empty, with the cause noted, when the links go round in a circle, one cannot be looked at or
+// read, or one is a link that the system would not follow for this user.
+std::string FollowLinks(std::string path, SaveOutcome& result) {
+  const std::string name = path;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info {};
-    const Seen seen = LookAt(path, false, info);
-    if (seen == Seen::kUnknown) return {};
+    const Seen seen = LookAt(path, info);
+    if (seen == Seen::kUnknown) return FailWithErrno(result, path), std::string();
     if (seen != Seen::kLink) return path;
+    if (!SystemFollows(path, info)) return Fail(result, Cause::kLinkRefused, path), std::string();
     char target[PATH_MAX];
     const ssize_t length = readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || length == static_cast<ssize_t>(sizeof target)) return {};
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof target))
+      return FailWithErrno(result, path), std::string();
     const std::string_view to(target, static_cast<std::size_t>(length));
     path = to.front() == '/' ? std::string(to) : SplitPath(path).folder + std::string(to);
   }
-  return {};
+  return Fail(result, Cause::kLinkLoop, name), std::string();
 }
 
 // Opens `path` for reading when it is a regular file; -1 otherwise. Nothing else is opened in
 // a way that could wait (for the writer of a named pipe) or be read (a device may never end):
 // the type is checked before the open, which does not wait, and again on what was opened, in
-// case the name changed in between.
-int OpenRegularFile(const std::string& path) {
+// case the name changed in between. A symbolic link is followed only when `follow`.
+int OpenRegularFile(const std::string& path, bool follow) {
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if ((follow ? stat(path.c_str(), &info) : lstat(path.c_str(), &info)) != 0) return -1;
+  // No error of the system's says "no file": none of its causes is given.
+  errno = EINVAL;
+  if (!S_ISREG(info.st_mode)) return -1;
+  const int fd =
+      open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
   if (fd < 0) return -1;
   const int flags = fcntl(fd, F_GETFL);
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
       fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     close(fd);
+    errno = EINVAL;
     return -1;
   }
   return fd;
 }
 
-// Creates the hidden file `hidden` for writing, with the permission bits of `model` when
-// given; returns its descriptor, or -1.
+// Creates the hidden file `hidden` for writing; returns its descriptor, or -1. With `model`,
+// it is made for this user alone and takes the permission bits of `model` before anything is
+// written to it: no one whom those bits keep out can open it in between and read what comes.
+// Without, it is made as any new file is.
 int CreateHidden(const std::string& hidden, const struct stat* model) {
-  const int fd = open(hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = open(hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      model ? S_IRUSR | S_IWUSR : 0666);
   if (fd >= 0 && model && fchmod(fd, model->st_mode & 07777) != 0) {
+    const int error = errno;
     close(fd);
+    errno = error;
     return -1;
   }
   return fd;
@@ -159,38 +251,48 @@ bool CopyInto(int from, int to) {
   }
 }
 
-// A copy of the regular file `path` under `hidden`, written out to the disk. What a failed
-// copy leaves goes with the save's other hidden files.
-bool HiddenCopy(const std::string& path, const std::string& hidden) {
-  const int from = OpenRegularFile(path);
+// A copy of the name `found` under `hidden`, written out to the disk: of a regular file, its
+// contents; of a symbolic link, the link, never what it leads to. What a failed copy leaves
+// goes with the save's other hidden files.
+bool HiddenCopy(const FoundFile& found, const std::string& hidden) {
+  if (S_ISLNK(found.info.st_mode)) {
+    char target[PATH_MAX];
+    const ssize_t length = readlink(found.path.c_str(), target, sizeof target - 1);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof target - 1)) return false;
+    target[length] = '\0';
+    return symlink(target, hidden.c_str()) == 0;
+  }
+  const int from = OpenRegularFile(found.path, false);
   if (from < 0) return false;
   struct stat info {};
   const int to = fstat(from, &info) == 0 ? CreateHidden(hidden, &info) : -1;
-  bool ok = to >= 0 && CopyInto(from, to) && fsync(to) == 0;
+  const bool ok = to >= 0 && CopyInto(from, to) && fsync(to) == 0 && close(to) == 0;
+  const int error = errno;
+  if (!ok && to >= 0) close(to);
   close(from);
-  if (to >= 0 && close(to) != 0) ok = false;
+  errno = error;
   return ok;
 }
 
-// Whether this user could remove a second name of `path` made in `folder`: where the folder's
+// Whether this user could remove or replace the name `found` in `folder`: where the folder's
 // sticky bit is set, only the owner of the file or of the folder can.
-bool SecondNameRemovable(const std::string& path, const std::string& folder) {
-  struct stat file {}, dir {};
-  if (lstat(path.c_str(), &file) != 0 || stat(folder.empty() ? "." : folder.c_str(), &dir) != 0)
-    return false;
+bool Removable(const FoundFile& found, const std::string& folder) {
+  struct stat dir {};
+  if (stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return false;
   const uid_t user = geteuid();
-  return !(dir.st_mode & S_ISVTX) || user == 0 || file.st_uid == user || dir.st_uid == user;
+  return !(dir.st_mode & S_ISVTX) || user == 0 || found.info.st_uid == user ||
+         dir.st_uid == user;
 }
 
-// A second, hidden name `hidden` for the file `path`, which keeps its own: a hard link, or a
+// A second, hidden name `hidden` for the name `found`, which keeps its own: a hard link, or a
 // copy where the file system has none or the link could not be removed again. False when
 // neither could be made.
-bool HiddenSecondName(const std::string& path, const std::string& hidden, SaveStep link,
-                      SaveStep copy) {
-  if (SecondNameRemovable(path, SplitPath(hidden).folder) && Allowed(link) &&
-      ::link(path.c_str(), hidden.c_str()) == 0)
+bool HiddenSecondName(const FoundFile& found, const std::string& hidden, SaveStep link,
+                      SaveStep copy, SaveOutcome& result) {
+  if (Removable(found, SplitPath(hidden).folder) && Allowed(link) &&
+      ::link(found.path.c_str(), hidden.c_str()) == 0)
     return true;
-  return Allowed(copy) && HiddenCopy(path, hidden);
+  return (Allowed(copy) && HiddenCopy(found, hidden)) || FailWithErrno(result);
 }
 
 void RemoveLeftOver(const std::string& path) {
@@ -212,15 +314,21 @@ struct PlacedBackup {
 // as a second one. A backup name that the file system does not take gives no backup. What a
 // failure leaves goes with the save's other hidden files.
 PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const std::string& path,
-                         std::string_view extension) {
+                         std::string_view extension, SaveOutcome& result) {
   if (!existing || HasExtension(existing->path, extension)) return {};
   PlacedBackup placed;
   placed.backup = ReplaceExtension(path, extension);
+  const std::string folder = SplitPath(path).folder;
   std::vector<FoundFile> oldBackups;
   const std::string previous = lock.Name(HiddenRole::kPrevious);
-  if (!FilesIgnoringExtensionCase(placed.backup, oldBackups) ||
-      !HiddenSecondName(existing->path, previous, SaveStep::kLinkPrevious,
-                        SaveStep::kCopyPrevious))
+  if (!FilesIgnoringExtensionCase(placed.backup, oldBackups, result)) return {false};
+  for (const FoundFile& old : oldBackups) {
+    // A backup that the folder keeps from this user could never be replaced.
+    if (old.path == placed.backup && !Removable(old, folder))
+      return Fail(result, Cause::kOthersFile, old.path), PlacedBackup{false};
+  }
+  if (!HiddenSecondName(*existing, previous, SaveStep::kLinkPrevious, SaveStep::kCopyPrevious,
+                        result))
     return {false};
   for (const FoundFile& old : oldBackups) {
     if (old.path != placed.backup) {
@@ -228,8 +336,8 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
       continue;
     }
     placed.keptOldBackup = lock.Name(HiddenRole::kOldBackup);
-    if (!HiddenSecondName(placed.backup, placed.keptOldBackup, SaveStep::kLinkOldBackup,
-                          SaveStep::kCopyOldBackup))
+    if (!HiddenSecondName(old, placed.keptOldBackup, SaveStep::kLinkOldBackup,
+                          SaveStep::kCopyOldBackup, result))
       return {false};
   }
   // A rename between two names of one file (a backup that a killed save left as a second name
@@ -238,6 +346,7 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
       std::rename(previous.c_str(), placed.backup.c_str()) == 0)
     return placed;
   if (errno == ENAMETOOLONG) return {.noName = true};
+  FailWithErrno(result, placed.backup);
   return {false};
 }
 
@@ -266,11 +375,12 @@ void SyncFolder(const std::string& folder) {
 bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFile* existing,
                     std::string_view extension, SaveOutcome& result) {
   // A previous file is never written over without the backup that the rule promises.
-  const PlacedBackup backup = PlaceBackup(lock, existing, path, extension);
+  const PlacedBackup backup = PlaceBackup(lock, existing, path, extension, result);
   if (!backup.ok) return false;
   const std::string& replaced = existing ? existing->path : path;
   if (!Allowed(SaveStep::kReplace) ||
       std::rename(lock.Name(HiddenRole::kNew).c_str(), replaced.c_str()) != 0) {
+    FailWithErrno(result, replaced);
     // The previous backup is never lost: where it cannot get its name back it stays where it
     // is, and the lock file goes, so that no clean-up removes it.
     if (!UndoBackup(backup)) result.keptOldBackup = backup.keptOldBackup;
@@ -309,7 +419,10 @@ bool WaitForTurn(SaveTurn& turn, const std::string& path, SaveOutcome& result) {
       case SaveTurn::Try::kBusy:
         break;
       case SaveTurn::Try::kFailed:
+        FailWithErrno(result);
         return NoTurn(turn, kFailed, result);
+      case SaveTurn::Try::kBlocked:
+        return NoTurn(turn, kBlocked, result);
       case SaveTurn::Try::kNoAccess:
         return NoTurn(turn, kNoAccess, result);
       case SaveTurn::Try::kLockRefused:
@@ -317,6 +430,7 @@ bool WaitForTurn(SaveTurn& turn, const std::string& path, SaveOutcome& result) {
     }
     if (std::chrono::steady_clock::now() >= deadline || !Allowed(SaveStep::kWaitForTurn)) {
       result.otherSave = true;
+      result.turnFile = turn.Name();
       return false;
     }
     std::this_thread::sleep_for(pause);
@@ -344,7 +458,7 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::OpenForRead(const std::string& path) {
   Close();
-  const int fd = OpenRegularFile(path);
+  const int fd = OpenRegularFile(path, true);
   if (fd < 0) return false;
   if (!(stream_ = fdopen(fd, "rb"))) close(fd);
   return IsOpen();
@@ -357,32 +471,41 @@ bool File::Create(const std::string& path) {
 }
 
 bool File::Seek(std::int64_t offset) {
-  if (!stream_ || fseeko(stream_, static_cast<off_t>(offset), SEEK_SET) != 0) failed_ = true;
+  if (!stream_ || fseeko(stream_, static_cast<off_t>(offset), SEEK_SET) != 0) Fail();
   return Good();
 }
 
 std::size_t File::Read(void* buffer, std::size_t size) {
   if (!stream_) return 0;
   const std::size_t n = std::fread(buffer, 1, size, stream_);
-  if (n < size && std::ferror(stream_)) failed_ = true;
+  if (n < size && std::ferror(stream_)) Fail();
   return n;
 }
 
 bool File::Write(const void* data, std::size_t size) {
-  if (!stream_ || std::fwrite(data, 1, size, stream_) != size) failed_ = true;
+  if (!stream_ || std::fwrite(data, 1, size, stream_) != size) Fail();
   return Good();
 }
 
 bool File::Sync() {
-  if (!stream_ || std::fflush(stream_) != 0 || fsync(fileno(stream_)) != 0) failed_ = true;
+  if (!stream_ || std::fflush(stream_) != 0 || fsync(fileno(stream_)) != 0) Fail();
   return Good();
+}
+
+void File::Fail() {
+  if (!failed_) error_ = errno;
+  failed_ = true;
 }
 
 bool File::Close() {
   if (!stream_) return false;
-  const bool ok = std::fclose(stream_) == 0 && !failed_;
+  if (std::fclose(stream_) != 0) Fail();
+  const bool ok = !failed_;
+  // The errno of the first failure, for whoever asks why.
+  errno = error_;
   stream_ = nullptr;
   failed_ = false;
+  error_ = 0;
   return ok;
 }
 
@@ -442,7 +565,7 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
     if (outcome) *outcome = result;
     return saved;
   };
-  const std::string path = FollowLinks(name);
+  const std::string path = FollowLinks(name, result);
   if (path.empty()) return done(false);
   const std::string folder = SplitPath(path).folder;
   RemoveAbandonedSaves(folder, result.unremoved);
@@ -450,20 +573,31 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   SaveTurn turn;
   const bool ourTurn = WaitForTurn(turn, path, result);
   std::vector<FoundFile> previous;
-  if (!FilesIgnoringExtensionCase(path, previous)) return done(false);
+  if (!FilesIgnoringExtensionCase(path, previous, result)) return done(false);
   const FoundFile* existing = previous.empty() ? nullptr : &previous.front();
   if (existing) result.previousFile = existing->path == path ? name : existing->path;
   if (!ourTurn) return done(false);
+  // A file that the folder keeps from this user could never be replaced.
+  if (existing && !Removable(*existing, folder))
+    return done(Fail(result, Cause::kOthersFile, existing->path));
   SaveLock lock;
-  if (!lock.Take(folder)) return done(false);
-  const struct stat* model = existing ? &existing->info : nullptr;
+  if (!lock.Take(folder)) return done(FailWithErrno(result));
+  // A link in another case of the extension is a name, which says nothing of the new file.
+  const struct stat* model =
+      existing && S_ISREG(existing->info.st_mode) ? &existing->info : nullptr;
   const int fd =
       Allowed(SaveStep::kWriteNew) ? CreateHidden(lock.Name(HiddenRole::kNew), model) : -1;
+  if (fd < 0) FailWithErrno(result);
   File file;
   if (fd >= 0 && !(file.stream_ = fdopen(fd, "wb"))) close(fd);
-  bool saved = file.IsOpen() && write(file) && file.Sync();
-  saved = file.Close() && saved &&
-          ReplaceWithNew(lock, path, existing, backupExtension, result);
+  const bool opened = file.IsOpen();
+  const bool written = opened && write(file) && file.Sync();
+  // Close gives the errno of the first failure of a write; a `write` that gave up on its own
+  // gives no cause.
+  const bool closed = file.Close();
+  if (opened && !closed) FailWithErrno(result);
+  const bool saved =
+      written && closed && ReplaceWithNew(lock, path, existing, backupExtension, result);
   lock.Release(result.keptOldBackup);
   return done(saved);
 }

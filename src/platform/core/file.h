@@ -51,9 +51,12 @@ class File {
   friend bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
                              SaveOutcome* outcome, std::string_view backupExtension);
   bool Sync();
+  // Notes the first failure and its errno.
+  void Fail();
 
   std::FILE* stream_ = nullptr;
   bool failed_ = false;
+  int error_ = 0;  // the errno of the first failure, 0 when there was none
 };
 
 // True when `path` names an existing file (not a folder).
@@ -111,33 +114,62 @@ struct SaveOutcome {
   // The save gave up waiting for another save of the file (or of a file of its base name),
   // which may still be replacing it.
   bool otherSave = false;
-  // Why the save could not have its turn among the saves of the file at all, and the turn's
-  // file (`turnFile`); kNone when it had its turn or waited too long (`otherSave`). Without its
-  // turn, a save cannot tell whether another save of the file is under way.
+  // Why the save could not have its turn among the saves of the file at all; kNone when it had
+  // its turn or waited too long (`otherSave`). Without its turn, a save cannot tell whether
+  // another save of the file is under way. `turnFile` is the turn's file in either case.
   enum class TurnTrouble {
     kNone,
     kFailed,       // the turn's file could not be made, or a look at it failed
     kNoAccess,     // the turn's file, another user's, may not be opened for writing
     kLockRefused,  // the folder takes locks, but the turn's file could not be locked
+    kBlocked,      // a link, a folder or another node that is no file has the turn's name
   };
   TurnTrouble turnTrouble = TurnTrouble::kNone;
   std::string turnFile;
+  // Why a failed save failed, where the system told, and the name that it failed at
+  // (`causeName`: the file, its backup, a link on the way, a name in the folder; empty where
+  // it is the folder itself or a save's own hidden file). kNone when it saved or no more is
+  // known.
+  enum class Cause {
+    kNone,
+    kNoSpace,      // the disk is full
+    kQuota,        // the user's share of the disk is used up
+    kNoAccess,     // the user may not write (or read) the file or its folder
+    kReadOnly,     // the file system takes no writes
+    kNameTooLong,  // a name longer than the file system takes
+    kNoFolder,     // the folder is not there
+    kFolder,       // a folder has the name
+    kNotAFile,     // a device, a named pipe or a socket has the name
+    kOthersFile,   // another user's file, which the folder's sticky bit keeps from this one
+    kLinkRefused,  // another user's link in a sticky folder, which the system does not follow
+    kLinkLoop,     // links that lead round in a circle, or too far
+    kIo,           // the disk could not be read or written
+  };
+  Cause cause = Cause::kNone;
+  std::string causeName;
 };
 
 // Saves without ever losing the previous file, also when the process is killed at any moment:
 // the name (or its previous name in another case of the extension) always holds the previous
-// file or the new one whole. A symbolic link is followed: the file it leads to is the one
-// saved, and the link stays a link. Only a regular file is saved over: a pipe, socket or device
-// is refused, never opened so that the save could wait, and never read. `write` fills a new
-// file under a hidden name in that file's folder, with the permission bits of the file it
-// replaces; when it returns true and everything was written and synced, the backup rule is
+// file or the new one whole. A symbolic link at the name given is followed where the system
+// would follow it for this user: the file it leads to is the one saved, and the link stays a
+// link. Another user's link in a sticky folder that others may write in (as /tmp) is refused
+// where the system protects such links, unless it is the folder owner's. A link at any other
+// name (the backup's, the name in another case of the extension) is never read through: it is
+// a name that the backup rule moves or removes. Only a regular file is saved over: a pipe,
+// socket or device is refused, never opened so that the save could wait, and never read.
+// `write` fills a new file under a hidden name in that file's folder, which no one but this
+// user may open until it has the permission bits of the file it replaces (those of a new file
+// where none or a link is replaced); the hidden copies a save makes are made likewise. When it
+// returns true and everything was written and synced, the backup rule is
 // applied without the previous file leaving its name (the backup is a second name of it, or a
 // copy), the new file is renamed over the name (over a name whose extension differs only in
 // case, and then to the name given) and the folder is synced. A previous backup goes only once
 // the new one is in place, and comes back when the new file cannot take the name; where it
 // cannot, it stays under the hidden name in `keptOldBackup`. When anything fails, or whether a
 // previous file is there cannot be found out (a look at it or a listing of its folder failed),
-// nothing is changed and false returned. Saves of one file, and of the files of its base name,
+// nothing is changed and false returned, with the cause in `outcome` where the system told
+// it. Saves of one file, and of the files of its base name,
 // take turns, in any process on any machine that shares the folder: the last one wins and its
 // backup is the file saved before it; a save waits a few seconds at most for its turn, and
 // fails at once when the turn cannot be had (`turnTrouble`) or a look at it failed. Hidden

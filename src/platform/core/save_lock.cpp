@@ -220,6 +220,8 @@ SaveTurn::Try SaveTurn::TryTake(const std::string& folder, std::string_view base
     fd = open(name_.c_str(), kLockFlags);
     if (fd < 0 && errno == ENOENT) return Try::kBusy;  // its save just ended
     if (fd < 0 && (errno == EACCES || errno == EPERM)) return Try::kNoAccess;
+    // A link is not followed, and a folder not opened for writing.
+    if (fd < 0 && (errno == ELOOP || errno == EISDIR || errno == ENXIO)) return Try::kBlocked;
   }
   if (fd < 0) return Try::kFailed;
   const Hold hold = LockUnderName(fd, name_);
@@ -228,9 +230,11 @@ SaveTurn::Try SaveTurn::TryTake(const std::string& folder, std::string_view base
     return Try::kTaken;
   }
   // A turn file made here that cannot be locked goes again, while the name is still its own.
+  const int error = errno;
   const bool unlocked = hold == Hold::kNoLocks || hold == Hold::kRefused;
   if (made && unlocked && LeadsTo(name_, fd) == Hold::kHeld) unlink(name_.c_str());
   close(fd);
+  errno = error;
   switch (hold) {
     case Hold::kBusy:
     case Hold::kGone:
@@ -256,7 +260,10 @@ void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& u
     std::string token;
     HiddenRole role{};
     std::error_code typeError;
-    if (!ParseHiddenName(name, token, role) || it->is_directory(typeError)) continue;
+    // A link is a name like any file's: a save's copy of a link is one.
+    if (!ParseHiddenName(name, token, role) ||
+        it->symlink_status(typeError).type() == fs::file_type::directory)
+      continue;
     std::vector<std::string>& files = saves[token];
     if (role != HiddenRole::kLock) files.push_back(folder + name);
   }

@@ -60,6 +60,7 @@ class SaveTurn {
     kFailed,       // its file cannot be made, or a look at it failed
     kNoAccess,     // its file is there, and this user may not open it for writing
     kLockRefused,  // the folder takes locks, but its file could not be locked
+    kBlocked,      // a link, a folder or another node that is no file has its name
   };
 
   SaveTurn() = default;
@@ -69,6 +70,7 @@ class SaveTurn {
 
   // Tries once to take the turn of the files named `baseName` in `folder`. Where the folder
   // takes no locks at all the turn is taken without holding anything, and nothing is left.
+  // After kFailed, errno tells why.
   Try TryTake(const std::string& folder, std::string_view baseName);
   // The turn's file, once a take has been tried.
   const std::string& Name() const { return name_; }

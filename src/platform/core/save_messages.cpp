@@ -7,6 +7,12 @@ namespace plat {
 
 namespace {
 
+// Added to the notice of another save under way: what to do where the save that holds the turn
+// never ends; the turn's file follows.
+constexpr std::u16string_view kHeldTurnNotice =
+    u"保存中の人がいなければ、次の一時ファイルを開いているプログラムを終了してからもう一度保存して"
+    u"下さい。";
+
 // Why a save had no turn, for the user who can do something about it, or empty.
 std::u16string TurnTroubleText(SaveOutcome::TurnTrouble trouble) {
   switch (trouble) {
@@ -18,10 +24,53 @@ std::u16string TurnTroubleText(SaveOutcome::TurnTrouble trouble) {
              u"でした。このファイルを保存中の人がいなければ、一時ファイルを削除してからもう一度"
              u"保存して下さい。削除出来ない時は、一時ファイルを作ったユーザーか管理者に依頼して"
              u"下さい。";
+    case SaveOutcome::TurnTrouble::kBlocked:
+      return u"同じファイルの保存の順番を決める一時ファイルの名前にリンクかフォルダーがあるため、"
+             u"順番を待てませんでした。それを削除してからもう一度保存して下さい。削除出来ない時は、"
+             u"それを作ったユーザーか管理者に依頼して下さい。";
     case SaveOutcome::TurnTrouble::kLockRefused:
       return u"このフォルダーでは、同じファイルの保存の順番を決める一時ファイルをロック出来ない"
              u"ため、順番を待てませんでした。別のフォルダーに保存するか、ファイル共有のロックの"
              u"設定を管理者に確かめてもらって下さい。";
+  }
+  return {};
+}
+
+// Why a save failed, in words that say what the user can do, or empty.
+std::u16string CauseText(SaveOutcome::Cause cause) {
+  using enum SaveOutcome::Cause;
+  switch (cause) {
+    case kNone:
+      break;
+    case kNoSpace:
+      return u"ディスクの空き容量が足りません。不要なファイルを削除するか、別の場所に保存して下さい。";
+    case kQuota:
+      return u"このユーザーが使えるディスク容量の上限に達しています。不要なファイルを削除するか、"
+             u"別の場所に保存して下さい。";
+    case kNoAccess:
+      return u"このファイルかフォルダーにアクセスする権限がありません。別の場所に保存するか、"
+             u"管理者に権限を確かめてもらって下さい。";
+    case kReadOnly:
+      return u"読み取り専用のドライブには保存出来ません。別の場所に保存して下さい。";
+    case kNameTooLong:
+      return u"ファイル名が長過ぎます。短い名前で保存して下さい。";
+    case kNoFolder:
+      return u"保存先のフォルダーがありません。別の場所に保存して下さい。";
+    case kFolder:
+      return u"同じ名前のフォルダーがあります。別の名前で保存して下さい。";
+    case kNotAFile:
+      return u"同じ名前で、ファイルでないもの（デバイスや名前付きパイプ）があります。"
+             u"別の名前で保存して下さい。";
+    case kOthersFile:
+      return u"他のユーザーのファイルがあり、このフォルダーでは置き換えられません。"
+             u"そのユーザーか管理者に削除を依頼するか、別の場所に保存して下さい。";
+    case kLinkRefused:
+      return u"他のユーザーが作ったリンクのため、このフォルダーではリンク先に保存出来ません。"
+             u"リンクではない名前で保存して下さい。";
+    case kLinkLoop:
+      return u"リンクが循環しています。リンクではない名前で保存して下さい。";
+    case kIo:
+      return u"ディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の場所に保存して下さい。";
   }
   return {};
 }
@@ -33,11 +82,17 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
   // previous file may be replaced any moment.
   const bool othersMaySave =
       outcome.otherSave || outcome.turnTrouble != SaveOutcome::TurnTrouble::kNone;
-  std::u16string text =
-      outcome.previousFile.empty() || othersMaySave
-          ? u"ファイルを保存出来ませんでした。\n\n" + Utf8ToUtf16(name)
-          : u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。\n\n" +
-                Utf8ToUtf16(outcome.previousFile);
+  const bool previousKept = !outcome.previousFile.empty() && !othersMaySave;
+  const std::string& shown = previousKept ? outcome.previousFile : name;
+  std::u16string text = previousKept
+                            ? u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。"
+                            : u"ファイルを保存出来ませんでした。";
+  text += u"\n\n" + Utf8ToUtf16(shown);
+  // The name that the cause is about, where it is not the one just named.
+  const std::u16string cause = CauseText(outcome.cause);
+  if (!cause.empty()) text += u"\n\n" + cause;
+  if (!cause.empty() && !outcome.causeName.empty() && outcome.causeName != shown)
+    text += u"\n" + Utf8ToUtf16(outcome.causeName);
   if (!outcome.keptOldBackup.empty()) {
     text += u"\n\n前のバックアップファイルは次の名前で残っています。\n\n" +
             Utf8ToUtf16(outcome.keptOldBackup);
@@ -47,7 +102,10 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
 
 std::u16string SaveNotices(const SaveOutcome& outcome) {
   std::u16string text;
-  if (outcome.otherSave) text += u"\n\n" + std::u16string(kOtherSaveNotice);
+  if (outcome.otherSave) {
+    text += u"\n\n" + std::u16string(kOtherSaveNotice) + std::u16string(kHeldTurnNotice) + u"\n" +
+            Utf8ToUtf16(outcome.turnFile);
+  }
   const std::u16string turnTrouble = TurnTroubleText(outcome.turnTrouble);
   if (!turnTrouble.empty()) text += u"\n\n" + turnTrouble + u"\n" + Utf8ToUtf16(outcome.turnFile);
   if (outcome.noBackupName) text += u"\n\n" + std::u16string(kNoBackupNotice);

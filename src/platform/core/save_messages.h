@@ -20,8 +20,8 @@ inline constexpr std::u16string_view kOtherSaveNotice =
     u"同じファイルを他で保存中です。終わってからもう一度保存して下さい。";
 
 // Reports a failed save of `name`: the previous file, when there was one and no other save of it
-// was under way, is still where it was, and a previous backup that could not get its name back
-// is named where it is.
+// was under way, is still where it was, why the save failed where that is known, and a previous
+// backup that could not get its name back is named where it is.
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 
 // The notices that a save's message adds, each after an empty line: another save that kept it

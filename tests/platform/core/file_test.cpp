@@ -4,7 +4,10 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +25,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -56,10 +62,11 @@ class FileTest : public ::testing::Test {
       std::ofstream(Path(name), std::ios::binary) << content;
   }
 
+  // The files in the folder; links are names, and not followed.
   Files List() const {
     Files files;
     for (const auto& entry : fs::directory_iterator(dir_)) {
-      if (!entry.is_regular_file()) continue;
+      if (!fs::is_regular_file(entry.symlink_status())) continue;
       std::ostringstream content;
       content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
       files[entry.path().filename().string()] = content.str();
@@ -741,9 +748,12 @@ TEST_F(FileTest, ASaveThatWaitsTooLongForItsTurnChangesNothing) {
   testsupport::ScriptedDialogs dialogs;
   dialogs.Message(kIdOk);
   ReportFailedSave(Path("X.TYC"), outcome);
-  EXPECT_EQ(dialogs.Messages().back().text, u"ファイルを保存出来ませんでした。\n\n" +
-                                                Utf8ToUtf16(Path("X.TYC")) + u"\n\n" +
-                                                std::u16string(kOtherSaveNotice));
+  EXPECT_EQ(dialogs.Messages().back().text,
+            u"ファイルを保存出来ませんでした。\n\n" + Utf8ToUtf16(Path("X.TYC")) +
+                u"\n\n同じファイルを他で保存中です。終わってからもう一度保存して下さい。保存中の人が"
+                u"いなければ、次の一時ファイルを開いているプログラムを終了してからもう一度保存して"
+                u"下さい。\n" +
+                Utf8ToUtf16(Path(TurnFile("X"))));
   EXPECT_TRUE(first.Saved());
   EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "first"}}));
 }
@@ -776,7 +786,12 @@ TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
                               : SaveRun{.runner = failingListing});
       EXPECT_FALSE(save.Saved());
       ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
-      EXPECT_EQ(save.Said(), "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n");
+      EXPECT_EQ(save.Said(),
+                "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n\n" +
+                    (unreadable ? "このファイルかフォルダーにアクセスする権限がありません。別の場所に"
+                                  "保存するか、管理者に権限を確かめてもらって下さい。\n"
+                                : "ディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の"
+                                  "場所に保存して下さい。\n"));
       EXPECT_EQ(List(), before);
     }
   }
@@ -903,8 +918,9 @@ TEST_F(FileTest, AFailedLookAtTheTurnFailsTheSaveAtOnce) {
                                     std::string("inject=%%stat:error=EIO:when=") + look})});
     EXPECT_FALSE(save.Saved());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(save.Said(),
-              "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n");
+    EXPECT_EQ(save.Said(), "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") +
+                               "\n\nディスクの読み書きでエラーが起きました。ディスクを確かめるか、"
+                               "別の場所に保存して下さい。\n");
     Files after = List();
     after.erase(TurnFile("X"));
     EXPECT_EQ(after, before);
@@ -1045,14 +1061,16 @@ TEST_F(FileTest, OnlyARegularFileIsSavedOver) {
   if (!devices) GTEST_SKIP() << "device nodes are made only by root: pipes and sockets tested";
 }
 
-// The file turns into a pipe or a device just before the backup copy (links fail) opens it:
-// the copy refuses what it opened, without waiting for a writer or reading the device.
+// The file turns into a pipe, a link to a file elsewhere or a device just before the backup
+// copy (links fail) opens it: the copy refuses what it opened, without waiting for a writer,
+// reading through the link or reading the device.
 TEST_F(FileTest, AFileThatTurnsIntoANodeBeforeItsCopyIsNotRead) {
-  for (const bool device : {false, true}) {
-    SCOPED_TRACE(device ? "device" : "pipe");
+  enum Kind { kPipe, kLink, kDevice };
+  for (const Kind kind : {kPipe, kLink, kDevice}) {
+    SCOPED_TRACE(kind);
     fs::remove_all(dir_);
     fs::create_directory(dir_);
-    Put({{"X.tyc", "old"}});
+    Put({{"X.tyc", "old"}, {"elsewhere.txt", "elsewhere"}});
     std::optional<testsupport::NamedPipe> pipe;
     bool made = true;
     Probe probe([&](SaveStep step) {
@@ -1060,16 +1078,19 @@ TEST_F(FileTest, AFileThatTurnsIntoANodeBeforeItsCopyIsNotRead) {
       if (step == SaveStep::kCopyPrevious) {
         fs::remove(Path("X.tyc"));
         // A null device: were it read, the copy would just be empty.
-        if (device) made = mknod(Path("X.tyc").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-        if (!device) made = pipe.emplace(Path("X.tyc")).Made();
+        if (kind == kDevice)
+          made = mknod(Path("X.tyc").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        if (kind == kPipe) made = pipe.emplace(Path("X.tyc")).Made();
+        if (kind == kLink) fs::create_symlink("elsewhere.txt", Path("X.tyc"));
       }
       return 0;
     });
     EXPECT_FALSE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
-    if (!made) GTEST_SKIP() << "device nodes are made only by root: the pipe tested";
-    EXPECT_EQ(fs::status(Path("X.tyc")).type(),
-              device ? fs::file_type::character : fs::file_type::fifo);
-    EXPECT_EQ(List(), Files{});
+    if (!made) GTEST_SKIP() << "device nodes are made only by root: the pipe and link tested";
+    const fs::file_type types[] = {fs::file_type::fifo, fs::file_type::symlink,
+                                   fs::file_type::character};
+    EXPECT_EQ(fs::symlink_status(Path("X.tyc")).type(), types[kind]);
+    EXPECT_EQ(List(), (Files{{"elsewhere.txt", "elsewhere"}}));
     if (pipe) {
       EXPECT_FALSE(pipe->Waited()) << "the copy waited for a writer";
     }
@@ -1198,6 +1219,492 @@ TEST_F(FileTest, EveryUserWhoMaySaveAFileCanTakeItsTurn) {
                            {"Y.tyc", "other"},
                            {"Z.tyc", "old"}}));
   close(held);
+}
+
+constexpr unsigned kSaver = 60001, kOtherUser = 60002;
+
+// What a failed save says, as the save program writes it: the first line, the name, and the
+// cause with the name it is about, where there are any.
+std::string FailedSaveSaid(const std::string& first, const std::string& name,
+                           const std::string& cause = {}, const std::string& about = {}) {
+  std::string said = "[保存エラー] " + first + "\n\n" + name;
+  if (!cause.empty()) said += "\n\n" + cause;
+  if (!about.empty()) said += "\n" + about;
+  return said + "\n";
+}
+constexpr const char* kNotSaved = "ファイルを保存出来ませんでした。";
+constexpr const char* kNotSavedOldKept =
+    "ファイルを保存出来ませんでした。元のファイルはそのまま残っています。";
+
+// Another user who opens every name made in a folder the moment it appears, and keeps it
+// open: what it could read of all of them in the end, once the saves are over.
+class Watcher {
+ public:
+  Watcher(const std::string& folder, unsigned user) {
+    if (pipe2(stop_, O_CLOEXEC) != 0 || pipe2(out_, O_CLOEXEC) != 0 || (child_ = fork()) < 0)
+      return;
+    if (child_ == 0) _exit(Watch(folder, user));
+    close(stop_[0]);
+    close(out_[1]);
+    char byte = 0;
+    ready_ = read(out_[0], &byte, 1) == 1;
+  }
+  ~Watcher() { Seen(); }
+
+  bool Ready() const { return ready_; }
+  // Ends the watch: what every file it held open had in it, one after another.
+  const std::string& Seen() {
+    if (child_ > 0) {
+      close(stop_[1]);
+      char buffer[4096];
+      for (ssize_t n; (n = read(out_[0], buffer, sizeof buffer)) > 0;)
+        seen_.append(buffer, static_cast<std::size_t>(n));
+      close(out_[0]);
+      waitpid(child_, nullptr, 0);
+      child_ = -1;
+    }
+    return seen_;
+  }
+
+ private:
+  int Watch(const std::string& folder, unsigned user) {
+    close(stop_[1]);
+    close(out_[0]);
+    if (setgid(user) != 0 || setuid(user) != 0) return 1;
+    const int events = inotify_init1(IN_CLOEXEC);
+    if (events < 0 || inotify_add_watch(events, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
+      return 1;
+    if (write(out_[1], "", 1) != 1) return 1;
+    std::vector<int> held;
+    for (pollfd waits[2] = {{events, POLLIN, 0}, {stop_[0], POLLIN, 0}};;) {
+      if (poll(waits, 2, -1) < 0) return 1;
+      if (waits[0].revents & POLLIN) {
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t n = read(events, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < n;) {
+          const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+          const int fd = open((folder + event->name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd >= 0) held.push_back(fd);
+          at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+      } else if (waits[1].revents) {
+        break;
+      }
+    }
+    for (const int fd : held) {
+      char buffer[4096];
+      for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        if (write(out_[1], buffer, static_cast<std::size_t>(n)) != n) return 1;
+    }
+    return 0;
+  }
+
+  int stop_[2] = {-1, -1}, out_[2] = {-1, -1};
+  pid_t child_ = -1;
+  bool ready_ = false;
+  std::string seen_;
+};
+
+// In a folder that others may write in, another user opens every file a save makes the moment
+// it is made, while the save is slow to set its permission bits. The new file and the hidden
+// copies of the previous file and backup (where hard links are refused) are never open to a
+// user whom the previous file's bits keep out; where they let everyone read, the watcher reads
+// the new file.
+TEST_F(FileTest, NoFileASaveWritesIsOpenToAUserTheFileKeepsOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  for (const mode_t mode : {0600, 0640, 0644}) {
+    for (const bool links : {true, false}) {
+      SCOPED_TRACE(std::to_string(mode) + (links ? " linked" : " copied"));
+      for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+      Put({{"X.tyc", "doc-previous"}, {"X.BAK", "doc-older"}});
+      for (const char* name : {"X.tyc", "X.BAK"}) {
+        ASSERT_EQ(chown(Path(name).c_str(), kSaver, kSaver), 0);
+        ASSERT_EQ(chmod(Path(name).c_str(), mode), 0);
+      }
+      std::vector<std::string> faults{"-e", "inject=fchmod:delay_enter=200000"};
+      if (!links) faults.insert(faults.end(), {"-e", "inject=link,linkat:error=EPERM"});
+      Watcher watcher(dir_, kOtherUser);
+      ASSERT_TRUE(watcher.Ready());
+      OwnSave save(Path("X.tyc"), "doc-new",
+                   {.runner = Strace(faults), .user = kSaver, .umask = 022});
+      EXPECT_TRUE(save.Saved()) << save.Said();
+      const std::string& seen = watcher.Seen();
+      if (mode & S_IROTH) {
+        EXPECT_NE(seen.find("doc-new"), std::string::npos) << "the watcher saw nothing";
+      } else {
+        EXPECT_EQ(seen.find("doc-"), std::string::npos) << seen;
+      }
+      EXPECT_EQ(List(), (Files{{"X.BAK", "doc-previous"}, {"X.tyc", "doc-new"}}));
+      EXPECT_EQ(fs::status(Path("X.tyc")).permissions(), static_cast<fs::perms>(mode));
+    }
+  }
+}
+
+// The seed and count of the save sequences to run: MOKU_SAVE_SEQUENCES="SEED:COUNT" for a long
+// run from a script, a few otherwise.
+std::pair<unsigned, int> SaveSequences() {
+  if (const char* given = std::getenv("MOKU_SAVE_SEQUENCES")) {
+    const std::string s = given;
+    const std::size_t colon = s.find(':');
+    return {static_cast<unsigned>(std::stoul(s.substr(0, colon))),
+            colon == std::string::npos ? 1 : std::stoi(s.substr(colon + 1))};
+  }
+  return {1, 2};
+}
+
+// Whatever the user does between saves (making the document private or readable by others,
+// saving under another case of the extension) and whatever the system does to a save (refusing
+// hard links, failing a rename), another user who opens every file the moment it is made never
+// reads a version that the user did not at some time let others read.
+TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  const auto [first, count] = SaveSequences();
+  for (unsigned seed = first; seed < first + static_cast<unsigned>(count); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto pick = [&random](auto options) {
+      return *std::next(std::begin(options),
+                        static_cast<long>(random() % std::size(options)));
+    };
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    ASSERT_EQ(chmod(dir_.c_str(), pick(std::array<mode_t, 2>{0777, 01777})), 0);
+    std::set<std::string> shown;  // the versions the user let others read
+    std::string log;
+    Watcher watcher(dir_, kOtherUser);
+    ASSERT_TRUE(watcher.Ready());
+    for (int step = 0; step < 12; ++step) {
+      const mode_t mode = pick(std::array<mode_t, 5>{0600, 0640, 0604, 0644, 0660});
+      const std::string text = "doc-" + std::to_string(step) + ";";
+      std::string document;
+      for (const char* name : {"X.tyc", "X.TYC"}) {
+        if (fs::is_regular_file(Path(name))) document = name;
+      }
+      if (document.empty()) {
+        shown.insert(text);  // a new file is made as any file is: readable under the umask 022
+      } else {
+        ASSERT_EQ(chmod(Path(document).c_str(), mode), 0);
+        if (mode & S_IROTH) shown.insert({List()[document], text});
+      }
+      const auto faults = pick(std::array<std::vector<std::string>, 4>{
+          std::vector<std::string>{},
+          {"-e", "inject=link,linkat:error=EPERM"},
+          {"-e", "inject=rename:error=EIO:when=1"},
+          {"-e", "inject=rename:error=EIO:when=2"}});
+      std::vector<std::string> runner{"-e", "inject=fchmod:delay_enter=30000"};
+      runner.insert(runner.end(), faults.begin(), faults.end());
+      const char* name = pick(std::array<const char*, 2>{"X.tyc", "X.TYC"});
+      log += std::to_string(mode) + " " + name + " " + (faults.empty() ? "" : faults[1]) + "\n";
+      OwnSave save(Path(name), text, {.runner = Strace(runner), .user = kSaver, .umask = 022});
+      save.Saved();
+    }
+    const std::string& seen = watcher.Seen();
+    for (std::size_t at = seen.find("doc-"); at != std::string::npos;
+         at = seen.find("doc-", at + 1)) {
+      const std::string version = seen.substr(at, seen.find(';', at) + 1 - at);
+      EXPECT_TRUE(shown.contains(version)) << version << " was read after\n" << log;
+    }
+  }
+}
+
+// Another user's links in a shared folder, at the backup's name and at the name of the file in
+// another case of the extension, to a file in the saver's private folder: each is a name,
+// moved or kept as the backup rule says, and nothing is read through it into the folder,
+// whether the save succeeds or fails. Where the sticky bit keeps the link from the saver,
+// the save fails and names it.
+TEST_F(FileTest, ALinkAtAnotherNameThanTheOneChosenIsOnlyAName) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  const std::string secret = Path("private/secret.tyc");
+  using enum SaveOutcome::Cause;
+  struct Case {
+    const char* what;
+    mode_t folder;
+    const char* link;  // the name of the other user's link
+    bool replaceFails;
+    bool saved;
+    SaveOutcome::Cause cause;
+    const char* causeName;
+    const char* linkAfter;  // where the link is after the save; empty: gone
+    Files after;
+  };
+  const Case cases[] = {
+      {"backup, shared", 0777, "X.BAK", false, true, kNone, "", "",
+       {{"X.BAK", "old"}, {"X.tyc", "new"}}},
+      {"backup, replace fails", 0777, "X.BAK", true, false, kIo, "X.tyc", "X.BAK",
+       {{"X.tyc", "old"}}},
+      {"backup, sticky", 01777, "X.BAK", false, false, kOthersFile, "X.BAK", "X.BAK",
+       {{"X.tyc", "old"}}},
+      {"other case", 0777, "X.TYC", false, true, kNone, "", "X.BAK", {{"X.tyc", "new"}}},
+      {"other case, replace fails", 0777, "X.TYC", true, false, kIo, "X.TYC", "X.TYC", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    ASSERT_EQ(chmod(dir_.c_str(), c.folder), 0);
+    fs::create_directory(Path("private"));
+    Put({{"private/secret.tyc", "private text"}});
+    ASSERT_EQ(chown(Path("private").c_str(), kSaver, kSaver), 0);
+    ASSERT_EQ(chmod(Path("private").c_str(), 0700), 0);
+    ASSERT_EQ(chmod(secret.c_str(), 0644), 0);
+    if (std::string(c.link) == "X.BAK") {
+      Put({{"X.tyc", "old"}});
+      ASSERT_EQ(chown(Path("X.tyc").c_str(), kSaver, kSaver), 0);
+    }
+    fs::create_symlink(secret, Path(c.link));
+    ASSERT_EQ(lchown(Path(c.link).c_str(), kOtherUser, kOtherUser), 0);
+    EXPECT_TRUE(AsUser(kSaver, [&] {
+      Probe probe([&](SaveStep step) {
+        return c.replaceFails && step == SaveStep::kReplace ? EIO : 0;
+      });
+      SaveOutcome outcome;
+      const bool saved =
+          SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }, &outcome);
+      return saved == c.saved && outcome.cause == c.cause &&
+             outcome.causeName == (*c.causeName ? Path(c.causeName) : "");
+    }));
+    EXPECT_EQ(List(), c.after) << "a file was read through a link";
+    if (*c.linkAfter) {
+      EXPECT_TRUE(fs::is_symlink(Path(c.linkAfter)));
+      EXPECT_EQ(fs::read_symlink(Path(c.linkAfter)), secret);
+    }
+  }
+}
+
+// The system's protection of links in sticky folders that others may write in, set as a test
+// wants it and put back afterwards; false from Set where it cannot be set.
+class LinkProtection {
+ public:
+  ~LinkProtection() {
+    if (!old_.empty()) std::ofstream(kSetting) << old_;
+  }
+  bool Set(bool on) {
+    if (old_.empty()) std::ifstream(kSetting) >> old_;
+    std::ofstream(kSetting) << (on ? "1" : "0");
+    std::string now;
+    std::ifstream(kSetting) >> now;
+    return !old_.empty() && now == (on ? "1" : "0");
+  }
+
+ private:
+  static constexpr const char* kSetting = "/proc/sys/fs/protected_symlinks";
+  std::string old_;
+};
+
+// Another user's link plan.tyc in a shared folder leads to the saver's private thesis.tyc. The
+// save follows it exactly where the system follows it for the saver: not where the folder is
+// sticky and anyone may write in it, the link is neither the saver's nor the folder owner's,
+// and the system protects links. There it refuses, names the link, and changes nothing.
+TEST_F(FileTest, ASaveFollowsALinkOnlyWhereTheSystemWould) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  LinkProtection protection;
+  if (!protection.Set(true)) GTEST_SKIP() << "the protection of links cannot be set here";
+  const unsigned folderOwner = 0;
+  for (const bool protect : {false, true}) {
+    ASSERT_TRUE(protection.Set(protect));
+    for (const mode_t folder : {01777, 0777, 01775}) {
+      for (const unsigned owner : {kSaver, folderOwner, kOtherUser}) {
+        SCOPED_TRACE(std::to_string(protect) + " " + std::to_string(folder) + " " +
+                     std::to_string(owner));
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        fs::create_directory(Path("private"));
+        Put({{"private/thesis.tyc", "thesis"}, {"private/thesis.BAK", "older"}});
+        for (const char* name : {"private", "private/thesis.tyc", "private/thesis.BAK"})
+          ASSERT_EQ(chown(Path(name).c_str(), kSaver, kSaver), 0);
+        ASSERT_EQ(chmod(Path("private").c_str(), 0700), 0);
+        fs::create_symlink(Path("private/thesis.tyc"), Path("plan.tyc"));
+        ASSERT_EQ(lchown(Path("plan.tyc").c_str(), owner, owner), 0);
+        ASSERT_EQ(chmod(dir_.c_str(), folder), 0);
+        const bool refused = protect && folder == 01777 && owner == kOtherUser;
+        // The system's own answer for the saver.
+        EXPECT_TRUE(AsUser(kSaver, [&] {
+          const int fd = open(Path("plan.tyc").c_str(), O_RDONLY | O_CLOEXEC);
+          if (fd >= 0) close(fd);
+          return (fd < 0 && errno == EACCES) == refused;
+        }));
+        EXPECT_TRUE(AsUser(kSaver, [&] {
+          SaveOutcome outcome;
+          const bool saved = SaveFileSafely(Path("plan.tyc"),
+                                            [](File& f) { return WriteText(f, "plan"); }, &outcome);
+          return saved != refused &&
+                 outcome.cause ==
+                     (refused ? SaveOutcome::Cause::kLinkRefused : SaveOutcome::Cause::kNone) &&
+                 outcome.causeName == (refused ? Path("plan.tyc") : "");
+        }));
+        EXPECT_TRUE(fs::is_symlink(Path("plan.tyc")));
+        std::ostringstream thesis, backup;
+        thesis << std::ifstream(Path("private/thesis.tyc")).rdbuf();
+        backup << std::ifstream(Path("private/thesis.BAK")).rdbuf();
+        EXPECT_EQ(thesis.str(), refused ? "thesis" : "plan");
+        EXPECT_EQ(backup.str(), refused ? "older" : "thesis");
+      }
+    }
+  }
+  // What the refusal says.
+  ASSERT_TRUE(protection.Set(true));
+  ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
+  ASSERT_EQ(lchown(Path("plan.tyc").c_str(), kOtherUser, kOtherUser), 0);
+  OwnSave save(Path("plan.tyc"), "plan", {.user = kSaver});
+  EXPECT_FALSE(save.Saved());
+  EXPECT_EQ(save.Said(),
+            FailedSaveSaid(kNotSaved, Path("plan.tyc"),
+                           "他のユーザーが作ったリンクのため、このフォルダーではリンク先に保存出来ま"
+                           "せん。リンクではない名前で保存して下さい。"));
+}
+
+// A link or a folder that another user left at the name of the turn's file, in a folder whose
+// sticky bit keeps it from the saver, and a turn whose lock another program holds for ever:
+// each message names the turn's file and says what to do.
+TEST_F(FileTest, ABlockedTurnNamesItsFileAndWhatToDo) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  const std::string turn = Path(TurnFile("X"));
+  const std::string blocked =
+      "同じファイルの保存の順番を決める一時ファイルの名前にリンクかフォルダーがあるため、順番を待て"
+      "ませんでした。それを削除してからもう一度保存して下さい。削除出来ない時は、それを作ったユーザー"
+      "か管理者に依頼して下さい。";
+  for (const bool link : {true, false}) {
+    SCOPED_TRACE(link ? "link" : "folder");
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
+    Put({{"X.tyc", "old"}});
+    ASSERT_EQ(chown(Path("X.tyc").c_str(), kSaver, kSaver), 0);
+    if (link) {
+      fs::create_symlink("X.tyc", turn);
+    } else {
+      fs::create_directory(turn);
+    }
+    ASSERT_EQ(lchown(turn.c_str(), kOtherUser, kOtherUser), 0);
+    OwnSave save(Path("X.tyc"), "new", {.user = kSaver});
+    EXPECT_FALSE(save.Saved());
+    EXPECT_EQ(save.Said(), "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") +
+                               "\n\n" + blocked + "\n" + turn + "\n");
+    EXPECT_EQ(List(), (Files{{"X.tyc", "old"}}));
+  }
+}
+
+// A small file system of its own at `folder` while the object lives.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& folder) : folder_(folder) {
+    fs::create_directory(folder);
+    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0777") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted_; }
+  bool MakeReadOnly() const {
+    return mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+  }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// Each way a save fails for real says why, in one line the user can act on, with the name it
+// is about where that is not the one already named, and keeps what is true: where the
+// previous file is sure to be unchanged, the message says so.
+TEST_F(FileTest, AFailedSaveSaysWhy) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user and mounting need root";
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  const std::string noSpace =
+      "ディスクの空き容量が足りません。不要なファイルを削除するか、別の場所に保存して下さい。";
+  const std::string quota = "このユーザーが使えるディスク容量の上限に達しています。不要なファイル"
+                            "を削除するか、別の場所に保存して下さい。";
+  const std::string noAccess = "このファイルかフォルダーにアクセスする権限がありません。別の場所"
+                               "に保存するか、管理者に権限を確かめてもらって下さい。";
+  const std::string readOnly = "読み取り専用のドライブには保存出来ません。別の場所に保存して下さい。";
+  const std::string tooLong = "ファイル名が長過ぎます。短い名前で保存して下さい。";
+  const std::string noFolder = "保存先のフォルダーがありません。別の場所に保存して下さい。";
+  const std::string folder = "同じ名前のフォルダーがあります。別の名前で保存して下さい。";
+  const std::string notAFile = "同じ名前で、ファイルでないもの（デバイスや名前付きパイプ）があり"
+                               "ます。別の名前で保存して下さい。";
+  const std::string othersFile = "他のユーザーのファイルがあり、このフォルダーでは置き換えられませ"
+                                 "ん。そのユーザーか管理者に削除を依頼するか、別の場所に保存して下"
+                                 "さい。";
+  const std::string io = "ディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の場所に"
+                         "保存して下さい。";
+  const std::string longName = std::string(252, 'n') + ".tyc";
+  const auto own = [&](const std::string& name, unsigned user) {
+    return chown(Path(name).c_str(), user, user) == 0;
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> setup;  // in a folder where the saver's X.tyc holds "old"
+    std::string name;             // the name saved
+    std::vector<std::string> faults;
+    bool kept;  // the message says that the previous file is still there
+    std::string cause;
+    std::string about;  // the name the cause is about, where another
+    std::size_t size = 3;
+  };
+  std::optional<SmallDisk> disk;
+  const auto small = [&](bool readOnly) {
+    disk.emplace(Path("small"));
+    if (!disk->Mounted()) return false;
+    Put({{"small/X.tyc", "old"}});
+    return own("small/X.tyc", kSaver) && (!readOnly || disk->MakeReadOnly());
+  };
+  const Case cases[] = {
+      {"full disk", [&] { return small(false); }, "small/X.tyc", {}, true, noSpace, "", 100000},
+      {"quota", [] { return true; }, "X.tyc", {"-e", "inject=fsync:error=EDQUOT:when=1"}, true,
+       quota},
+      {"read-only", [&] { return small(true); }, "small/X.tyc", {}, false, readOnly},
+      {"folder not writable",
+       [&] {
+         fs::create_directory(Path("closed"));
+         Put({{"closed/X.tyc", "old"}});
+         return chmod(Path("closed").c_str(), 0555) == 0;
+       },
+       "closed/X.tyc", {}, false, noAccess},
+      {"file not writable", [&] { return own("X.tyc", kOtherUser) && chmod(dir_.c_str(), 01777) == 0; },
+       "X.tyc", {}, true, othersFile},
+      {"name too long", [] { return true; }, longName, {}, false, tooLong},
+      {"no folder", [] { return true; }, "none/X.tyc", {}, false, noFolder},
+      {"a folder", [&] { return fs::create_directory(Path("D.tyc")); }, "D.tyc", {}, false, folder},
+      {"a pipe", [&] { return mkfifo(Path("P.tyc").c_str(), 0666) == 0; }, "P.tyc", {}, false,
+       notAFile},
+      {"a device",
+       [&] { return mknod(Path("N.tyc").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }, "N.tyc",
+       {}, false, notAFile},
+      {"another user's backup, sticky",
+       [&] {
+         Put({{"X.BAK", "older"}});
+         return own("X.BAK", kOtherUser) && chmod(dir_.c_str(), 01777) == 0;
+       },
+       "X.tyc", {}, true, othersFile, "X.BAK"},
+      {"a folder at the backup", [&] { return fs::create_directory(Path("X.BAK")); }, "X.tyc",
+       {}, true, folder, "X.BAK"},
+      {"input/output error", [] { return true; }, "X.tyc", {"-e", "inject=fsync:error=EIO:when=1"},
+       true, io},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    disk.reset();
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+    Put({{"X.tyc", "old"}});
+    ASSERT_TRUE(own("X.tyc", kSaver));
+    if (!c.setup()) {
+      ASSERT_TRUE(disk) << "the case could not be set up";
+      GTEST_SKIP() << "no file system can be mounted here";
+    }
+    const Files before = List();
+    OwnSave save(Path(c.name), std::string(c.size, 'x'),
+                 {.runner = c.faults.empty() ? std::vector<std::string>{} : Strace(c.faults),
+                  .user = kSaver});
+    EXPECT_FALSE(save.Saved());
+    EXPECT_EQ(save.Said(), FailedSaveSaid(c.kept ? kNotSavedOldKept : kNotSaved, Path(c.name),
+                                          c.cause, c.about.empty() ? "" : Path(c.about)));
+    EXPECT_EQ(List(), before);
+  }
+  disk.reset();
 }
 
 }  // namespace
