@@ -57,6 +57,8 @@ void TmokuzaikiForm::ShowOutlineSettings() {
   for (const DisplaySwitch& s : DisplaySwitches()) s.box.SetChecked(s.shown == 1);
   Rseki1.SetEnabled(gSnowFactor != 0);
   (gSnowCase == 1 ? Rseki1 : Rseki0).SetChecked(true);
+  // The storeys and methods the elements' descriptions name may have changed.
+  ForgetHoverText();
 }
 
 void ConnectOutlineView() {
