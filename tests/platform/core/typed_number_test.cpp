@@ -320,13 +320,11 @@ TEST(DropTyping, AFormClosedWithoutUseGoesBackToWhatItShowedOrLastTook) {
   }
 }
 
-// Only a close that happens drops: one the form refuses, a click whose handler takes its result
-// back, and OK leave the typing as it is.
+// Only a close that happens drops: a click whose handler takes its result back, a close the
+// form refuses, and OK leave the typing as it is.
 TEST(DropTyping, WhatDoesNotCloseTheFormOrUsesItsFieldsKeepsTheTyping) {
   testsupport::ScriptedDialogs dialogs;
   TypingForm form;
-  bool mayClose = false;
-  form.OnCloseQuery = [&](bool& canClose) { canClose = mayClose; };
   bool takeBack = true;
   form.cancel.OnClick = [&] {
     if (takeBack) form.SetModalResult(plat::kMrNone);
@@ -335,17 +333,26 @@ TEST(DropTyping, WhatDoesNotCloseTheFormOrUsesItsFieldsKeepsTheTyping) {
     form.checked.Type(u"abc");
     form.cancel.Click();
     EXPECT_EQ(form.checked.Text(), u"abc") << "the handler took the result back";
-    takeBack = false;
+    form.checked.Type(u"2");
+    form.ok.Click();
+  });
+  EXPECT_EQ(form.ShowModal(), plat::kMrOk);
+  EXPECT_EQ(form.checked.Text(), u"2") << "OK after a click taken back";
+
+  takeBack = false;
+  bool mayClose = false;
+  form.OnCloseQuery = [&](bool& canClose) { canClose = mayClose; };
+  dialogs.Modal("typingForm", [&](plat::Form&) {
+    form.checked.Type(u"abc");
     for (const Closing closing : {Closing::CancelClick, Closing::Escape, Closing::CloseBox}) {
       CloseBy(form, closing);
       EXPECT_EQ(form.checked.Text(), u"abc") << "the form refused to close";
     }
-    form.checked.Type(u"2");
     mayClose = true;
     form.ok.Click();
   });
   EXPECT_EQ(form.ShowModal(), plat::kMrOk);
-  EXPECT_EQ(form.checked.Text(), u"2");
+  EXPECT_EQ(form.checked.Text(), u"abc");
   EXPECT_TRUE(dialogs.Done());
 }
 
