@@ -356,6 +356,21 @@ TEST(DropTyping, WhatDoesNotCloseTheFormOrUsesItsFieldsKeepsTheTyping) {
   EXPECT_TRUE(dialogs.Done());
 }
 
+// A window shown modeless, as a tool window, keeps what it shows; its close box drops the rest.
+TEST(DropTyping, AModelessFormsCloseBoxDropsWhatWasTypedSinceItShowed) {
+  testsupport::ScriptedDialogs dialogs;
+  TypingForm form;
+  form.checked.SetText(u"3.50");
+  form.Show();
+  form.checked.Type(u"abc");
+  form.live.Type(u"9");
+  form.Close();
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(form.checked.Text(), u"3.50");
+  EXPECT_EQ(form.live.Text(), u"9") << "taken as typed";
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
 // A disabled キャンセル still lets Escape ask the form to close; a form without one leaves the
 // key to its window.
 TEST(DropTyping, EscapeWithoutAUsableCancelButton) {
