@@ -122,6 +122,7 @@ void TmokuzaikiForm::ChooseElementMode(int mode) {
 void TmokuzaikiForm::ChooseFloor(int floor) {
   gCurrentFloor = floor;
   gClickCount = 0;
+  ForgetHoverText();
   Sheet.Invalidate();
   ShowModeToolWindow();
   RepaintRoofFloorToolWindow();
@@ -142,6 +143,7 @@ void TmokuzaikiForm::ChoosePlan(int plan) {
   gClickCount = 0;
   // The snapshots hold the plan given up; they must not be restored into this one.
   ClearUndoRing();
+  ForgetHoverText();
   Sheet.Invalidate();
   ShowModeToolWindow();
   EnableFloorControls();

@@ -240,9 +240,14 @@ void TmokuzaikiForm::FileOpen1Execute() {
 void TmokuzaikiForm::StartDocument() {
   DeriveDocument();
   gOutlineAtDocumentStart = 1;
+  // A notice that a paint behind the outline dialog raises (the grid's) waits for its OK.
+  const bool startUp = startUpDialogOpen_;
+  startUpDialogOpen_ = true;
   ShowSettingsDialog(*gaiyouDlg);
+  startUpDialogOpen_ = startUp;
   // The outline may have changed what the existing state's results rest on.
   RecomputeExistingState();
+  Sheet.Invalidate();
 }
 
 bool TmokuzaikiForm::SaveDocumentAs(const std::string& path, plat::SaveOutcome* outcome) {

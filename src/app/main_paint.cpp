@@ -241,6 +241,7 @@ void TmokuzaikiForm::ShowScaleInForce() {
   restoringScale_ = true;
   SCALE.SetText(plat::Utf8ToUtf16(std::to_string(gScaleDenominator)));
   restoringScale_ = false;
+  settledScale_ = gScaleDenominator;
 }
 
 void TmokuzaikiForm::ApplyScale(int scale, SheetSize (*sheetSize)(), int margin) {
@@ -264,6 +265,7 @@ void FitSheetToScale() {
   const int scale = form.ScaleOfCombo();
   if (scale == 0) form.ShowScaleInForce();
   form.ApplyScale(scale != 0 ? scale : gScaleDenominator, SheetSizeOfGridSpan, 21);
+  form.settledScale_ = gScaleDenominator;
 }
 
 // A scale of 30..200 takes effect as it is typed; the combo keeps any other text while the user
@@ -273,16 +275,21 @@ void TmokuzaikiForm::SCALEChange() {
   if (const int scale = ScaleOfCombo(); scale != 0) ApplyScale(scale, SheetSizeToLastLine, 0);
 }
 
-// A text that is no scale is refused with the one message of a typed number, and the combo shows
-// the scale in force again, selected for retyping; a cleared combo just shows it again.
+// A text that is no scale is refused with the one message of a typed number, and the plan goes
+// back to the scale in force before the typing (which took the scales typed on the way), shown
+// in the combo again, selected for retyping; a cleared combo just shows it again.
 void TmokuzaikiForm::SCALEConfirm() {
   const std::u16string text = SCALE.Text();
-  if (ScaleOfCombo() != 0) return;
+  if (const int scale = ScaleOfCombo(); scale != 0) {
+    settledScale_ = scale;
+    return;
+  }
   const plat::TypedNumber typed = plat::ReadTypedNumber(text, kScaleField);
   if (typed.reading != plat::TypedReading::Empty) {
     plat::ShowMessage(plat::TypedNumberRefusal(kScaleFieldName, text, typed.reading, kScaleField),
                       plat::kTypedNumberCaption, plat::kMbOk | plat::kMbIconWarning);
   }
+  if (gScaleDenominator != settledScale_) ApplyScale(settledScale_, SheetSizeToLastLine, 0);
   ShowScaleInForce();
   SCALE.SetFocus();
   SCALE.SelectAll();

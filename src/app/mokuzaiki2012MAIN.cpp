@@ -367,6 +367,8 @@ void TmokuzaikiForm::ConnectEvents() {
   Sheet.OnMouseMove = [this](int x, int y) { SheetMouseMove(x, y); };
   Sheet.OnMouseLeave = [this] { SheetMouseLeave(); };
   SCALE.OnChange = [this] { SCALEChange(); };
+  // A scale chosen from the list is settled at once; a typed one when the user confirms it.
+  SCALE.OnClick = [this] { settledScale_ = ScaleOfCombo(); };
   SCALE.OnExit = [this] { SCALEConfirm(); };
   SCALE.OnEnterKey = [this] { SCALEConfirm(); };
 

@@ -310,6 +310,9 @@ class TmokuzaikiForm : public plat::Form {
   void TakeSequencePoint(plat::MouseButton button);
   void MoveRubberBand(std::optional<GridPoint> snap);
   void RefreshHoverText(plat::Point pointer);
+  // The storey or the outline shown changed: the status bar describes what lies under the pointer
+  // once the plan is repainted, or nothing while the pointer is off the plan.
+  void ForgetHoverText();
   int ScaleOfCombo() const;
   void ShowScaleInForce();
   void ApplyScale(int scale, SheetSize (*sheetSize)(), int margin);
@@ -321,12 +324,16 @@ class TmokuzaikiForm : public plat::Form {
   // Where the pointer was at an edit's click: the status bar describes what lies there once the
   // repaint after the edit has its results.
   std::optional<plat::Point> hoverTextDue_;
+  // Where the pointer is over the plan view; none while it is elsewhere.
+  std::optional<plat::Point> pointerOnSheet_;
   // Set while a start-up dialog is open: a paint inside its modal loop leaves the next one waiting.
   bool startUpDialogOpen_ = false;
   // Set while what follows a paint inside a message box's loop waits for the box's answer.
   bool afterPaintWaiting_ = false;
   // Set while the scale combo's text is put back, so that the change it fires is not a new scale.
   bool restoringScale_ = false;
+  // The scale in force before the user began typing one, which a refused text goes back to.
+  int settledScale_ = 75;
   // Set from the reset of a new or read document until its derivation: a paint meanwhile shows
   // the grid alone, no results of a document not yet derived.
   bool derivationDue_ = false;

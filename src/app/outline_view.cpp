@@ -61,6 +61,8 @@ void TmokuzaikiForm::ShowOutlineSettings() {
   Rseki1.SetEnabled(gSnowFactor != 0);
   (gSnowCase == 1 ? Rseki1 : Rseki0).SetChecked(true);
   ShowFeatureItems();
+  // The storeys and methods the elements' descriptions name may have changed.
+  ForgetHoverText();
 }
 
 void TmokuzaikiForm::ShowFeatureItems() {

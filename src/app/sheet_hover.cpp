@@ -339,6 +339,7 @@ void ForgetSheetFeedback() {
 }
 
 void TmokuzaikiForm::SheetMouseMove(int x, int y) {
+  pointerOnSheet_ = plat::Point{x, y};
   if (gHoverKind == 2) {
     gHoverKind = 0;
     return;
@@ -378,7 +379,13 @@ void TmokuzaikiForm::RefreshHoverText(plat::Point pointer) {
   StatusBar.SetSimpleText(hit ? hit->text : u"");
 }
 
+void TmokuzaikiForm::ForgetHoverText() {
+  StatusBar.SetSimpleText(u"");
+  if (pointerOnSheet_) hoverTextDue_ = pointerOnSheet_;
+}
+
 void TmokuzaikiForm::SheetMouseLeave() {
+  pointerOnSheet_.reset();
   if (gHoverKind != 1 && gHoverKind != 3) return;
   gHoverKind = 0;
   Sheet.DrawOnScreen([](plat::Canvas& canvas) { DrawXor(canvas, gDrawnHighlight, gHoverPixels); });

@@ -160,6 +160,7 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
   const int buttons = kClientHeight - 34;
   const int buttonStep = (kClientWidth - 32 - 100) / 2;
   PutDefaultButton(BitBtn1, 16, buttons, 100, 28, u"閉じる", plat::kMrOk);
+  BitBtn1.dropsTyping = true;  // the amounts shown are those of the last 再計算
   Put(Button2, 16 + buttonStep, buttons, 100, 28, u"単価設定");
   Button2.SetEnabled(false);
   Put(Button1, 16 + 2 * buttonStep, buttons, 100, 28, u"再計算");

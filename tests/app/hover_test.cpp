@@ -493,4 +493,54 @@ TEST_F(HoverTest, AResetLeavesNoTextOfTheDocumentGivenUp) {
   }
 }
 
+// A change of the storey shown, of the plan or of the storeys the outline gives (平屋) leaves no
+// text of what the pointer was over before it: with the pointer off the plan, none; over it, once
+// the plan is repainted, the text of what lies there now, as a move there gives it.
+TEST_F(HoverTest, AChangeOfTheStoreyShownLeavesNoTextOfTheOneBefore) {
+  TmokuzaikiForm& f = *mokuzaikiForm;
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 2, 6));
+  WallRecord upper = Segment<WallRecord>(2, 2, 6, 2);
+  upper.brace = 7;
+  AppendRecord(gWalls[0][1], gWallCount[0][1], upper);
+  const struct {
+    const char* change;
+    std::function<void()> act;
+  } changes[] = {
+      {"２階", [&] { f.R2kai.SetChecked(true); }},
+      {"改修案１", [&] { f.Rkaishu1.SetChecked(true); }},
+      {"平屋", [] {
+         gTopFloor[0] = 0;
+         gOutlineMainWindow.showSettings();
+       }},
+  };
+  for (const bool offPlan : {true, false}) {
+    for (const auto& c : changes) {
+      SCOPED_TRACE(std::string(c.change) + (offPlan ? ", the pointer off the plan" : ""));
+      gTopFloor[0] = 1;
+      f.Rgenkyou.SetChecked(true);
+      f.ShowOutlineSettings();
+      f.R1kai.SetChecked(true);
+      f.Rkabe.SetChecked(true);
+      Repaint();
+      f.Sheet.AfterPaint();
+      MoveBetween(2, 2, 6, 2);
+      ASSERT_NE(Status(), "");
+      if (offPlan) f.SheetMouseLeave();
+      c.act();
+      EXPECT_EQ(Status(), "") << "at once";
+      Repaint();
+      f.Sheet.AfterPaint();
+      if (offPlan) {
+        EXPECT_EQ(Status(), "");
+        continue;
+      }
+      const std::string shown = Status();
+      MoveBetween(2, 2, 6, 2);
+      EXPECT_EQ(shown, Status());
+    }
+  }
+  gTopFloor[0] = 1;
+}
+
 }  // namespace

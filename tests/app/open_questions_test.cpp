@@ -27,6 +27,15 @@ bool ReadOldFileWithBothQuestions(plat::File&) {
   return true;
 }
 
+// A reader that leaves two columns at the grid's centre and lines 4 and 5 five centimetres apart.
+bool ReadCentredFileWithCloseLines(plat::File&) {
+  for (int i = 0; i < 2; ++i) {
+    AppendRecord(gColumns[0][0], gColumnCount[0][0], ColumnRecord{.x = 99 + i, .y = 99 + i});
+  }
+  gGridX[5] = gGridX[4] + 0.05;
+  return true;
+}
+
 void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
 
 class OpenQuestionsTest : public MainWindowTest {
@@ -80,6 +89,26 @@ TEST_F(OpenQuestionsTest, AFileNamedAtStartUpAsksThePositionThenShowsTheGridNoti
       .Modal("gaiyouDlg", ConfirmOutline);
   Paint();  // the load pass: the file is read once it has finished
   EXPECT_EQ(gColumnCount[0][0], 3);
+  Paint();
+  EXPECT_TRUE(dialogs.Done());
+}
+
+// A drawing at the grid's centre asks no position: the grid notice, which the paint behind the
+// outline dialog raises, is the only question, and waits for the dialog's OK.
+TEST_F(OpenQuestionsTest, TheGridNoticeAloneWaitsForTheOutlineDialog) {
+  for (ProjectFileReaderEntry& entry : gProjectFileReaders) {
+    entry.read = ReadCentredFileWithCloseLines;
+  }
+  mokuzaikiForm->Show();
+  dialogs.Open(path_)
+      .Modal("gaiyouDlg",
+             [this](plat::Form& form) {
+               Paint();
+               EXPECT_TRUE(dialogs.Messages().empty()) << "nothing over the outline dialog";
+               ConfirmOutline(form);
+             })
+      .Message(plat::kIdOk, std::u16string(kGridNotice));
+  mokuzaikiForm->FileOpenItem.Click();
   Paint();
   EXPECT_TRUE(dialogs.Done());
 }

@@ -20,6 +20,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/display_list.h"
 #include "platform/core/number.h"
+#include "platform/core/typed_number.h"
 #include "settings/gaiyou.h"
 #include "support/named_pipe.h"
 
@@ -379,6 +380,65 @@ TEST_F(MainWindowTest, AScaleOutside30To200IsRefusedWhenConfirmed) {
   FitSheetToScale();
   EXPECT_EQ(f.SCALE.Text(), u"120") << "the scale fit shows the scale in force";
   EXPECT_EQ(gScaleDenominator, 120);
+}
+
+// Typed key by key, a refused text may pass through scales that the plan takes as they are typed
+// (the "100" of "1000"); the refusal takes the plan back to the scale in force before the typing:
+// one chosen from the list, confirmed by Enter or by leaving the combo, or a document's.
+TEST_F(MainWindowTest, ARefusedScaleTakesThePlanBackToTheScaleBeforeTheTyping) {
+  TmokuzaikiForm& f = *mokuzaikiForm;
+  const struct {
+    const char* settledBy;
+    void (*settle)(TmokuzaikiForm&);
+    int scale;
+  } settlings[] = {
+      {"a choice from the list", [](TmokuzaikiForm& w) { w.SCALE.Choose(1); }, 50},
+      {"Enter",
+       [](TmokuzaikiForm& w) {
+         w.SCALE.Type(u"120");
+         w.SCALE.OnEnterKey();
+       },
+       120},
+      {"leaving the combo",
+       [](TmokuzaikiForm& w) {
+         w.SCALE.Type(u"60");
+         w.SCALE.Leave();
+       },
+       60},
+      {"the scale fit of a document",
+       [](TmokuzaikiForm& w) {
+         w.SCALE.SetItemIndex(5);
+         FitSheetToScale();
+       },
+       200},
+  };
+  // Each with the scale the plan takes on the way.
+  const struct {
+    std::u16string text;
+    int onTheWay;
+  } refused[] = {{u"1000", 100}, {u"2001", 200}, {u"300", 30}, {u"10", 0}, {u"x", 0}};
+  for (const auto& s : settlings) {
+    for (const auto& r : refused) {
+      SCOPED_TRACE(std::string(s.settledBy) + " " + testsupport::ToUtf8(r.text));
+      f.SCALE.Choose(4);
+      s.settle(f);
+      ASSERT_EQ(gScaleDenominator, s.scale);
+      f.SCALE.SetFocus();
+      for (std::size_t keys = 1; keys <= r.text.size(); ++keys) {
+        f.SCALE.Type(r.text.substr(0, keys));
+        if (r.onTheWay != 0 && plat::ReadTypedNumber(r.text.substr(0, keys)).value == r.onTheWay) {
+          EXPECT_EQ(gScaleDenominator, r.onTheWay) << "taken as typed";
+        }
+      }
+      dialogs.Message(plat::kIdOk, u"「表示サイズ」の「" + r.text + u"」");
+      f.SCALE.Leave();
+      EXPECT_EQ(gScaleDenominator, s.scale);
+      EXPECT_EQ(gPixelsPerMetre, 4000 / s.scale);
+      EXPECT_EQ(f.Sheet.Width(), plat::TruncToInt(gGridX[kLastGridLine] * (4000 / s.scale)));
+      EXPECT_EQ(f.SCALE.Text(), plat::Utf8ToUtf16(std::to_string(s.scale)));
+    }
+  }
+  EXPECT_TRUE(dialogs.Done());
 }
 
 TEST(SortColumnOrder, AscendingXThenDescendingY) {

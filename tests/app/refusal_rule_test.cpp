@@ -116,15 +116,20 @@ class RefusalRuleTest : public MainWindowTest {
         form.Close();
       }
     };
-    if (c.modal) {
+    ShowWith(form, c.modal, script);
+    EXPECT_EQ(c.stored(), before) << "nothing stored";
+    EXPECT_TRUE(dialogs.Done());
+  }
+
+  // Shows `form` with the user's `script`: modally, or as the tool window it is.
+  void ShowWith(plat::Form& form, bool modal, const std::function<void(plat::Form&)>& script) {
+    if (modal) {
       dialogs.Modal(form.Name(), script);
       form.ShowModal();
     } else {
       form.Show();
       script(form);
     }
-    EXPECT_EQ(c.stored(), before) << "nothing stored";
-    EXPECT_TRUE(dialogs.Done());
   }
 
   void ExpectRefused(Field field, std::u16string_view typed, size_t messages) {
@@ -134,14 +139,15 @@ class RefusalRuleTest : public MainWindowTest {
     EXPECT_TRUE(AllSelected(field)) << "its text selected for retyping";
     EXPECT_EQ(TextOf(field), typed) << "kept for correction";
   }
-
-  static void Click(plat::Button& b) { b.Click(); }
 };
 
 const std::u16string kNoNumber = u"」は数値ではありません。";
 
-TEST_F(RefusalRuleTest, EveryFormRefusesAtLeavingAndAtUseWithTheFocusBackOnTheField) {
-  const FormCase cases[] = {
+void Click(plat::Button& b) { b.Click(); }
+
+// A number field of every form, with a text it refuses.
+std::vector<FormCase> EveryForm() {
+  return {
       {"概要", true, []() -> plat::Form& { return *gaiyouDlg; },
        [] { return Field{gaiyouDlg->storeyHeights[0][0]->edit}; }, u"abc",
        u"「階高（現況）：１階階高」の「abc" + kNoNumber,
@@ -215,7 +221,101 @@ TEST_F(RefusalRuleTest, EveryFormRefusesAtLeavingAndAtUseWithTheFocusBackOnTheFi
        [](plat::Form&) { EditGable(2, 2, 6, 2); },
        [] { return Text(gGableCount[0][0]) + Text(gNewGableHeight); }},
   };
-  for (const FormCase& c : cases) Check(c);
+}
+
+TEST_F(RefusalRuleTest, EveryFormRefusesAtLeavingAndAtUseWithTheFocusBackOnTheField) {
+  for (const FormCase& c : EveryForm()) Check(c);
+}
+
+// ---- Closing a form without using it ----
+
+// The ways a user closes a form without using what he typed there.
+enum class Closing { DropButton, Escape, CloseBox };
+const char* const kClosingNames[] = {"キャンセル or 閉じる", "Escape", "the close box"};
+
+class ClosingWithoutUse : public RefusalRuleTest {
+ protected:
+  // Whether the form offers the way: a button that drops the typing, a cancel button for Escape;
+  // every window has its close box.
+  static bool Offers(plat::Form& form, Closing way) {
+    switch (way) {
+      case Closing::DropButton: return plat::FindButton(form, &plat::Button::dropsTyping) != nullptr;
+      case Closing::Escape: return plat::FindButton(form, &plat::Button::isCancel) != nullptr;
+      case Closing::CloseBox: return true;
+    }
+    return false;
+  }
+  static void CloseBy(plat::Form& form, Closing way) {
+    switch (way) {
+      case Closing::DropButton: plat::FindButton(form, &plat::Button::dropsTyping)->Click(); break;
+      case Closing::Escape: form.PressEscape(); break;
+      case Closing::CloseBox: form.Close(); break;
+    }
+  }
+  void Run(const FormCase& c, const std::function<void(plat::Form&)>& script) {
+    ShowWith(c.window(), c.modal, script);
+  }
+
+  // The refused text typed and the form closed: nothing refused, not by the focus-out that
+  // follows the click and not when the form shows again with what the document holds, and
+  // nothing stored.
+  void Check(const FormCase& c, Closing way) {
+    SCOPED_TRACE(c.form);
+    SCOPED_TRACE(kClosingNames[static_cast<int>(way)]);
+    const size_t told = dialogs.Messages().size();
+    std::u16string before;
+    std::u16string shown;
+    Run(c, [&](plat::Form& form) {
+      before = c.stored();
+      const Field field = c.field();
+      shown = TextOf(field);
+      ControlOf(field).SetFocus();
+      TypeInto(field, c.bad);
+      CloseBy(form, way);
+    });
+    EXPECT_FALSE(c.window().Visible());
+    const Field field = c.field();
+    ControlOf(field).Leave();
+    EXPECT_EQ(TextOf(field), shown) << "what was typed is dropped";
+    EXPECT_EQ(c.stored(), before) << "nothing stored";
+    Run(c, [&](plat::Form& form) {
+      EXPECT_EQ(TextOf(field), shown);
+      ControlOf(field).Leave();
+      EXPECT_TRUE(plat::ValuesAccepted(form));
+      form.Close();
+    });
+    EXPECT_EQ(dialogs.Messages().size(), told) << "nothing refused";
+    EXPECT_TRUE(dialogs.Done());
+  }
+};
+
+TEST_F(ClosingWithoutUse, EveryFormDropsWhatWasTypedAndRefusesNothing) {
+  for (const FormCase& c : EveryForm()) {
+    for (const Closing way : {Closing::DropButton, Closing::Escape, Closing::CloseBox}) {
+      if (Offers(c.window(), way)) Check(c, way);
+    }
+  }
+}
+
+// The estimate keeps its prices between showings: those of its last 再計算, not those typed since.
+TEST_F(ClosingWithoutUse, TheEstimateKeepsThePricesOfItsLastRecalculation) {
+  TShuukeiDlg& d = *ShuukeiDlg;
+  plat::Edit& price = d.Esonota1;
+  dialogs.Modal(d.Name(), [&](plat::Form&) {
+    price.Type(u"500");
+    d.Button1.Click();
+    EXPECT_EQ(d.Lgkei.Caption(), u"       500");
+    price.Type(u"600");
+    d.BitBtn1.Click();
+  });
+  d.ShowModal();
+  EXPECT_EQ(price.Text(), u"500");
+  dialogs.Modal(d.Name(), [&](plat::Form&) {
+    EXPECT_EQ(d.Lgkei.Caption(), u"       500");
+    d.BitBtn1.Click();
+  });
+  d.ShowModal();
+  EXPECT_TRUE(dialogs.Done());
 }
 
 // ---- Every number field, each a row ----
@@ -316,13 +416,7 @@ class EveryNumberField : public RefusalRuleTest {
       for (const NumberRow& row : f.rows()) CheckRow(row);
       if (f.modal) form.Close();
     };
-    if (f.modal) {
-      dialogs.Modal(form.Name(), script);
-      form.ShowModal();
-    } else {
-      form.Show();
-      script(form);
-    }
+    ShowWith(form, f.modal, script);
     EXPECT_TRUE(dialogs.Done());
   }
 };

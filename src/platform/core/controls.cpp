@@ -75,12 +75,27 @@ void Control::SetFocus() {
   Notify();
 }
 
-bool ValuesAccepted(Control& root) {
+namespace {
+
+bool AllAccepted(Control& root) {
   // What the user cannot change now is not his to correct.
   if (!root.Enabled()) return true;
   if (root.OnAcceptValue && !root.OnAcceptValue()) return false;
   for (Control* child : root.Children())
-    if (!ValuesAccepted(*child)) return false;
+    if (!AllAccepted(*child)) return false;
+  return true;
+}
+
+void ForEachControl(Control& root, Event Control::*event) {
+  Fire(root.*event);
+  for (Control* child : root.Children()) ForEachControl(*child, event);
+}
+
+}  // namespace
+
+bool ValuesAccepted(Control& root) {
+  if (!AllAccepted(root)) return false;
+  ForEachControl(root, &Control::OnKeepValue);
   return true;
 }
 
@@ -154,6 +169,7 @@ void Button::Click() {
   if (!Enabled()) return;
   Form* form = FormOf(*this);
   Form::Action action(form);
+  if (form && dropsTyping) form->droppingTyping_ = true;
   // The result first, so that the handler may take it back and keep its dialog open.
   if (form && modalResult != 0) form->SetModalResult(modalResult);
   Fire(OnClick);
@@ -404,6 +420,17 @@ bool Form::PressEnter(Control* focused) {
   return true;
 }
 
+bool Form::PressEscape() {
+  Button* button = FindButton(*this, &Button::isCancel);
+  if (!button || !button->Visible()) return false;
+  if (!button->Enabled() && modal_) {
+    Close();
+  } else {
+    button->Click();
+  }
+  return true;
+}
+
 int Form::TitleBarIcons() const {
   return borderStyle == BorderStyle::Dialog ? borderIcons & kBiSystemMenu : borderIcons;
 }
@@ -427,6 +454,7 @@ void Form::Show(bool activate) {
   Control::SetVisible(true);
   Fire(OnShow);
   if (activate) Fire(OnActivate);
+  ForEachControl(*this, &Control::OnKeepValue);
 }
 
 void Form::Hide() { Control::SetVisible(false); }
@@ -439,6 +467,7 @@ void Form::BeginModal() {
   Control::SetVisible(true);
   Fire(OnShow);
   Fire(OnActivate);
+  ForEachControl(*this, &Control::OnKeepValue);
 }
 
 void Form::EndModal() {
@@ -466,17 +495,22 @@ void Form::AskToEndModal() {
   --actionDepth_;
   if (!ends) {
     modalResult_ = kMrNone;
+    droppingTyping_ = false;
     return;
   }
+  if (droppingTyping_) ForEachControl(*this, &Control::OnDropTyping);
+  droppingTyping_ = false;
   Notify();  // the backend ends the run
 }
 
 void Form::Close() {
   if (modal_) {
+    droppingTyping_ = true;
     SetModalResult(kMrCancel);
     return;
   }
   if (!CloseAllowed()) return;
+  ForEachControl(*this, &Control::OnDropTyping);
   Hide();
   if (App().MainForm() == this) App().Terminate();
 }
@@ -488,6 +522,7 @@ Form::Action::Action(Form* form) : form_(form) {
 Form::Action::~Action() {
   if (!form_ || --form_->actionDepth_ > 0) return;
   if (form_->modal_ && form_->modalResult_ != kMrNone) form_->AskToEndModal();
+  form_->droppingTyping_ = false;  // a result the handler took back leaves the form as it was
 }
 
 void Application::AddForm(Form& form) { forms_.push_back(&form); }

@@ -89,6 +89,12 @@ class Control {
   // Asked before the form uses what the control holds: false, after telling the user why, when
   // it may not be used. Unset: always usable.
   std::function<bool()> OnAcceptValue;
+  // The form shows, or has taken, what the control holds: what the user types from now on is his
+  // until the form takes it.
+  Event OnKeepValue;
+  // The form closes without using what the user typed: the control goes back to what it held
+  // when last kept, and refuses nothing of what it drops.
+  Event OnDropTyping;
 
   // Whether the control has its form's focus: the one control of its form that the user's keys
   // go to while the form is active.
@@ -122,7 +128,8 @@ class Control {
 
 // Whether every enabled control from `root` down may be used (Control::OnAcceptValue), asked in
 // the order of the controls; the first that may not stops the asking. A disabled control and
-// those inside it are not asked.
+// those inside it are not asked. When all may be used, every control keeps what it holds
+// (Control::OnKeepValue).
 bool ValuesAccepted(Control& root);
 
 class Label : public Control {
@@ -145,6 +152,10 @@ class Button : public Control {
   bool isCancel = false;
   bool bold = false;    // the caption in bold
   int modalResult = 0;  // set on the owning form when clicked
+  // Ends its form without using what was typed there (キャンセル, 閉じる): a click leaves the
+  // focus where it is, so that no field is left and none refuses, and when the form closes its
+  // fields drop what was typed since they were last kept.
+  bool dropsTyping = false;
   Event OnClick;
   // What a user's click does, as one action of its form: the button's modal result on the
   // form, then the handler; a modal form is asked to close after both.
@@ -450,6 +461,10 @@ class Form : public Control {
   // Enter pressed on the form while `focused` (nullptr: none of its controls) has the focus:
   // the control's own handler, else the default button. False when neither takes it.
   bool PressEnter(Control* focused);
+  // Escape pressed on the form: its cancel button, as in a dialog; while that button is
+  // disabled a modal form is still asked to close, so that it may say why it stays open. False
+  // when the form has no cancel button in view.
+  bool PressEscape();
   bool IsModal() const { return modal_; }
   int ModalResult() const { return modalResult_; }
   // A result other than 0 asks a modal form to end its run: OnCloseQuery, then OnClose; a
@@ -458,7 +473,8 @@ class Form : public Control {
   // finished, so that its handler may still take it back.
   void SetModalResult(int r);
   // A modal form: the result Cancel, asked for as above. Any other: OnCloseQuery, then OnClose,
-  // and the form hides unless either keeps it.
+  // and the form hides unless either keeps it. Either way, as by its close box: what was typed
+  // since the fields were last kept is dropped once the form closes.
   void Close();
 
   // What a user's action on the form (a button's click) runs within, as the framework's modal
@@ -499,10 +515,13 @@ class Form : public Control {
   // Ends the modal run with the result set, or sets it back to 0 when the form refuses.
   void AskToEndModal();
 
+  friend class Button;  // a click of one that drops the typing
+
   int clientWidth_ = 0, clientHeight_ = 0;
   bool modal_ = false;
   int modalResult_ = 0;
   int actionDepth_ = 0;  // actions running; a result set within them waits for their end
+  bool droppingTyping_ = false;  // the result asked for ends the form without using its fields
 };
 
 // The first button under `root` whose `flag` (isDefault, isCancel) is set, or nullptr.

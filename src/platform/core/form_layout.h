@@ -19,7 +19,7 @@ inline void FrameDialog(plat::Form& form, std::u16string_view caption, int width
 }
 
 // The buttons that end a modal dialog: the default one (Enter) with its result, and キャンセル
-// (Escape).
+// (Escape), which drops what was typed.
 inline void PutDefaultButton(plat::Button& button, int left, int top, int width, int height,
                              std::u16string_view caption, int result = plat::kMrOk) {
   Put(button, left, top, width, height, caption);
@@ -30,4 +30,5 @@ inline void PutCancelButton(plat::Button& button, int left, int top, int width, 
   Put(button, left, top, width, height, u"キャンセル");
   button.isCancel = true;
   button.modalResult = plat::kMrCancel;
+  button.dropsTyping = true;
 }

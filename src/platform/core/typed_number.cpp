@@ -104,34 +104,49 @@ FieldCheck TypedNumberCheck(std::u16string field, FieldRange range,
 
 namespace {
 
+struct FieldTexts {
+  std::u16string told;  // the refused text the user was last told of: leaving again tells nothing
+  std::u16string kept;  // what the form last showed or took: a close that uses nothing goes back
+};
+
 template <class Field>
 void RefuseWhenLeftOrUsedT(Field& control, FieldCheck check) {
-  // The refused text the user was last told of: leaving the field again tells nothing new.
-  auto told = std::make_shared<std::u16string>();
-  auto accept = [&control, told, check = std::move(check)] {
+  auto texts = std::make_shared<FieldTexts>();
+  auto accept = [&control, texts, check = std::move(check)] {
     const std::optional<FieldRefusal> refusal = check(control.Text());
     if (!refusal) {
-      told->clear();
+      texts->told.clear();
       return true;
     }
-    *told = control.Text();
+    texts->told = control.Text();
     ShowMessage(refusal->text, refusal->caption, kMbIconWarning);
     control.SetFocus();
     control.SelectAll();
     return false;
   };
-  control.OnExit = [&control, accept, told] {
-    if (control.Text() != *told) accept();
+  control.OnExit = [&control, accept, texts] {
+    if (control.Text() != texts->told) accept();
   };
   control.OnAcceptValue = std::move(accept);
+  control.OnKeepValue = [&control, texts] {
+    texts->kept = control.Text();
+    texts->told.clear();
+  };
+  control.OnDropTyping = [&control, texts] {
+    texts->told.clear();
+    control.SetText(texts->kept);
+  };
 }
 
 template <class Field>
 void TakeTyped(Field& control, std::u16string field, FieldRange range,
                std::function<void(double)> store) {
+  // A number taken as it is typed is kept: only a refused text is dropped.
   control.OnChange = [&control, range, store = std::move(store)] {
     const TypedNumber typed = ReadTypedNumber(control.Text(), range);
-    if (!typed.Refused()) store(typed.value);
+    if (typed.Refused()) return;
+    store(typed.value);
+    control.OnKeepValue();
   };
   RefuseWhenLeftOrUsedT(control, TypedNumberCheck(std::move(field), range));
 }

@@ -71,7 +71,9 @@ using FieldCheck = std::function<std::optional<FieldRefusal>(std::u16string_view
 // A field that refuses a text `check` refuses, when the user leaves the field (once for a text)
 // and whenever its form asks for the field's value to be used (plat::ValuesAccepted). The
 // refusal shows its message with the warning icon, then gives the field the focus with its text
-// selected, so that the user retypes it at once; the field keeps what was typed.
+// selected, so that the user retypes it at once; the field keeps what was typed. A form that
+// closes without using the field (キャンセル, 閉じる, Escape, the close box) drops what was
+// typed since the form showed or took it, and so refuses nothing then or when it shows again.
 void RefuseWhenLeftOrUsed(Edit& edit, FieldCheck check);
 void RefuseWhenLeftOrUsed(ComboBox& combo, FieldCheck check);
 
@@ -94,7 +96,8 @@ void CheckTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
 
 // A field that takes its number at every change, as the tool windows' fields do: `store` gets the
 // leading number (0 for an empty text) as the user types, and nothing while the text is refused,
-// which the field keeps. It refuses as a checked field does (CheckTypedNumbers).
+// which the field keeps. It refuses as a checked field does (CheckTypedNumbers); a close that
+// uses nothing drops only a refused text, back to the number last taken.
 void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
                       std::function<void(double)> store);
 void TakeTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,

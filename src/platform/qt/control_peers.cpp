@@ -223,6 +223,9 @@ class ButtonPeer : public Peer<QPushButton, Button> {
     connect(this, &QPushButton::clicked, this, [this] {
       if (FromUser()) control_.Click();
     });
+    // A click that drops the typing leaves the focus in the field typed into: leaving it would
+    // refuse what is about to be dropped.
+    if (button.dropsTyping) setFocusPolicy(Qt::TabFocus);
   }
 
  protected:
@@ -943,8 +946,7 @@ class FormPeer : public Peer<QWidget, Form> {
     return true;
   }
   // Enter goes to the focused control that takes it, else presses the default button; Escape
-  // presses the cancel button, as in a dialog. While the cancel button is disabled, Escape on a
-  // modal form still asks it to close, so that the form may say why it stays open.
+  // goes to the form (Form::PressEscape).
   void keyPressEvent(QKeyEvent* e) override {
     if (!FromUser()) {
       QWidget::keyPressEvent(e);
@@ -954,14 +956,7 @@ class FormPeer : public Peer<QWidget, Form> {
       if (!control_.PressEnter(FocusedControl())) QWidget::keyPressEvent(e);
       return;
     }
-    Button* button = e->key() == Qt::Key_Escape ? FindButton(control_, &Button::isCancel) : nullptr;
-    if (!button || !button->Visible()) {
-      QWidget::keyPressEvent(e);
-    } else if (!button->Enabled() && control_.IsModal()) {
-      control_.Close();
-    } else {
-      button->Click();
-    }
+    if (e->key() != Qt::Key_Escape || !control_.PressEscape()) QWidget::keyPressEvent(e);
   }
 
  private:

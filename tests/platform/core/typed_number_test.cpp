@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/cp932.h"
+#include "platform/core/form_layout.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -227,6 +228,164 @@ TEST(TakeTypedNumbers, TypingIsNeverInterruptedAndARefusalComesOnLeavingOrUse) {
   dialogs.Message(plat::kIdOk, u"「壁の高さ」の「abc」は数値ではありません。");
   edit.Leave();
   EXPECT_EQ(stored, -0.5);
+}
+
+// A dialog that keeps its texts between showings: a checked field, a field that takes its
+// number as it is typed, OK and キャンセル.
+struct TypingForm : plat::Form {
+  TypingForm() : Form("typingForm") {
+    PutDefaultButton(ok, 0, 0, 80, 24, u"OK");
+    PutCancelButton(cancel, 90, 0, 80, 24);
+    plat::CheckTypedNumbers(checked, u"高さ", plat::ShownRange(5, 2));
+    plat::TakeTypedNumbers(live, u"重さ", plat::ShownRange(5, 0), [this](double v) { stored = v; });
+    checked.SetText(u"1.00");
+    live.SetText(u"7");
+  }
+  plat::Edit checked{this, "checked"};
+  plat::Edit live{this, "live"};
+  plat::Button ok{this, "ok"};
+  plat::Button cancel{this, "cancel"};
+  double stored = 0;
+};
+
+enum class Closing { CancelClick, Escape, CloseBox };
+
+void CloseBy(TypingForm& form, Closing closing) {
+  switch (closing) {
+    case Closing::CancelClick: form.cancel.Click(); break;
+    case Closing::Escape: EXPECT_TRUE(form.PressEscape()); break;
+    case Closing::CloseBox: form.Close(); break;
+  }
+}
+
+// Whatever was typed since the form showed or took its fields is dropped by a close that uses
+// nothing, and refused neither by the focus-out that follows the click nor when the form shows
+// again; a number a live field took as it was typed stays taken.
+TEST(DropTyping, AFormClosedWithoutUseGoesBackToWhatItShowedOrLastTook) {
+  const struct {
+    const char* what;
+    void (*typing)(TypingForm&);
+    std::u16string checked;
+    std::u16string live;
+    double stored;
+  } cases[] = {
+      {"a refused text", [](TypingForm& f) { f.checked.Type(u"abc"); }, u"1.00", u"7", 7},
+      {"a number typed", [](TypingForm& f) { f.checked.Type(u"2"); }, u"1.00", u"7", 7},
+      {"a number used, then a refused text",
+       [](TypingForm& f) {
+         f.checked.Type(u"2");
+         EXPECT_TRUE(plat::ValuesAccepted(f));
+         f.checked.Type(u"100");
+       },
+       u"2", u"7", 7},
+      {"numbers taken as typed, then one the field refuses",
+       [](TypingForm& f) {
+         for (std::u16string_view text : {u"8", u"80", u"800000"}) f.live.Type(text);
+       },
+       u"1.00", u"80", 80},
+      {"both fields",
+       [](TypingForm& f) {
+         f.live.Type(u"x");
+         f.checked.Type(u"-10");
+       },
+       u"1.00", u"7", 7},
+  };
+  for (const auto& c : cases) {
+    for (const Closing closing : {Closing::CancelClick, Closing::Escape, Closing::CloseBox}) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(static_cast<int>(closing));
+      testsupport::ScriptedDialogs dialogs;
+      TypingForm form;
+      dialogs.Modal("typingForm", [&](plat::Form&) {
+        form.checked.SetFocus();
+        c.typing(form);
+        CloseBy(form, closing);
+      });
+      EXPECT_EQ(form.ShowModal(), plat::kMrCancel);
+      form.checked.Leave();  // the focus-out a window system sends after the click
+      form.live.Leave();
+      EXPECT_EQ(form.checked.Text(), c.checked);
+      EXPECT_EQ(form.live.Text(), c.live);
+      EXPECT_EQ(form.stored, c.stored);
+      dialogs.Modal("typingForm", [&](plat::Form&) {
+        form.checked.Leave();
+        form.live.Leave();
+        EXPECT_TRUE(plat::ValuesAccepted(form));
+        form.ok.Click();
+      });
+      EXPECT_EQ(form.ShowModal(), plat::kMrOk);
+      EXPECT_TRUE(dialogs.Messages().empty()) << "nothing refused, then or at the next showing";
+      EXPECT_TRUE(dialogs.Done());
+    }
+  }
+}
+
+// Only a close that happens drops: a click whose handler takes its result back, a close the
+// form refuses, and OK leave the typing as it is.
+TEST(DropTyping, WhatDoesNotCloseTheFormOrUsesItsFieldsKeepsTheTyping) {
+  testsupport::ScriptedDialogs dialogs;
+  TypingForm form;
+  bool takeBack = true;
+  form.cancel.OnClick = [&] {
+    if (takeBack) form.SetModalResult(plat::kMrNone);
+  };
+  dialogs.Modal("typingForm", [&](plat::Form&) {
+    form.checked.Type(u"abc");
+    form.cancel.Click();
+    EXPECT_EQ(form.checked.Text(), u"abc") << "the handler took the result back";
+    form.checked.Type(u"2");
+    form.ok.Click();
+  });
+  EXPECT_EQ(form.ShowModal(), plat::kMrOk);
+  EXPECT_EQ(form.checked.Text(), u"2") << "OK after a click taken back";
+
+  takeBack = false;
+  bool mayClose = false;
+  form.OnCloseQuery = [&](bool& canClose) { canClose = mayClose; };
+  dialogs.Modal("typingForm", [&](plat::Form&) {
+    form.checked.Type(u"abc");
+    for (const Closing closing : {Closing::CancelClick, Closing::Escape, Closing::CloseBox}) {
+      CloseBy(form, closing);
+      EXPECT_EQ(form.checked.Text(), u"abc") << "the form refused to close";
+    }
+    mayClose = true;
+    form.ok.Click();
+  });
+  EXPECT_EQ(form.ShowModal(), plat::kMrOk);
+  EXPECT_EQ(form.checked.Text(), u"abc");
+  EXPECT_TRUE(dialogs.Done());
+}
+
+// A window shown modeless, as a tool window, keeps what it shows; its close box drops the rest.
+TEST(DropTyping, AModelessFormsCloseBoxDropsWhatWasTypedSinceItShowed) {
+  testsupport::ScriptedDialogs dialogs;
+  TypingForm form;
+  form.checked.SetText(u"3.50");
+  form.Show();
+  form.checked.Type(u"abc");
+  form.live.Type(u"9");
+  form.Close();
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(form.checked.Text(), u"3.50");
+  EXPECT_EQ(form.live.Text(), u"9") << "taken as typed";
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// A disabled キャンセル still lets Escape ask the form to close; a form without one leaves the
+// key to its window.
+TEST(DropTyping, EscapeWithoutAUsableCancelButton) {
+  testsupport::ScriptedDialogs dialogs;
+  TypingForm form;
+  form.cancel.SetEnabled(false);
+  dialogs.Modal("typingForm", [&](plat::Form&) {
+    form.checked.Type(u"abc");
+    EXPECT_TRUE(form.PressEscape());
+  });
+  EXPECT_EQ(form.ShowModal(), plat::kMrCancel);
+  EXPECT_EQ(form.checked.Text(), u"1.00");
+  form.cancel.SetVisible(false);
+  EXPECT_FALSE(form.PressEscape());
+  EXPECT_TRUE(dialogs.Done());
 }
 
 }  // namespace
