@@ -128,16 +128,20 @@ class UserAnswers : public plat::DialogBackend {
     const auto script = scripts.find(form.Name());
     if (script != scripts.end()) {
       script->second(form);
+    } else if (form.Name() == "AboutBox" && (!rng || OneIn(*rng, 2))) {
+      // The about box only informs: it is closed by its title bar's box as often as by OK.
+      form.SetModalResult(plat::kMrCancel);
+      if (rng) answered_ += " [AboutBox closed by its box]";
     } else {
       std::string did;
       if (rng && OneIn(*rng, 2)) did += ChooseAtRandom(form, *rng, 1 + Below(*rng, 3));
       Typed typed;
       if (rng && OneIn(*rng, 3)) did += TypeAtRandom(form, *rng, &typed);
-      ClickNamed(form, "OKBtn");
+      Confirm(form);
       // A number refused is typed again as it was, as the user does when told.
       if (form.ModalResult() == plat::kMrNone && typed.field) {
         TypeBack(typed);
-        ClickNamed(form, "OKBtn");
+        Confirm(form);
         did += " (refused, typed back)";
       }
       if (!did.empty()) answered_ += " [" + form.Name() + did + "]";
@@ -172,6 +176,11 @@ class UserAnswers : public plat::DialogBackend {
     }
     return nullptr;
   }
+  // The form's OK, or the about box's button that closes it.
+  static void Confirm(plat::Form& form) {
+    if (!ClickNamed(form, "OKBtn")) ClickNamed(form, "Button1");
+  }
+
   // Clicks a button of the form; false when the form has none of that name within reach.
   static bool ClickNamed(plat::Form& form, const std::string& name) {
     auto* button = dynamic_cast<plat::Button*>(Named(form, name));
@@ -423,9 +432,10 @@ class EditHistory : public ShownDocumentTest {
     const plat::Point p = GridToPixel(i, j);
     ClickPixel(p.x, p.y, button);
   }
+  // A click where the pointer has come to rest, as a hand takes it there.
   void ClickPixel(int x, int y, plat::MouseButton button = plat::MouseButton::Left) {
+    RestAt({x, y});
     mokuzaikiForm->SheetMouseUp(button, x, y);
-    pointer_ = plat::Point{x, y};
   }
   // The pointer brought to rest on a pixel: the first move after an edit only takes the
   // highlight down, as it is.
@@ -480,6 +490,10 @@ class EditHistory : public ShownDocumentTest {
   // A start of the program with `path` on its command line, the questions answered as the
   // answers go.
   void StartFresh(const std::string& path) {
+    // A new run of the program starts with the about box's switches on and the origin of the
+    // centres on the grid's first lines, whatever this process did before.
+    gWallQuantityEnabled = gVerificationEnabled = 1;
+    gOriginLineX = gOriginLineY = 0;
     plat::App().arguments = {plat::App().exeName};
     if (!path.empty()) plat::App().arguments.push_back(path);
     Restart();
@@ -606,7 +620,6 @@ class EditHistory : public ShownDocumentTest {
     }
     ChooseMode(t.mode);
     Settle();
-    RestAt(p);
     ClickPixel(p.x, p.y, plat::MouseButton::Right);
     return std::string("right click on ") + t.name + " " + std::to_string(index) + " at pixel " +
            Point(p.x, p.y) + ", " + kAnswers[answer] + typed + Where();
@@ -885,7 +898,6 @@ class EditHistory : public ShownDocumentTest {
       Expect("DmojiChangeDlg");
       Settle();
       const plat::Point p = RestingPoint(gTexts[gCurrentPlan][gCurrentFloor][index]);
-      RestAt(p);
       ClickPixel(p.x, p.y, plat::MouseButton::Right);
       return "text " + std::to_string(index) + " changed to" + typed + Where();
     }
@@ -1399,6 +1411,11 @@ TEST_F(EditHistory, AStepOutOfReachSaysSo) {
 // sheet prints is the house's, not one an earlier drawing left.
 TEST_F(EditHistory, AColumnDeletedFromAHouseOnOneLine) {
   StartFresh("");
+  // Main lines at X 98 and Y 100, the kind turned by a left click in 削除・種別.
+  ASSERT_EQ(ChooseMode(ModeGrid), "");
+  DtoorishinnDlg->ModeRadio(GridDeleteOrKind).SetChecked(true);
+  Click(98, 98);
+  Click(96, 100);
   ChooseMode(ModeColumns);
   for (const auto& [i, j] : {std::pair{98, 100}, {100, 100}, {100, 102}, {100, 104}}) Click(i, j);
   ChooseMode(ModeWalls);
@@ -1411,7 +1428,6 @@ TEST_F(EditHistory, AColumnDeletedFromAHouseOnOneLine) {
   ChooseMode(ModeColumns);
   Settle();
   const plat::Point p = GridToPixel(98, 100);
-  RestAt(p);
   ClickPixel(p.x, p.y, plat::MouseButton::Right);
   Settle();
   ASSERT_EQ(gColumnCount[0][0], 3);
@@ -1443,20 +1459,35 @@ TEST_F(EditHistory, AModeWhoseRadioTheOutlineDisables) {
 }
 
 // The wall-quantity dialog shows every plan as it is now: with a region area of another plan
-// entered by hand.
+// entered by hand, and after the building turned.
 TEST_F(EditHistory, TheWallQuantityDialogOfEveryPlan) {
-  StartFresh("");
-  mokuzaikiForm->PlanRadio(1).SetChecked(true);
-  Settle();
-  answers_.scripts["kaberyouDlg"] = [](plat::Form& f) {
-    auto& d = static_cast<TkaberyouDlg&>(f);
-    d.Cyukamenshuusei.SetChecked(true);
-    UserAnswers::TypeIn(d.AreaEdit(4, 0, 0), u"12.3456");
-    d.OKBtn.Click();
-  };
-  mokuzaikiForm->Bkaberyou.Click();
-  Settle();
-  EXPECT_EQ(CompareWithFileReadAgain(), "");
+  {
+    SCOPED_TRACE("an area of another plan entered by hand");
+    StartFresh("");
+    mokuzaikiForm->PlanRadio(1).SetChecked(true);
+    Settle();
+    answers_.scripts["kaberyouDlg"] = [](plat::Form& f) {
+      auto& d = static_cast<TkaberyouDlg&>(f);
+      d.Cyukamenshuusei.SetChecked(true);
+      UserAnswers::TypeIn(d.AreaEdit(4, 0, 0), u"12.3456");
+      d.OKBtn.Click();
+    };
+    mokuzaikiForm->Bkaberyou.Click();
+    Settle();
+    EXPECT_EQ(CompareWithFileReadAgain(), "");
+  }
+  {
+    SCOPED_TRACE("the building turned with a retrofit plan shown");
+    testhouse::BuildVariedHouse(testhouse::kHouses[0], 4);
+    for (int plan = 1; plan < kPlans; ++plan) CopyPlanSlot(0, plan, 0, 7);
+    StartFresh(SaveDocument("start"));
+    mokuzaikiForm->PlanRadio(2).SetChecked(true);
+    Settle();
+    ASSERT_EQ(ChooseMode(ModeGrid), "");
+    DtoorishinnDlg->Bkaiten.Click();
+    Settle();
+    EXPECT_EQ(CompareWithFileReadAgain(), "");
+  }
 }
 
 // 壁量計算 turned off in the about box: the menu's 壁量計算 and 検証法表紙 follow the switches that the
