@@ -1477,9 +1477,12 @@ TEST_F(EditHistory, TheWallQuantityDialogOfEveryPlan) {
     EXPECT_EQ(CompareWithFileReadAgain(), "");
   }
   {
-    SCOPED_TRACE("the building turned with a retrofit plan shown");
-    testhouse::BuildVariedHouse(testhouse::kHouses[0], 4);
-    for (int plan = 1; plan < kPlans; ++plan) CopyPlanSlot(0, plan, 0, 7);
+    SCOPED_TRACE("the building turned with an empty retrofit plan shown");
+    const House& house = *std::find_if(
+        std::begin(testhouse::kHouses), std::end(testhouse::kHouses),
+        [](const House& h) { return std::string(h.name) == "precise1_3_snow_law"; });
+    testhouse::BuildVariedHouse(house, 4);
+    gEvaluationMethod = 1;
     StartFresh(SaveDocument("start"));
     mokuzaikiForm->PlanRadio(2).SetChecked(true);
     Settle();
