@@ -41,7 +41,6 @@ void TAboutBox::FormShow() {
 // Only OK takes the switches; the report menu's items follow them from here on.
 void TAboutBox::Button1Click() {
   gWallQuantityEnabled = Ckaberyou.Checked() ? 1 : 0;
-  mokuzaikiForm->E1.SetVisible(gWallQuantityEnabled == 1);
   gVerificationEnabled = Ckenshouhou.Checked() ? 1 : 0;
-  mokuzaikiForm->B1.SetVisible(gVerificationEnabled == 1);
+  mokuzaikiForm->ShowFeatureItems();
 }

@@ -7,6 +7,8 @@
 #include "app/ABOUT.h"
 #include "app/Dcopy.h"
 #include "app/Dtoorishinn.h"
+#include "app/main_steps.h"
+#include "app/retrofit_comparison.h"
 #include "editor/tool_windows.h"
 #include "editor/undo_ring.h"
 #include "app/mokuzaiki2012MAIN.h"
@@ -107,6 +109,11 @@ void TmokuzaikiForm::ShowPlanPanel(int plan) {
 
 // A pending click sequence is kept: its points are grid points, good for any mode.
 void TmokuzaikiForm::ChooseElementMode(int mode) {
+  // A disabled radio is no choice of the user's: no click adds an element of its kind.
+  if (!ModeRadio(mode).Enabled()) {
+    LeaveElementMode();
+    return;
+  }
   gElementMode = mode;
   ShowModeToolWindow();
   Sheet.Invalidate();
@@ -231,7 +238,9 @@ void TmokuzaikiForm::BkabetsuikaClick() {
 
 void TmokuzaikiForm::BkaberyouClick() {
   kaberyouDlg->PageControl1.SetTabIndex(gCurrentPlan);
-  ShowSettingsDialog(*kaberyouDlg);
+  // The dialog shows all three plans as their tables give them now, not as the last repaint
+  // that had each current left them.
+  WithEveryPlanCalculated(gSheetPaintSteps, [this] { ShowSettingsDialog(*kaberyouDlg); });
   Sheet.Invalidate();
   ShowModeToolWindow();
 }

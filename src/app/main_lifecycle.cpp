@@ -192,6 +192,13 @@ void TmokuzaikiForm::UncheckModeRadios() {
   for (int mode = ModeGrid; mode <= ModeGables; ++mode) ModeRadio(mode).SetChecked(false);
 }
 
+// No mode radio stays checked for the mode given up, so that choosing it again takes effect.
+void TmokuzaikiForm::LeaveElementMode() {
+  gElementMode = ModeNone;
+  UncheckModeRadios();
+  ShowModeToolWindow();
+}
+
 void TmokuzaikiForm::CheckPlanRadio() {
   gCurrentPlan = std::clamp(gCurrentPlan, 0, kPlans - 1);
   PlanRadio(gCurrentPlan).SetChecked(true);
@@ -215,10 +222,7 @@ void TmokuzaikiForm::FileOpen1Execute() {
                                  u"読込")) {
     return;
   }
-  // No mode radio stays checked for the mode given up, so that choosing it again takes effect.
-  gElementMode = ModeNone;
-  UncheckModeRadios();
-  ShowModeToolWindow();
+  LeaveElementMode();
   plat::FileDialogState dialog = OpenDialogState();
   // An unreadable file ends the command with its message; a cancelled dialog does not.
   if (plat::Dialogs().OpenFile(dialog) &&

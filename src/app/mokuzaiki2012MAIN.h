@@ -66,9 +66,12 @@ class TmokuzaikiForm : public plat::Form {
   void ShowReport(int tab);
 
   // What the outline dialog's OK shows of the settings: the method labels, the plan colours and
-  // panel, the foundation and floor diaphragm modes, the storeys, the display switches and
-  // the snow radios.
+  // panel, the foundation and floor diaphragm modes, the storeys, the display switches, the
+  // snow radios and the report menu's feature items.
   void ShowOutlineSettings();
+  // The report menu's items of the wall-quantity calculation and the verification method, shown
+  // exactly while the document's switches are on.
+  void ShowFeatureItems();
 
   // The controls of one storey: its radio, its row of results and its wall-quantity ratios.
   struct FloorControls {
@@ -287,6 +290,8 @@ class TmokuzaikiForm : public plat::Form {
   void ShowPlanPanel(int plan);
   void CheckPlanRadio();
   void UncheckModeRadios();
+  // No element mode in force and no mode radio checked, its tool window hidden.
+  void LeaveElementMode();
   // Saves the document; a failure is reported. With `outcome` the caller tells what became of
   // the previous file, else a previous file left without a backup is reported here.
   bool SaveDocumentAs(const std::string& path, plat::SaveOutcome* outcome = nullptr);

@@ -53,10 +53,19 @@ void TmokuzaikiForm::ShowOutlineSettings() {
   ShowPlanPanel(gCurrentPlan == 0 || gCurrentPlan == 1 ? gCurrentPlan : 2);
   Rkiso.SetEnabled(gUniformFoundation == 0);
   Ryukashiyou.SetEnabled(gUniformFloorSpec == 0);
+  // A mode whose radio the settings disable is no longer the user's to use: it gives way, as
+  // no mode is in force once the document is read again.
+  if (gElementMode != ModeNone && !ModeRadio(gElementMode).Enabled()) LeaveElementMode();
   EnableFloorControls();
   for (const DisplaySwitch& s : DisplaySwitches()) s.box.SetChecked(s.shown == 1);
   Rseki1.SetEnabled(gSnowFactor != 0);
   (gSnowCase == 1 ? Rseki1 : Rseki0).SetChecked(true);
+  ShowFeatureItems();
+}
+
+void TmokuzaikiForm::ShowFeatureItems() {
+  E1.SetVisible(gWallQuantityEnabled == 1);
+  B1.SetVisible(gVerificationEnabled == 1);
 }
 
 void ConnectOutlineView() {

@@ -1,14 +1,19 @@
 #include "app/retrofit_comparison.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
+#include <span>
+#include <vector>
 
 #include "app/main_steps.h"
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
+#include "model/result_tables.h"
 #include "model/settings.h"
 
 namespace {
@@ -75,6 +80,7 @@ std::uint64_t FingerprintOf(int plan) {
     f.Add(setting);
   f.Add(gSnowFactor), f.Add(gZoneFactor);
   f.Add(gManualFloorAreas[plan]);
+  for (const auto& regionAreas : gManualRegionAreas) f.Add(regionAreas[plan]);
   return f.value();
 }
 
@@ -106,11 +112,34 @@ void CalculateComparedPlan(const SheetPaintSteps& step, int plan) {
 }
 
 void RefreshOtherPlans(const SheetPaintSteps& step) {
-  if (!RetrofitPlansHaveWalls()) return;
+  // Without retrofit walls only the existing state is kept up to date, as a read derives it.
+  const bool compared = RetrofitPlansHaveWalls();
   for (int plan = 0; plan < kPlans; ++plan) {
-    if (plan != gCurrentPlan && FingerprintOf(plan) != gCalculatedFrom[plan])
+    if (plan != gCurrentPlan && (compared || plan == 0) &&
+        FingerprintOf(plan) != gCalculatedFrom[plan])
       CalculateComparedPlan(step, plan);
   }
+}
+
+void WithEveryPlanCalculated(const SheetPaintSteps& step, const std::function<void()>& show) {
+  std::vector<std::vector<std::byte>> kept;
+  for (const ResultTableEntry& table : ResultTableList()) {
+    const auto* bytes = static_cast<const std::byte*>(table.data);
+    kept.emplace_back(bytes, bytes + table.size);
+  }
+  std::uint64_t notes[kPlans];
+  std::copy(std::begin(gCalculatedFrom), std::end(gCalculatedFrom), notes);
+
+  for (int plan = 0; plan < kPlans; ++plan)
+    if (plan != gCurrentPlan) CalculateComparedPlan(step, plan);
+  // The current plan's evaluation takes every plan's ratios.
+  RecomputeCurrentPlan();
+  show();
+
+  const std::span<const ResultTableEntry> tables = ResultTableList();
+  for (std::size_t t = 0; t < tables.size(); ++t)
+    std::copy(kept[t].begin(), kept[t].end(), static_cast<std::byte*>(tables[t].data));
+  std::copy(std::begin(notes), std::end(notes), gCalculatedFrom);
 }
 
 // Without retrofit walls nothing is compared; a plan not noted is only calculated once more.

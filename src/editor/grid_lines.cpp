@@ -315,14 +315,17 @@ void CheckGridAndExtents() {
 
 void LabelGridLines() {
   ClearLabels();
-  const std::optional<ExtentLines> e = LinesWithinExtents();
-  if (!e) return;
-  // A direction without a main line within the extents keeps its origin line.
-  const int originX = LabelLines(gGridKindX, gGridLabelX, e->minX, e->maxX, kXNames, gGridNaming & 1);
-  if (originX >= 0) gOriginLineX = originX;
-  const int originY =
-      LabelLines(gGridKindY, gGridLabelY, e->maxY, e->minY, kYNames, (gGridNaming >> 1) & 1);
-  if (originY >= 0) gOriginLineY = originY;
+  int originX = -1;
+  int originY = -1;
+  if (const std::optional<ExtentLines> e = LinesWithinExtents()) {
+    originX = LabelLines(gGridKindX, gGridLabelX, e->minX, e->maxX, kXNames, gGridNaming & 1);
+    originY =
+        LabelLines(gGridKindY, gGridLabelY, e->maxY, e->minY, kYNames, (gGridNaming >> 1) & 1);
+  }
+  // A direction that names no first main line measures from line 0, as the document read afresh
+  // does: the file keeps no origin, so one that an earlier drawing left must not outlive it.
+  gOriginLineX = originX >= 0 ? originX : 0;
+  gOriginLineY = originY >= 0 ? originY : 0;
 }
 
 void DrawGridLines(plat::Canvas& canvas) {

@@ -8,7 +8,8 @@
 void CheckGridAndExtents();
 
 // Rebuilds the labels of the lines within gAllExtents and, from them, the origin lines that the
-// calculation measures from.
+// calculation measures from: each direction's first main line, or line 0 where the extents
+// enclose no area or hold no main line of that direction.
 void LabelGridLines();
 
 // Rebuilds the labels and origin lines (LabelGridLines) and draws the annotation around the

@@ -1,16 +1,24 @@
 // The editing state a user's edits leave, against the same document saved and read again: the
-// current storey is one the house has, hand-entered areas are what the file keeps, and the grid's
-// positions are whole millimetres as the file keeps them, whichever grid operation placed them.
+// current storey is one the house has, the element mode one whose radio is enabled, hand-entered
+// areas are what the file keeps, the grid's positions are whole millimetres as the file keeps
+// them, whichever grid operation placed them, and the origin lines are those the drawing gives;
+// the wall-quantity dialog shows every plan, and the report menu the items, as a read gives them.
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/ABOUT.h"
 #include "app/Dmodule.h"
 #include "app/Dtoorishinn.h"
 #include "app/axis.h"
 #include "editor/plan_coords.h"
+#include "elements/Dhashira.h"
+#include "elements/DhashiraChange.h"
+#include "elements/Dkiso.h"
+#include "elements/Dyukashiyou.h"
 #include "house_drawing.h"
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -34,6 +42,13 @@ class EditingStateReadAgain : public shown::ShownDocumentTest {
     const plat::Point p = GridToPixel(i, j);
     mokuzaikiForm->SheetMouseUp(plat::MouseButton::Left, p.x, p.y);
   }
+  // A column removed through its change dialog's 消去.
+  void RemoveColumn(int i, int j) {
+    mokuzaikiForm->Rhashira.SetChecked(true);
+    dialogs.Modal("hashiraChangeDlg",
+                  [](plat::Form& f) { static_cast<ThashiraChangeDlg&>(f).Bshoukyo.Click(); });
+    Click(i, j);
+  }
   // Columns at both ends, then the wall between them, as the column and wall modes enter them.
   void DrawWall(int i1, int j1, int i2, int j2) {
     mokuzaikiForm->Rhashira.SetChecked(true);
@@ -42,6 +57,24 @@ class EditingStateReadAgain : public shown::ShownDocumentTest {
     mokuzaikiForm->Rkabe.SetChecked(true);
     Click(i1, j1);
     Click(i2, j2);
+  }
+  // What the wall-quantity dialog shows, opened by its button and cancelled: each label's caption
+  // and each edit's text, by name.
+  std::map<std::string, std::string> WallQuantityFigures() {
+    std::map<std::string, std::string> figures;
+    dialogs.Modal("kaberyouDlg", [&figures](plat::Form& form) {
+      const auto take = [&figures](const auto& self, const plat::Control& parent) -> void {
+        for (const plat::Control* c : parent.Children()) {
+          const auto* edit = dynamic_cast<const plat::Edit*>(c);
+          figures[c->Name()] = ToUtf8(edit ? edit->Text() : c->Look().caption);
+          self(self, *c);
+        }
+      };
+      take(take, form);
+      static_cast<TkaberyouDlg&>(form).CancelBtn.Click();
+    });
+    mokuzaikiForm->Bkaberyou.Click();
+    return figures;
   }
   // What the pointer in the middle of the segment (i1, j1)-(i2, j2) shows in the status bar.
   std::string HoverBetween(int i1, int j1, int i2, int j2) {
@@ -132,6 +165,166 @@ TEST_F(EditingStateReadAgain, EachLowerStoreyCountKeepsTheCurrentStoreyWithinIt)
         EXPECT_EQ(form.FloorControlsOf(floor).radio.Checked(), floor == expected) << floor;
         EXPECT_EQ(form.FloorControlsOf(floor).radio.Enabled(), floor <= top) << floor;
       }
+    }
+  }
+}
+
+// A column at each of three grid points, a wall between the first two and a gable over it; then
+// the third column removed, which leaves the drawing on one line: no line of that drawing is the
+// origin, and the calculation and the report measure from line 0 each way, as the file read
+// again does, not from the origin lines of the drawing of three columns. With all three kept,
+// the first main lines of the drawing are the origin lines.
+TEST_F(EditingStateReadAgain, TheOriginLinesAreThoseTheDrawingGives) {
+  struct Case {
+    const char* name;
+    GridPoint columns[3];  // the wall joins the first two; the third goes when `removed`
+    bool removed;
+    GridPoint origin;
+  };
+  const Case cases[] = {
+      {"on one X line", {{4, 2}, {4, 6}, {8, 6}}, true, {0, 0}},
+      {"on one Y line", {{4, 6}, {8, 6}, {4, 2}}, true, {0, 0}},
+      {"over an area", {{4, 2}, {4, 6}, {8, 6}}, false, {4, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWith("", false);
+    const auto [a, b, third] = c.columns;
+    DrawWall(a.x, a.y, b.x, b.y);
+    mokuzaikiForm->Rdodai.SetChecked(true);
+    Click(a.x, a.y);
+    Click(b.x, b.y);
+    mokuzaikiForm->Rhashira.SetChecked(true);
+    Click(third.x, third.y);
+    Paint();
+    ASSERT_EQ(gGableCount[0][0], 1);
+    ASSERT_EQ(gOriginLineX, 4);
+    ASSERT_EQ(gOriginLineY, 6);
+    if (c.removed) RemoveColumn(third.x, third.y);
+    ASSERT_EQ(gColumnCount[0][0], c.removed ? 2 : 3);
+    Paint();
+    EXPECT_EQ(gOriginLineX, c.origin.x);
+    EXPECT_EQ(gOriginLineY, c.origin.y);
+    TakeLiveAndReadAgain("one_line");
+    EXPECT_EQ(gOriginLineX, c.origin.x);
+    EXPECT_EQ(gOriginLineY, c.origin.y);
+    EXPECT_EQ(Differences(live, read), "");
+  }
+}
+
+// 概要's 個別入力を行わない for foundations and for floor diaphragms, each ticked while its mode
+// is the mode in force: the mode gives way (no radio checked, its tool window hidden, its
+// elements no longer drawn on top) and clicks on the plan add nothing, as in the file read
+// again; left unticked, or ticked while another mode is in force, the mode stays.
+TEST_F(EditingStateReadAgain, AModeWhoseRadioASettingDisablesGivesWay) {
+  struct Case {
+    const char* name;
+    plat::RadioButton TmokuzaikiForm::*radio;
+    int mode;
+    plat::Form* (*window)();  // the mode's tool window, made anew by each start
+    plat::CheckBox* TgaiyouDlg::*uniform;
+    bool ticked;
+    std::vector<GridPoint> clicks;
+    int& count;
+  };
+  const std::vector<GridPoint> segment = {{2, 2}, {8, 2}}, rect = {{2, 2}, {8, 6}};
+  const auto kiso = []() -> plat::Form* { return DkisoDlg; };
+  const auto yukashiyou = []() -> plat::Form* { return DyukashiyouDlg; };
+  const auto hashira = []() -> plat::Form* { return DhashiraDlg; };
+  const Case cases[] = {
+      {"foundations, ticked", &TmokuzaikiForm::Rkiso, ModeFoundations, kiso,
+       &TgaiyouDlg::uniformFoundation, true, segment, gFoundationCount[0][0]},
+      {"floor diaphragms, ticked", &TmokuzaikiForm::Ryukashiyou, ModeFloorSpec, yukashiyou,
+       &TgaiyouDlg::uniformFloorSpec, true, rect, gFloorSpecRectCount[0][0]},
+      {"foundations, left unticked", &TmokuzaikiForm::Rkiso, ModeFoundations, kiso,
+       &TgaiyouDlg::uniformFoundation, false, segment, gFoundationCount[0][0]},
+      {"floor diaphragms, left unticked", &TmokuzaikiForm::Ryukashiyou, ModeFloorSpec,
+       yukashiyou, &TgaiyouDlg::uniformFloorSpec, false, rect, gFloorSpecRectCount[0][0]},
+      {"columns, foundations ticked", &TmokuzaikiForm::Rhashira, ModeColumns, hashira,
+       &TgaiyouDlg::uniformFoundation, true, {{5, 5}}, gColumnCount[0][0]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWith("", false);
+    ChangeOutline([](TgaiyouDlg& d) {  // a new document keeps what the last case ticked
+      d.uniformFoundation->SetChecked(false);
+      d.uniformFloorSpec->SetChecked(false);
+    });
+    DrawWall(2, 2, 8, 2);
+    plat::RadioButton& radio = mokuzaikiForm->*c.radio;
+    const auto enter = [&] {
+      gClickCount = 0;
+      for (GridPoint p : c.clicks) Click(p.x, p.y);
+      Paint();
+    };
+    radio.SetChecked(true);
+    enter();
+    const int entered = c.count;
+    ASSERT_GE(entered, 1);
+
+    ChangeOutline([&c](TgaiyouDlg& d) { (d.*c.uniform)->SetChecked(c.ticked); });
+    Paint();
+    const bool givesWay = c.ticked && c.mode != ModeColumns;
+    EXPECT_EQ(radio.Enabled(), !givesWay);
+    EXPECT_EQ(radio.Checked(), !givesWay);
+    EXPECT_EQ(gElementMode, givesWay ? ModeNone : c.mode);
+    EXPECT_EQ(c.window()->Visible(), !givesWay);
+    gClickCount = 0;
+    for (GridPoint p : c.clicks) Click(p.x + 10, p.y);
+    EXPECT_EQ(c.count, givesWay ? entered : entered + 1) << "the next element's clicks";
+    if (givesWay) {
+      radio.SetChecked(true);  // from code: a user cannot click a disabled radio
+      EXPECT_EQ(gElementMode, ModeNone);
+      EXPECT_FALSE(radio.Checked());
+    }
+    TakeLiveAndReadAgain("mode");
+    EXPECT_EQ(gElementMode, givesWay ? ModeNone : c.mode);
+    EXPECT_EQ(Differences(live, read), "");
+  }
+}
+
+// バージョン情報's two switches, each unticked and ticked again, and the same file read in a fresh
+// start and opened over a document whose switch is the other: the report menu shows the item of
+// a switch exactly while the document's switch is on.
+TEST_F(EditingStateReadAgain, TheReportMenuFollowsTheDocumentsSwitches) {
+  struct Case {
+    const char* name;
+    plat::CheckBox TAboutBox::*box;
+    plat::MenuItem TmokuzaikiForm::*item;
+    int& setting;
+  };
+  const Case cases[] = {
+      {"壁量計算", &TAboutBox::Ckaberyou, &TmokuzaikiForm::E1, gWallQuantityEnabled},
+      {"新耐震検証法", &TAboutBox::Ckenshouhou, &TmokuzaikiForm::B1, gVerificationEnabled},
+  };
+  for (const Case& c : cases) {
+    for (const bool on : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (on ? " on" : " off"));
+      StartWith("", false);
+      DrawWall(2, 2, 8, 2);
+      const auto about = [&](bool tick) {
+        dialogs.Modal("AboutBox", [&c, tick](plat::Form& f) {
+          auto& box = static_cast<TAboutBox&>(f);
+          (box.*c.box).SetChecked(tick);
+          box.Button1.Click();
+          f.SetModalResult(plat::kMrOk);
+        });
+        mokuzaikiForm->HelpAbout1.Click();
+      };
+      about(!on);
+      about(on);
+      ASSERT_EQ(c.setting, on ? 1 : 0);
+      EXPECT_EQ((mokuzaikiForm->*c.item).Visible(), on);
+      const std::string path = SaveDocument("switch");
+      TakeLiveAndReadAgain("switch");
+      EXPECT_EQ(c.setting, on ? 1 : 0);
+      EXPECT_EQ((mokuzaikiForm->*c.item).Visible(), on) << "read in a fresh start";
+      EXPECT_EQ(Differences(live, read), "");
+
+      about(!on);
+      dialogs.Message(plat::kIdYes, u"別のデータを読み込むと");
+      Open(path);
+      EXPECT_EQ((mokuzaikiForm->*c.item).Visible(), on) << "opened over the other switch";
     }
   }
 }
@@ -245,6 +438,43 @@ TEST_F(GridReadAgain, EveryGridOperationLeavesThePositionsTheFileKeeps) {
   }
 }
 
+// A house on 現況 alone, 改修案２ current: a grid operation there moves 現況's walls too, and
+// the wall-quantity dialog shows 現況 as the file read again gives it, not as the last repaint
+// with 現況 current left it.
+TEST_F(GridReadAgain, TheWallQuantityDialogShowsThePlansNotCurrentAsTheyAreNow) {
+  struct Case {
+    const char* name;
+    std::function<void()> operate;
+  };
+  const Case cases[] = {
+      {"モジュール寸法に変更", [&] { ChangeModule(u"0.910", &TDmoduleDlg::Rchokusetsu); }},
+      {"建物回転", [&] {
+         ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+         DtoorishinnDlg->Bkaiten.Click();
+       }},
+  };
+  gWallQuantityEnabled = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWithHouse();
+    const std::map<std::string, std::string> before = WallQuantityFigures();
+    mokuzaikiForm->Rkaishu2.SetChecked(true);
+    Paint();
+    c.operate();
+    ASSERT_TRUE(dialogs.Done());
+    Paint();
+    const std::map<std::string, std::string> shown = WallQuantityFigures();
+    EXPECT_NE(shown::DifferentLooks(before, shown), "") << "the operation changed 現況";
+    TakeLiveAndReadAgain("operated");
+    EXPECT_EQ(shown::DifferentLooks(shown, WallQuantityFigures()), "");
+    // 現況's tables keep what its last calculation as the current plan wrote beyond what the
+    // dialog shows; no window shows those.
+    live.tables.clear(), read.tables.clear();
+    EXPECT_EQ(Differences(live, read), "");
+  }
+  gWallQuantityEnabled = 0;
+}
+
 // Eight cells of the module 0.909 end at 7.272 m, not at the sum's 7.271999999999999 m, six of
 // 1.22 at 7.32 m; a module typed with a fourth decimal is the module the file keeps, and every
 // cell one such module; a new document's line 51 lies at 46.41 m, not at 51 × 0.91 m.
@@ -324,6 +554,32 @@ TEST_F(HandEnteredAreasReadAgain, AnAreaTypedWithMoreDecimalsIsWhatTheFileKeeps)
   EXPECT_EQ(gManualRegionAreas[0][0][0], 0.777);
   TakeLiveAndReadAgain("areas_typed");
   EXPECT_EQ(Differences(live, read), "");
+}
+
+// The same house on every plan: each end region's area typed by hand for 改修案１ while 現況 is
+// current. The dialog shown again gives 改修案１ the required wall quantity of that area, as the
+// file read again does, not the one of the area before.
+TEST_F(HandEnteredAreasReadAgain, ARegionAreaTypedForAnotherPlanIsCalculated) {
+  for (int plan = 1; plan < kPlans; ++plan) DrawHouse(plan, 2, 1, 1);
+  StartWith(SaveDocument("houses"));
+  const char* required[] = {"Lhitsuyoua11", "Lhitsuyoub11", "Lhitsuyou111", "Lhitsuyou211"};
+  for (int region = 0; region < kRegions; ++region) {
+    SCOPED_TRACE(region);
+    dialogs.Modal("kaberyouDlg", [region](plat::Form& form) {
+      auto& d = static_cast<TkaberyouDlg&>(form);
+      d.Cyukamenshuusei.SetChecked(true);
+      d.AreaEdit(1 + region, 1, 0).Type(u"600");
+      d.OKBtn.Click();
+    });
+    mokuzaikiForm->Bkaberyou.Click();
+    ASSERT_EQ(gManualRegionAreas[region][1][0], 600);
+    Paint();
+    const std::map<std::string, std::string> shown = WallQuantityFigures();
+    EXPECT_EQ(shown.at(required[region]), "66.000") << "0.11 m for each of 600 m²";
+    TakeLiveAndReadAgain("region_typed");
+    EXPECT_EQ(shown::DifferentLooks(shown, WallQuantityFigures()), "");
+    EXPECT_EQ(Differences(live, read), "");
+  }
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, AboutBoxSwitchesTakeEffectOnOkOnly) {
   EXPECT_EQ(gVerificationEnabled, 1);
   EXPECT_TRUE(mokuzaikiForm->B1.Visible());
 
-  gVerificationEnabled = 0;  // as a file read may leave it: the menu waits for the next OK
+  gVerificationEnabled = 0;  // set behind the window's back: the next OK shows it
   EXPECT_TRUE(mokuzaikiForm->B1.Visible());
   dialogs.Modal("AboutBox", [](plat::Form&) {
     EXPECT_FALSE(AboutBox->Ckenshouhou.Checked());

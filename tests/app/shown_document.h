@@ -18,6 +18,7 @@
 #include "editor/element_tables.h"
 #include "editor/plan_coords.h"
 #include "main_window_fixture.h"
+#include "model/grid.h"
 #include "model/result_tables.h"
 #include "platform/core/cp932.h"
 #include "platform/core/display_list.h"
@@ -300,10 +301,11 @@ inline View ViewChosen() {
 inline void Choose(const View& view) {
   plat::RadioButton& storey = mokuzaikiForm->FloorControlsOf(view.floor).radio;
   if (storey.Enabled() && !storey.Checked()) storey.SetChecked(true);
-  // A radio that the document disables is no choice the user has.
-  if (view.mode >= 0 && mokuzaikiForm->ModeRadio(view.mode).Enabled() &&
-      (gElementMode != view.mode || !mokuzaikiForm->ModeRadio(view.mode).Checked()))
-    mokuzaikiForm->ModeRadio(view.mode).SetChecked(true);
+  if (view.mode >= 0) {
+    // A radio that the document disables is no choice the user has.
+    plat::RadioButton& mode = mokuzaikiForm->ModeRadio(view.mode);
+    if (mode.Enabled() && (gElementMode != view.mode || !mode.Checked())) mode.SetChecked(true);
+  }
   if (gElementMode == ModeGrid && gGridEditMode != view.gridMode)
     DtoorishinnDlg->ModeRadio(view.gridMode).SetChecked(true);
   if (!view.scale.empty() && mokuzaikiForm->SCALE.Text() != view.scale)
@@ -329,6 +331,8 @@ class ShownDocumentTest : public MainWindowTest {
                  const Outline& outline = ConfirmOutline) {
     plat::App().arguments = {plat::App().exeName};
     if (!path.empty()) plat::App().arguments.push_back(path);
+    // A new process holds nothing an earlier document derived.
+    gOriginLineX = gOriginLineY = 0;
     Restart();
     gFirstPaintPending = 1;
     if (offCentre) dialogs.Message(plat::kIdNo, u"データ位置が偏っています");

@@ -107,12 +107,13 @@ TEST_F(GridLinesTest, IndicesAndCountsFromBadRecordsAreBounded) {
 TEST_F(GridLinesTest, ADrawingOnOneLineHasNoAnnotation) {
   AddWall(5, 3, 5, 9);
   gGridX[100] = gGridX[99];  // a short interval is not reported either
-  gOriginLineX = 77;
+  gOriginLineX = 77, gOriginLineY = 88;  // what an earlier drawing left
   gGridLabelX[5][0] = u'?';
   Paint();
   EXPECT_TRUE(canvas.List().ops.empty());
   EXPECT_EQ(Label(gGridLabelX[5]), u"");
-  EXPECT_EQ(gOriginLineX, 77);
+  EXPECT_EQ(gOriginLineX, 0) << "no area: the drawing names no origin line";
+  EXPECT_EQ(gOriginLineY, 0);
   EXPECT_EQ(gGridWarningArmed, 1);
   ShowPendingNotices();  // fails the test if anything was raised
 }
@@ -178,14 +179,14 @@ TEST_F(GridLinesTest, AuxiliaryLinesTakeSubNumbers) {
   const int kindsX[] = {GridLineAux, GridLineAuxNoTick, GridLineMain, GridLineAux, GridLineAux};
   std::copy(std::begin(kindsX), std::end(kindsX), gGridKindX + 2);
   for (int j = 3; j <= 8; ++j) gGridKindY[j] = GridLineAux;
-  gOriginLineY = 123;
+  gOriginLineY = 123;  // what an earlier drawing left
   Paint();
   const char16_t* expected[] = {u"XX-1", u"XX-2", u"X 0", u"X 0-1", u"X 0-2"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Label(gGridLabelX[2 + i]), expected[i]) << "line " << 2 + i;
   EXPECT_EQ(Label(gGridLabelY[8]), u"YY-1");
   EXPECT_EQ(Label(gGridLabelY[3]), u"YY-6");
   EXPECT_EQ(gOriginLineX, 4);
-  EXPECT_EQ(gOriginLineY, 123) << "no main Y line: the origin line stays";
+  EXPECT_EQ(gOriginLineY, 0) << "no main Y line: the origin is line 0";
 }
 
 TEST_F(GridLinesTest, AnInsertedLineIsSubNumberedAndMeasured) {
