@@ -1407,30 +1407,30 @@ TEST_F(EditHistory, AStepOutOfReachSaysSo) {
 
 // --- Sequences that showed a difference once --------------------------------------------------
 
-// Every counted element on one grid line, then a column deleted: the centre of gravity the 重心
-// sheet prints is the house's, not one an earlier drawing left.
+// Two columns, the wall between them and a gable over it, and a third column; then the third
+// column deleted, which leaves the drawing on one grid line: the centre of gravity the 重心 sheet
+// prints is measured from the origin the file gives, not from one the earlier drawing left.
 TEST_F(EditHistory, AColumnDeletedFromAHouseOnOneLine) {
   StartFresh("");
-  // Main lines at X 98 and Y 100, the kind turned by a left click in 削除・種別.
-  ASSERT_EQ(ChooseMode(ModeGrid), "");
-  DtoorishinnDlg->ModeRadio(GridDeleteOrKind).SetChecked(true);
-  Click(98, 98);
-  Click(96, 100);
   ChooseMode(ModeColumns);
-  for (const auto& [i, j] : {std::pair{98, 100}, {100, 100}, {100, 102}, {100, 104}}) Click(i, j);
+  for (const auto& [i, j] : {std::pair{4, 2}, {4, 6}}) Click(i, j);
   ChooseMode(ModeWalls);
-  Click(100, 100);
-  Click(100, 104);
+  Click(4, 2);
+  Click(4, 6);
+  ASSERT_EQ(ChooseMode(ModeGables), "");
+  Click(4, 2);
+  Click(4, 6);
+  ChooseMode(ModeColumns);
+  Click(8, 6);
   Settle();
   answers_.scripts["hashiraChangeDlg"] = [](plat::Form& f) {
     UserAnswers::ClickNamed(f, "Bshoukyo");
   };
-  ChooseMode(ModeColumns);
-  Settle();
-  const plat::Point p = GridToPixel(98, 100);
+  const plat::Point p = GridToPixel(8, 6);
   ClickPixel(p.x, p.y, plat::MouseButton::Right);
   Settle();
-  ASSERT_EQ(gColumnCount[0][0], 3);
+  ASSERT_EQ(gColumnCount[0][0], 2);
+  ASSERT_EQ(gGableCount[0][0], 1);
   EXPECT_EQ(CompareWithFileReadAgain(), "");
 }
 
