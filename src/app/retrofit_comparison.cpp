@@ -112,11 +112,9 @@ void CalculateComparedPlan(const SheetPaintSteps& step, int plan) {
 }
 
 void RefreshOtherPlans(const SheetPaintSteps& step) {
-  // Without retrofit walls only the existing state is kept up to date, as a read derives it.
-  const bool compared = RetrofitPlansHaveWalls();
+  if (!RetrofitPlansHaveWalls()) return;
   for (int plan = 0; plan < kPlans; ++plan) {
-    if (plan != gCurrentPlan && (compared || plan == 0) &&
-        FingerprintOf(plan) != gCalculatedFrom[plan])
+    if (plan != gCurrentPlan && FingerprintOf(plan) != gCalculatedFrom[plan])
       CalculateComparedPlan(step, plan);
   }
 }

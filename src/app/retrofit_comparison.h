@@ -13,7 +13,7 @@ struct SheetPaintSteps;
 // with the plan made current for the time, and noted as computed from its tables as they are.
 void CalculateComparedPlan(const SheetPaintSteps& step, int plan);
 // Before the current plan's calculation: the other plans' comparison results, for each plan whose
-// tables changed since; without retrofit walls, those of the existing state alone.
+// tables changed since.
 void RefreshOtherPlans(const SheetPaintSteps& step);
 // Runs `show` with every plan calculated from its tables as they are, whether or not they changed
 // since, for what shows all three plans at once; afterwards the results, and the notes of what

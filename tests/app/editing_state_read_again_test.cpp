@@ -438,9 +438,9 @@ TEST_F(GridReadAgain, EveryGridOperationLeavesThePositionsTheFileKeeps) {
   }
 }
 
-// A house on 現況 alone, 改修案２ current: a grid operation there moves 現況's walls too, and
-// the wall-quantity dialog shows 現況 as the file read again gives it, not as the last repaint
-// with 現況 current left it.
+// A house on 現況 and a floor without walls on 改修案１, 改修案２ current: a grid operation there
+// moves both, and the wall-quantity dialog shows both plans as the file read again gives them,
+// not as the last repaint with each current left them.
 TEST_F(GridReadAgain, TheWallQuantityDialogShowsThePlansNotCurrentAsTheyAreNow) {
   struct Case {
     const char* name;
@@ -456,7 +456,14 @@ TEST_F(GridReadAgain, TheWallQuantityDialogShowsThePlansNotCurrentAsTheyAreNow) 
   gWallQuantityEnabled = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ClearElementCounts();  // the file the last case read again
     StartWithHouse();
+    mokuzaikiForm->Rkaishu1.SetChecked(true);
+    mokuzaikiForm->Ryaneyuka.SetChecked(true);
+    Click(2, 2);
+    Click(7, 5);
+    ASSERT_EQ(gRoofFloorRectCount[1][0], 1);
+    Paint();
     const std::map<std::string, std::string> before = WallQuantityFigures();
     mokuzaikiForm->Rkaishu2.SetChecked(true);
     Paint();
@@ -464,10 +471,10 @@ TEST_F(GridReadAgain, TheWallQuantityDialogShowsThePlansNotCurrentAsTheyAreNow) 
     ASSERT_TRUE(dialogs.Done());
     Paint();
     const std::map<std::string, std::string> shown = WallQuantityFigures();
-    EXPECT_NE(shown::DifferentLooks(before, shown), "") << "the operation changed 現況";
+    EXPECT_NE(shown::DifferentLooks(before, shown), "") << "the operation changed the plans";
     TakeLiveAndReadAgain("operated");
     EXPECT_EQ(shown::DifferentLooks(shown, WallQuantityFigures()), "");
-    // 現況's tables keep what its last calculation as the current plan wrote beyond what the
+    // The tables of the plans not current keep what their last calculation wrote beyond what the
     // dialog shows; no window shows those.
     live.tables.clear(), read.tables.clear();
     EXPECT_EQ(Differences(live, read), "");
