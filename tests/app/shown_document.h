@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Dtoorishinn.h"
 #include "calc/strength/varied_houses.h"
 #include "editor/element_tables.h"
 #include "editor/plan_coords.h"
@@ -54,21 +55,53 @@ inline bool Ticked(const plat::Control& c) {
   return false;
 }
 
-// What every control of the main window shows: its caption, its colours, whether it is enabled,
-// shown and checked.
-inline std::map<std::string, std::string> WindowLooks() {
+// The text a user can type into: an edit's or a combo's.
+inline std::u16string TypedText(const plat::Control& c) {
+  if (const auto* edit = dynamic_cast<const plat::Edit*>(&c)) return edit->Text();
+  if (const auto* combo = dynamic_cast<const plat::ComboBox*>(&c)) return combo->Text();
+  return u"";
+}
+
+// What every control of a form shows, by name: its caption, its text, its colours, whether it is
+// enabled, shown and checked.
+inline std::map<std::string, std::string> ControlLooks(plat::Control& form) {
   std::map<std::string, std::string> looks;
   const auto take = [&looks](const auto& self, plat::Control& parent) -> void {
     for (plat::Control* c : parent.Children()) {
       const plat::ControlLook l = c->Look();
-      looks[c->Name()] = plat::Utf16ToUtf8(l.caption) + " back " + Hex(l.backColor) +
-                         (l.parentColor ? " (parent's)" : "") + " font " + Hex(l.fontColor) +
-                         (c->Enabled() ? "" : " disabled") + (c->Visible() ? "" : " hidden") +
-                         (Ticked(*c) ? " checked" : "");
+      const std::u16string text = TypedText(*c);
+      looks[c->Name()] = plat::Utf16ToUtf8(l.caption) +
+                         (text.empty() ? "" : " text \"" + plat::Utf16ToUtf8(text) + "\"") +
+                         " back " + Hex(l.backColor) + (l.parentColor ? " (parent's)" : "") +
+                         " font " + Hex(l.fontColor) + (c->Enabled() ? "" : " disabled") +
+                         (c->Visible() ? "" : " hidden") + (Ticked(*c) ? " checked" : "");
       self(self, *c);
     }
   };
-  take(take, *mokuzaikiForm);
+  take(take, form);
+  return looks;
+}
+
+// What every control of the main window shows.
+inline std::map<std::string, std::string> WindowLooks() { return ControlLooks(*mokuzaikiForm); }
+
+// Every item of the main window's menus, by name: its caption, its shortcut and hint, whether it
+// is enabled, shown and checked.
+inline std::map<std::string, std::string> MenuLooks() {
+  std::map<std::string, std::string> looks;
+  const auto take = [&looks](const auto& self, plat::Control& parent) -> void {
+    for (plat::Control* c : parent.Children()) {
+      const auto* item = dynamic_cast<const plat::MenuItem*>(c);
+      if (!item) continue;
+      looks[c->Name()] = plat::Utf16ToUtf8(item->Caption()) + " " +
+                         plat::Utf16ToUtf8(item->shortCut) + " \"" +
+                         plat::Utf16ToUtf8(item->Hint()) + "\"" +
+                         (item->Enabled() ? "" : " disabled") + (item->Visible() ? "" : " hidden") +
+                         (item->Checked() ? " checked" : "");
+      self(self, *c);
+    }
+  };
+  take(take, mokuzaikiForm->MainMenu1);
   return looks;
 }
 
@@ -189,9 +222,11 @@ inline std::string DifferentPlanViews(const std::vector<std::string>& a,
          (t < b.size() ? b[t] : "(end)");
 }
 
-// The status-bar texts that differ, by where the pointer rests, with both texts.
-inline std::string DifferentHovers(const std::map<std::string, std::string>& a,
-                                   const std::map<std::string, std::string>& b) {
+// The entries of two maps that differ, by key after `prefix`, with both values ("(none)" for a
+// key that one of them lacks).
+inline std::string DifferentEntries(const std::string& prefix,
+                                    const std::map<std::string, std::string>& a,
+                                    const std::map<std::string, std::string>& b) {
   std::string said;
   const auto at = [](const std::map<std::string, std::string>& m, const std::string& key) {
     const auto found = m.find(key);
@@ -200,8 +235,14 @@ inline std::string DifferentHovers(const std::map<std::string, std::string>& a,
   std::map<std::string, std::string> keys = a;
   keys.insert(b.begin(), b.end());
   for (const auto& [key, text] : keys)
-    if (at(a, key) != at(b, key)) said += "\nhover " + key + ": " + at(a, key) + " | " + at(b, key);
+    if (at(a, key) != at(b, key)) said += "\n" + prefix + key + ": " + at(a, key) + " | " + at(b, key);
   return said;
+}
+
+// The status-bar texts that differ, by where the pointer rests, with both texts.
+inline std::string DifferentHovers(const std::map<std::string, std::string>& a,
+                                   const std::map<std::string, std::string>& b) {
+  return DifferentEntries("hover ", a, b);
 }
 
 // Where two documents' shows differ: the tables by name, the controls with both looks, each
@@ -245,19 +286,30 @@ inline void ForgetHistory(Shown& shown) {
   for (const char* history : {"Bmodoru", "Bsusumu", "Buwagaki"}) shown.looks.erase(history);
 }
 
-// What the user chose to look at, which a file does not keep: the storey and the element mode.
+// What the user chose to look at, which a file does not keep: the storey, the element mode, the
+// grid mode's sub-mode and the scale's text.
 struct View {
   int floor = 0;
   int mode = -1;
+  int gridMode = 0;
+  std::u16string scale;
 };
-inline View ViewChosen() { return {gCurrentFloor, gElementMode}; }
+inline View ViewChosen() {
+  return {gCurrentFloor, gElementMode, gGridEditMode, mokuzaikiForm->SCALE.Text()};
+}
 // The view chosen again through the main window's radios, as far as the document has it.
 inline void Choose(const View& view) {
   plat::RadioButton& storey = mokuzaikiForm->FloorControlsOf(view.floor).radio;
   if (storey.Enabled() && !storey.Checked()) storey.SetChecked(true);
-  if (view.mode < 0) return;
-  plat::RadioButton& mode = mokuzaikiForm->ModeRadio(view.mode);
-  if (mode.Enabled() && (gElementMode != view.mode || !mode.Checked())) mode.SetChecked(true);
+  if (view.mode >= 0) {
+    // A radio that the document disables is no choice the user has.
+    plat::RadioButton& mode = mokuzaikiForm->ModeRadio(view.mode);
+    if (mode.Enabled() && (gElementMode != view.mode || !mode.Checked())) mode.SetChecked(true);
+  }
+  if (gElementMode == ModeGrid && gGridEditMode != view.gridMode)
+    DtoorishinnDlg->ModeRadio(view.gridMode).SetChecked(true);
+  if (!view.scale.empty() && mokuzaikiForm->SCALE.Text() != view.scale)
+    mokuzaikiForm->SCALE.SetText(view.scale);
 }
 
 class ShownDocumentTest : public MainWindowTest {
