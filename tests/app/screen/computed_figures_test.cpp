@@ -1,6 +1,7 @@
 // Every label that shows a figure computed from the user's entries shows whole the largest and
 // the smallest figure those entries can give, as its form writes it, in the interface font.
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <string>
@@ -109,24 +110,33 @@ TEST(EstimateBounds, TakeTheLongestFoundationAndTheDearestPricesAtFourteenDigits
   EXPECT_EQ(plat::FormatW(u"%10.0f", b.total.lo).front(), u'-');
 }
 
-TEST_F(ProgramWindows, EveryComputedFigureShowsWholeAtTheLargestItsEntriesGive) {
-  const std::vector<ComputedFigure> rows = ComputedFigures();
-  std::set<std::string> formsShown;
-  ShowEveryForm([&](plat::Form& form) {
-    formsShown.insert(form.Name());
-    for (const ComputedFigure& row : rows) {
-      if (row.form != form.Name()) continue;
-      const std::vector<const plat::Control*> labels = row.labels(form);
-      EXPECT_FALSE(labels.empty()) << row.form << " has no label for its row";
-      for (const plat::Control* c : labels) {
-        for (const std::u16string& text : row.widest) {
-          EXPECT_LE(TextWidthIn(*c, text), TextRoomOf(*c))
-              << form.Name() << "/" << c->Name() << " cuts \"" << plat::Utf16ToUtf8(text) << "\"";
-        }
+// The program's forms, each label that a row of a table names checked as its form shows.
+class ComputedFigureLabels : public ProgramWindows {
+ protected:
+  template <class Row>
+  void CheckEveryLabel(const std::vector<Row>& rows,
+                       const std::function<void(const Row&, plat::Control&)>& check) {
+    std::set<std::string> formsShown;
+    ShowEveryForm([&](plat::Form& form) {
+      formsShown.insert(form.Name());
+      for (const Row& row : rows) {
+        if (row.form != form.Name()) continue;
+        const std::vector<const plat::Control*> labels = row.labels(form);
+        EXPECT_FALSE(labels.empty()) << row.form << " has no label for its row";
+        for (const plat::Control* c : labels) check(row, const_cast<plat::Control&>(*c));
       }
+    });
+    for (const Row& row : rows) EXPECT_TRUE(formsShown.count(row.form)) << row.form;
+  }
+};
+
+TEST_F(ComputedFigureLabels, EveryComputedFigureShowsWholeAtTheLargestItsEntriesGive) {
+  CheckEveryLabel<ComputedFigure>(ComputedFigures(), [](const ComputedFigure& row, plat::Control& c) {
+    for (const std::u16string& text : row.widest) {
+      EXPECT_LE(TextWidthIn(c, text), TextRoomOf(c))
+          << row.form << "/" << c.Name() << " cuts \"" << plat::Utf16ToUtf8(text) << "\"";
     }
   });
-  for (const ComputedFigure& row : rows) EXPECT_TRUE(formsShown.count(row.form)) << row.form;
 }
 
 // Labels whose figures have no small bound: they show whole every figure up to a realistic limit,
@@ -172,33 +182,22 @@ bool FilledWithMarks(const plat::Control& c, const std::u16string& shown) {
          TextWidthIn(c, shown) <= TextRoomOf(c) && TextWidthIn(c, shown + u'#') > TextRoomOf(c);
 }
 
-TEST_F(ProgramWindows, FiguresShowWholeUpToTheirLimitAndMarkedBeyondWhatTheLabelHolds) {
-  const std::vector<MarkedFigure> rows = MarkedFigures();
-  std::set<std::string> formsShown;
-  ShowEveryForm([&](plat::Form& form) {
-    formsShown.insert(form.Name());
-    for (const MarkedFigure& row : rows) {
-      if (row.form != form.Name()) continue;
-      const std::vector<const plat::Control*> labels = row.labels(form);
-      EXPECT_FALSE(labels.empty()) << row.form << " has no label for its row";
-      for (const plat::Control* c : labels) {
-        auto& label = const_cast<plat::Control&>(*c);
-        const std::u16string kept = label.Caption();
-        const std::u16string largest = plat::FormatW(row.format, row.limit);
-        label.SetCaption(largest);
-        EXPECT_EQ(ShownText(label), largest) << form.Name() << "/" << c->Name();
-        EXPECT_LE(TextWidthIn(label, largest), TextRoomOf(label))
-            << form.Name() << "/" << c->Name() << " cuts \"" << plat::Utf16ToUtf8(largest) << "\"";
-        const std::u16string beyond = BeyondRoom(label, row);
-        label.SetCaption(beyond);
-        EXPECT_TRUE(FilledWithMarks(label, ShownText(label)))
-            << form.Name() << "/" << c->Name() << " shows \"" << plat::Utf16ToUtf8(ShownText(label))
-            << "\" for \"" << plat::Utf16ToUtf8(beyond) << "\"";
-        label.SetCaption(kept);
-      }
-    }
+TEST_F(ComputedFigureLabels, FiguresShowWholeUpToTheirLimitAndMarkedBeyondWhatTheLabelHolds) {
+  CheckEveryLabel<MarkedFigure>(MarkedFigures(), [](const MarkedFigure& row, plat::Control& label) {
+    const std::string where = row.form + "/" + label.Name();
+    const std::u16string kept = label.Caption();
+    const std::u16string largest = plat::FormatW(row.format, row.limit);
+    label.SetCaption(largest);
+    EXPECT_EQ(ShownText(label), largest) << where;
+    EXPECT_LE(TextWidthIn(label, largest), TextRoomOf(label))
+        << where << " cuts \"" << plat::Utf16ToUtf8(largest) << "\"";
+    const std::u16string beyond = BeyondRoom(label, row);
+    label.SetCaption(beyond);
+    EXPECT_TRUE(FilledWithMarks(label, ShownText(label)))
+        << where << " shows \"" << plat::Utf16ToUtf8(ShownText(label)) << "\" for \""
+        << plat::Utf16ToUtf8(beyond) << "\"";
+    label.SetCaption(kept);
   });
-  for (const MarkedFigure& row : rows) EXPECT_TRUE(formsShown.count(row.form)) << row.form;
 }
 
 }  // namespace
