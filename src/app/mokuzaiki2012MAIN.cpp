@@ -189,8 +189,11 @@ void TmokuzaikiForm::LayOutPanel() {
     Put(c.scoreX, 74, top + 16, 42, 14, u"99.99");
     Put(c.scoreY, 116, top + 16, 42, 14, u"99.99");
     Put(c.wallQuantityStorey, 4, 30 + 16 * floor, 40, 14, storeyCaptions[floor]);
-    Put(c.sufficiencyX, 60, 30 + 16 * floor, 44, 14);
-    Put(c.sufficiencyY, 110, 30 + 16 * floor, 44, 14);
+    Put(c.sufficiencyX, 58, 30 + 16 * floor, 48, 14);
+    Put(c.sufficiencyY, 108, 30 + 16 * floor, 48, 14);
+    for (plat::Label* figure : {&c.eccentricityX, &c.eccentricityY, &c.scoreX, &c.scoreY,
+                                &c.sufficiencyX, &c.sufficiencyY})
+      figure->figure = true;
   }
   // The document starts with two storeys.
   for (plat::Control* c : FloorControlsOf(2).All()) c->SetEnabled(false);
@@ -213,12 +216,13 @@ void TmokuzaikiForm::LayOutPanel() {
   Put(Lkabewariai, 90, 62, 66, 14, u"100.00 %");
   Put(Label16, 4, 62, 84, 14, u"（間仕切り壁とみなす）");
   Put(Ccho, 4, 80, 150, 17, u"耐力無壁も考慮する");
+  for (plat::Label* figure : {&Lkabecho, &Lhashiracho, &Lkabewariai}) figure->figure = true;
   GroupBox2.SetVisible(false);
 
   Put(GroupBox3, 2, 826, 162, 122, u"壁量計算");
   Put(Label17, 4, 14, 50, 14, u"充足率");
-  Put(Label23, 60, 14, 44, 14, u"Ｘ方向");
-  Put(Label24, 110, 14, 44, 14, u"Ｙ方向");
+  Put(Label23, 58, 14, 48, 14, u"Ｘ方向");
+  Put(Label24, 108, 14, 48, 14, u"Ｙ方向");
   Put(Label26, 4, 80, 64, 14, u"四分割計算");
   Put(Lshibunok, 70, 80, 40, 14, u"OK");
   Put(Bkaberyou, 4, 96, 154, 24, u"設定・詳細確認");

@@ -43,10 +43,12 @@ void CopySettings(const WallRecord& from, WallRecord& to) {
 
 TDkabeChangeDlg::TDkabeChangeDlg() : Form("DkabeChangeDlg"), WallSettingsControls(this, kDialogLists) {
   FrameDialog(*this, u"壁の変更", 689, 215);
-  Put(Label21, 6, 158, 50, 14, u"基準耐力");
-  Put(Ltairyoku, 58, 158, 40, 14);
-  Put(Label22, 6, 180, 50, 14, u"基準剛性");
-  Put(Lgousei, 58, 180, 40, 14);
+  // Each figure under its caption, where it has room for 10000.00.
+  Put(Label21, 6, 152, 92, 14, u"基準耐力");
+  Put(Ltairyoku, 6, 166, 92, 14);
+  Put(Label22, 6, 184, 92, 14, u"基準剛性");
+  Put(Lgousei, 6, 198, 92, 14);
+  Ltairyoku.figure = Lgousei.figure = true;
   Put(Gchuui, 100, 150, 224, 62, u"改修時の注意");
   Put(Lchuui1, 6, 18, 104, 14, u"下階に柱無し");
   Put(Lchuui2, 112, 18, 110, 14, u"下階の耐力が小さい");

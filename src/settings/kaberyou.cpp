@@ -77,8 +77,10 @@ double ExistingQuantity(int field, int p, int s) {
 // Columns of the areas and required groups: the storey first, then the four regions.
 int AreaColumnX(int field) { return field == 0 ? 48 : 130 + (field - 1) * 78; }
 // Columns of the existing group: X, Y, ａ, (ａ/ｂ), ｂ, 1, (1/2), 2.
-constexpr int kExistingX[2 + kRegions] = {48, 108, 178, 286, 350, 458};
-constexpr int kWallRatioX[2] = {232, 404};
+constexpr int kExistingX[2 + kRegions] = {48, 108, 176, 286, 348, 458};
+constexpr int kWallRatioX[2] = {234, 406};
+// Wide enough for a quantity of 9999.999 in the interface font.
+constexpr int kExistingWidth = 56;
 
 }  // namespace
 
@@ -127,6 +129,7 @@ void TkaberyouDlg::BuildTab(plat::TabSheet& tab, int plan) {
     plat::Label& l = Own<plat::Label>(parent, std::move(name));
     Put(l, x, y, w, 18);
     l.SetBackColor(kWhite);
+    l.figure = true;
     return l;
   };
 
@@ -165,8 +168,10 @@ void TkaberyouDlg::BuildTab(plat::TabSheet& tab, int plan) {
     const int y = 34 + RowOf(s) * 44;
     caption(&existing, 8, y + 20, 40, u"充足率");
     for (int f = 0; f < 2 + kRegions; ++f) {
-      existing_[f][plan][s] = &value(&existing, NameOf(kExistingPrefixes[f], plan, s), kExistingX[f], y, 50);
-      ratios_[f][plan][s] = &value(&existing, NameOf(kRatioPrefixes[f], plan, s), kExistingX[f], y + 20, 50);
+      existing_[f][plan][s] =
+          &value(&existing, NameOf(kExistingPrefixes[f], plan, s), kExistingX[f], y, kExistingWidth);
+      ratios_[f][plan][s] =
+          &value(&existing, NameOf(kRatioPrefixes[f], plan, s), kExistingX[f], y + 20, kExistingWidth);
     }
     for (int k = 0; k < 2; ++k) {
       wallRatios_[k][plan][s] = &value(&existing, NameOf(kWallRatioPrefixes[k], plan, s), kWallRatioX[k], y + 10, 50);

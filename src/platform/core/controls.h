@@ -136,6 +136,10 @@ class Label : public Control {
  public:
   using Control::Control;
   bool transparent = false;
+  // The caption is a figure computed from the user's entries: where the label is too narrow to
+  // show it whole, the screen fills the label with "#" instead, so that no reader takes a cut
+  // figure for the amount.
+  bool figure = false;
   Event OnClick;
 };
 

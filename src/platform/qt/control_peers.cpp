@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -177,6 +178,17 @@ QSize LabelSize(const QLabel& w, const Control& c) {
 
 class LabelPeer : public ClickableLabel<Label> {
  public:
+  // The figure if the label's contents (less its indent) show it whole, else as many "#" as
+  // they show.
+  QString WholeOrMarked(const QString& figure) const {
+    const QFontMetrics metrics(font());
+    const int room = contentsRect().width() - std::max(indent(), 0);
+    if (metrics.horizontalAdvance(figure) <= room) return figure;
+    QString marks;
+    while (metrics.horizontalAdvance(marks + u'#') <= room) marks += u'#';
+    return marks;
+  }
+
   LabelPeer(Label& label, QWidget* parent) : ClickableLabel(label, parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -187,6 +199,7 @@ class LabelPeer : public ClickableLabel<Label> {
     setText(ToQString(c.Caption()));
     SyncChild(*this, c);
     resize(LabelSize(*this, c));
+    if (c.figure) setText(WholeOrMarked(text()));
     setAutoFillBackground(!c.ParentColor() && !c.transparent);
   }
 };

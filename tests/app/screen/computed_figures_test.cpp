@@ -1,6 +1,7 @@
 // Every label that shows a figure computed from the user's entries shows whole the largest and
 // the smallest figure those entries can give, as its form writes it, in the interface font.
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@ namespace {
 
 using testsupport::Locate;
 using testsupport::Named;
+using testsupport::ShownText;
 using testsupport::TextRoomOf;
 using testsupport::TextWidthIn;
 
@@ -108,24 +110,94 @@ TEST(EstimateBounds, TakeTheLongestFoundationAndTheDearestPricesAtFourteenDigits
   EXPECT_EQ(plat::FormatW(u"%10.0f", b.total.lo).front(), u'-');
 }
 
-TEST_F(ProgramWindows, EveryComputedFigureShowsWholeAtTheLargestItsEntriesGive) {
-  const std::vector<ComputedFigure> rows = ComputedFigures();
-  std::set<std::string> formsShown;
-  ShowEveryForm([&](plat::Form& form) {
-    formsShown.insert(form.Name());
-    for (const ComputedFigure& row : rows) {
-      if (row.form != form.Name()) continue;
-      const std::vector<const plat::Control*> labels = row.labels(form);
-      EXPECT_FALSE(labels.empty()) << row.form << " has no label for its row";
-      for (const plat::Control* c : labels) {
-        for (const std::u16string& text : row.widest) {
-          EXPECT_LE(TextWidthIn(*c, text), TextRoomOf(*c))
-              << form.Name() << "/" << c->Name() << " cuts \"" << plat::Utf16ToUtf8(text) << "\"";
-        }
+// The program's forms, each label that a row of a table names checked as its form shows.
+class ComputedFigureLabels : public ProgramWindows {
+ protected:
+  template <class Row>
+  void CheckEveryLabel(const std::vector<Row>& rows,
+                       const std::function<void(const Row&, plat::Control&)>& check) {
+    std::set<std::string> formsShown;
+    ShowEveryForm([&](plat::Form& form) {
+      formsShown.insert(form.Name());
+      for (const Row& row : rows) {
+        if (row.form != form.Name()) continue;
+        const std::vector<const plat::Control*> labels = row.labels(form);
+        EXPECT_FALSE(labels.empty()) << row.form << " has no label for its row";
+        for (const plat::Control* c : labels) check(row, const_cast<plat::Control&>(*c));
       }
+    });
+    for (const Row& row : rows) EXPECT_TRUE(formsShown.count(row.form)) << row.form;
+  }
+};
+
+TEST_F(ComputedFigureLabels, EveryComputedFigureShowsWholeAtTheLargestItsEntriesGive) {
+  CheckEveryLabel<ComputedFigure>(ComputedFigures(), [](const ComputedFigure& row, plat::Control& c) {
+    for (const std::u16string& text : row.widest) {
+      EXPECT_LE(TextWidthIn(c, text), TextRoomOf(c))
+          << row.form << "/" << c.Name() << " cuts \"" << plat::Utf16ToUtf8(text) << "\"";
     }
   });
-  for (const ComputedFigure& row : rows) EXPECT_TRUE(formsShown.count(row.form)) << row.form;
+}
+
+// Labels whose figures have no small bound: they show whole every figure up to a realistic limit,
+// and beyond what they hold they show "#" marks, never a cut figure.
+struct MarkedFigure {
+  std::string form;
+  Locate labels;
+  std::u16string format;
+  double limit;
+};
+
+// Lengths, quantities and areas up to 9999.999, ratios up to 999.999; the main window's ratios
+// to two decimals, which its result panel has room for up to 999.99.
+constexpr double kQuantityLimit = 9999.999;
+constexpr double kRatioLimit = 999.999;
+constexpr double kPanelRatioLimit = 999.99;
+
+std::vector<MarkedFigure> MarkedFigures() {
+  return {
+      {"kaberyouDlg", Named("Lhitsuyou[ab12]?[0-2][1-3]|Lsonzai[xyab12][0-2][1-3]"), u"%6.3f",
+       kQuantityLimit},
+      {"kaberyouDlg", Named("Ljusoku[xyab12][0-2][1-3]|Lkaberitsu(ab|12)[0-2][1-3]"), u"%6.3f",
+       kRatioLimit},
+      {"mokuzaikiForm", Named("L[123](hen|hyo)[xy]"), u"%6.2f", kPanelRatioLimit},
+      {"mokuzaikiForm", Named("Ljuusoku[xy][123]"), u"%6.3f", kRatioLimit},
+      {"mokuzaikiForm", Named("Lhashiracho|Lkabecho|Lkabewariai"), u"%6.2f %", kRatioLimit},
+      {"DkabeChangeDlg", Named("Ltairyoku"), u"%5.2f", kQuantityLimit},
+      {"DkabeChangeDlg", Named("Lgousei"), u"%5.0f", kQuantityLimit},
+  };
+}
+
+// The first of the limit's tenfold multiples whose figure the label cannot show whole.
+std::u16string BeyondRoom(const plat::Control& c, const MarkedFigure& row) {
+  for (double v = row.limit * 10;; v *= 10) {
+    const std::u16string text = plat::FormatW(row.format, v);
+    if (TextWidthIn(c, text) > TextRoomOf(c)) return text;
+  }
+}
+
+// Only marks, as many as the label holds.
+bool FilledWithMarks(const plat::Control& c, const std::u16string& shown) {
+  return !shown.empty() && shown.find_first_not_of(u'#') == std::u16string::npos &&
+         TextWidthIn(c, shown) <= TextRoomOf(c) && TextWidthIn(c, shown + u'#') > TextRoomOf(c);
+}
+
+TEST_F(ComputedFigureLabels, FiguresShowWholeUpToTheirLimitAndMarkedBeyondWhatTheLabelHolds) {
+  CheckEveryLabel<MarkedFigure>(MarkedFigures(), [](const MarkedFigure& row, plat::Control& label) {
+    const std::string where = row.form + "/" + label.Name();
+    const std::u16string kept = label.Caption();
+    const std::u16string largest = plat::FormatW(row.format, row.limit);
+    label.SetCaption(largest);
+    EXPECT_EQ(ShownText(label), largest) << where;
+    EXPECT_LE(TextWidthIn(label, largest), TextRoomOf(label))
+        << where << " cuts \"" << plat::Utf16ToUtf8(largest) << "\"";
+    const std::u16string beyond = BeyondRoom(label, row);
+    label.SetCaption(beyond);
+    EXPECT_TRUE(FilledWithMarks(label, ShownText(label)))
+        << where << " shows \"" << plat::Utf16ToUtf8(ShownText(label)) << "\" for \""
+        << plat::Utf16ToUtf8(beyond) << "\"";
+    label.SetCaption(kept);
+  });
 }
 
 }  // namespace

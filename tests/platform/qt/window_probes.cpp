@@ -255,6 +255,11 @@ int TextRoomOf(const plat::Control& c) {
   return 0;
 }
 
+std::u16string ShownText(const plat::Control& label) {
+  auto* w = qobject_cast<const QLabel*>(WidgetOf(label));
+  return w ? w->text().toStdU16String() : std::u16string();
+}
+
 int OpenListWidthOf(const plat::Control& c) {
   auto* combo = qobject_cast<QComboBox*>(WidgetOf(c));
   if (!combo) return 0;

@@ -47,6 +47,8 @@ std::vector<Misfit> MisfitsOf(const plat::Form& form);
 // edit's own, a label's contents less its indent.
 int TextWidthIn(const plat::Control& c, std::u16string_view text);
 int TextRoomOf(const plat::Control& c);
+// The text a label shows on the screen, which for a figure may differ from its caption.
+std::u16string ShownText(const plat::Control& label);
 // The width of a combo's open list inside its frame: the list opened, measured and closed.
 int OpenListWidthOf(const plat::Control& combo);
 
