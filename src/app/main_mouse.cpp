@@ -85,6 +85,7 @@ bool CompletesSequence() {
 }  // namespace
 
 void TmokuzaikiForm::SheetMouseUp(plat::MouseButton button, int x, int y) {
+  pointerOnSheet_ = plat::Point{x, y};
   const std::optional<GridPoint> snap = SnapToGrid(x, y);
   if (snap) {
     gSnapX = snap->x;
@@ -92,18 +93,18 @@ void TmokuzaikiForm::SheetMouseUp(plat::MouseButton button, int x, int y) {
   }
   if (gElementMode == ModeGrid) {
     GridClick(button, x, y);
-    hoverTextDue_ = plat::Point{x, y};
+    hoverTextDue_ = true;
     return;
   }
   if (button == plat::MouseButton::Right) {
     RightClick(snap.has_value());
-    hoverTextDue_ = plat::Point{x, y};
+    hoverTextDue_ = true;
     return;
   }
   // Beside every grid point a click picks none: what needs a point does nothing, the rest runs.
   if (CompletesSequence()) {
     if (snap) CompleteSequence();
-    hoverTextDue_ = plat::Point{x, y};
+    hoverTextDue_ = true;
   } else if (snap || button == plat::MouseButton::Middle) {
     TakeSequencePoint(button);
   }

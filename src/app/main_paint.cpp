@@ -197,8 +197,8 @@ void TmokuzaikiForm::SheetAfterPaint() {
   }
   ShowPendingNotices();
   if (hoverTextDue_) {
-    RefreshHoverText(*hoverTextDue_);
-    hoverTextDue_.reset();
+    hoverTextDue_ = false;
+    RefreshHoverText();
   }
   if (firstPaintDialogsDue_) {
     firstPaintDialogsDue_ = false;

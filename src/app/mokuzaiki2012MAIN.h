@@ -309,7 +309,7 @@ class TmokuzaikiForm : public plat::Form {
   void CompleteSequence();
   void TakeSequencePoint(plat::MouseButton button);
   void MoveRubberBand(std::optional<GridPoint> snap);
-  void RefreshHoverText(plat::Point pointer);
+  void RefreshHoverText();
   // The storey or the outline shown changed: the status bar describes what lies under the pointer
   // once the plan is repainted, or nothing while the pointer is off the plan.
   void ForgetHoverText();
@@ -321,9 +321,9 @@ class TmokuzaikiForm : public plat::Form {
   // Set while painting for SheetAfterPaint.
   bool commandLineLoadDue_ = false;
   bool firstPaintDialogsDue_ = false;
-  // Where the pointer was at an edit's click: the status bar describes what lies there once the
-  // repaint after the edit has its results.
-  std::optional<plat::Point> hoverTextDue_;
+  // Set by an edit's click and by a change of storey, plan or outline: the status bar describes
+  // what lies under the pointer, where it is by then, once the repaint has the results.
+  bool hoverTextDue_ = false;
   // Where the pointer is over the plan view; none while it is elsewhere.
   std::optional<plat::Point> pointerOnSheet_;
   // Set while a start-up dialog is open: a paint inside its modal loop leaves the next one waiting.

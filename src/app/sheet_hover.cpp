@@ -371,17 +371,20 @@ void TmokuzaikiForm::SheetMouseMove(int x, int y) {
   });
 }
 
-// The highlight waits for the next move, as after every edit; only the text follows at once.
-void TmokuzaikiForm::RefreshHoverText(plat::Point pointer) {
+// The highlight waits for the next move, as after every edit; only the text follows at once,
+// for where the pointer is now: moves may have come between the click and the repaint.
+void TmokuzaikiForm::RefreshHoverText() {
+  if (!pointerOnSheet_) return;
+  const plat::Point p = *pointerOnSheet_;
   std::optional<Hit> hit;
   if (gClickCount == 0 && ModeColourIndex() >= 0)
-    hit = FindUnderPointer(pointer.x, pointer.y, SnapToGrid(pointer.x, pointer.y), Sheet);
+    hit = FindUnderPointer(p.x, p.y, SnapToGrid(p.x, p.y), Sheet);
   StatusBar.SetSimpleText(hit ? hit->text : u"");
 }
 
 void TmokuzaikiForm::ForgetHoverText() {
   StatusBar.SetSimpleText(u"");
-  if (pointerOnSheet_) hoverTextDue_ = pointerOnSheet_;
+  hoverTextDue_ = true;
 }
 
 void TmokuzaikiForm::SheetMouseLeave() {

@@ -904,10 +904,15 @@ class EditHistory : public ShownDocumentTest {
     plat::Edit& name = DmojiDlg->name;
     if (!Usable(name)) return "text" + Skipped(name);
     UserAnswers::TypeIn(name, text);
+    // Placed by the two corners of its box, which may be one point.
     const Window w = WorkingWindow();
-    const int i = w.x0 + Below(rng, w.x1 - w.x0 + 1), j = w.y0 + Below(rng, w.y1 - w.y0 + 1);
+    const auto x = [&] { return w.x0 + Below(rng, w.x1 - w.x0 + 1); };
+    const auto y = [&] { return w.y0 + Below(rng, w.y1 - w.y0 + 1); };
+    const int i = x(), j = y();
+    const int k = OneIn(rng, 3) ? i : x(), l = OneIn(rng, 3) ? j : y();
     Click(i, j);
-    return "text" + typed + " at " + Point(i, j) + Where();
+    Click(k, l);
+    return "text" + typed + " at " + Point(i, j) + "-" + Point(k, l) + Where();
   }
 
   // Numbers typed into the tool window of an element mode, for the elements drawn next.
@@ -1078,7 +1083,9 @@ class EditHistory : public ShownDocumentTest {
   std::string CompareWithFileReadAgain(const std::function<void()>& inFreshStart = {}) {
     const std::string path = SaveDocument("edited");
     const View view = ViewChosen();
-    const std::optional<plat::Point> pointer = pointer_;
+    // A pending click sequence is the hand's, which no file keeps: while one is, the status bar
+    // follows its rubber band and is not compared.
+    const std::optional<plat::Point> pointer = gClickCount == 0 ? pointer_ : std::nullopt;
     const std::string shown = InChild([&] { return Serialise(Look(pointer.has_value())); });
     const std::string read = InChild([&] {
       answers_.rng = nullptr;
@@ -1510,6 +1517,30 @@ TEST_F(EditHistory, TheAboutBoxSwitchesOfTheMenus) {
     ASSERT_FALSE((wallQuantity ? mokuzaikiForm->E1 : mokuzaikiForm->B1).Visible());
     EXPECT_EQ(CompareWithFileReadAgain(), "");
   }
+}
+
+// A column added with a click, and the pointer taken to rest on another column before the plan
+// is repainted: the status bar describes the column under the pointer, not the one clicked.
+TEST_F(EditHistory, ThePointerMovedOnBeforeTheRepaint) {
+  for (std::uint64_t seed = 7; gColumnCount[gCurrentPlan][gCurrentFloor] == 0; ++seed)
+    StartHouse(seed);
+  ASSERT_EQ(ChooseMode(ModeColumns), "");
+  Settle();
+  const ColumnRecord& other = gColumns[gCurrentPlan][gCurrentFloor][0];
+  const Window w = WorkingWindow();
+  int i = w.x0, j = w.y0;
+  const auto taken = [&] {
+    const auto& columns = gColumns[gCurrentPlan][gCurrentFloor];
+    return std::any_of(columns, columns + gColumnCount[gCurrentPlan][gCurrentFloor],
+                       [&](const ColumnRecord& c) { return c.x == i && c.y == j; });
+  };
+  for (; taken(); ++i) ASSERT_LT(i, w.x1);
+  const int before = gColumnCount[gCurrentPlan][gCurrentFloor];
+  Click(i, j);
+  RestAt(RestingPoint(other));
+  Settle();
+  ASSERT_EQ(gColumnCount[gCurrentPlan][gCurrentFloor], before + 1);
+  EXPECT_EQ(CompareWithFileReadAgain(), "");
 }
 
 // The seeds of the suite's run, or those MOKU_EDIT_SEQUENCES names.
