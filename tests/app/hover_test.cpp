@@ -438,6 +438,35 @@ TEST_F(HoverTest, ARubberBandFollowsThePointerAndIsErasedByTheNextMove) {
   EXPECT_TRUE(sheet.Pixels() == before);
 }
 
+// A gable completed, and the first click of the next one taken on a gable before the repaint:
+// while that sequence is pending the status bar stays as empty as the band's moves leave it; once
+// it is completed, the repaint gives the text of what lies under the pointer.
+TEST_F(HoverTest, NoTextWhileAClickSequenceIsPending) {
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 2, 6));
+  Add(gGables, gGableCount, Segment<GableRecord>(2, 2, 6, 2));
+  gElementMode = ModeGables;
+  Repaint();
+  const auto click = [](int i, int j) {
+    const plat::Point p = GridToPixel(i, j);
+    mokuzaikiForm->SheetMouseMove(p.x, p.y);
+    mokuzaikiForm->SheetMouseUp(plat::MouseButton::Left, p.x, p.y);
+  };
+  click(2, 4);
+  click(5, 4);
+  ASSERT_EQ(gGableCount[0][0], 2);
+  click(3, 2);
+  ASSERT_EQ(gClickCount, 1);
+  Repaint();
+  mokuzaikiForm->Sheet.AfterPaint();
+  EXPECT_EQ(Status(), "");
+  click(3, 5);
+  ASSERT_EQ(gGableCount[0][0], 3);
+  Repaint();
+  mokuzaikiForm->Sheet.AfterPaint();
+  EXPECT_EQ(Status(), ToUtf8(GableHoverText(gGables[0][0][2])));
+}
+
 TEST_F(HoverTest, ARepaintForgetsTheFeedbackItCovered) {
   Add(gFreeLines, gFreeLineCount, Segment<FreeLineRecord>(1, 1, 6, 1));
   gElementMode = ModeFreeLines;
