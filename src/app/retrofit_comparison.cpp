@@ -120,11 +120,7 @@ void RefreshOtherPlans(const SheetPaintSteps& step) {
 }
 
 void WithEveryPlanCalculated(const SheetPaintSteps& step, const std::function<void()>& show) {
-  std::vector<std::vector<std::byte>> kept;
-  for (const ResultTableEntry& table : ResultTableList()) {
-    const auto* bytes = static_cast<const std::byte*>(table.data);
-    kept.emplace_back(bytes, bytes + table.size);
-  }
+  const ResultTablesCopy kept;
   std::uint64_t notes[kPlans];
   std::copy(std::begin(gCalculatedFrom), std::end(gCalculatedFrom), notes);
 
@@ -134,9 +130,7 @@ void WithEveryPlanCalculated(const SheetPaintSteps& step, const std::function<vo
   RecomputeCurrentPlan();
   show();
 
-  const std::span<const ResultTableEntry> tables = ResultTableList();
-  for (std::size_t t = 0; t < tables.size(); ++t)
-    std::copy(kept[t].begin(), kept[t].end(), static_cast<std::byte*>(tables[t].data));
+  kept.PutBack();
   std::copy(std::begin(notes), std::end(notes), gCalculatedFrom);
 }
 

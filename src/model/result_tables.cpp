@@ -274,8 +274,56 @@ bool gStoreyResultsWritten[kPlans][kFloors] = {
 
 std::span<const ResultTableEntry> ResultTableList() { return kResultTables; }
 
+namespace {
+
+// The tables are walked a page at a time: a page already as wanted is only read, never written,
+// so that the capacity no document uses stays untouched.
+constexpr std::size_t kPage = 4096;
+const std::byte kZeroPage[kPage] = {};
+
+bool IsZero(const std::byte* at, std::size_t n) { return std::memcmp(at, kZeroPage, n) == 0; }
+
+// Calls visit(first byte, length) for each page of every result table, in order.
+template <typename Visit>
+void ForEachPage(Visit visit) {
+  for (const ResultTableEntry& table : kResultTables) {
+    auto* bytes = static_cast<std::byte*>(table.data);
+    for (std::size_t at = 0; at < table.size; at += kPage)
+      visit(bytes + at, std::min(kPage, table.size - at));
+  }
+}
+
+}  // namespace
+
+ResultTablesCopy::ResultTablesCopy() {
+  ForEachPage([this](const std::byte* at, std::size_t n) {
+    if (IsZero(at, n)) {
+      pages_.push_back(kZero);
+      return;
+    }
+    pages_.push_back(static_cast<std::uint32_t>(kept_.size() / kPage));
+    kept_.insert(kept_.end(), at, at + n);
+    kept_.resize((kept_.size() + kPage - 1) / kPage * kPage);
+  });
+}
+
+void ResultTablesCopy::PutBack() const {
+  std::size_t page = 0;
+  ForEachPage([this, &page](std::byte* at, std::size_t n) {
+    const std::uint32_t place = pages_[page++];
+    if (place == kZero) {
+      if (!IsZero(at, n)) std::memset(at, 0, n);
+      return;
+    }
+    const std::byte* kept = kept_.data() + static_cast<std::size_t>(place) * kPage;
+    if (std::memcmp(at, kept, n) != 0) std::memcpy(at, kept, n);
+  });
+}
+
 void ClearResultTables() {
-  for (const ResultTableEntry& table : kResultTables) std::memset(table.data, 0, table.size);
+  ForEachPage([](std::byte* at, std::size_t n) {
+    if (!IsZero(at, n)) std::memset(at, 0, n);
+  });
   for (auto& plan : gStoreyResultsWritten) std::fill(std::begin(plan), std::end(plan), false);
 }
 

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "model/grid.h"
 #include "model/plan_tables.h"
@@ -357,6 +359,20 @@ std::span<const ResultTableEntry> ResultTableList();
 // Every result table back to its start value, zero, as when the program starts: nothing of a
 // document's results, of any plan or storey, outlives it.
 void ClearResultTables();
+
+// A copy of every result table, to put back after a calculation that must leave no trace. It
+// keeps, and puts back, only the pages that hold something or that changed, so that a copy and
+// its return touch just the memory in use, not the tables' whole capacity.
+class ResultTablesCopy {
+ public:
+  ResultTablesCopy();
+  void PutBack() const;
+
+ private:
+  std::vector<std::byte> kept_;        // the pages that are not all zero, one after another
+  std::vector<std::uint32_t> pages_;   // per page of every table: its place in kept_, or kZero
+  static constexpr std::uint32_t kZero = 0xFFFFFFFFu;
+};
 
 // Every result of one storey of one plan back to zero.
 void ClearStoreyResults(int plan, int storey);

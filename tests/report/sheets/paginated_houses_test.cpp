@@ -269,10 +269,9 @@ bool IsTableHeading(const std::u16string& text) {
 // What is wrong on the preview's pages of a section: a negative zero, a page that ends on a
 // table's heading, a continuation page (one without the title) that begins with totals or a
 // rule, or holds nothing else.
-std::vector<std::string> FaultsOf(int section) {
+std::vector<std::string> FaultsOf(int section, const std::vector<Page>& pages) {
   std::vector<std::string> faults;
   const std::string name = plat::Utf16ToUtf8(kReportSectionTable[section].caption);
-  const std::vector<Page> pages = PreviewPages(section);
   for (std::size_t p = 0; p < pages.size(); ++p) {
     const Page& page = pages[p];
     const std::string where = name + " page " + std::to_string(p + 1) + "/" +
@@ -291,6 +290,8 @@ std::vector<std::string> FaultsOf(int section) {
   }
   return faults;
 }
+
+std::vector<std::string> FaultsOf(int section) { return FaultsOf(section, PreviewPages(section)); }
 
 std::string Listed(const std::vector<std::string>& faults) {
   std::string list;
@@ -337,13 +338,16 @@ TEST(RunOnSheets, ListsEndingAtEveryPositionNearTheFootKeepTheirTotals) {
     for (const int perLine : {1, 9}) {
       for (int walls = perLine == 1 ? 20 : 40; walls <= (perLine == 1 ? 75 : 125); ++walls) {
         BuildWallList(walls, perLine, evaluationMethod);
+        // The wall-strength sheet's pages are looked at twice, and paged through once.
+        const std::vector<Page> pages = PreviewPages(kSectionWallStrength);
         for (const int section : {kSectionWallStrength, kSectionRigidity, kSectionWallQuantity,
                                   kSectionFloorCheck}) {
-          EXPECT_EQ(Listed(FaultsOf(section)), "")
+          EXPECT_EQ(Listed(section == kSectionWallStrength ? FaultsOf(section, pages)
+                                                           : FaultsOf(section)),
+                    "")
               << walls << " walls, " << perLine << " to a line, method " << evaluationMethod;
         }
         // The wall-strength sheet's last page, when it runs on: its rows and what follows them.
-        const std::vector<Page> pages = PreviewPages(kSectionWallStrength);
         const Page& last = pages.back();
         const auto rows = std::count_if(last.begin(), last.end(), [](const std::u16string& t) {
           return t.starts_with(u" Ｙ ") || t.starts_with(u" Ｘ ");
