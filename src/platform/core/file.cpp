@@ -499,14 +499,13 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
                           SaveStep::kCopyOldBackup, result))
       return {false};
   }
+  if (!Allowed(SaveStep::kPlaceBackup)) return FailWithErrno(result, placed.backup), PlacedBackup{false};
   const std::optional<bool> holds = NameHolds(placed.backup, oldAtName, placed.seenAtBackup);
   if (!holds) return FailWithErrno(result, placed.backup), PlacedBackup{false};
   if (!*holds) return Fail(result, Cause::kNameChanged, placed.backup), PlacedBackup{false};
   // A rename between two names of one file (a backup that a killed save left as a second name
   // of the file) leaves both names; the hidden one goes with the others.
-  if (Allowed(SaveStep::kPlaceBackup) &&
-      std::rename(previous.c_str(), placed.backup.c_str()) == 0)
-    return placed;
+  if (std::rename(previous.c_str(), placed.backup.c_str()) == 0) return placed;
   if (errno == ENAMETOOLONG) return {.noName = true};
   FailWithErrno(result, placed.backup);
   return {false};
@@ -540,7 +539,9 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
   const PlacedBackup backup = PlaceBackup(lock, existing, path, extension, result);
   if (!backup.ok) return false;
   const std::string& replaced = existing ? existing->path : path;
-  const std::optional<bool> holds = NameHolds(replaced, existing, seenAtPath);
+  const bool allowed = Allowed(SaveStep::kReplace);
+  const std::optional<bool> holds =
+      allowed ? NameHolds(replaced, existing, seenAtPath) : std::nullopt;
   if (holds == false) {
     Fail(result, Cause::kNameChanged, replaced);
     // The backup is now the previous file's only name that the save knows: it stays, and so
@@ -551,8 +552,7 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
     }
     return false;
   }
-  if (!holds || !Allowed(SaveStep::kReplace) ||
-      std::rename(lock.Name(HiddenRole::kNew).c_str(), replaced.c_str()) != 0) {
+  if (!holds || std::rename(lock.Name(HiddenRole::kNew).c_str(), replaced.c_str()) != 0) {
     FailWithErrno(result, replaced);
     // The previous backup is never lost: where it cannot get its name back it stays where it
     // is, and the lock file goes, so that no clean-up removes it.
@@ -737,9 +737,12 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   std::string path;
   std::vector<FoundFile> previous;
   const auto done = [&](bool saved) {
-    // The previous file is said to be kept only where its name still holds it.
-    if (!saved && !previous.empty() && previous.front().StillThere() != true)
-      result.previousFile.clear();
+    // The previous file is said to be kept only where its name still holds it; a failure
+    // without a cause of its own came from the name's change.
+    const std::optional<bool> kept =
+        saved || previous.empty() ? std::optional<bool>(true) : previous.front().StillThere();
+    if (kept != true) result.previousFile.clear();
+    if (kept == false) Fail(result, Cause::kNameChanged, previous.front().path);
     // Through a link, the folder that is missing is the one the link leads into.
     if (!saved && result.cause == Cause::kNoFolder && result.causeName.empty() && path != name)
       result.causeName = FolderName(path);
