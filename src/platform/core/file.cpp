@@ -110,6 +110,12 @@ std::optional<bool> Unchanged(const std::string& path, Seen seen, const struct s
          (now.st_dev == info.st_dev && now.st_ino == info.st_ino);
 }
 
+// The name of `path` without its folder.
+std::string LeafName(const std::string& path) {
+  const PathParts parts = SplitPath(path);
+  return parts.baseName + parts.extension;
+}
+
 // The folder of `path` as the user names it, without its final '/'.
 std::string FolderName(const std::string& path) {
   std::string folder = SplitPath(path).folder;
@@ -499,13 +505,14 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
                           SaveStep::kCopyOldBackup, result))
       return {false};
   }
-  if (!Allowed(SaveStep::kPlaceBackup)) return FailWithErrno(result, placed.backup), PlacedBackup{false};
-  const std::optional<bool> holds = NameHolds(placed.backup, oldAtName, placed.seenAtBackup);
-  if (!holds) return FailWithErrno(result, placed.backup), PlacedBackup{false};
-  if (!*holds) return Fail(result, Cause::kNameChanged, placed.backup), PlacedBackup{false};
-  // A rename between two names of one file (a backup that a killed save left as a second name
-  // of the file) leaves both names; the hidden one goes with the others.
-  if (std::rename(previous.c_str(), placed.backup.c_str()) == 0) return placed;
+  if (Allowed(SaveStep::kPlaceBackup)) {
+    const std::optional<bool> holds = NameHolds(placed.backup, oldAtName, placed.seenAtBackup);
+    if (!holds) return FailWithErrno(result, placed.backup), PlacedBackup{false};
+    if (!*holds) return Fail(result, Cause::kNameChanged, placed.backup), PlacedBackup{false};
+    // A rename between two names of one file (a backup that a killed save left as a second
+    // name of the file) leaves both names; the hidden one goes with the others.
+    if (std::rename(previous.c_str(), placed.backup.c_str()) == 0) return placed;
+  }
   if (errno == ENAMETOOLONG) return {.noName = true};
   FailWithErrno(result, placed.backup);
   return {false};
@@ -547,7 +554,7 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
     // The backup is now the previous file's only name that the save knows: it stays, and so
     // does the previous backup, under its hidden name.
     if (!backup.backup.empty()) {
-      result.previousKeptAs = backup.backup;
+      result.previousKeptAs = lock.InFolderNow(LeafName(backup.backup));
       result.keptOldBackup = backup.keptOldBackup;
     }
     return false;
@@ -790,7 +797,10 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   if (opened && !closed) FailWithErrno(result);
   const bool saved = written && closed &&
                      ReplaceWithNew(lock, path, existing, seenAtPath, backupExtension, result);
-  lock.Release(result.keptOldBackup);
+  // The kept backup is named where it is, in a folder that may have been renamed meanwhile.
+  const std::string kept = result.keptOldBackup;
+  if (!kept.empty()) result.keptOldBackup = lock.InFolderNow(LeafName(kept));
+  lock.Release(kept);
   return done(saved);
 }
 

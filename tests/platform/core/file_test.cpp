@@ -1986,4 +1986,39 @@ TEST_F(FileTest, ANameChangedDuringTheSaveEndsItAndSaysSo) {
   }
 }
 
+// The save's folder renamed while the save runs: the message names what the save kept (the
+// previous file as the backup, the previous backup under a hidden name) where it is, and the
+// next save in the renamed folder removes nothing the message named.
+TEST_F(FileTest, AFolderRenamedDuringTheSaveNamesWhatItKeptWhereItIs) {
+  const std::string before = Path("before/"), after = Path("after/");
+  fs::create_directory(before);
+  Put({{"before/X.tyc", "old"}, {"before/X.BAK", "older"}});
+  OwnSave save(before + "X.tyc", "new", {.pause = SaveStep::kReplace});
+  ASSERT_TRUE(save.Paused());
+  ASSERT_EQ(rename(before.c_str(), after.c_str()), 0);
+  EXPECT_FALSE(save.Saved());
+  std::string kept;
+  for (const auto& entry : fs::directory_iterator(after)) {
+    const std::string name = entry.path().filename().string();
+    std::ostringstream content;
+    content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    if (name.starts_with(".~") && content.str() == "older") kept = name;
+  }
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(save.Said(),
+            "[保存エラー] " + std::string(kNotSaved) + "\n\n" + before + "X.tyc\n\n" +
+                "保存中に、他のユーザーかプログラムがフォルダーの中の名前を変えました。フォルダー"
+                "の中を確かめてから、もう一度保存して下さい。\n\n元のファイルはバックアップファイ"
+                "ルとして次の名前で残っています。\n\n" + after + "X.BAK\n\n前のバックアップファイ"
+                "ルは次の名前で残っています。\n\n" + after + kept + "\n");
+  EXPECT_TRUE(SaveFileSafely(after + "X.tyc", [](File& f) { return WriteText(f, "newer"); }));
+  Files left;
+  for (const auto& entry : fs::directory_iterator(after)) {
+    std::ostringstream content;
+    content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    left[entry.path().filename().string()] = content.str();
+  }
+  EXPECT_EQ(left, (Files{{kept, "older"}, {"X.BAK", "old"}, {"X.tyc", "newer"}}));
+}
+
 }  // namespace
