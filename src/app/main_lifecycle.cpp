@@ -2,6 +2,7 @@
 // reset, overwrite, save as, and the save on closing.
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "editor/grid_lines.h"
 #include "editor/plan_coords.h"
@@ -20,6 +21,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "platform/core/cp932.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/save_messages.h"
 #include "projectfile/project_file.h"
@@ -37,6 +39,14 @@ namespace {
 
 constexpr int kQuestion = plat::kMbYesNo | plat::kMbIconQuestion;
 constexpr int kInformation = plat::kMbOk | plat::kMbIconInformation;
+
+// Why a path cannot be a document's name: the name field of the document holds no more.
+std::u16string PathTooLongText() {
+  const std::string limit = std::to_string(kFileNameSize - 1);
+  return u"フォルダー名を含めたファイル名が長過ぎます。フォルダー名とファイル名は合わせて" +
+         plat::Utf8ToUtf16(limit) + u"バイト（全角文字で" +
+         plat::Utf8ToUtf16(std::to_string((kFileNameSize - 1) / 3)) + u"文字）までにして下さい。";
+}
 
 bool Declined(std::u16string_view question, std::u16string_view caption) {
   return plat::ShowMessage(question, caption, kQuestion) == plat::kIdNo;
@@ -90,7 +100,8 @@ DocumentRead ReadDocumentFile(const std::string& path) {
   const ProjectFileReader read =
       opened && FitsFileName(path) ? ReaderOf({magic, 3}, path) : nullptr;
   if (!read) {
-    plat::ShowMessage(u"読み込み出来ないファイルです。", u"読み込みエラー", kInformation);
+    const std::u16string why = FitsFileName(path) ? u"" : u"\n\n" + PathTooLongText();
+    plat::ShowMessage(u"読み込み出来ないファイルです。" + why, u"読み込みエラー", kInformation);
     return DocumentRead::Unreadable;
   }
   ResetDocument(2);
@@ -251,9 +262,15 @@ void TmokuzaikiForm::StartDocument() {
 }
 
 bool TmokuzaikiForm::SaveDocumentAs(const std::string& path, plat::SaveOutcome* outcome) {
+  // A name too long for the document is refused before anything is written.
+  if (!FitsFileName(path)) {
+    plat::ShowMessage(u"ファイルを保存出来ませんでした。\n\n" + plat::Utf8ToUtf16(path) + u"\n\n" +
+                          PathTooLongText(),
+                      u"保存エラー", plat::kMbOk | plat::kMbIconError);
+    return false;
+  }
   plat::SaveOutcome saved;
-  // A name too long for the document is refused like any other failure, the previous file kept.
-  const auto write = [&](plat::File& file) { return FitsFileName(path) && WriteProjectFile(file); };
+  const auto write = [&](plat::File& file) { return WriteProjectFile(file); };
   if (plat::SaveFileSafely(path, write, &saved)) {
     if (!outcome) plat::ReportSaveNotices(saved);
     if (outcome) *outcome = saved;

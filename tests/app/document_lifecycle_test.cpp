@@ -438,6 +438,45 @@ TEST_F(OpenTest, OpeningGivesUpTheModeAndShowsTheOutlineEvenWhenCancelled) {
   EXPECT_EQ(gElementMode, ModeGables) << "the mode can be chosen again at once";
 }
 
+// A path as long as the document's name field keeps (767 bytes, soon reached with Japanese
+// folder names) saves and opens; one byte more is refused by both, saying how long it may be.
+TEST_F(OpenTest, APathLongerThanTheNameFieldIsRefusedWithItsLimit) {
+  const std::u16string kTooLong =
+      u"フォルダー名を含めたファイル名が長過ぎます。フォルダー名とファイル名は合わせて767バイト"
+      u"（全角文字で255文字）までにして下さい。";
+  for (const std::size_t length : {767u, 768u}) {
+    SCOPED_TRACE(length);
+    InstallReaders();
+    SetFileName(gFileName, "/data/before.tyc");
+    std::string path = Folder() + std::to_string(length) + "/";
+    std::string japanese;
+    for (int i = 0; i < 30; ++i) japanese += "設計";  // 180 bytes
+    while (length - path.size() > 200) path += japanese + "/";
+    ASSERT_TRUE(fs::create_directories(path));
+    path += std::string(length - path.size() - 4, 'n') + ".tyc";
+    ASSERT_EQ(path.size(), length);
+    const bool fits = length < 768;
+
+    dialogs.Save(path);
+    if (!fits) dialogs.Message(plat::kIdOk, u"ファイルを保存出来ませんでした。");
+    mokuzaikiForm->FileSaveAsItem.Click();
+    EXPECT_EQ(fs::exists(path), fits);
+    if (!fits) {
+      EXPECT_EQ(dialogs.Messages().back().text,
+                u"ファイルを保存出来ませんでした。\n\n" + plat::Utf8ToUtf16(path) + u"\n\n" + kTooLong);
+      WriteFile(path, "ytc\0Z"sv);
+    }
+    Open(path, !fits);
+    if (fits) {
+      EXPECT_EQ(gReader, "ytc");
+      EXPECT_EQ(gFileName, path);
+    } else {
+      EXPECT_EQ(dialogs.Messages().back().text, u"読み込み出来ないファイルです。\n\n" + kTooLong);
+      EXPECT_STREQ(gFileName, "/data/before.tyc");
+    }
+  }
+}
+
 TEST_F(MainWindowTest, OverwriteForcesTyc) {
   const std::string folder = Folder();
   WriteFile(folder + "X.TYC", "old");

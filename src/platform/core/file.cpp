@@ -1,14 +1,18 @@
 #include "platform/core/file.h"
 
+#include <endian.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -48,11 +52,14 @@ Cause CauseOf(int error) {
     case ENOTDIR:
       return Cause::kNoFolder;
     case EISDIR:
+    case ENOTEMPTY:
       return Cause::kFolder;
     case ELOOP:
       return Cause::kLinkLoop;
     case EIO:
       return Cause::kIo;
+    case ESTALE:
+      return Cause::kStale;
     default:
       return Cause::kNone;
   }
@@ -86,22 +93,67 @@ Seen LookAt(const std::string& path, struct stat& info) {
   return S_ISLNK(info.st_mode) ? Seen::kLink : Seen::kOther;
 }
 
+// A look at the folder of a save, through its links.
+bool LookAtFolder(const std::string& folder, struct stat& info) {
+  return Allowed(SaveStep::kLookAtFolder) && stat(folder.empty() ? "." : folder.c_str(), &info) == 0;
+}
+
+// Whether `path` is still what a look found there as `seen` and `info`: nothing, a folder, or
+// the same node. Nothing, with errno set, when the look fails.
+std::optional<bool> Unchanged(const std::string& path, Seen seen, const struct stat& info) {
+  struct stat now {};
+  const Seen seenNow = LookAt(path, now);
+  if (seenNow == Seen::kUnknown) return std::nullopt;
+  if (seenNow != seen) return false;
+  // A folder stays in the way of the save whichever folder it is.
+  return seen == Seen::kNothing || seen == Seen::kFolder ||
+         (now.st_dev == info.st_dev && now.st_ino == info.st_ino);
+}
+
+// The name of `path` without its folder.
+std::string LeafName(const std::string& path) {
+  const PathParts parts = SplitPath(path);
+  return parts.baseName + parts.extension;
+}
+
+// The folder of `path` as the user names it, without its final '/'.
+std::string FolderName(const std::string& path) {
+  std::string folder = SplitPath(path).folder;
+  if (folder.size() > 1) folder.pop_back();
+  return folder.empty() ? "." : folder;
+}
+
 // A name that a save found, a file's or a link's, as it was when found.
 struct FoundFile {
   std::string path;
   struct stat info {};
+
+  Seen seen() const { return S_ISLNK(info.st_mode) ? Seen::kLink : Seen::kFile; }
+  // Whether its name still holds it.
+  std::optional<bool> StillThere() const { return Unchanged(path, seen(), info); }
 };
+
+// Whether `path` still holds the file or link `found`, or, where none was found, still what a
+// look saw there (`seen`: nothing, or a folder). Nothing, with errno set, when the look fails.
+std::optional<bool> NameHolds(const std::string& path, const FoundFile* found, Seen seen) {
+  if (found) return found->StillThere();
+  struct stat info {};
+  return Unchanged(path, seen, info);
+}
 
 // The names in the folder of `path` that differ from its own only in the case of the extension
 // (the path itself first when it is there), of files or of links, which are not followed. False
 // when a look failed or one of them is no file but a pipe, socket or device, which nothing here
-// writes over or moves. Folders are not files and are passed over.
+// writes over or moves. Folders are not files and are passed over. `atPath` is what the look
+// at `path` itself saw.
 bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>& found,
-                                SaveOutcome& result) {
+                                SaveOutcome& result, Seen* atPath = nullptr) {
   found.clear();
-  const auto add = [&found, &result](std::string name) {
+  const auto add = [&found, &result, &atPath](std::string name) {
     FoundFile file{std::move(name)};
-    switch (LookAt(file.path, file.info)) {
+    const Seen seen = LookAt(file.path, file.info);
+    if (atPath) *atPath = seen;
+    switch (seen) {
       case Seen::kFile:
       case Seen::kLink:
         found.push_back(std::move(file));
@@ -117,6 +169,7 @@ bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>&
     return false;
   };
   if (!add(path)) return false;
+  atPath = nullptr;
   const PathParts parts = SplitPath(path);
   if (parts.extension.empty()) return true;
   namespace fs = std::filesystem;
@@ -166,12 +219,11 @@ bool LinksProtected() {
 
 // Whether the system follows the link `link` (seen as `info`) for this user: not where its
 // folder has the sticky bit and anyone may write in it, the link is neither this user's nor
-// the folder owner's, and the system protects such links. False, too, when the folder cannot
-// be looked at.
-bool SystemFollows(const std::string& link, const struct stat& info) {
-  const std::string folder = SplitPath(link).folder;
+// the folder owner's, and the system protects such links. Nothing, with errno set, when the
+// folder cannot be looked at.
+std::optional<bool> SystemFollows(const std::string& link, const struct stat& info) {
   struct stat dir {};
-  if (stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return false;
+  if (!LookAtFolder(SplitPath(link).folder, dir)) return std::nullopt;
   constexpr mode_t kShared = S_ISVTX | S_IWOTH;
   return (dir.st_mode & kShared) != kShared || info.st_uid == geteuid() ||
          info.st_uid == dir.st_uid || !LinksProtected();
@@ -187,7 +239,9 @@ std::string FollowLinks(std::string path, SaveOutcome& result) {
     const Seen seen = LookAt(path, info);
     if (seen == Seen::kUnknown) return FailWithErrno(result, path), std::string();
     if (seen != Seen::kLink) return path;
-    if (!SystemFollows(path, info)) return Fail(result, Cause::kLinkRefused, path), std::string();
+    const std::optional<bool> follows = SystemFollows(path, info);
+    if (!follows) return FailWithErrno(result), std::string();
+    if (!*follows) return Fail(result, Cause::kLinkRefused, path), std::string();
     char target[PATH_MAX];
     const ssize_t length = readlink(path.c_str(), target, sizeof target);
     if (length <= 0 || length == static_cast<ssize_t>(sizeof target))
@@ -221,14 +275,98 @@ int OpenRegularFile(const std::string& path, bool follow) {
   return fd;
 }
 
+// Who may open a file: its permission bits, its group and its access ACL in the system's own
+// form (empty where it has none beyond the bits).
+struct Access {
+  mode_t mode = 0;
+  gid_t group = 0;
+  std::string acl;
+};
+
+constexpr const char* kAclName = "system.posix_acl_access";
+
+// The access of a file seen as `info`, whose ACL `getAcl` reads as getxattr does; false, with
+// errno set, when the ACL could not be read.
+template <typename GetAcl>
+bool ReadAccess(const struct stat& info, GetAcl getAcl, Access& access) {
+  access = {info.st_mode & 07777, info.st_gid, std::string(256, '\0')};
+  for (;;) {
+    const ssize_t size = getAcl(access.acl.data(), access.acl.size());
+    if (size >= 0) return access.acl.resize(static_cast<std::size_t>(size)), true;
+    // No ACL, or a file system that keeps none.
+    if (errno == ENODATA || errno == ENOTSUP) return access.acl.clear(), true;
+    const ssize_t needed = errno == ERANGE ? getAcl(nullptr, 0) : -1;
+    if (needed < 0) return false;
+    access.acl.assign(static_cast<std::size_t>(needed), '\0');
+  }
+}
+
+// The entries of an ACL in the system's form: a 4-byte version, then per entry a 16-bit tag,
+// 16-bit permissions and a 32-bit id, little-endian.
+constexpr std::size_t kAclHeader = 4, kAclEntry = 8;
+constexpr std::uint16_t kAclGroupObj = 0x04, kAclOther = 0x20;
+
+// The permissions (0..7) of the entry `tag` of `acl`; 0 where it has none.
+mode_t AclPermissions(const std::string& acl, std::uint16_t tag) {
+  for (std::size_t at = kAclHeader; at + kAclEntry <= acl.size(); at += kAclEntry) {
+    std::uint16_t entry[2];
+    std::memcpy(entry, acl.data() + at, sizeof entry);
+    if (le16toh(entry[0]) == tag) return le16toh(entry[1]) & 7;
+  }
+  return 0;
+}
+
+void SetAclPermissions(std::string& acl, std::uint16_t tag, mode_t permissions) {
+  for (std::size_t at = kAclHeader; at + kAclEntry <= acl.size(); at += kAclEntry) {
+    std::uint16_t entry[2];
+    std::memcpy(entry, acl.data() + at, sizeof entry);
+    if (le16toh(entry[0]) != tag) continue;
+    const std::uint16_t value = htole16(static_cast<std::uint16_t>(permissions));
+    std::memcpy(acl.data() + at + 2, &value, sizeof value);
+  }
+}
+
+// The group bits of `mode` as `permissions`.
+mode_t WithGroupBits(mode_t mode, mode_t permissions) {
+  return (mode & ~static_cast<mode_t>(S_IRWXG)) | (permissions << 3);
+}
+
+// Gives the new file open as `fd` the group and ACL of `model`, then its permission bits. What
+// this user cannot give it is narrowed instead, so that no one gets in whom `model` kept out,
+// and noted in `result`: where the group cannot be kept, this user's group has no more than
+// others had; where the ACL cannot, the owning group has only its own entry's permissions and
+// no one else is named. False, with errno set, when the bits could not be set.
+bool TakeAccess(int fd, const Access& model, SaveOutcome& result) {
+  struct stat made {};
+  if (fstat(fd, &made) != 0) return false;
+  std::string acl = model.acl;
+  mode_t mode = model.mode;
+  if (made.st_gid != model.group && fchown(fd, static_cast<uid_t>(-1), model.group) != 0) {
+    result.groupNotKept = true;
+    const mode_t others = mode & S_IRWXO;
+    SetAclPermissions(acl, kAclGroupObj, AclPermissions(acl, kAclGroupObj) & others);
+    if (acl.empty()) mode = WithGroupBits(mode, (mode >> 3) & others);
+  }
+  if (!acl.empty() && fsetxattr(fd, kAclName, acl.data(), acl.size(), 0) != 0) {
+    result.aclNotKept = true;
+    mode = WithGroupBits(mode, (mode >> 3) & AclPermissions(acl, kAclGroupObj));
+  }
+  // A default ACL of the folder gave the file entries that the file it replaces has not.
+  if (acl.empty() && fremovexattr(fd, kAclName) != 0 && errno != ENODATA && errno != ENOTSUP)
+    return false;
+  return fchmod(fd, mode) == 0;
+}
+
 // Creates the hidden file `hidden` for writing; returns its descriptor, or -1. With `model`,
-// it is made for this user alone and takes the permission bits of `model` before anything is
-// written to it: no one whom those bits keep out can open it in between and read what comes.
-// Without, it is made as any new file is.
-int CreateHidden(const std::string& hidden, const struct stat* model) {
+// it is made for this user alone and takes the group, ACL and permission bits of `model`
+// before anything is written to it: no one whom these keep out can open it in between and
+// read what comes. Without, it is made as any new file is. A name planted at the hidden name
+// is a name changed under the save.
+int CreateHidden(const std::string& hidden, const Access* model, SaveOutcome& result) {
   const int fd = open(hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                       model ? S_IRUSR | S_IWUSR : 0666);
-  if (fd >= 0 && model && fchmod(fd, model->st_mode & 07777) != 0) {
+  if (fd < 0 && errno == EEXIST) Fail(result, Cause::kNameChanged);
+  if (fd >= 0 && model && !TakeAccess(fd, *model, result)) {
     const int error = errno;
     close(fd);
     errno = error;
@@ -252,20 +390,31 @@ bool CopyInto(int from, int to) {
 }
 
 // A copy of the name `found` under `hidden`, written out to the disk: of a regular file, its
-// contents; of a symbolic link, the link, never what it leads to. What a failed copy leaves
-// goes with the save's other hidden files.
-bool HiddenCopy(const FoundFile& found, const std::string& hidden) {
+// contents, group and ACL; of a symbolic link, the link, never what it leads to. A file that
+// is no longer the one found is not copied. What a failed copy leaves goes with the save's
+// other hidden files.
+bool HiddenCopy(const FoundFile& found, const std::string& hidden, SaveOutcome& result) {
   if (S_ISLNK(found.info.st_mode)) {
     char target[PATH_MAX];
     const ssize_t length = readlink(found.path.c_str(), target, sizeof target - 1);
     if (length <= 0 || length == static_cast<ssize_t>(sizeof target - 1)) return false;
     target[length] = '\0';
-    return symlink(target, hidden.c_str()) == 0;
+    if (symlink(target, hidden.c_str()) == 0) return true;
+    if (errno == EEXIST) Fail(result, Cause::kNameChanged);
+    return false;
   }
   const int from = OpenRegularFile(found.path, false);
   if (from < 0) return false;
   struct stat info {};
-  const int to = fstat(from, &info) == 0 ? CreateHidden(hidden, &info) : -1;
+  Access access;
+  const bool same = fstat(from, &info) == 0 && info.st_dev == found.info.st_dev &&
+                    info.st_ino == found.info.st_ino;
+  if (!same) Fail(result, Cause::kNameChanged, found.path);
+  const auto getAcl = [from](void* value, std::size_t size) {
+    return fgetxattr(from, kAclName, value, size);
+  };
+  const int to =
+      same && ReadAccess(info, getAcl, access) ? CreateHidden(hidden, &access, result) : -1;
   const bool ok = to >= 0 && CopyInto(from, to) && fsync(to) == 0 && close(to) == 0;
   const int error = errno;
   if (!ok && to >= 0) close(to);
@@ -275,10 +424,11 @@ bool HiddenCopy(const FoundFile& found, const std::string& hidden) {
 }
 
 // Whether this user could remove or replace the name `found` in `folder`: where the folder's
-// sticky bit is set, only the owner of the file or of the folder can.
-bool Removable(const FoundFile& found, const std::string& folder) {
+// sticky bit is set, only the owner of the file or of the folder can. Nothing, with errno set,
+// when the folder cannot be looked at.
+std::optional<bool> Removable(const FoundFile& found, const std::string& folder) {
   struct stat dir {};
-  if (stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return false;
+  if (!LookAtFolder(folder, dir)) return std::nullopt;
   const uid_t user = geteuid();
   return !(dir.st_mode & S_ISVTX) || user == 0 || found.info.st_uid == user ||
          dir.st_uid == user;
@@ -289,10 +439,19 @@ bool Removable(const FoundFile& found, const std::string& folder) {
 // neither could be made.
 bool HiddenSecondName(const FoundFile& found, const std::string& hidden, SaveStep link,
                       SaveStep copy, SaveOutcome& result) {
-  if (Removable(found, SplitPath(hidden).folder) && Allowed(link) &&
-      ::link(found.path.c_str(), hidden.c_str()) == 0)
-    return true;
-  return (Allowed(copy) && HiddenCopy(found, hidden)) || FailWithErrno(result);
+  const std::optional<bool> removable = Removable(found, SplitPath(hidden).folder);
+  if (!removable) return FailWithErrno(result);
+  if (*removable && Allowed(link)) {
+    if (::link(found.path.c_str(), hidden.c_str()) == 0) {
+      // The name may have been given to another file or link since it was looked at.
+      struct stat linked {};
+      if (lstat(hidden.c_str(), &linked) != 0) return FailWithErrno(result);
+      if (linked.st_dev == found.info.st_dev && linked.st_ino == found.info.st_ino) return true;
+      return Fail(result, Cause::kNameChanged, found.path);
+    }
+    if (errno == EEXIST) return Fail(result, Cause::kNameChanged);
+  }
+  return (Allowed(copy) && HiddenCopy(found, hidden, result)) || FailWithErrno(result);
 }
 
 void RemoveLeftOver(const std::string& path) {
@@ -306,6 +465,7 @@ struct PlacedBackup {
   bool ok = true;
   bool noName = false;
   std::string backup;
+  Seen seenAtBackup = Seen::kNothing;  // what was at the backup's name before
   std::string keptOldBackup;
   std::vector<std::string> otherCaseBackups;
 };
@@ -321,11 +481,16 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
   const std::string folder = SplitPath(path).folder;
   std::vector<FoundFile> oldBackups;
   const std::string previous = lock.Name(HiddenRole::kPrevious);
-  if (!FilesIgnoringExtensionCase(placed.backup, oldBackups, result)) return {false};
+  if (!FilesIgnoringExtensionCase(placed.backup, oldBackups, result, &placed.seenAtBackup))
+    return {false};
+  const FoundFile* oldAtName = nullptr;
   for (const FoundFile& old : oldBackups) {
+    if (old.path != placed.backup) continue;
+    oldAtName = &old;
     // A backup that the folder keeps from this user could never be replaced.
-    if (old.path == placed.backup && !Removable(old, folder))
-      return Fail(result, Cause::kOthersFile, old.path), PlacedBackup{false};
+    const std::optional<bool> removable = Removable(old, folder);
+    if (!removable) return FailWithErrno(result), PlacedBackup{false};
+    if (!*removable) return Fail(result, Cause::kOthersFile, old.path), PlacedBackup{false};
   }
   if (!HiddenSecondName(*existing, previous, SaveStep::kLinkPrevious, SaveStep::kCopyPrevious,
                         result))
@@ -340,11 +505,14 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
                           SaveStep::kCopyOldBackup, result))
       return {false};
   }
-  // A rename between two names of one file (a backup that a killed save left as a second name
-  // of the file) leaves both names; the hidden one goes with the others.
-  if (Allowed(SaveStep::kPlaceBackup) &&
-      std::rename(previous.c_str(), placed.backup.c_str()) == 0)
-    return placed;
+  if (Allowed(SaveStep::kPlaceBackup)) {
+    const std::optional<bool> holds = NameHolds(placed.backup, oldAtName, placed.seenAtBackup);
+    if (!holds) return FailWithErrno(result, placed.backup), PlacedBackup{false};
+    if (!*holds) return Fail(result, Cause::kNameChanged, placed.backup), PlacedBackup{false};
+    // A rename between two names of one file (a backup that a killed save left as a second
+    // name of the file) leaves both names; the hidden one goes with the others.
+    if (std::rename(previous.c_str(), placed.backup.c_str()) == 0) return placed;
+  }
   if (errno == ENAMETOOLONG) return {.noName = true};
   FailWithErrno(result, placed.backup);
   return {false};
@@ -373,13 +541,25 @@ void SyncFolder(const std::string& folder) {
 // Puts the new file, written under its hidden name, in the place of `existing` (or `path`
 // when there is none), keeping the backup; false, with everything as it was, when it failed.
 bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFile* existing,
-                    std::string_view extension, SaveOutcome& result) {
+                    Seen seenAtPath, std::string_view extension, SaveOutcome& result) {
   // A previous file is never written over without the backup that the rule promises.
   const PlacedBackup backup = PlaceBackup(lock, existing, path, extension, result);
   if (!backup.ok) return false;
   const std::string& replaced = existing ? existing->path : path;
-  if (!Allowed(SaveStep::kReplace) ||
-      std::rename(lock.Name(HiddenRole::kNew).c_str(), replaced.c_str()) != 0) {
+  const bool allowed = Allowed(SaveStep::kReplace);
+  const std::optional<bool> holds =
+      allowed ? NameHolds(replaced, existing, seenAtPath) : std::nullopt;
+  if (holds == false) {
+    Fail(result, Cause::kNameChanged, replaced);
+    // The backup is now the previous file's only name that the save knows: it stays, and so
+    // does the previous backup, under its hidden name.
+    if (!backup.backup.empty()) {
+      result.previousKeptAs = lock.InFolderNow(LeafName(backup.backup));
+      result.keptOldBackup = backup.keptOldBackup;
+    }
+    return false;
+  }
+  if (!holds || std::rename(lock.Name(HiddenRole::kNew).c_str(), replaced.c_str()) != 0) {
     FailWithErrno(result, replaced);
     // The previous backup is never lost: where it cannot get its name back it stays where it
     // is, and the lock file goes, so that no clean-up removes it.
@@ -561,32 +741,51 @@ void SetSaveStepProbe(SaveStepProbe probe) { gSaveStepProbe = std::move(probe); 
 bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
                     SaveOutcome* outcome, std::string_view backupExtension) {
   SaveOutcome result;
+  std::string path;
+  std::vector<FoundFile> previous;
   const auto done = [&](bool saved) {
+    // The previous file is said to be kept only where its name still holds it; a failure
+    // without a cause of its own came from the name's change.
+    const std::optional<bool> kept =
+        saved || previous.empty() ? std::optional<bool>(true) : previous.front().StillThere();
+    if (kept != true) result.previousFile.clear();
+    if (kept == false) Fail(result, Cause::kNameChanged, previous.front().path);
+    // Through a link, the folder that is missing is the one the link leads into.
+    if (!saved && result.cause == Cause::kNoFolder && result.causeName.empty() && path != name)
+      result.causeName = FolderName(path);
     if (outcome) *outcome = result;
     return saved;
   };
-  const std::string path = FollowLinks(name, result);
+  path = FollowLinks(name, result);
   if (path.empty()) return done(false);
   const std::string folder = SplitPath(path).folder;
   RemoveAbandonedSaves(folder, result.unremoved);
   // The previous file is looked at in the turn, so that it is still there when it is backed up.
   SaveTurn turn;
   const bool ourTurn = WaitForTurn(turn, path, result);
-  std::vector<FoundFile> previous;
-  if (!FilesIgnoringExtensionCase(path, previous, result)) return done(false);
+  Seen seenAtPath = Seen::kNothing;
+  if (!FilesIgnoringExtensionCase(path, previous, result, &seenAtPath)) return done(false);
   const FoundFile* existing = previous.empty() ? nullptr : &previous.front();
   if (existing) result.previousFile = existing->path == path ? name : existing->path;
   if (!ourTurn) return done(false);
   // A file that the folder keeps from this user could never be replaced.
-  if (existing && !Removable(*existing, folder))
-    return done(Fail(result, Cause::kOthersFile, existing->path));
+  const std::optional<bool> removable = existing ? Removable(*existing, folder) : true;
+  if (!removable) return done(FailWithErrno(result));
+  if (!*removable) return done(Fail(result, Cause::kOthersFile, existing->path));
+  // A link in another case of the extension is a name, which says nothing of the new file.
+  Access access;
+  const bool modelled = existing && S_ISREG(existing->info.st_mode);
+  const auto getAcl = [existing](void* value, std::size_t size) {
+    return lgetxattr(existing->path.c_str(), kAclName, value, size);
+  };
+  if (modelled && !ReadAccess(existing->info, getAcl, access))
+    return done(FailWithErrno(result, existing->path));
   SaveLock lock;
   if (!lock.Take(folder)) return done(FailWithErrno(result));
-  // A link in another case of the extension is a name, which says nothing of the new file.
-  const struct stat* model =
-      existing && S_ISREG(existing->info.st_mode) ? &existing->info : nullptr;
-  const int fd =
-      Allowed(SaveStep::kWriteNew) ? CreateHidden(lock.Name(HiddenRole::kNew), model) : -1;
+  const int fd = Allowed(SaveStep::kWriteNew)
+                     ? CreateHidden(lock.Name(HiddenRole::kNew), modelled ? &access : nullptr,
+                                    result)
+                     : -1;
   if (fd < 0) FailWithErrno(result);
   File file;
   if (fd >= 0 && !(file.stream_ = fdopen(fd, "wb"))) close(fd);
@@ -596,9 +795,12 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   // gives no cause.
   const bool closed = file.Close();
   if (opened && !closed) FailWithErrno(result);
-  const bool saved =
-      written && closed && ReplaceWithNew(lock, path, existing, backupExtension, result);
-  lock.Release(result.keptOldBackup);
+  const bool saved = written && closed &&
+                     ReplaceWithNew(lock, path, existing, seenAtPath, backupExtension, result);
+  // The kept backup is named where it is, in a folder that may have been renamed meanwhile.
+  const std::string kept = result.keptOldBackup;
+  if (!kept.empty()) result.keptOldBackup = lock.InFolderNow(LeafName(kept));
+  lock.Release(kept);
   return done(saved);
 }
 

@@ -98,19 +98,28 @@ bool BackupExistingFile(const std::string& path, std::string_view extension = kB
 // What a save did with the file it replaced.
 struct SaveOutcome {
   // The previous file as it was found (the name given, or its name in another case of the
-  // extension); empty when there was none. A failed save leaves it there, unchanged.
+  // extension); empty when there was none. A failed save leaves it there, unchanged; after a
+  // failed save it is empty, too, where its name no longer holds it.
   std::string previousFile;
   // The previous file is kept as the backup.
   bool backedUp = false;
   // The previous file was written over without a backup: the backup's name is longer than the
   // file system takes.
   bool noBackupName = false;
+  // After a failed save whose previous file's name was given to another file or link while it
+  // ran, the name that still holds the previous file: its backup. Empty otherwise.
+  std::string previousKeptAs;
   // After a failed save, the previous backup where it could not get its name back: a hidden
   // file that no later save removes. Empty otherwise.
   std::string keptOldBackup;
   // Hidden files that ended saves left in the folder and that could not be removed (another
   // user's, where the folder's sticky bit keeps them).
   std::vector<std::string> unremoved;
+  // The group, or the ACL, of a file that the save put a new file in its place (or a copy under
+  // the backup's name) could not be given it: this user is no member of the group, or the file
+  // system took no ACL. The new file then lets in no one whom the previous file kept out.
+  bool groupNotKept = false;
+  bool aclNotKept = false;
   // The save gave up waiting for another save of the file (or of a file of its base name),
   // which may still be replacing it.
   bool otherSave = false;
@@ -126,7 +135,8 @@ struct SaveOutcome {
   };
   TurnTrouble turnTrouble = TurnTrouble::kNone;
   std::string turnFile;
-  // Why a failed save failed, where the system told, and the name that it failed at
+  // Why a failed save failed, where the system told or a name changed under it, and the name
+  // that it failed at
   // (`causeName`: the file, its backup, a link on the way, a name in the folder; empty where
   // it is the folder itself or a save's own hidden file). kNone when it saved or no more is
   // known.
@@ -144,6 +154,8 @@ struct SaveOutcome {
     kLinkRefused,  // another user's link in a sticky folder, which the system does not follow
     kLinkLoop,     // links that lead round in a circle, or too far
     kIo,           // the disk could not be read or written
+    kStale,        // a network share's file or folder is no longer the one opened
+    kNameChanged,  // a name in the folder was changed by someone else while the save ran
   };
   Cause cause = Cause::kNone;
   std::string causeName;
@@ -159,8 +171,12 @@ struct SaveOutcome {
 // a name that the backup rule moves or removes. Only a regular file is saved over: a pipe,
 // socket or device is refused, never opened so that the save could wait, and never read.
 // `write` fills a new file under a hidden name in that file's folder, which no one but this
-// user may open until it has the permission bits of the file it replaces (those of a new file
-// where none or a link is replaced); the hidden copies a save makes are made likewise. When it
+// user may open until it has the group, the ACL and the permission bits of the file it
+// replaces (those of a new file where none or a link is replaced, a default ACL of the folder
+// among them); the hidden copies a save makes are made likewise. A group of which this user is
+// no member, or an ACL that the file system does not take, is not kept (`groupNotKept`,
+// `aclNotKept`), and the bits are narrowed so that no one may open the file whom the previous
+// file kept out. When it
 // returns true and everything was written and synced, the backup rule is
 // applied without the previous file leaving its name (the backup is a second name of it, or a
 // copy), the new file is renamed over the name (over a name whose extension differs only in
@@ -169,7 +185,9 @@ struct SaveOutcome {
 // cannot, it stays under the hidden name in `keptOldBackup`. When anything fails, or whether a
 // previous file is there cannot be found out (a look at it or a listing of its folder failed),
 // nothing is changed and false returned, with the cause in `outcome` where the system told
-// it. Saves of one file, and of the files of its base name,
+// it. A name that someone else changes while the save runs (a file, link or folder put at the
+// name, the backup's name or a hidden name) fails it: a previous file whose name was taken
+// after its backup was placed stays as the backup (`previousKeptAs`). Saves of one file, and of the files of its base name,
 // take turns, in any process on any machine that shares the folder: the last one wins and its
 // backup is the file saved before it; a save waits a few seconds at most for its turn, and
 // fails at once when the turn cannot be had (`turnTrouble`) or a look at it failed. Hidden
@@ -195,6 +213,7 @@ enum class SaveStep {
   kRestoreOldBackup,   // after a failed replace, the previous backup renamed back
   kRemoveLeftOver,     // the old backups that the new one replaces, one call each
   kSyncFolder,
+  kLookAtFolder,  // a look at the save's folder (stat), one call each
 };
 // Called before each step of a save with the step; a result other than 0 makes the step fail
 // with that errno. None is set outside tests.

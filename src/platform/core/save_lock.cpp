@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -164,10 +165,13 @@ void RemoveIfAbandoned(const std::string& lock, const std::vector<std::string>& 
 
 SaveLock::~SaveLock() {
   if (fd_ >= 0) close(fd_);
+  if (folderFd_ >= 0) close(folderFd_);
 }
 
 bool SaveLock::Take(const std::string& folder) {
   folder_ = folder;
+  folderFd_ = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd_ < 0) return false;
   for (int attempt = 0; attempt < 8; ++attempt) {
     token_ = NewToken();
     const std::string lock = Name(HiddenRole::kLock);
@@ -190,14 +194,27 @@ bool SaveLock::Take(const std::string& folder) {
 
 std::string SaveLock::Name(HiddenRole role) const { return HiddenName(folder_, token_, role); }
 
+std::string SaveLock::InFolderNow(const std::string& name) const {
+  char folder[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(folderFd_);
+  const ssize_t length = folderFd_ < 0 ? -1 : readlink(link.c_str(), folder, sizeof folder);
+  if (length <= 0 || length == static_cast<ssize_t>(sizeof folder)) return folder_ + name;
+  const std::string now(folder, static_cast<std::size_t>(length));
+  return now == "/" ? now + name : now + "/" + name;
+}
+
 void SaveLock::Release(const std::string& kept) {
+  // Removed from the folder itself: its name may have changed while the save ran.
+  const auto gone = [this](HiddenRole role) {
+    const std::string name = HiddenName({}, token_, role);
+    return unlinkat(folderFd_, name.c_str(), 0) == 0 || errno == ENOENT;
+  };
   bool clean = true;
   for (HiddenRole role : kRoles) {
-    const std::string file = Name(role);
-    if (role != HiddenRole::kLock && file != kept && !Gone(file)) clean = false;
+    if (role != HiddenRole::kLock && Name(role) != kept && !gone(role)) clean = false;
   }
   // Removed while still held, so that no clean-up sees it unlocked with files to remove.
-  if (clean || !kept.empty()) unlink(Name(HiddenRole::kLock).c_str());
+  if (clean || !kept.empty()) gone(HiddenRole::kLock);
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
 }

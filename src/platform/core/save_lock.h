@@ -36,15 +36,20 @@ class SaveLock {
   bool Take(const std::string& folder);
   // The hidden file of this save for `role`.
   std::string Name(HiddenRole role) const;
-  // Ends the save: removes its hidden files but `kept`, then its lock file. Where a file could
-  // not be removed the lock file stays too, unlocked, so that a later clean-up removes both; a
-  // file kept on purpose stays for good, since no clean-up removes files without a lock file.
+  // The path of `name` (a name without a folder) in the save's folder under the name the folder
+  // has now, which another user or program may have changed while the save ran.
+  std::string InFolderNow(const std::string& name) const;
+  // Ends the save: removes its hidden files but `kept` (one of `Name`'s), then its lock file,
+  // in the folder where they are, whatever it is called by now. Where a file could not be
+  // removed the lock file stays too, unlocked, so that a later clean-up removes both; a file
+  // kept on purpose stays for good, since no clean-up removes files without a lock file.
   void Release(const std::string& kept = {});
 
  private:
   std::string folder_;
   std::string token_;
   int fd_ = -1;
+  int folderFd_ = -1;  // the folder, which its files are removed from under any name
 };
 
 // The turn of one save among the saves of the files of one base name in one folder ("X.tyc",

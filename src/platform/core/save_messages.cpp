@@ -71,6 +71,12 @@ std::u16string CauseText(SaveOutcome::Cause cause) {
       return u"リンクが循環しています。リンクではない名前で保存して下さい。";
     case kIo:
       return u"ディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の場所に保存して下さい。";
+    case kStale:
+      return u"ネットワーク上のフォルダーとの接続が切れています。フォルダーを開き直してから、"
+             u"もう一度保存して下さい。";
+    case kNameChanged:
+      return u"保存中に、他のユーザーかプログラムがフォルダーの中の名前を変えました。フォルダーの"
+             u"中を確かめてから、もう一度保存して下さい。";
   }
   return {};
 }
@@ -93,6 +99,10 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
   if (!cause.empty()) text += u"\n\n" + cause;
   if (!cause.empty() && !outcome.causeName.empty() && outcome.causeName != shown)
     text += u"\n" + Utf8ToUtf16(outcome.causeName);
+  if (!outcome.previousKeptAs.empty()) {
+    text += u"\n\n元のファイルはバックアップファイルとして次の名前で残っています。\n\n" +
+            Utf8ToUtf16(outcome.previousKeptAs);
+  }
   if (!outcome.keptOldBackup.empty()) {
     text += u"\n\n前のバックアップファイルは次の名前で残っています。\n\n" +
             Utf8ToUtf16(outcome.keptOldBackup);
@@ -109,6 +119,8 @@ std::u16string SaveNotices(const SaveOutcome& outcome) {
   const std::u16string turnTrouble = TurnTroubleText(outcome.turnTrouble);
   if (!turnTrouble.empty()) text += u"\n\n" + turnTrouble + u"\n" + Utf8ToUtf16(outcome.turnFile);
   if (outcome.noBackupName) text += u"\n\n" + std::u16string(kNoBackupNotice);
+  if (outcome.groupNotKept) text += u"\n\n" + std::u16string(kGroupNotKeptNotice);
+  if (outcome.aclNotKept) text += u"\n\n" + std::u16string(kAclNotKeptNotice);
   if (!outcome.unremoved.empty()) {
     text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";
     for (const std::string& file : outcome.unremoved) text += u"\n" + Utf8ToUtf16(file);

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -557,12 +559,16 @@ std::string TurnFile(std::string_view baseName) {
 
 // How the save program runs in a process of its own: by `runner` (strace with the system calls
 // it makes fail, or nothing), stopping when it first comes to the step `pause` until told to go
-// on, and as the user and group `user` with the umask `umask`, when these are given.
+// on, and as the user `user` with the umask `umask`, when these are given. The user's primary
+// group is `group` (the user's own id where none is given), and `groups` are the others it
+// belongs to.
 struct SaveRun {
   std::vector<std::string> runner;
   std::optional<SaveStep> pause;
   std::optional<unsigned> user;
   std::optional<mode_t> umask;
+  std::optional<unsigned> group;
+  std::vector<gid_t> groups;
 };
 
 // The save program where any user may run it: the build tree may lie in a folder only its
@@ -605,7 +611,8 @@ class OwnSave {
     if (child_ == 0) {
       if (dup2(go_[0], STDIN_FILENO) < 0 || dup2(ready_[1], STDOUT_FILENO) < 0 ||
           dup2(errors_[1], STDERR_FILENO) < 0 ||
-          (run.user && (setgid(*run.user) != 0 || setuid(*run.user) != 0)))
+          (run.user && (setgroups(run.groups.size(), run.groups.data()) != 0 ||
+                        setgid(run.group.value_or(*run.user)) != 0 || setuid(*run.user) != 0)))
         _exit(126);
       if (run.umask) umask(*run.umask);
       execvp(argv[0], argv.data());
@@ -1666,6 +1673,12 @@ TEST_F(FileTest, AFailedSaveSaysWhy) {
        "X.tyc", {}, true, othersFile},
       {"name too long", [] { return true; }, longName, {}, false, tooLong},
       {"no folder", [] { return true; }, "none/X.tyc", {}, false, noFolder},
+      {"a link into a missing folder",
+       [&] {
+         fs::create_symlink(Path("none/X.tyc"), Path("L.tyc"));
+         return true;
+       },
+       "L.tyc", {}, false, noFolder, "none"},
       {"a folder", [&] { return fs::create_directory(Path("D.tyc")); }, "D.tyc", {}, false, folder},
       {"a pipe", [&] { return mkfifo(Path("P.tyc").c_str(), 0666) == 0; }, "P.tyc", {}, false,
        notAFile},
@@ -1705,6 +1718,307 @@ TEST_F(FileTest, AFailedSaveSaysWhy) {
     EXPECT_EQ(List(), before);
   }
   disk.reset();
+}
+
+// Who may open a file: its group, its permission bits and its ACL as getfacl shows it, with
+// ids as numbers.
+struct Access {
+  gid_t group = 0;
+  mode_t mode = 0;
+  std::string acl;
+  bool operator==(const Access&) const = default;
+};
+
+void PrintTo(const Access& access, std::ostream* out) {
+  *out << "group " << access.group << ", mode " << std::oct << access.mode << std::dec << "\n"
+       << access.acl;
+}
+
+Access AccessOf(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return {};
+  Access access{info.st_gid, info.st_mode & 07777, {}};
+  if (FILE* out = popen(("getfacl -n -c -p '" + path + "' 2>/dev/null").c_str(), "r")) {
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+      access.acl.append(buffer, n);
+    pclose(out);
+  }
+  return access;
+}
+
+bool SetAcl(const std::string& options, const std::string& path) {
+  return std::system(("setfacl " + options + " '" + path + "'").c_str()) == 0;
+}
+
+bool AclsWork(const std::string& folder) {
+  return std::system(("setfacl -m u:60002:r '" + folder + "' 2>/dev/null").c_str()) == 0 &&
+         SetAcl("-b", folder);
+}
+
+// A project's group, and a group that all users share as their primary one.
+constexpr unsigned kDesign = 61001, kEveryone = 61000;
+
+// What a save that kept every name as it found it says when it has notices.
+std::string SavedWith(std::u16string_view notice) {
+  return "[保存] 保存しました。\n\n" + Utf16ToUtf8(notice) + "\n";
+}
+
+// A save by a user whose primary group all users share: the new file, and the copy that becomes
+// the backup where hard links are refused, have the group and ACL of the file they replace
+// before anything is written to them. Where this user may not give them (no member of the
+// group, no ACL taken), no one gets in whom the previous file kept out, and the save says what
+// could not be kept.
+TEST_F(FileTest, ASaveKeepsTheGroupAndAclOfTheFileItReplaces) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  struct Case {
+    const char* what;
+    mode_t mode;
+    const char* acl;  // given to the previous file with setfacl -m, where any
+    bool member;      // the saver belongs to the file's group
+    std::vector<std::string> faults;
+    Access want;
+    std::u16string_view notice;
+  };
+  const Case cases[] = {
+      {"a member keeps the group", 0660, nullptr, true, {},
+       {kDesign, 0660, "user::rw-\ngroup::rw-\nother::---\n\n"}, {}},
+      {"no member: the group reads as others do", 0664, nullptr, false, {},
+       {kEveryone, 0644, "user::rw-\ngroup::r--\nother::r--\n\n"}, kGroupNotKeptNotice},
+      {"no member of a private file's group", 0660, nullptr, false, {},
+       {kEveryone, 0600, "user::rw-\ngroup::---\nother::---\n\n"}, kGroupNotKeptNotice},
+      {"the ACL kept", 0640, "u:60002:rw,g::-", true, {},
+       {kDesign, 0660, "user::rw-\nuser:60002:rw-\ngroup::---\nmask::rw-\nother::---\n\n"}, {}},
+      {"the ACL, by no member", 0640, "u:60002:rw,g::r", false, {},
+       {kEveryone, 0660, "user::rw-\nuser:60002:rw-\ngroup::---\nmask::rw-\nother::---\n\n"},
+       kGroupNotKeptNotice},
+      {"no ACL taken", 0640, "u:60002:rw,g::r", true,
+       {"-e", "inject=fsetxattr:error=EOPNOTSUPP"},
+       {kDesign, 0640, "user::rw-\ngroup::r--\nother::---\n\n"}, kAclNotKeptNotice},
+  };
+  for (const Case& c : cases) {
+    for (const bool links : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (links ? ", linked" : ", copied"));
+      for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+      Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+      for (const char* name : {"X.tyc", "X.BAK"}) {
+        ASSERT_EQ(chown(Path(name).c_str(), kSaver, kDesign), 0);
+        ASSERT_EQ(chmod(Path(name).c_str(), c.mode), 0);
+      }
+      if (c.acl) {
+        ASSERT_TRUE(SetAcl("-m " + std::string(c.acl), Path("X.tyc")));
+      }
+      const Access before = AccessOf(Path("X.tyc"));
+      std::vector<std::string> faults = c.faults;
+      if (!links) faults.insert(faults.end(), {"-e", "inject=link,linkat:error=EPERM"});
+      OwnSave save(Path("X.tyc"), "new",
+                   {.runner = faults.empty() ? std::vector<std::string>{} : Strace(faults),
+                    .user = kSaver,
+                    .group = kEveryone,
+                    .groups = c.member ? std::vector<gid_t>{kDesign} : std::vector<gid_t>{}});
+      EXPECT_TRUE(save.Saved());
+      EXPECT_EQ(save.Said(), c.notice.empty() ? "" : SavedWith(c.notice));
+      EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
+      EXPECT_EQ(AccessOf(Path("X.tyc")), c.want);
+      EXPECT_EQ(AccessOf(Path("X.BAK")), links ? before : c.want);
+    }
+  }
+}
+
+// A default ACL of the folder still gives its entries to a new file, and a save over that file
+// keeps them; a file that has no ACL does not take the folder's when it is saved over.
+TEST_F(FileTest, AFoldersDefaultAclGoesOnlyToNewFiles) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  ASSERT_TRUE(SetAcl("-d -m u:60002:rw", dir_));
+  Put({{"X.tyc", "old"}});
+  ASSERT_EQ(chown(Path("X.tyc").c_str(), kSaver, kSaver), 0);
+  ASSERT_TRUE(SetAcl("-b", Path("X.tyc")));
+  ASSERT_EQ(chmod(Path("X.tyc").c_str(), 0660), 0);
+  const std::string named = "user:60002:rw-";
+  for (const char* name : {"Y.tyc", "Y.tyc", "X.tyc"}) {
+    SCOPED_TRACE(name);
+    OwnSave save(Path(name), "new", {.user = kSaver, .umask = 022});
+    EXPECT_TRUE(save.Saved()) << save.Said();
+    EXPECT_EQ(AccessOf(Path(name)).acl.find(named) != std::string::npos,
+              std::string(name) == "Y.tyc")
+        << AccessOf(Path(name)).acl;
+  }
+  EXPECT_EQ(AccessOf(Path("X.tyc")).mode, 0660u);
+}
+
+// A look at the save's folder that fails (an I/O error, a stale network handle, no permission)
+// gives the error's own cause, never another user's file or link, and changes nothing.
+TEST_F(FileTest, AFailedLookAtTheFolderGivesItsOwnCause) {
+  const std::pair<int, SaveOutcome::Cause> errors[] = {{EIO, SaveOutcome::Cause::kIo},
+                                                       {ESTALE, SaveOutcome::Cause::kStale},
+                                                       {EACCES, SaveOutcome::Cause::kNoAccess}};
+  const auto reset = [&] {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+    fs::create_symlink("X.tyc", Path("link.tyc"));
+    return List();
+  };
+  for (const char* name : {"X.tyc", "link.tyc"}) {
+    int looks = 0;
+    reset();
+    {
+      Probe counting([&](SaveStep step) { return looks += step == SaveStep::kLookAtFolder, 0; });
+      EXPECT_TRUE(SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "new"); }));
+    }
+    EXPECT_GE(looks, std::string(name) == "X.tyc" ? 3 : 4);
+    for (int failing = 1; failing <= looks; ++failing) {
+      for (const auto& [error, cause] : errors) {
+        SCOPED_TRACE(std::string(name) + " look " + std::to_string(failing) + " errno " +
+                     std::to_string(error));
+        const Files before = reset();
+        int seen = 0;
+        Probe probe([&, error = error](SaveStep step) {
+          return step == SaveStep::kLookAtFolder && ++seen == failing ? error : 0;
+        });
+        SaveOutcome outcome;
+        EXPECT_FALSE(
+            SaveFileSafely(Path(name), [](File& f) { return WriteText(f, "new"); }, &outcome));
+        EXPECT_EQ(outcome.cause, cause);
+        EXPECT_EQ(outcome.causeName, "");
+        EXPECT_EQ(List(), before);
+        EXPECT_TRUE(fs::is_symlink(Path("link.tyc")));
+      }
+    }
+  }
+}
+
+// Another user or program changes a name in the folder while the save runs: a file, link or
+// folder renamed over the file or its backup, a name planted at the save's hidden new file. The
+// save fails and says that a name changed; it says that the previous file is still there only
+// where its name still holds it, and otherwise where it is. Nothing of the previous file or its
+// backup is lost.
+TEST_F(FileTest, ANameChangedDuringTheSaveEndsItAndSaysSo) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  const std::string changed = "保存中に、他のユーザーかプログラムがフォルダーの中の名前を変えまし"
+                              "た。フォルダーの中を確かめてから、もう一度保存して下さい。";
+  const auto intruder = [&](const std::string& made, const std::string& name) {
+    return rename(Path(made).c_str(), Path(name).c_str()) == 0;
+  };
+  struct Case {
+    const char* what;
+    Files before;
+    SaveStep step;
+    std::function<bool()> change;
+    std::string said;
+    Files after;
+  };
+  const Case cases[] = {
+      {"a name planted at the hidden new file",
+       {{"X.tyc", "old"}, {"X.BAK", "older"}},
+       SaveStep::kWriteNew,
+       [&] {
+         for (const auto& entry : fs::directory_iterator(dir_)) {
+           const std::string name = entry.path().filename().string();
+           if (name.ends_with("-0.tmp") && name != TurnFile("X")) {
+             Put({{name.substr(0, name.size() - 6) + "-1.tmp", "planted"}});
+             return true;
+           }
+         }
+         return false;
+       },
+       FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), changed),
+       {{"X.tyc", "old"}, {"X.BAK", "older"}}},
+      {"another user's link renamed over the file",
+       {{"X.tyc", "old"}, {"X.BAK", "older"}},
+       SaveStep::kLinkPrevious,
+       [&] {
+         fs::create_symlink("/etc/hostname", Path("made"));
+         return lchown(Path("made").c_str(), kOtherUser, kOtherUser) == 0 &&
+                intruder("made", "X.tyc");
+       },
+       FailedSaveSaid(kNotSaved, Path("X.tyc"), changed),
+       {{"X.BAK", "older"}}},
+      {"a folder renamed to the backup's name",
+       {{"X.tyc", "old"}},
+       SaveStep::kPlaceBackup,
+       [&] { return fs::create_directory(Path("made")) && intruder("made", "X.BAK"); },
+       FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), changed, Path("X.BAK")),
+       {{"X.tyc", "old"}}},
+      {"a link renamed over the backup",
+       {{"X.tyc", "old"}, {"X.BAK", "older"}},
+       SaveStep::kPlaceBackup,
+       [&] {
+         fs::create_symlink("X.tyc", Path("made"));
+         return intruder("made", "X.BAK");
+       },
+       FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), changed, Path("X.BAK")),
+       {{"X.tyc", "old"}}},
+      {"a file renamed over the file",
+       {{"X.tyc", "old"}},
+       SaveStep::kReplace,
+       [&] {
+         Put({{"made", "theirs"}});
+         return intruder("made", "X.tyc");
+       },
+       "[保存エラー] " + std::string(kNotSaved) + "\n\n" + Path("X.tyc") + "\n\n" + changed +
+           "\n\n元のファイルはバックアップファイルとして次の名前で残っています。\n\n" +
+           Path("X.BAK") + "\n",
+       {{"X.tyc", "theirs"}, {"X.BAK", "old"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+    Put(c.before);
+    for (const auto& [name, content] : c.before)
+      ASSERT_EQ(chown(Path(name).c_str(), kSaver, kSaver), 0);
+    OwnSave save(Path("X.tyc"), "new", {.pause = c.step, .user = kSaver});
+    ASSERT_TRUE(save.Paused());
+    ASSERT_TRUE(c.change());
+    EXPECT_FALSE(save.Saved());
+    EXPECT_EQ(save.Said(), c.said);
+    Files after = List();
+    for (auto it = after.begin(); it != after.end();)
+      it = it->first.starts_with(".~") ? after.erase(it) : std::next(it);
+    EXPECT_EQ(after, c.after);
+  }
+}
+
+// The save's folder renamed while the save runs: the message names what the save kept (the
+// previous file as the backup, the previous backup under a hidden name) where it is, and the
+// next save in the renamed folder removes nothing the message named.
+TEST_F(FileTest, AFolderRenamedDuringTheSaveNamesWhatItKeptWhereItIs) {
+  const std::string before = Path("before/"), after = Path("after/");
+  fs::create_directory(before);
+  Put({{"before/X.tyc", "old"}, {"before/X.BAK", "older"}});
+  OwnSave save(before + "X.tyc", "new", {.pause = SaveStep::kReplace});
+  ASSERT_TRUE(save.Paused());
+  ASSERT_EQ(rename(before.c_str(), after.c_str()), 0);
+  EXPECT_FALSE(save.Saved());
+  std::string kept;
+  for (const auto& entry : fs::directory_iterator(after)) {
+    const std::string name = entry.path().filename().string();
+    std::ostringstream content;
+    content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    if (name.starts_with(".~") && content.str() == "older") kept = name;
+  }
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(save.Said(),
+            "[保存エラー] " + std::string(kNotSaved) + "\n\n" + before + "X.tyc\n\n" +
+                "保存中に、他のユーザーかプログラムがフォルダーの中の名前を変えました。フォルダー"
+                "の中を確かめてから、もう一度保存して下さい。\n\n元のファイルはバックアップファイ"
+                "ルとして次の名前で残っています。\n\n" + after + "X.BAK\n\n前のバックアップファイ"
+                "ルは次の名前で残っています。\n\n" + after + kept + "\n");
+  EXPECT_TRUE(SaveFileSafely(after + "X.tyc", [](File& f) { return WriteText(f, "newer"); }));
+  Files left;
+  for (const auto& entry : fs::directory_iterator(after)) {
+    std::ostringstream content;
+    content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    left[entry.path().filename().string()] = content.str();
+  }
+  EXPECT_EQ(left, (Files{{kept, "older"}, {"X.BAK", "old"}, {"X.tyc", "newer"}}));
 }
 
 }  // namespace
