@@ -308,12 +308,17 @@ TEST_F(CoverPage, DeteriorationSheetListsThePointsAndTheFactor) {
   EXPECT_EQ(At(155, 160), u" 13         1") << "the totals of the thirteen items";
   EXPECT_EQ(At(160, 168), u"0.900");
 
-  gCurrentPlan = 1;
+  // Each retrofit plan adds its points after the retrofit and its Ｄ in parentheses.
   gRetrofitDegradePoints[ItemRoof] = 1;
-  Show(2);
-  EXPECT_EQ(At(155, 43), u"  2         0 ( 1)");
-  EXPECT_EQ(At(155, 160), u" 13         1 ( 1)");
-  EXPECT_EQ(At(160, 168), u"0.900 (0.950)");
+  for (const int plan : {1, 2}) {
+    SCOPED_TRACE(plan);
+    gCurrentPlan = plan;
+    Show(2);
+    EXPECT_EQ(At(155, 43), u"  2         0 ( 1)");
+    EXPECT_EQ(At(155, 133), u"  1         1 ( 0)");
+    EXPECT_EQ(At(155, 160), u" 13         1 ( 1)");
+    EXPECT_EQ(At(160, 168), u"0.900 (0.950)");
+  }
 
   gDiagnosisMethod = MethodPrecise1;
   Show(2);

@@ -114,6 +114,44 @@ TEST_F(FloorCheckPage, AxesIntervalsAndVerdicts) {
   EXPECT_TRUE(Has(u" 2  Ｘ  Y5      1.500  ------"));
 }
 
+// Every strength row of an interval that fails prints its NG, from either side: the first and
+// the second row of the first and the later intervals, along X as along Y, and only that row.
+TEST_F(FloorCheckPage, EveryFailingRowPrintsItsNgFromEitherSide) {
+  struct Interval {
+    bool alongX;
+    int line;
+    double multiplier[2];  // each of its two rows, told apart by its multiplier
+  };
+  const Interval intervals[] = {
+      {true, 5, {1.2, 1.5}}, {true, 6, {0.5, 0.75}}, {false, 2, {1.0, 2.0}}, {false, 3, {0.25, 0.125}}};
+  LineInts* const flagsX[2][2] = {{&gFloorCheck01, &gFloorCheck03}, {&gFloorCheck02, &gFloorCheck04}};
+  LineInts* const flagsY[2][2] = {{&gFloorCheck05, &gFloorCheck07}, {&gFloorCheck06, &gFloorCheck08}};
+  for (const Interval& at : intervals) {
+    LineValues* const multipliers[2] = {at.alongX ? &gFloorStrip27 : &gFloorStrip29,
+                                        at.alongX ? &gFloorStrip28 : &gFloorStrip30};
+    for (int row = 0; row < 2; ++row) (*multipliers[row])[0][0][at.line] = at.multiplier[row];
+  }
+  for (const Interval& at : intervals) {
+    for (int row = 0; row < 2; ++row) {
+      for (int side = 0; side < 2; ++side) {  // the lower side's check, then the upper side's
+        SCOPED_TRACE(::testing::Message() << (at.alongX ? "X " : "Y ") << at.line << " row "
+                                          << row + 1 << (side == 0 ? " lower" : " upper"));
+        for (auto* flags : {&flagsX, &flagsY})
+          for (auto& pair : *flags)
+            for (LineInts* f : pair) std::fill(std::begin((*f)[0][0]), std::end((*f)[0][0]), -1);
+        (*(at.alongX ? flagsX : flagsY)[row][side])[0][0][at.line] = 0;
+        Show(1);
+        std::vector<std::u16string> failed;
+        for (const std::u16string& t : Texts())
+          if (t.ends_with(u"  <-- NG")) failed.push_back(t);
+        ASSERT_EQ(failed.size(), 1u);
+        const double m = at.multiplier[row];
+        EXPECT_TRUE(failed[0].starts_with(FormatW(u" %8.3f  (%6.3f)", m * 1.96, m)));
+      }
+    }
+  }
+}
+
 TEST_F(FloorCheckPage, TheYDirectionStartsANewPageBelow250mm) {
   // 25 intervals of 9 mm from 31 mm: the X part ends near 260 mm.
   for (int f = 0; f < 2; ++f) gPlanExtents[kExtentMaxY][0][f] = 30;
