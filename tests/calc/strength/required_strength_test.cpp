@@ -292,11 +292,14 @@ TEST(RequiredStrength, WallWeightByClassAndPosition) {
   struct Case {
     int weightClass, x;  // x 1: on the outline, x 5: inside
     double height, weight;
+    int opening = WallSolid;  // a window keeps the wall on or off the outline
   } cases[] = {
       {WallLight, 1, 0, 600 * 6 * 2.8},       {WallLight, 5, 0, 350 * 6 * 2.8},
       {WallHeavy, 1, 0, 1000 * 6 * 2.8},      {WallHeavy, 5, 0, 950 * 6 * 2.8},
       {WallIndividual, 1, 0, 730 * 6 * 2.8},  {WallIndividual, 5, 0, 730 * 6 * 2.8},
       {WallLight, 1, 2.4, 600 * 6 * 2.4},     {WallHeavy, 5, 2.4, 950 * 6 * 2.4},
+      {WallLight, 1, 0, 600 * 6 * 2.8, WallWindow}, {WallHeavy, 1, 0, 1000 * 6 * 2.8, WallWindow},
+      {WallLight, 5, 0, 350 * 6 * 2.8, WallWindow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "class " << c.weightClass << " x " << c.x << " height "
@@ -305,9 +308,14 @@ TEST(RequiredStrength, WallWeightByClassAndPosition) {
     gRequiredStrengthMethod = ReqBuildingLaw;
     h.Rect(1, 1, 1, 9, 7, 1).Wall(1, c.x, 1, c.x, 7, [&c](WallRecord& w) {
       w.weightClass = c.weightClass, w.unitWeight = 730, w.wallHeight = c.height;
+      w.opening = c.opening;
     });
     h.Recompute();
-    EXPECT_EQ(gWallResults[0][1][0].wallTypeCode, c.x == 1 ? 0 : 8);
+    const int code = gWallResults[0][1][0].wallTypeCode;
+    if (c.opening == WallSolid) {
+      EXPECT_EQ(code, c.x == 1 ? 0 : 8);
+    }
+    EXPECT_EQ(code < 8, c.x == 1) << code;
     EXPECT_NEAR(gStoreyLoad50[0][1], c.weight / 2, 1e-6);
     EXPECT_NEAR(gStoreyLoad50[0][0], c.weight / 2, 1e-6);
   }
@@ -385,6 +393,35 @@ TEST(FloorQuantities, TrianglesWithLiveAndAdditionalLoads) {
   EXPECT_NEAR(gFloorStrip26[0][0][0], 0.875, 1e-12);
   EXPECT_NEAR(gFloorStrip26[0][0][3], 0.125, 1e-12);
   EXPECT_NEAR(gFloorStrip25[0][0][0], 2.0, 1e-12);
+  // Its centre is the mean of its corners: x 4 / 3, y 10 − 1 / 3 from the origin lines.
+  EXPECT_NEAR(gElementLoad32[0][0][0], 4.0 / 3, 1e-12);
+  EXPECT_NEAR(gElementLoad33[0][0][0], 10 - 1.0 / 3, 1e-12);
+}
+
+// A balcony (factor 0.4) of 2 m × 3 m: each 1 m strip across Y holds 2 × 0.4 m², each across X
+// 3 × 0.4 m², as the floor check's interval areas show them.
+TEST(FloorQuantities, RectangleStripsTakeTheFactorOfTheirType) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  h.Rect(0, 0, 0, 2, 3, 2).Recompute();
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(gFloorStrip25[0][0][k], 0.8, 1e-12) << k;
+  for (int k = 0; k < 2; ++k) EXPECT_NEAR(gFloorStrip26[0][0][k], 1.2, 1e-12) << k;
+  EXPECT_EQ(gFloorStrip25[0][0][3], 0.0);
+}
+
+// Under the building law with snow, the centre of gravity with snow is that of the weights with
+// snow, in Y as in X: a lone roof from (0, 0) to (4, 2) has both centres at x 2, y 10 − 1.
+TEST(RequiredStrength, BuildingLawCentreWithSnowIsThatOfTheSnowWeights) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  gRequiredStrengthMethod = ReqBuildingLaw;
+  gSnowFactor = 0.26;
+  h.Rect(0, 0, 0, 4, 2, 3).Recompute();
+  ASSERT_GT(gStoreyLoad52[0][0], gStoreyLoad50[0][0]) << "the snow weighs on the roof";
+  EXPECT_NEAR(gGravityCentreX[0][0], 2.0, 1e-12);
+  EXPECT_NEAR(gGravityCentreY[0][0], 9.0, 1e-12);
+  EXPECT_NEAR(gElementLoad13[0][0], 2.0, 1e-12);
+  EXPECT_NEAR(gElementLoad14[0][0], 9.0, 1e-12);
 }
 
 TEST(PlanRegions, QuarterLinesShortSideAndTriangles) {
