@@ -54,6 +54,30 @@ TEST(RequiredStrength, SnowAddsToTheCoefficientAndZoneAndGroundMultiply) {
   EXPECT_NEAR(gStoreyLoad41[0][0], 0.54 * 1.35 * 48, kTol);
   // The wall quantity takes the soft ground only: 0.11 × 1.5 × 48.
   EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 1.5 * 48, kTol);
+  // Each side region (8 m × 1.5 m or 2 m × 6 m, 12 m²) the same, with the snow added likewise.
+  const StoreyValues* plain[4] = {&gStoreyLoad32, &gStoreyLoad33, &gStoreyLoad34, &gStoreyLoad35};
+  const StoreyValues* snow[4] = {&gStoreyLoad42, &gStoreyLoad43, &gStoreyLoad44, &gStoreyLoad45};
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_NEAR((*plain[r])[0][0], 0.28 * 1.35 * 12, kTol) << r;
+    EXPECT_NEAR((*snow[r])[0][0], 0.54 * 1.35 * 12, kTol) << r;
+  }
+}
+
+// With the floor areas entered by hand, the required wall quantities of the storey and of each
+// side region take the areas entered, not those drawn.
+TEST(RequiredStrength, HandEnteredAreasGiveTheRequiredWallQuantities) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = OneStorey();
+  gManualFloorAreaFlag = 1;
+  gManualFloorAreas[0][0] = 50;
+  for (int r = 0; r < 4; ++r) gManualRegionAreas[r][0][0] = 10 + r;
+  h.Recompute();
+  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 50, kTol);
+  const StoreyValues* lengths[4] = {&gStoreyLoad37, &gStoreyLoad38, &gStoreyLoad39, &gStoreyLoad40};
+  for (int r = 0; r < 4; ++r) EXPECT_NEAR((*lengths[r])[0][0], 0.11 * (10 + r), kTol) << r;
+  gManualFloorAreaFlag = 0;
+  gManualFloorAreas[0][0] = 0;
+  for (int r = 0; r < 4; ++r) gManualRegionAreas[r][0][0] = 0;
 }
 
 // Two storeys: a light floor of 10 m × 10 m on storey 1 and a light roof of 10 m × 5 m (y 0..5)
@@ -87,6 +111,24 @@ TEST(RequiredStrength, TwoStoreysByTheTableWithAreaRatioShapeAndUnreachedRegion)
   EXPECT_NEAR(gStoreyLoad32[0][0], 0.504 * 1.15 * 25, kTol);  // region ａ: 2.5 m × 10 m
   EXPECT_NEAR(gStoreyLoad33[0][0], 0.28 * 1.15 * 25, kTol);
   EXPECT_NEAR(gStoreyLoad38[0][0], 0.11 * 25, kTol);
+}
+
+// The area ratio Rf is taken as at least 0.1: an upper storey of 5, 10 or 12 m² over 100 m²
+// gives Rf 0.1, 0.1 and 0.12, and the factors K1 = 0.4 + 0.6 Rf, K2 = 1.3 + 0.07 / Rf of it.
+TEST(RequiredStrength, TheAreaRatioIsTakenAsAtLeastOneTenth) {
+  testsupport::ScriptedDialogs dialogs;
+  struct Case {
+    int upperX, upperY;
+    double rf;
+  } cases[] = {{5, 1, 0.1}, {10, 1, 0.1}, {4, 3, 0.12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upperX * c.upperY);
+    HouseBuilder h(2);
+    h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, c.upperX, c.upperY, 3).Recompute();
+    EXPECT_NEAR(gRatioRf1, c.rf, kTol);
+    EXPECT_NEAR(gFactorK1, 0.4 + 0.6 * c.rf, kTol);
+    EXPECT_NEAR(gFactorK2, 1.3 + 0.07 / c.rf, kTol);
+  }
 }
 
 // Only the table methods give wall-quantity factors: a house changed to another method within
@@ -292,14 +334,14 @@ TEST(RequiredStrength, WallWeightByClassAndPosition) {
   struct Case {
     int weightClass, x;  // x 1: on the outline, x 5: inside
     double height, weight;
-    int opening = WallSolid;  // a window keeps the wall on or off the outline
+    int opening = WallSolid;  // an opening keeps the wall on or off the outline
   } cases[] = {
       {WallLight, 1, 0, 600 * 6 * 2.8},       {WallLight, 5, 0, 350 * 6 * 2.8},
       {WallHeavy, 1, 0, 1000 * 6 * 2.8},      {WallHeavy, 5, 0, 950 * 6 * 2.8},
       {WallIndividual, 1, 0, 730 * 6 * 2.8},  {WallIndividual, 5, 0, 730 * 6 * 2.8},
       {WallLight, 1, 2.4, 600 * 6 * 2.4},     {WallHeavy, 5, 2.4, 950 * 6 * 2.4},
-      {WallLight, 1, 0, 600 * 6 * 2.8, WallWindow}, {WallHeavy, 1, 0, 1000 * 6 * 2.8, WallWindow},
-      {WallLight, 5, 0, 350 * 6 * 2.8, WallWindow},
+      {WallLight, 1, 0, 600 * 6 * 2.8, WallDoor},   {WallHeavy, 1, 0, 1000 * 6 * 2.8, WallFullOpening},
+      {WallLight, 1, 0, 600 * 6 * 2.8, WallWindow}, {WallHeavy, 5, 0, 950 * 6 * 2.8, WallDoor},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "class " << c.weightClass << " x " << c.x << " height "
