@@ -173,6 +173,21 @@ TEST(RequiredStrength, ThreeStoreysByTheTable) {
   EXPECT_NEAR(gStoreyLoad06[0][0], 1.16 * 0.825, kTol);
 }
 
+// Storey 1's region ｂ is measured against the storey above it: storey 3 (to y 7) reaches the
+// high-Y quarter line of storey 2 (8 m deep: y 6), short of storey 1's (y 7.5), and storey 2
+// reaches storey 1's: every region keeps the three-storey values, 1.16 × K3 on storey 1 with
+// Rf1 = 0.8, Rf2 = 0.875: K3 = (0.25 + 0.6)(0.65 + 0.30625).
+TEST(RequiredStrength, ThreeStoreysMeasureEachStoreysRegionsAgainstTheStoreyAbove) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(3);
+  h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 8, 0).Rect(2, 0, 0, 10, 7, 3).Recompute();
+  const double k3 = 0.85 * 0.95625;
+  EXPECT_NEAR(gFactorK3, k3, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 1.16 * k3, kTol);
+  EXPECT_NEAR(gStoreyLoad07[0][0], 1.16 * k3, kTol) << "not the two-storey row's 0.83";
+  EXPECT_NEAR(gStoreyLoad07[0][1], gStoreyLoad05[0][1], kTol) << "not the upper row's 0.37";
+}
+
 TEST(RequiredStrength, VeryHeavyAreaRatioFactors) {
   testsupport::ScriptedDialogs dialogs;
   {
