@@ -61,6 +61,18 @@ TEST_F(FloorRatingPage, ForyRectanglesRunOnAfterTheThirtyFirst) {
   EXPECT_TRUE(Texts().back().starts_with(u"           1階平均床倍率="));
 }
 
+// Each storey's page shows that storey's own mean floor multiplier.
+TEST_F(FloorRatingPage, EachStoreyShowsItsOwnMeanMultiplier) {
+  gTopFloor[0] = 2;
+  const double mean[3] = {1.234, 0.875, 2.5};
+  for (int f = 0; f < 3; ++f) gFloorRigidity04[0][f] = mean[f];
+  for (int f = 0; f < 3; ++f) {
+    EXPECT_EQ(Show(f + 1), f < 2 ? 1 : 0) << "the pages of the storeys above follow";
+    EXPECT_TRUE(Has(FormatW(u"           %i階平均床倍率=%8.3f", f + 1, mean[f]))) << f;
+  }
+  for (int f = 0; f < 3; ++f) gFloorRigidity04[0][f] = 0;
+}
+
 TEST_F(FloorRatingPage, AStoreyWithoutAreasShowsItsTotalsInTheFontInForce) {
   Show(1);
   EXPECT_EQ(Starting(u"　計")->font.log.weight, 800);
