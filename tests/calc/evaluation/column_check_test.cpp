@@ -162,6 +162,35 @@ TEST(ColumnCheck, WallDifferencesOnBothSides) {
   gNValueMultiplierRule = 0;
 }
 
+// The brace correction of A1 is read from its table by the demand towards the smaller index
+// first and towards the larger second, along X as along Y: the table is not symmetric, so each
+// pair is tried both ways round. A column without walls shows the correction alone as its A1.
+TEST(ColumnCheck, TheBraceCorrectionReadsTheDemandTowardsTheSmallerIndexFirst) {
+  struct Case {
+    int towardsSmaller, towardsLarger;
+    double correction;
+  };
+  const Case cases[] = {{5, 7, 0.5}, {7, 5, 0.0},  {4, 14, 2.0}, {14, 4, 0.0},
+                        {9, 11, 0.5}, {11, 9, 0.0}, {13, 14, 4.0}, {14, 13, 4.0},
+                        {0, 5, 0.5}};  // −0.5, whose magnitude the N value takes
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.towardsSmaller << ", " << c.towardsLarger);
+    Columns s(1);
+    const int alongX = s.Column(0, 2, 2), alongY = s.Column(0, 4, 4);
+    s.Wall(0, 8, 8, 9, 8, 0.0);  // a storey without walls gets no differences at all
+    int(&x)[4] = gNodeJointDemand[0][0][2][2].demand;
+    int(&y)[4] = gNodeJointDemand[0][0][4][4].demand;
+    x[0] = c.towardsSmaller, x[1] = c.towardsLarger, x[2] = x[3] = 0;
+    y[2] = c.towardsSmaller, y[3] = c.towardsLarger, y[0] = y[1] = 0;
+    s.Check();
+    EXPECT_EQ(s.R(0, alongX).A1X, c.correction);
+    EXPECT_EQ(s.R(0, alongX).A1Y, 0.0);
+    EXPECT_EQ(s.R(0, alongY).A1Y, c.correction);
+    EXPECT_EQ(s.R(0, alongY).A1X, 0.0);
+    std::memset(gNodeJointDemand, 0, sizeof gNodeJointDemand);
+  }
+}
+
 // Every brace item with every end: the catalogue row whose multiplier (rule 1) a one-way brace
 // wall gives the column at its foot. Items 4 and 5 have a nailed row of their own; items 4, 5
 // and 6 take no row for an end outside the four; items 0 and 1 and any item past 10 none.

@@ -180,6 +180,27 @@ TEST(FloorCheck, LowerStoreyTakesTheDifferenceOfTheLineForces) {
   EXPECT_NEAR(gFloorStrip01[0][1][0][0], 4.0, kTol);
 }
 
+// Each storey's shear per floor area is its required strength less that of the storey above,
+// over its own floor area: in a three-storey house whose storeys all carry a required strength,
+// (30 − 20) / 40, (20 − 8) / 30 and 8 / 16; a strip of 4 m² takes its share off the line's
+// shear.
+TEST(FloorCheck, AStoreysShearPerAreaLeavesOutTheRequiredStrengthOfTheStoreyAbove) {
+  Floor(0, 0, 0, 1, 3);
+  const double required[3] = {30, 20, 8}, area[3] = {40, 30, 16}, perArea[3] = {0.25, 0.4, 0.5};
+  for (int f = 0; f < 3; ++f) {
+    gStoreyLoad31[0][f] = required[f], gStoreyLoad80[0][f] = area[f];
+    gFloorStrip25[0][f][0] = 4;
+    LineForceY(f, 0, 9.0 - 2 * f);
+  }
+  CheckFloorDiaphragms();
+  for (int f = 0; f < 3; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_NEAR(gStoreyLoad01[0][f], perArea[f], kTol);
+    const double lineShear = f < 2 ? 2.0 : 5.0;  // each storey less the one above, the top whole
+    EXPECT_NEAR(gFloorStrip02[0][f][0][0], lineShear - 4 * perArea[f], kTol);
+  }
+}
+
 TEST(FloorCheck, RetrofitWallsOverWeakerLinesGetTheirCaution) {
   for (const int plan : {0, 1}) {
     SCOPED_TRACE(plan);

@@ -101,6 +101,25 @@ TEST(FloorDiaphragms, FloorClassBySettingsAndByMultiplier) {
          Tri(0, 0, 3, 0, 0, 4, 0);
        },
        FloorSpecII},
+      // Each side counts, the one from the third corner back to the first included.
+      {"the 4 m side from the first corner to the second", MethodGeneral, 0, 0, 0, 0,
+       [] {
+         gGridX[3] = 2.4, gGridY[4] = 3.2;
+         Tri(3, 0, 0, 4, 0, 0, 0);
+       },
+       FloorSpecII},
+      {"the 4 m side from the third corner to the first", MethodGeneral, 0, 0, 0, 0,
+       [] {
+         gGridX[3] = 2.4, gGridY[4] = 3.2;
+         Tri(0, 4, 0, 0, 3, 0, 0);
+       },
+       FloorSpecII},
+      {"a triangle void of sides up to 3.99 m is not large", MethodGeneral, 0, 0, 0, 0,
+       [] {
+         gGridX[3] = 2.394, gGridY[4] = 3.192;  // sides 2.394, 3.192 and 3.99
+         Tri(0, 4, 0, 0, 3, 0, 0);
+       },
+       FloorSpecI},
       {"other, braced, large void", MethodGeneral, 1, 1, 1, 0, [] {}, FloorSpecIII},
       {"other, braced", MethodNewVerification, 1, 1, 0, 0, [] {}, FloorSpecII},
       {"not visible, no braces", MethodGeneral, 2, 0, 0, 0, [] {}, FloorSpecIII},

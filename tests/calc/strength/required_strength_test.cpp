@@ -54,6 +54,30 @@ TEST(RequiredStrength, SnowAddsToTheCoefficientAndZoneAndGroundMultiply) {
   EXPECT_NEAR(gStoreyLoad41[0][0], 0.54 * 1.35 * 48, kTol);
   // The wall quantity takes the soft ground only: 0.11 × 1.5 × 48.
   EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 1.5 * 48, kTol);
+  // Each side region (8 m × 1.5 m or 2 m × 6 m, 12 m²) the same, with the snow added likewise.
+  const StoreyValues* plain[4] = {&gStoreyLoad32, &gStoreyLoad33, &gStoreyLoad34, &gStoreyLoad35};
+  const StoreyValues* snow[4] = {&gStoreyLoad42, &gStoreyLoad43, &gStoreyLoad44, &gStoreyLoad45};
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_NEAR((*plain[r])[0][0], 0.28 * 1.35 * 12, kTol) << r;
+    EXPECT_NEAR((*snow[r])[0][0], 0.54 * 1.35 * 12, kTol) << r;
+  }
+}
+
+// With the floor areas entered by hand, the required wall quantities of the storey and of each
+// side region take the areas entered, not those drawn.
+TEST(RequiredStrength, HandEnteredAreasGiveTheRequiredWallQuantities) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = OneStorey();
+  gManualFloorAreaFlag = 1;
+  gManualFloorAreas[0][0] = 50;
+  for (int r = 0; r < 4; ++r) gManualRegionAreas[r][0][0] = 10 + r;
+  h.Recompute();
+  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 50, kTol);
+  const StoreyValues* lengths[4] = {&gStoreyLoad37, &gStoreyLoad38, &gStoreyLoad39, &gStoreyLoad40};
+  for (int r = 0; r < 4; ++r) EXPECT_NEAR((*lengths[r])[0][0], 0.11 * (10 + r), kTol) << r;
+  gManualFloorAreaFlag = 0;
+  gManualFloorAreas[0][0] = 0;
+  for (int r = 0; r < 4; ++r) gManualRegionAreas[r][0][0] = 0;
 }
 
 // Two storeys: a light floor of 10 m × 10 m on storey 1 and a light roof of 10 m × 5 m (y 0..5)
@@ -87,6 +111,24 @@ TEST(RequiredStrength, TwoStoreysByTheTableWithAreaRatioShapeAndUnreachedRegion)
   EXPECT_NEAR(gStoreyLoad32[0][0], 0.504 * 1.15 * 25, kTol);  // region ａ: 2.5 m × 10 m
   EXPECT_NEAR(gStoreyLoad33[0][0], 0.28 * 1.15 * 25, kTol);
   EXPECT_NEAR(gStoreyLoad38[0][0], 0.11 * 25, kTol);
+}
+
+// The area ratio Rf is taken as at least 0.1: an upper storey of 5, 10 or 12 m² over 100 m²
+// gives Rf 0.1, 0.1 and 0.12, and the factors K1 = 0.4 + 0.6 Rf, K2 = 1.3 + 0.07 / Rf of it.
+TEST(RequiredStrength, TheAreaRatioIsTakenAsAtLeastOneTenth) {
+  testsupport::ScriptedDialogs dialogs;
+  struct Case {
+    int upperX, upperY;
+    double rf;
+  } cases[] = {{5, 1, 0.1}, {10, 1, 0.1}, {4, 3, 0.12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upperX * c.upperY);
+    HouseBuilder h(2);
+    h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, c.upperX, c.upperY, 3).Recompute();
+    EXPECT_NEAR(gRatioRf1, c.rf, kTol);
+    EXPECT_NEAR(gFactorK1, 0.4 + 0.6 * c.rf, kTol);
+    EXPECT_NEAR(gFactorK2, 1.3 + 0.07 / c.rf, kTol);
+  }
 }
 
 // Only the table methods give wall-quantity factors: a house changed to another method within
@@ -129,6 +171,21 @@ TEST(RequiredStrength, ThreeStoreysByTheTable) {
   EXPECT_NEAR(gStoreyLoad07[0][1], 0.37, kTol);
   EXPECT_NEAR(gStoreyLoad07[0][0], 0.83, kTol);
   EXPECT_NEAR(gStoreyLoad06[0][0], 1.16 * 0.825, kTol);
+}
+
+// Storey 1's region ｂ is measured against the storey above it: storey 3 (to y 7) reaches the
+// high-Y quarter line of storey 2 (8 m deep: y 6), short of storey 1's (y 7.5), and storey 2
+// reaches storey 1's: every region keeps the three-storey values, 1.16 × K3 on storey 1 with
+// Rf1 = 0.8, Rf2 = 0.875: K3 = (0.25 + 0.6)(0.65 + 0.30625).
+TEST(RequiredStrength, ThreeStoreysMeasureEachStoreysRegionsAgainstTheStoreyAbove) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(3);
+  h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 8, 0).Rect(2, 0, 0, 10, 7, 3).Recompute();
+  const double k3 = 0.85 * 0.95625;
+  EXPECT_NEAR(gFactorK3, k3, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 1.16 * k3, kTol);
+  EXPECT_NEAR(gStoreyLoad07[0][0], 1.16 * k3, kTol) << "not the two-storey row's 0.83";
+  EXPECT_NEAR(gStoreyLoad07[0][1], gStoreyLoad05[0][1], kTol) << "not the upper row's 0.37";
 }
 
 TEST(RequiredStrength, VeryHeavyAreaRatioFactors) {
@@ -292,11 +349,14 @@ TEST(RequiredStrength, WallWeightByClassAndPosition) {
   struct Case {
     int weightClass, x;  // x 1: on the outline, x 5: inside
     double height, weight;
+    int opening = WallSolid;  // an opening keeps the wall on or off the outline
   } cases[] = {
       {WallLight, 1, 0, 600 * 6 * 2.8},       {WallLight, 5, 0, 350 * 6 * 2.8},
       {WallHeavy, 1, 0, 1000 * 6 * 2.8},      {WallHeavy, 5, 0, 950 * 6 * 2.8},
       {WallIndividual, 1, 0, 730 * 6 * 2.8},  {WallIndividual, 5, 0, 730 * 6 * 2.8},
       {WallLight, 1, 2.4, 600 * 6 * 2.4},     {WallHeavy, 5, 2.4, 950 * 6 * 2.4},
+      {WallLight, 1, 0, 600 * 6 * 2.8, WallDoor},   {WallHeavy, 1, 0, 1000 * 6 * 2.8, WallFullOpening},
+      {WallLight, 1, 0, 600 * 6 * 2.8, WallWindow}, {WallHeavy, 5, 0, 950 * 6 * 2.8, WallDoor},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "class " << c.weightClass << " x " << c.x << " height "
@@ -305,9 +365,14 @@ TEST(RequiredStrength, WallWeightByClassAndPosition) {
     gRequiredStrengthMethod = ReqBuildingLaw;
     h.Rect(1, 1, 1, 9, 7, 1).Wall(1, c.x, 1, c.x, 7, [&c](WallRecord& w) {
       w.weightClass = c.weightClass, w.unitWeight = 730, w.wallHeight = c.height;
+      w.opening = c.opening;
     });
     h.Recompute();
-    EXPECT_EQ(gWallResults[0][1][0].wallTypeCode, c.x == 1 ? 0 : 8);
+    const int code = gWallResults[0][1][0].wallTypeCode;
+    if (c.opening == WallSolid) {
+      EXPECT_EQ(code, c.x == 1 ? 0 : 8);
+    }
+    EXPECT_EQ(code < 8, c.x == 1) << code;
     EXPECT_NEAR(gStoreyLoad50[0][1], c.weight / 2, 1e-6);
     EXPECT_NEAR(gStoreyLoad50[0][0], c.weight / 2, 1e-6);
   }
@@ -385,6 +450,35 @@ TEST(FloorQuantities, TrianglesWithLiveAndAdditionalLoads) {
   EXPECT_NEAR(gFloorStrip26[0][0][0], 0.875, 1e-12);
   EXPECT_NEAR(gFloorStrip26[0][0][3], 0.125, 1e-12);
   EXPECT_NEAR(gFloorStrip25[0][0][0], 2.0, 1e-12);
+  // Its centre is the mean of its corners: x 4 / 3, y 10 − 1 / 3 from the origin lines.
+  EXPECT_NEAR(gElementLoad32[0][0][0], 4.0 / 3, 1e-12);
+  EXPECT_NEAR(gElementLoad33[0][0][0], 10 - 1.0 / 3, 1e-12);
+}
+
+// A balcony (factor 0.4) of 2 m × 3 m: each 1 m strip across Y holds 2 × 0.4 m², each across X
+// 3 × 0.4 m², as the floor check's interval areas show them.
+TEST(FloorQuantities, RectangleStripsTakeTheFactorOfTheirType) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  h.Rect(0, 0, 0, 2, 3, 2).Recompute();
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(gFloorStrip25[0][0][k], 0.8, 1e-12) << k;
+  for (int k = 0; k < 2; ++k) EXPECT_NEAR(gFloorStrip26[0][0][k], 1.2, 1e-12) << k;
+  EXPECT_EQ(gFloorStrip25[0][0][3], 0.0);
+}
+
+// Under the building law with snow, the centre of gravity with snow is that of the weights with
+// snow, in Y as in X: a lone roof from (0, 0) to (4, 2) has both centres at x 2, y 10 − 1.
+TEST(RequiredStrength, BuildingLawCentreWithSnowIsThatOfTheSnowWeights) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  gRequiredStrengthMethod = ReqBuildingLaw;
+  gSnowFactor = 0.26;
+  h.Rect(0, 0, 0, 4, 2, 3).Recompute();
+  ASSERT_GT(gStoreyLoad52[0][0], gStoreyLoad50[0][0]) << "the snow weighs on the roof";
+  EXPECT_NEAR(gGravityCentreX[0][0], 2.0, 1e-12);
+  EXPECT_NEAR(gGravityCentreY[0][0], 9.0, 1e-12);
+  EXPECT_NEAR(gElementLoad13[0][0], 2.0, 1e-12);
+  EXPECT_NEAR(gElementLoad14[0][0], 9.0, 1e-12);
 }
 
 TEST(PlanRegions, QuarterLinesShortSideAndTriangles) {

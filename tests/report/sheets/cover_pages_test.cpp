@@ -256,6 +256,24 @@ TEST_F(CoverPage, ResultsShowTheGoverningCaseWithScoresCutAndVerdictsFromTheUncu
   EXPECT_EQ(At(82, 220), u"Fep");
   EXPECT_EQ(At(94, 220), u"Fef");
   EXPECT_EQ(At(92, 260.75), u"0.000");
+  // Each direction shows its own Fep and Fef.
+  for (int t = 0; t < kLoadingStates; ++t) {
+    gWallTotals33[0][0][t] = 0.8, gWallTotals31[0][0][t] = 0.95;
+    gWallTotals34[0][0][t] = 0.7, gWallTotals32[0][0][t] = 0.9;
+  }
+  Show(1);
+  EXPECT_EQ(At(80, 260.75), u"0.800");
+  EXPECT_EQ(At(92, 260.75), u"0.950");
+  EXPECT_EQ(At(80, 269.25), u"0.700");
+  EXPECT_EQ(At(92, 269.25), u"0.900");
+  // With snow each direction's line under snow shows its own Fep with snow.
+  for (int t = 0; t < kLoadingStates; ++t) gWallTotals35[0][0][t] = 0.65, gWallTotals36[0][0][t] = 0.6;
+  gSnowFactor = 0.26;
+  Show(1);
+  EXPECT_EQ(At(80, 264), u"0.650");
+  EXPECT_EQ(At(80, 272.5), u"0.600");
+  gSnowFactor = 0;
+  for (int t = 0; t < kLoadingStates; ++t) gWallTotals35[0][0][t] = gWallTotals36[0][0][t] = 0;
   gDiagnosisMethod = MethodGeneral;
   Show(1);
   EXPECT_EQ(At(82, 220), u"eＫfl");
@@ -308,12 +326,17 @@ TEST_F(CoverPage, DeteriorationSheetListsThePointsAndTheFactor) {
   EXPECT_EQ(At(155, 160), u" 13         1") << "the totals of the thirteen items";
   EXPECT_EQ(At(160, 168), u"0.900");
 
-  gCurrentPlan = 1;
+  // Each retrofit plan adds its points after the retrofit and its Ｄ in parentheses.
   gRetrofitDegradePoints[ItemRoof] = 1;
-  Show(2);
-  EXPECT_EQ(At(155, 43), u"  2         0 ( 1)");
-  EXPECT_EQ(At(155, 160), u" 13         1 ( 1)");
-  EXPECT_EQ(At(160, 168), u"0.900 (0.950)");
+  for (const int plan : {1, 2}) {
+    SCOPED_TRACE(plan);
+    gCurrentPlan = plan;
+    Show(2);
+    EXPECT_EQ(At(155, 43), u"  2         0 ( 1)");
+    EXPECT_EQ(At(155, 133), u"  1         1 ( 0)");
+    EXPECT_EQ(At(155, 160), u" 13         1 ( 1)");
+    EXPECT_EQ(At(160, 168), u"0.900 (0.950)");
+  }
 
   gDiagnosisMethod = MethodPrecise1;
   Show(2);

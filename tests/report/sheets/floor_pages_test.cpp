@@ -61,6 +61,18 @@ TEST_F(FloorRatingPage, ForyRectanglesRunOnAfterTheThirtyFirst) {
   EXPECT_TRUE(Texts().back().starts_with(u"           1階平均床倍率="));
 }
 
+// Each storey's page shows that storey's own mean floor multiplier.
+TEST_F(FloorRatingPage, EachStoreyShowsItsOwnMeanMultiplier) {
+  gTopFloor[0] = 2;
+  const double mean[3] = {1.234, 0.875, 2.5};
+  for (int f = 0; f < 3; ++f) gFloorRigidity04[0][f] = mean[f];
+  for (int f = 0; f < 3; ++f) {
+    EXPECT_EQ(Show(f + 1), f < 2 ? 1 : 0) << "the pages of the storeys above follow";
+    EXPECT_TRUE(Has(FormatW(u"           %i階平均床倍率=%8.3f", f + 1, mean[f]))) << f;
+  }
+  for (int f = 0; f < 3; ++f) gFloorRigidity04[0][f] = 0;
+}
+
 TEST_F(FloorRatingPage, AStoreyWithoutAreasShowsItsTotalsInTheFontInForce) {
   Show(1);
   EXPECT_EQ(Starting(u"　計")->font.log.weight, 800);
@@ -112,6 +124,44 @@ TEST_F(FloorCheckPage, AxesIntervalsAndVerdicts) {
   EXPECT_EQ(Show(2), 0);
   EXPECT_TRUE(Has(u" 2階　(必要耐力  15.000)／(床面積   0.000)＝(単位面積あたりの層せん断力   0.000)"));
   EXPECT_TRUE(Has(u" 2  Ｘ  Y5      1.500  ------"));
+}
+
+// Every strength row of an interval that fails prints its NG, from either side: the first and
+// the second row of the first and the later intervals, along X as along Y, and only that row.
+TEST_F(FloorCheckPage, EveryFailingRowPrintsItsNgFromEitherSide) {
+  struct Interval {
+    bool alongX;
+    int line;
+    double multiplier[2];  // each of its two rows, told apart by its multiplier
+  };
+  const Interval intervals[] = {
+      {true, 5, {1.2, 1.5}}, {true, 6, {0.5, 0.75}}, {false, 2, {1.0, 2.0}}, {false, 3, {0.25, 0.125}}};
+  LineInts* const flagsX[2][2] = {{&gFloorCheck01, &gFloorCheck03}, {&gFloorCheck02, &gFloorCheck04}};
+  LineInts* const flagsY[2][2] = {{&gFloorCheck05, &gFloorCheck07}, {&gFloorCheck06, &gFloorCheck08}};
+  for (const Interval& at : intervals) {
+    LineValues* const multipliers[2] = {at.alongX ? &gFloorStrip27 : &gFloorStrip29,
+                                        at.alongX ? &gFloorStrip28 : &gFloorStrip30};
+    for (int row = 0; row < 2; ++row) (*multipliers[row])[0][0][at.line] = at.multiplier[row];
+  }
+  for (const Interval& at : intervals) {
+    for (int row = 0; row < 2; ++row) {
+      for (int side = 0; side < 2; ++side) {  // the lower side's check, then the upper side's
+        SCOPED_TRACE(::testing::Message() << (at.alongX ? "X " : "Y ") << at.line << " row "
+                                          << row + 1 << (side == 0 ? " lower" : " upper"));
+        for (auto* flags : {&flagsX, &flagsY})
+          for (auto& pair : *flags)
+            for (LineInts* f : pair) std::fill(std::begin((*f)[0][0]), std::end((*f)[0][0]), -1);
+        (*(at.alongX ? flagsX : flagsY)[row][side])[0][0][at.line] = 0;
+        Show(1);
+        std::vector<std::u16string> failed;
+        for (const std::u16string& t : Texts())
+          if (t.ends_with(u"  <-- NG")) failed.push_back(t);
+        ASSERT_EQ(failed.size(), 1u);
+        const double m = at.multiplier[row];
+        EXPECT_TRUE(failed[0].starts_with(FormatW(u" %8.3f  (%6.3f)", m * 1.96, m)));
+      }
+    }
+  }
 }
 
 TEST_F(FloorCheckPage, TheYDirectionStartsANewPageBelow250mm) {

@@ -49,6 +49,14 @@ TEST_F(GravityPage, RowsSkipTheLargestRectangleAndSumTheStoreysFromThePagesUp) {
   // Three storey lines, and the page's own centre beside the quotient's operands.
   for (int s = 1; s <= 3; ++s) EXPECT_NE(Starting(FormatW(u"       %2i階", s)), nullptr) << s;
   EXPECT_TRUE(Line(u"           Xg=").ends_with(FormatW(u"=%8.3f", gGravityCentreY[0][0])));
+  // The total of the three storeys, each sum its own: area, moment in X, moment in Y.
+  double sum = 0, sumX = 0, sumY = 0;
+  for (int s = 0; s < 3; ++s)
+    sum += gStoreyLoad79[0][s], sumX += gStoreyLoad82[0][s], sumY += gStoreyLoad83[0][s];
+  ASSERT_NE(sumX, sumY);
+  EXPECT_EQ(Line(u"       　計"),
+            FormatW(u"       　計　Σ面積*係数=%8.3f　Σ面積*係数*位置(X)=%8.3f　Σ面積*係数*位置(Y)=%8.3f",
+                    sum, sumX, sumY));
   Show(3);
   EXPECT_EQ(Title(), u"現況 重心（ 3階）");
   EXPECT_NE(Starting(u"        3階"), nullptr);
