@@ -100,11 +100,12 @@ class ResultsBeyondComputed : public ShownDocumentTest {
   std::string LiveAgainstReadAgain(const std::string& name, const std::function<void()>& view = {},
                                    Shown* live = nullptr, Shown* read = nullptr) {
     for (int i = 0; i < 3; ++i) Paint();
-    Shown a = TakeShown();
+    // With a view, only the current plan's tables are compared: the others are not taken.
+    Shown a = TakeShown(!view);
     if (view) a.tables = CurrentPlanTables();
     StartWithAsViewed(SaveDocument(name));
     if (view) view();
-    Shown b = TakeShown();
+    Shown b = TakeShown(!view);
     if (view) b.tables = CurrentPlanTables();
     // The undo ring and the unsaved edits are the history itself, which no file keeps.
     for (Shown* shown : {&a, &b}) {

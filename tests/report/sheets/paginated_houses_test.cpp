@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -169,9 +168,18 @@ std::vector<SheetPage> SheetPagesOf(int section, double marginMm) {
   return pages;
 }
 
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A row of a list: an optional space, its number, then three spaces or more. (Scanned by hand:
+// a regular expression here takes most of the sanitized suite's time.)
 bool IsRow(const std::u16string& line) {
-  static const std::regex row(R"(^ ?\d+ {3,}.*)");
-  return std::regex_match(plat::Utf16ToUtf8(line), row);
+  std::size_t at = line.starts_with(u' ') ? 1 : 0;
+  const std::size_t number = at;
+  while (at < line.size() && IsDigit(line[at])) ++at;
+  if (at == number) return false;
+  const std::size_t spaces = at;
+  while (at < line.size() && line[at] == u' ') ++at;
+  return at - spaces >= 3;
 }
 bool IsHeading(const std::u16string& line) {
   for (const char16_t* start : {u"矩形", u"No.", u"三角", u"壁　", u"矢切等"})
@@ -235,9 +243,29 @@ TEST(RunOnSheets, ColumnFramingShowsEveryPageItPrints) {
 // --- what no page may show
 
 // A number printed as zero with a minus sign: "-0", "-0.0", "-0.000", not "-0.001" or "10-0".
+// A number that reads as minus zero: "-0", "-0." or "-0.00", with no digit or point either side.
 bool HasNegativeZero(const std::u16string& text) {
-  static const std::regex zero(R"((^|[^0-9.])-0(\.0*)?($|[^0-9.]))");
-  return std::regex_search(plat::Utf16ToUtf8(text), zero);
+  const auto numeric = [](char16_t c) { return IsDigit(c) || c == u'.'; };
+  for (std::size_t at = text.find(u"-0"); at != std::u16string::npos; at = text.find(u"-0", at + 1)) {
+    if (at > 0 && numeric(text[at - 1])) continue;
+    std::size_t end = at + 2;
+    if (end < text.size() && text[end] == u'.')
+      for (++end; end < text.size() && text[end] == u'0';) ++end;
+    if (end == text.size() || !numeric(text[end])) return true;
+  }
+  return false;
+}
+
+// The scans that the checks below rest on, on the edges of what they take.
+TEST(PageScans, NegativeZerosAndListRowsAreFoundAsPrinted) {
+  for (const char16_t* zero : {u"-0", u"-0.", u"-0.000", u" -0 kN", u"(-0.0)", u"計-0"})
+    EXPECT_TRUE(HasNegativeZero(zero)) << plat::Utf16ToUtf8(zero);
+  for (const char16_t* other : {u"0", u"-0.05", u"-01", u"1-0", u".-0", u"-0.0.", u"- 0"})
+    EXPECT_FALSE(HasNegativeZero(other)) << plat::Utf16ToUtf8(other);
+  for (const char16_t* row : {u"1   ", u" 12   壁", u"123     x"})
+    EXPECT_TRUE(IsRow(row)) << plat::Utf16ToUtf8(row);
+  for (const char16_t* other : {u"", u"12  x", u"  12   x", u"x12   ", u"    "})
+    EXPECT_FALSE(IsRow(other)) << plat::Utf16ToUtf8(other);
 }
 
 std::u16string Trimmed(const std::u16string& text) {
