@@ -45,6 +45,9 @@ TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
   if (!(std::abs(value) < std::numeric_limits<double>::max()) || value < range.lo ||
       value > range.hi)
     return {TypedReading::OutOfRange, 0};
+  const double scale = std::pow(10.0, range.decimals);
+  if (range.limitsDecimals && std::round(value * scale) / scale != value)
+    return {TypedReading::TooManyDecimals, 0};
   return {TypedReading::Number, value};
 }
 
@@ -55,7 +58,7 @@ FieldRange ShownRange(int width, int decimals, FieldRange kept) {
   const double scale = std::pow(10.0, decimals);
   const double hi = (std::pow(10.0, digits + decimals) - 1) / scale;
   const double lo = digits > 1 ? -(std::pow(10.0, digits - 1 + decimals) - 1) / scale : 0;
-  return {std::max(lo, kept.lo), std::min(hi, kept.hi), decimals};
+  return {std::max(lo, kept.lo), std::min(hi, kept.hi), decimals, kept.limitsDecimals};
 }
 
 namespace {
@@ -75,14 +78,20 @@ std::u16string TypedNumberRefusal(std::u16string_view field, std::u16string_view
                                   TypedReading reading, FieldRange range) {
   const std::u16string_view why = reading == TypedReading::OutOfRange
                                       ? u"」は入力できる範囲を超えています。\n"
+                                  : reading == TypedReading::TooManyDecimals
+                                      ? u"」は小数点以下の桁数が多すぎます。\n"
                                       : u"」は数値ではありません。\n";
   std::u16string message = u"「";
   message.append(field).append(u"」の「").append(text).append(why);
   if (Unbounded(range)) return message.append(u"数値を入力して下さい。");
-  return message.append(BoundText(range.lo, range.decimals))
+  message.append(BoundText(range.lo, range.decimals))
       .append(u" から ")
-      .append(BoundText(range.hi, range.decimals))
-      .append(u" までの数値を入力して下さい。");
+      .append(BoundText(range.hi, range.decimals));
+  if (range.limitsDecimals)
+    message.append(FormatW(u" までの、小数点以下 %d 桁までの", range.decimals));
+  else
+    message.append(u" までの");
+  return message.append(u"数値を入力して下さい。");
 }
 
 TypedNumber ReadFieldText(std::u16string_view text, FieldRange range,
