@@ -213,6 +213,7 @@ TDkabetsuikaDlg::TDkabetsuikaDlg() : Form("DkabetsuikaDlg") {
       {u"要素データファイル (*.yd1)", u"*.yd1"}, {u"全てのファイル (*.*)", u"*.*"}};
   OpenDataDialog.filters = filters;
   SaveDataDialog.filters = filters;
+  OpenDataDialog.fileKinds = SaveDataDialog.fileKinds = {{u"yd1", u"要素データファイル"}};
   SaveDataDialog.defaultExt = u"yd1";
 
   OnShow = [this] { FormShow(); };

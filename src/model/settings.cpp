@@ -28,10 +28,13 @@ int gPartWeights[kPlans][kWeightParts];
 double gLawAreas[kLawAreaRows][kPlans];
 double gStoreyHeights[kPlans][kFloors] = {{3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}};
 
-double gUnitLoads[6][3] = {
-    {600, 600, 600},  {600, 600, 600}, {700, 950, 1500},
-    {700, 950, 1500}, {600, 1000, 0},  {350, 950, 0},
-};
+double gUnitLoads[6][3];
+namespace {
+[[maybe_unused]] const bool kUnitLoadsStarted =
+    (std::copy(&kStartUnitLoads[0][0], &kStartUnitLoads[0][0] + std::size(gUnitLoads) * 3,
+               &gUnitLoads[0][0]),
+     true);
+}  // namespace
 
 int gFoundationConstruction = ConstructionPlainConcrete;
 int gFoundationCracks = 0;

@@ -396,6 +396,9 @@ TEST_F(CatalogueEditor, AFileSavedFromTheDialogHoldsTheTypedElementRowsOnly) {
   }).Save(path);
   dialog->ShowModal();
   EXPECT_EQ(dialogs.FileDialogs().back().defaultExt, u"yd1");
+  const auto kinds = dialogs.FileDialogs().back().fileKinds;
+  EXPECT_EQ(kinds, (std::vector<std::pair<std::u16string, std::u16string>>{
+                       {u"yd1", u"要素データファイル"}}));
   EXPECT_EQ(gBoardElements[34].baseStrength, 0) << "キャンセル after 保存 writes nothing";
   gBoardElementsEdit[34].baseStrength = 0;
   gFloorSpecMultipliers[17] = 0;
