@@ -28,13 +28,15 @@ int gPartWeights[kPlans][kWeightParts];
 double gLawAreas[kLawAreaRows][kPlans];
 double gStoreyHeights[kPlans][kFloors] = {{3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}};
 
-double gUnitLoads[6][3];
-namespace {
-[[maybe_unused]] const bool kUnitLoadsStarted =
-    (std::copy(&kStartUnitLoads[0][0], &kStartUnitLoads[0][0] + std::size(gUnitLoads) * 3,
-               &gUnitLoads[0][0]),
-     true);
-}  // namespace
+// Constant, so that the table holds its start values before any code runs.
+double gUnitLoads[6][3] = {
+    {kStartUnitLoads[0][0], kStartUnitLoads[0][1], kStartUnitLoads[0][2]},
+    {kStartUnitLoads[1][0], kStartUnitLoads[1][1], kStartUnitLoads[1][2]},
+    {kStartUnitLoads[2][0], kStartUnitLoads[2][1], kStartUnitLoads[2][2]},
+    {kStartUnitLoads[3][0], kStartUnitLoads[3][1], kStartUnitLoads[3][2]},
+    {kStartUnitLoads[4][0], kStartUnitLoads[4][1], kStartUnitLoads[4][2]},
+    {kStartUnitLoads[5][0], kStartUnitLoads[5][1], kStartUnitLoads[5][2]},
+};
 
 int gFoundationConstruction = ConstructionPlainConcrete;
 int gFoundationCracks = 0;
