@@ -115,6 +115,7 @@ void TmokuzaikiForm::ChooseElementMode(int mode) {
     return;
   }
   gElementMode = mode;
+  ForgetHoverText();
   ShowModeToolWindow();
   Sheet.Invalidate();
 }
@@ -157,12 +158,14 @@ void TmokuzaikiForm::ChooseSnowCase(int snowCase) {
 void TmokuzaikiForm::BmodoruClick() {
   Undo();
   gModified = 1;
+  ForgetHoverText();
   Sheet.Invalidate();
 }
 
 void TmokuzaikiForm::BsusumuClick() {
   Redo();
   gModified = 1;
+  ForgetHoverText();
   Sheet.Invalidate();
 }
 
@@ -192,6 +195,7 @@ void TmokuzaikiForm::ShowSettingsDialog(plat::Form& dialog) {
   dialog.ShowModal();
   if (EditedContent() == before) return;
   gModified = 1;
+  ForgetHoverText();
   Sheet.Invalidate();
 }
 
@@ -224,6 +228,7 @@ void TmokuzaikiForm::BgennkyouClick() {
   DcopyDlg->ShowModal();
   // A copy or an exchange may have brought the plan shown another weight class.
   ShowPlanPanel(std::clamp(gCurrentPlan, 0, kPlans - 1));
+  ForgetHoverText();
   Sheet.Invalidate();
 }
 

@@ -62,10 +62,17 @@ ProjectFileReader ReaderOf(std::string_view magic, const std::string& path) {
   return nullptr;
 }
 
+// What the documents of each revision are, in the dialogs' lists.
+const std::vector<std::pair<std::u16string, std::u16string>> kDocumentKinds = {
+    {u"tyc", u"改修ファイル"},          {u"tyb", u"2012年診断ファイル"},
+    {u"ty0", u"2004診断ファイル"},      {u"ty3", u"2012年版改修ファイル"},
+    {u"ty2", u"2004年版改修ファイル"}};
+
 // The dialogs start in the folder of the current file; an untitled document leaves them to the
 // folder of the last file chosen.
 plat::FileDialogState OpenDialogState() {
   plat::FileDialogState state;
+  state.fileKinds = kDocumentKinds;
   if (kUntitledName != gFileName)
     state.initialDir = std::filesystem::path(gFileName).parent_path().string();
   state.filters = {
@@ -77,6 +84,7 @@ plat::FileDialogState OpenDialogState() {
 
 plat::FileDialogState SaveDialogState() {
   plat::FileDialogState state;
+  state.fileKinds = kDocumentKinds;
   state.filters = {{u"耐震ファイル (*.tyc)", u"*.tyc"},
                    {u"耐震ファイル (*.ty3)", u"*.ty3"},
                    {u"耐震ファイル (*.ty2)", u"*.ty2"},
@@ -207,6 +215,7 @@ void TmokuzaikiForm::UncheckModeRadios() {
 void TmokuzaikiForm::LeaveElementMode() {
   gElementMode = ModeNone;
   UncheckModeRadios();
+  ForgetHoverText();
   ShowModeToolWindow();
 }
 

@@ -372,13 +372,14 @@ void TmokuzaikiForm::SheetMouseMove(int x, int y) {
 }
 
 // The highlight waits for the next move, as after every edit; only the text follows at once,
-// for where the pointer is now: moves may have come between the click and the repaint.
+// for where the pointer is now: moves may have come between the click and the repaint, and a
+// dialog or a control may have taken it off the plan, which leaves nothing to describe.
 void TmokuzaikiForm::RefreshHoverText() {
-  if (!pointerOnSheet_) return;
-  const plat::Point p = *pointerOnSheet_;
   std::optional<Hit> hit;
-  if (gClickCount == 0 && ModeColourIndex() >= 0)
+  if (pointerOnSheet_ && gClickCount == 0 && ModeColourIndex() >= 0) {
+    const plat::Point p = *pointerOnSheet_;
     hit = FindUnderPointer(p.x, p.y, SnapToGrid(p.x, p.y), Sheet);
+  }
   StatusBar.SetSimpleText(hit ? hit->text : u"");
 }
 

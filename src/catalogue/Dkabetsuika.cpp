@@ -115,11 +115,13 @@ void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat:
 // What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four,
 // flags in two; of these, as their fields show them whole: the strengths "%5.2f", the stiffness
 // "%7.2f", the multipliers in tenths ("%5.2f" shows -9.90 .. 99.90 whole), the flags one digit,
-// since OK reads back what the fields show.
+// since OK reads back what the fields show. The multiplier refuses a typed hundredth, which the
+// file's tenths would drop.
 constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999};
 const plat::FieldRange kStrengthField = plat::ShownRange(5, 2, kThousandthsInEight);
 const plat::FieldRange kStiffnessField = plat::ShownRange(7, 2, kThousandthsInEight);
-const plat::FieldRange kMultiplierField = plat::ShownRange(4, 1, {-99.9, 999.9});
+const plat::FieldRange kMultiplierField =
+    plat::ShownRange(4, 1, {.lo = -99.9, .hi = 999.9, .decimals = 1, .limitsDecimals = true});
 const plat::FieldRange kFlagField = plat::ShownRange(1, 0, {-9, 99});
 const plat::FieldRange kFloorMultiplierField = plat::ShownRange(5, 2, plat::kThousandthsField);
 
@@ -135,20 +137,9 @@ plat::FieldRange ColumnRange(int column) {
 
 bool IsNumberColumn(int column) { return column >= ColumnStrength; }
 
-// The check of a number column. The multiplier refuses a typed hundredth too, which the file's
-// tenths would drop.
+// The check of a number column.
 plat::FieldCheck ColumnCheck(int column, std::u16string field, const std::u16string& shown) {
-  plat::FieldCheck inRange = plat::TypedNumberCheck(field, ColumnRange(column), &shown);
-  if (column != ColumnMultiplier) return inRange;
-  return [inRange, field = std::move(field),
-          &shown](std::u16string_view text) -> std::optional<plat::FieldRefusal> {
-    if (std::optional<plat::FieldRefusal> refusal = inRange(text)) return refusal;
-    const double value = plat::ReadTypedNumber(text).value;
-    if (text == shown || std::round(value * 10) / 10 == value) return std::nullopt;
-    return plat::FieldRefusal{
-        plat::TypedNumberRefusal(field, text, plat::TypedReading::OutOfRange, kMultiplierField),
-        std::u16string(plat::kTypedNumberCaption)};
-  };
+  return plat::TypedNumberCheck(std::move(field), ColumnRange(column), &shown);
 }
 
 // The project file holds no 診断 flag of a clay wall: the user cannot set one, which a save would
@@ -222,6 +213,7 @@ TDkabetsuikaDlg::TDkabetsuikaDlg() : Form("DkabetsuikaDlg") {
       {u"要素データファイル (*.yd1)", u"*.yd1"}, {u"全てのファイル (*.*)", u"*.*"}};
   OpenDataDialog.filters = filters;
   SaveDataDialog.filters = filters;
+  OpenDataDialog.fileKinds = SaveDataDialog.fileKinds = {{u"yd1", u"要素データファイル"}};
   SaveDataDialog.defaultExt = u"yd1";
 
   OnShow = [this] { FormShow(); };

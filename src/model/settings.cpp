@@ -28,9 +28,14 @@ int gPartWeights[kPlans][kWeightParts];
 double gLawAreas[kLawAreaRows][kPlans];
 double gStoreyHeights[kPlans][kFloors] = {{3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}};
 
+// Constant, so that the table holds its start values before any code runs.
 double gUnitLoads[6][3] = {
-    {600, 600, 600},  {600, 600, 600}, {700, 950, 1500},
-    {700, 950, 1500}, {600, 1000, 0},  {350, 950, 0},
+    {kStartUnitLoads[0][0], kStartUnitLoads[0][1], kStartUnitLoads[0][2]},
+    {kStartUnitLoads[1][0], kStartUnitLoads[1][1], kStartUnitLoads[1][2]},
+    {kStartUnitLoads[2][0], kStartUnitLoads[2][1], kStartUnitLoads[2][2]},
+    {kStartUnitLoads[3][0], kStartUnitLoads[3][1], kStartUnitLoads[3][2]},
+    {kStartUnitLoads[4][0], kStartUnitLoads[4][1], kStartUnitLoads[4][2]},
+    {kStartUnitLoads[5][0], kStartUnitLoads[5][1], kStartUnitLoads[5][2]},
 };
 
 int gFoundationConstruction = ConstructionPlainConcrete;

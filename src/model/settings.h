@@ -88,7 +88,12 @@ extern double gLawAreas[kLawAreaRows][kPlans];  // m², [row][plan]
 extern double gStoreyHeights[kPlans][kFloors];  // m
 
 // Unit loads of the load take-off method, N/m²: rows 床, ﾊﾞﾙｺﾆｰ床, 屋根, 軒庇, 外周壁, 間仕切壁;
-// columns 軽い, 重い, 非重.
+// columns 軽い, 重い, 非重. The table starts with kStartUnitLoads, which a load of 0 read from a
+// file also gives: 0 is no load a user can set.
+inline constexpr double kStartUnitLoads[6][3] = {
+    {600, 600, 600},  {600, 600, 600}, {700, 950, 1500},
+    {700, 950, 1500}, {600, 1000, 0},  {350, 950, 0},
+};
 extern double gUnitLoads[6][3];
 
 // Ground, foundation and floors.

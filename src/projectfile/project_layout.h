@@ -524,13 +524,14 @@ void ExtrasSection(Io& io, Revision revision, const FileCounts& counts) {
 
 template <class Io>
 void UnitLoadsSection(Io& io, Revision revision) {
-  for (auto& row : gUnitLoads) {
-    for (double& load : row) {
-      // A load of 0 in a file is no load of its own: the table keeps the one it has.
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      // A load of 0 in a file is no load of its own: the start value, whatever the table held.
+      double& load = gUnitLoads[row][column];
       double v = load;
       UnitLoad(io, v);
       EndingNul(io, revision);
-      if (io.Storing() && v != 0) load = v;
+      if (io.Storing()) load = v != 0 ? v : kStartUnitLoads[row][column];
     }
   }
 }

@@ -27,7 +27,9 @@ constexpr plat::Color kRed = 0x0000FF;
 constexpr plat::Color kGreen = 0xC0FFC0;  // the legend's 緑の項目: they feed the deterioration
 constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they feed the calculation
 // What a typed number's field shows whole ("%4.0f", "%6.3f") within what the project file keeps.
-const plat::FieldRange kUnitLoadField = plat::ShownRange(4, 0, {-9999, 99999});
+// A unit load of 0 would be read back as the start value.
+const plat::FieldRange kUnitLoadField =
+    plat::ShownRange(4, 0, {.lo = -9999, .hi = 99999, .refusesZero = true});
 const plat::FieldRange kStoreyHeightField = plat::ShownRange(6, 3, plat::kThousandthsField);
 // The law areas' fields show nine places whole.
 const plat::FieldRange kLawAreaField = plat::ShownRange(9, 3, plat::kAreaThousandthsField);

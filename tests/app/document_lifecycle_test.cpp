@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "elements/Dkabe.h"
@@ -571,6 +572,29 @@ TEST_F(MainWindowTest, TheFileDialogsStartInTheFolderOfTheCurrentFile) {
   EXPECT_EQ(shown[1].fileName, "");
   EXPECT_EQ(std::filesystem::path(shown[2].initialDir), std::filesystem::path(Folder()).parent_path());
   EXPECT_EQ(shown[3].fileName, path) << "the save dialog's folder is that of its preset name";
+}
+
+// The open and save dialogs say in their lists what each document their filters name is, the
+// same in both: the current revision and every older one.
+TEST_F(MainWindowTest, TheFileDialogsSayWhatEachDocumentIs) {
+  dialogs.Open(std::nullopt).Modal("gaiyouDlg", ConfirmOutline).Save(std::nullopt);
+  mokuzaikiForm->FileOpenItem.Click();
+  mokuzaikiForm->Bhozon.Click();
+  const std::vector<plat::FileDialogState>& shown = dialogs.FileDialogs();
+  ASSERT_EQ(shown.size(), 2u);
+  const std::map<std::u16string, std::u16string> kinds = {
+      {u"tyc", u"改修ファイル"},          {u"tyb", u"2012年診断ファイル"},
+      {u"ty0", u"2004診断ファイル"},      {u"ty3", u"2012年版改修ファイル"},
+      {u"ty2", u"2004年版改修ファイル"}};
+  for (const plat::FileDialogState& state : shown) {
+    const std::map<std::u16string, std::u16string> given(state.fileKinds.begin(),
+                                                         state.fileKinds.end());
+    EXPECT_TRUE(given == kinds);
+    for (const auto& [caption, pattern] : state.filters) {
+      if (pattern == u"*.*") continue;
+      EXPECT_TRUE(kinds.count(pattern.substr(2))) << testsupport::ToUtf8(pattern);
+    }
+  }
 }
 
 // A write that fails (the disk full, here a file-size limit) is reported and loses nothing.

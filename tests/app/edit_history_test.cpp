@@ -1354,6 +1354,8 @@ TEST_F(EditHistory, TheComparisonTellsWhatOnlyTheLiveDocumentShows) {
 
   ChooseMode(ModeWalls);
   RestAt(RestingPoint(gWalls[gCurrentPlan][gCurrentFloor][0]));
+  // The repaint the mode asked for gives the text where the pointer rests.
+  Settle();
   const std::string wall = plat::Utf16ToUtf8(mokuzaikiForm->StatusBar.SimpleText());
   ASSERT_FALSE(wall.empty());
   EXPECT_EQ(CompareWithFileReadAgain(), "");

@@ -573,3 +573,121 @@ TEST_F(HoverTest, AChangeOfTheStoreyShownLeavesNoTextOfTheOneBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// After every change dialog's OK, every edit and every switch of the element mode, the status bar
+// describes, once the plan is repainted, what lies under the pointer where it is by then, in the
+// mode now in force: nothing while a dialog or a control has it off the plan; where a closing
+// dialog leaves it over the plan (the window tells that as a move there), what lies there.
+TEST_F(HoverTest, EveryChangeLeavesTheTextOfWhereThePointerIsThen) {
+  TmokuzaikiForm& f = *mokuzaikiForm;
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 2, 6));
+  ColumnRecord column{};
+  column.x = 4, column.y = 2, column.kind = ColumnPost;
+  Add(gColumns, gColumnCount, column);
+  const plat::Point wallMiddle = GridToPixel(3, 2);
+  const plat::Point atColumn = GridToPixel(4, 2);
+  const plat::Point nothing = GridToPixel(5, 5);
+  enum class Pointer { Off, Back, Elsewhere };
+  const struct {
+    const char* change;
+    int mode;           // the mode the pointer is first looked at in
+    plat::Point at;     // where the pointer rests first
+    std::function<void()> act;
+    std::function<std::u16string()> after;  // the text of what lies at `at` after it
+  } changes[] = {
+      {"壁の変更 劣化", ModeWalls, wallMiddle,
+       [&] {
+         // The dialog takes the pointer off the plan.
+         dialogs.Modal("DkabeChangeDlg", [&f](plat::Form& form) {
+           f.SheetMouseLeave();
+           auto& d = static_cast<TDkabeChangeDlg&>(form);
+           d.Rzentai.SetChecked(true);
+           d.OKBtn.Click();
+         });
+         f.SheetMouseUp(plat::MouseButton::Right, wallMiddle.x, wallMiddle.y);
+         EXPECT_EQ(gWalls[0][0][0].deterioration, 0);
+       },
+       [] { return WallHoverText(0); }},
+      {"柱 から 壁(柱)", ModeColumns, atColumn,
+       [&] {
+         f.SheetMouseLeave();
+         f.Rkabe.SetChecked(true);
+       },
+       [] { return WallHoverText(0); }},
+      {"壁(柱) から 柱", ModeWalls, atColumn,
+       [&] {
+         f.SheetMouseLeave();
+         f.Rhashira.SetChecked(true);
+       },
+       [] { return ColumnHoverText(0); }},
+      {"概要 軒庇の荷重", ModeWalls, wallMiddle,
+       [&] {
+         f.SheetMouseLeave();
+         dialogs.Modal("gaiyouDlg", [](plat::Form& form) {
+           auto& d = static_cast<TgaiyouDlg&>(form);
+           d.unitLoads[3][0]->edit->Type(u"650");
+           d.OKBtn.Click();
+         });
+         f.Bgaiyou.Click();
+       },
+       [] { return WallHoverText(0); }},
+  };
+  for (const auto& c : changes) {
+    for (const Pointer pointer : {Pointer::Off, Pointer::Back, Pointer::Elsewhere}) {
+      SCOPED_TRACE(std::string(c.change) + (pointer == Pointer::Off    ? ", the pointer off"
+                                            : pointer == Pointer::Back ? ", the pointer back"
+                                                                       : ", the pointer elsewhere"));
+      gWalls[0][0][0].deterioration = DeteriorationNone;
+      f.ModeRadio(c.mode).SetChecked(true);
+      Repaint();
+      f.Sheet.AfterPaint();
+      Move(c.at.x, c.at.y);
+      Move(c.at.x, c.at.y);
+      ASSERT_NE(Status(), "");
+      // The dialog or the control takes the pointer off the plan; it comes back or not.
+      c.act();
+      if (pointer == Pointer::Back) Move(c.at.x, c.at.y);
+      if (pointer == Pointer::Elsewhere) Move(nothing.x, nothing.y);
+      Repaint();
+      f.Sheet.AfterPaint();
+      if (pointer != Pointer::Back) {
+        EXPECT_EQ(Status(), "");
+        continue;
+      }
+      EXPECT_EQ(Status(), ToUtf8(c.after()));
+    }
+  }
+  gUnitLoads[3][0] = kStartUnitLoads[3][0];
+  EXPECT_TRUE(dialogs.Done());
+}
+
+// A switch of the element mode with the pointer resting on the plan (by the keyboard): once the
+// plan is repainted, the text is that of the mode now in force, or none where nothing of it lies.
+TEST_F(HoverTest, AModeSwitchDescribesWhatLiesUnderThePointerInTheNewMode) {
+  TmokuzaikiForm& f = *mokuzaikiForm;
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
+  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 2, 6));
+  ColumnRecord column{};
+  column.x = 4, column.y = 2, column.kind = ColumnPost;
+  Add(gColumns, gColumnCount, column);
+  f.Rhashira.SetChecked(true);
+  Repaint();
+  f.Sheet.AfterPaint();
+  const plat::Point p = GridToPixel(4, 2);
+  Move(p.x, p.y);
+  ASSERT_EQ(Status().rfind("柱", 0), 0u) << Status();
+  f.Rkabe.SetChecked(true);
+  EXPECT_EQ(Status(), "") << "at once";
+  Repaint();
+  f.Sheet.AfterPaint();
+  EXPECT_EQ(Status(), ToUtf8(WallHoverText(0)));
+  f.Rshitsumei.SetChecked(true);
+  Repaint();
+  f.Sheet.AfterPaint();
+  EXPECT_EQ(Status(), "");
+}
+
+}  // namespace

@@ -86,7 +86,12 @@ class MainWindowTest : public ::testing::Test {
   EditFunctions savedEdits_ = gEditFunctions;
   std::vector<ProjectFileReaderEntry> savedReaders_{std::begin(gProjectFileReaders),
                                                     std::end(gProjectFileReaders)};
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
-                                  ("moku-app-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / FolderName();
+
+  // One folder, not a folder in a folder: a seeded test's name ("Shows/3") has a slash.
+  static std::string FolderName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return "moku-app-" + std::to_string(::getpid()) + "-" + name;
+  }
 };

@@ -1,6 +1,7 @@
 // One rule for a typed number every form refuses: when the user leaves its field, and again when
 // the form uses its value (OK, 再計算, 保存, a new element), with the warning icon; the focus goes
 // back to the refused field with its whole text selected, the text stays, and nothing is stored.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <variant>
@@ -321,16 +322,25 @@ TEST_F(ClosingWithoutUse, TheEstimateKeepsThePricesOfItsLastRecalculation) {
 // ---- Every number field, each a row ----
 
 // The numbers a field takes, as its refusal writes them, and the nearest it refuses on either
-// side (one unit of its last decimal past each limit). Empty: the range is not pinned here.
+// side (one unit of its last decimal past each limit). Empty: the range is not pinned here. A
+// field that keeps no finer a number than its limits names the numbers within them it refuses
+// for their decimals; one whose 0 means nothing names what it refuses as 0.
 struct TakenRange {
   std::u16string lo, hi, below, above;
+  std::vector<std::u16string> finer = {};
+  const char16_t* decimals = nullptr;
+  std::vector<std::u16string> zeros = {};
+  std::vector<std::u16string> alsoTaken = {};  // next to those refused within the limits
 };
 const TakenRange kTwoDecimals5{u"-9.99", u"99.99", u"-10.00", u"100.00"};           // "%5.2f"
 const TakenRange kTwoDecimals6{u"-99.99", u"999.99", u"-100.00", u"1000.00"};       // "%6.2f"
 const TakenRange kTwoDecimals7{u"-999.99", u"9999.99", u"-1000.00", u"10000.00"};   // "%7.2f"
 const TakenRange kThreeDecimals6{u"-9.999", u"99.999", u"-10.000", u"100.000"};     // "%6.3f"
 const TakenRange kThreeDecimals7{u"-99.999", u"999.999", u"-100.000", u"1000.000"}; // "%7.3f"
-const TakenRange kWhole4{u"-999", u"9999", u"-1000", u"10000"};                     // "%4.0f"
+// A unit load, never 0: what the file would keep as 0 (a half to the even digit) or an empty field.
+const TakenRange kUnitLoad{u"-999", u"9999", u"-1000", u"10000", {}, nullptr,
+                           {u"0", u"", u"0.4", u"0.5", u"-0.5", u"-0.4", u"000", u"0e3"},
+                           {u"0.6", u"-0.6", u"1", u"-1", u"1.5"}};
 const TakenRange kWhole5{u"-9999", u"99999", u"-10000", u"100000"};                 // "%5.0f"
 const TakenRange kWhole6{u"-99999", u"999999", u"-100000", u"1000000"};             // "%6.0f"
 const TakenRange kWhole8{u"-9999999", u"99999999", u"-10000000", u"100000000"};     // "%8.0f"
@@ -339,7 +349,8 @@ const TakenRange kArea8{u"0.000", u"9999.999", u"-0.001", u"10000.000"};
 const TakenRange kArea9{u"0.000", u"99999.999", u"-0.001", u"100000.000"};
 const TakenRange kWholeArea5{u"0", u"99999", u"-1", u"100000"};
 // A multiplier the file keeps in tenths, "%5.2f" showing it whole.
-const TakenRange kTenths{u"-9.9", u"99.9", u"-10.0", u"100.0"};
+const TakenRange kTenths{u"-9.9", u"99.9", u"-10.0", u"100.0", {u"1.25", u"-9.85", u"99.89", u"0.01"},
+                         u"1", {}, {u"1.2", u"-9.8", u"0.1", u"1.20", u"0"}};
 const TakenRange kFlag{u"0", u"9", u"-1", u"10"};  // the one character its field shows
 const TakenRange kNotPinned{};
 const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000"};
@@ -360,23 +371,33 @@ struct NumberForm {
 };
 
 std::u16string Refusal(const NumberRow& row, std::u16string_view text, bool noNumber) {
+  const TakenRange& r = row.range;
+  const bool finer = std::find(r.finer.begin(), r.finer.end(), text) != r.finer.end();
   return u"「" + row.name + u"」の「" + std::u16string(text) +
-         (noNumber ? u"」は数値ではありません。\n" : u"」は入力できる範囲を超えています。\n") +
-         row.range.lo + u" から " + row.range.hi + u" までの数値を入力して下さい。";
+         (noNumber ? u"」は数値ではありません。\n"
+          : finer  ? u"」は小数点以下の桁数が多すぎます。\n"
+                   : u"」は入力できる範囲を超えています。\n") +
+         r.lo + u" から " + r.hi +
+         (r.decimals ? u" までの、小数点以下 " + std::u16string(r.decimals) + u" 桁までの"
+                     : u" までの") +
+         u"数値" + (r.zeros.empty() ? u"" : u"（0 を除く）") + u"を入力して下さい。";
 }
 
 class EveryNumberField : public RefusalRuleTest {
  protected:
-  // Each limit is taken, leaving the field and using it; a text without a number and the nearest
-  // number past each limit are refused on both paths with the field and its range named, the
-  // focus back on the field with the text selected.
+  // Each limit is taken, leaving the field and using it; a text without a number, the nearest
+  // number past each limit and, where the field limits its decimals or refuses 0, a finer number
+  // within the limits or what it would keep as 0 are refused on both paths with the field and its
+  // range named, the focus back on the field with the text selected.
   void CheckRow(const NumberRow& row) {
     SCOPED_TRACE(testsupport::ToUtf8(row.name));
     plat::Control& control = ControlOf(row.field);
     if (!control.Enabled()) control.SetEnabled(true);  // open whatever the element's kind
     const std::u16string shown = TextOf(row.field);
     const bool pinned = !row.range.lo.empty();
-    for (const std::u16string& taken : {row.range.lo, row.range.hi}) {
+    std::vector<std::u16string> takenTexts = {row.range.lo, row.range.hi};
+    takenTexts.insert(takenTexts.end(), row.range.alsoTaken.begin(), row.range.alsoTaken.end());
+    for (const std::u16string& taken : takenTexts) {
       if (!pinned) break;
       SCOPED_TRACE(testsupport::ToUtf8(taken));
       const size_t told = dialogs.Messages().size();
@@ -387,6 +408,8 @@ class EveryNumberField : public RefusalRuleTest {
     }
     std::vector<std::u16string> refused = {u"abc"};
     if (pinned) refused.insert(refused.end(), {row.range.below, row.range.above});
+    refused.insert(refused.end(), row.range.finer.begin(), row.range.finer.end());
+    refused.insert(refused.end(), row.range.zeros.begin(), row.range.zeros.end());
     for (const std::u16string& text : refused) {
       SCOPED_TRACE(testsupport::ToUtf8(text));
       const bool noNumber = text == u"abc";
@@ -514,7 +537,7 @@ std::vector<NumberRow> OutlineRows() {
   for (int part = 0; part < 6; ++part) {
     for (int w = 0; w < (part < 4 ? 3 : 2); ++w) {  // very heavy walls are not offered
       rows.push_back({u"各部位の荷重：" + std::u16string(parts[part]) + u" " + weights[w],
-                      Field{d.unitLoads[part][w]->edit}, kWhole4});
+                      Field{d.unitLoads[part][w]->edit}, kUnitLoad});
     }
   }
   return rows;

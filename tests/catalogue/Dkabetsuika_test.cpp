@@ -187,7 +187,7 @@ TEST_F(CatalogueEditor, ANumberThatIsNoneIsRefusedAndNothingChanges) {
 // (-9.99 .. 99.99), "%7.2f" for stiffnesses (-999.99 .. 9999.99); one beyond is refused with a
 // message that names the field, and the dialog stays open.
 // What is typed is refused as typed, naming bounds that can be typed, or kept as the cell shows
-// it: the multiplier, kept in tenths, refuses a hundredth.
+// it: the multiplier, kept in tenths, refuses a hundredth, saying that it takes one decimal.
 TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
   struct Case {
     const char16_t* field;
@@ -246,12 +246,13 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
     });
     if (!c.taken) {
       const std::u16string_view field = c.field;
-      const char16_t* range = field.ends_with(u"剛性")     ? u"-999.99 から 9999.99"
-                              : field.ends_with(u"壁倍率") ? u"-9.9 から 99.9"
-                                                           : u"-9.99 から 99.99";
-      dialogs.Message(plat::kIdOk, u"「" + std::u16string(c.field) + u"」の「" + c.text +
-                                       u"」は入力できる範囲を超えています。\n" + range +
-                                       u" までの数値を入力して下さい。");
+      const char16_t* range = field.ends_with(u"剛性")     ? u"-999.99 から 9999.99 までの"
+                              : field.ends_with(u"壁倍率") ? u"-9.9 から 99.9 までの、小数点以下 1 桁までの"
+                                                           : u"-9.99 から 99.99 までの";
+      const char16_t* why = c.text == u"12.34" ? u"」は小数点以下の桁数が多すぎます。\n"
+                                                : u"」は入力できる範囲を超えています。\n";
+      dialogs.Message(plat::kIdOk, u"「" + std::u16string(c.field) + u"」の「" + c.text + why +
+                                       range + u"数値を入力して下さい。");
     }
     dialog->ShowModal();
     EXPECT_EQ(c.stored(),
@@ -395,6 +396,9 @@ TEST_F(CatalogueEditor, AFileSavedFromTheDialogHoldsTheTypedElementRowsOnly) {
   }).Save(path);
   dialog->ShowModal();
   EXPECT_EQ(dialogs.FileDialogs().back().defaultExt, u"yd1");
+  const auto kinds = dialogs.FileDialogs().back().fileKinds;
+  EXPECT_EQ(kinds, (std::vector<std::pair<std::u16string, std::u16string>>{
+                       {u"yd1", u"要素データファイル"}}));
   EXPECT_EQ(gBoardElements[34].baseStrength, 0) << "キャンセル after 保存 writes nothing";
   gBoardElementsEdit[34].baseStrength = 0;
   gFloorSpecMultipliers[17] = 0;

@@ -129,8 +129,8 @@ TEST_F(OlderFilesTest, ARevisionAFileKeepsOrRepairsWhatItCarries) {
          EXPECT_EQ(std::u16string(gFloorSpecNames[17]), u"");
          EXPECT_EQ(std::u16string(gHiuchiSpecNames[10]), u"火");
        }},
-      {"a unit load of 0 keeps the table's", [] { gUnitLoads[1][1] = 0; },
-       [] { EXPECT_EQ(gUnitLoads[1][1], 7.0); }},
+      {"a unit load of 0 gives the start value, not the table's", [] { gUnitLoads[1][1] = 0; },
+       [] { EXPECT_EQ(gUnitLoads[1][1], kStartUnitLoads[1][1]); }},
       {"an area of roof type 4 is heavy",
        [] { gRoofFloorTris[2][1][0].type = 4, gRoofFloorTris[2][1][0].weightClass = 0; },
        [] { EXPECT_EQ(gRoofFloorTris[2][1][0].weightClass, RoofFloorHeavy); }},

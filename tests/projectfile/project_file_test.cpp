@@ -251,8 +251,8 @@ TEST_F(ProjectFileTest, ReadingKeepsOrRepairsWhatFilesCarry) {
          EXPECT_EQ(std::u16string(gTexts[0][0][0].text), u"1 字");
          EXPECT_EQ(std::u16string(gTexts[2][1][0].text), u"1　字 " + std::u16string(36, u'x'));
        }},
-      {"a unit load of 0 in the file keeps the table's", [] { gUnitLoads[4][2] = 0; },
-       [] { EXPECT_EQ(gUnitLoads[4][2], 5.0); }},
+      {"a unit load of 0 in the file gives the start value, not the table's",
+       [] { gUnitLoads[4][0] = 0; }, [] { EXPECT_EQ(gUnitLoads[4][0], kStartUnitLoads[4][0]); }},
       {"an area of roof type 4 is heavy",
        [] { gRoofFloorRects[0][0][0].type = 4, gRoofFloorRects[0][0][0].weightClass = 0; },
        [] { EXPECT_EQ(gRoofFloorRects[0][0][0].weightClass, RoofFloorHeavy); }},

@@ -327,8 +327,9 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
     if (!c.taken) {
       dialogs.Message(plat::kIdOk, u"「" + (c.isHeight ? heightName : loadName) + u"」の「" +
                                        c.text + u"」は入力できる範囲を超えています。\n" +
-                                       (c.isHeight ? u"-9.999 から 99.999" : u"-999 から 9999") +
-                                       u" までの数値を入力して下さい。");
+                                       (c.isHeight ? u"-9.999 から 99.999 までの数値"
+                                                   : u"-999 から 9999 までの数値（0 を除く）") +
+                                       u"を入力して下さい。");
     }
     dialog->ShowModal();
     EXPECT_EQ(stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 8);

@@ -49,6 +49,8 @@ struct FileDialogState {
   // of the last file chosen in any open or save dialog of the run.
   std::string initialDir;
   bool promptOverwrite = false;
+  // What a file of each extension (without the dot) is, for the list's 種類 column.
+  std::vector<std::pair<std::u16string, std::u16string>> fileKinds;
 };
 
 class DialogBackend {

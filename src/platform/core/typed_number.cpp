@@ -37,7 +37,8 @@ std::u16string Narrowed(std::u16string_view text) {
 TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
   const std::u16string narrow = Narrowed(text);
   const std::size_t start = SkipBlanks(narrow);
-  if (start == narrow.size()) return {TypedReading::Empty, 0};
+  if (start == narrow.size())
+    return {range.refusesZero ? TypedReading::OutOfRange : TypedReading::Empty, 0};
   double value = 0;
   if (ReadDoublePrefix(std::u16string_view(narrow).substr(start), value) == 0)
     return {TypedReading::NoNumber, 0};
@@ -45,6 +46,11 @@ TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
   if (!(std::abs(value) < std::numeric_limits<double>::max()) || value < range.lo ||
       value > range.hi)
     return {TypedReading::OutOfRange, 0};
+  const double scale = std::pow(10.0, range.decimals);
+  // Kept as its field writes it: to the nearest, a half to the even digit, as printf rounds.
+  if (range.refusesZero && std::nearbyint(value * scale) == 0) return {TypedReading::OutOfRange, 0};
+  if (range.limitsDecimals && std::round(value * scale) / scale != value)
+    return {TypedReading::TooManyDecimals, 0};
   return {TypedReading::Number, value};
 }
 
@@ -55,7 +61,8 @@ FieldRange ShownRange(int width, int decimals, FieldRange kept) {
   const double scale = std::pow(10.0, decimals);
   const double hi = (std::pow(10.0, digits + decimals) - 1) / scale;
   const double lo = digits > 1 ? -(std::pow(10.0, digits - 1 + decimals) - 1) / scale : 0;
-  return {std::max(lo, kept.lo), std::min(hi, kept.hi), decimals};
+  return {std::max(lo, kept.lo), std::min(hi, kept.hi), decimals, kept.limitsDecimals,
+          kept.refusesZero};
 }
 
 namespace {
@@ -75,14 +82,20 @@ std::u16string TypedNumberRefusal(std::u16string_view field, std::u16string_view
                                   TypedReading reading, FieldRange range) {
   const std::u16string_view why = reading == TypedReading::OutOfRange
                                       ? u"」は入力できる範囲を超えています。\n"
+                                  : reading == TypedReading::TooManyDecimals
+                                      ? u"」は小数点以下の桁数が多すぎます。\n"
                                       : u"」は数値ではありません。\n";
   std::u16string message = u"「";
   message.append(field).append(u"」の「").append(text).append(why);
   if (Unbounded(range)) return message.append(u"数値を入力して下さい。");
-  return message.append(BoundText(range.lo, range.decimals))
+  message.append(BoundText(range.lo, range.decimals))
       .append(u" から ")
-      .append(BoundText(range.hi, range.decimals))
-      .append(u" までの数値を入力して下さい。");
+      .append(BoundText(range.hi, range.decimals));
+  message.append(u" までの");
+  if (range.limitsDecimals) message.append(FormatW(u"、小数点以下 %d 桁までの", range.decimals));
+  message.append(u"数値");
+  if (range.refusesZero) message.append(u"（0 を除く）");
+  return message.append(u"を入力して下さい。");
 }
 
 TypedNumber ReadFieldText(std::u16string_view text, FieldRange range,

@@ -17,11 +17,15 @@
 
 namespace plat {
 
-// The values a field keeps, bounds included, and the decimals its bounds are written with.
+// The values a field keeps, bounds included, and the decimals its bounds are written with; a
+// field that keeps no finer a number (a file's tenths, say) takes no more decimals than these,
+// and one whose 0 would mean nothing of its own refuses what it would keep as 0, empty included.
 struct FieldRange {
   double lo;
   double hi;
   int decimals = 0;
+  bool limitsDecimals = false;
+  bool refusesZero = false;
 };
 inline constexpr FieldRange kAnyNumber{-std::numeric_limits<double>::max(),
                                        std::numeric_limits<double>::max()};
@@ -40,13 +44,14 @@ enum class TypedReading {
   Empty,       // blanks only: the field's own meaning applies (0 unless its form says otherwise)
   NoNumber,    // the text begins with no number ("abc", "nan", "inf", "-")
   OutOfRange,  // a number the field cannot keep, or beyond any double
+  TooManyDecimals,  // within the range, but finer than a field that limits its decimals keeps
 };
 
 struct TypedNumber {
   TypedReading reading = TypedReading::Empty;
   double value = 0;  // the number when reading is Number, else 0
   bool Refused() const {
-    return reading == TypedReading::NoNumber || reading == TypedReading::OutOfRange;
+    return reading != TypedReading::Number && reading != TypedReading::Empty;
   }
 };
 
@@ -55,7 +60,8 @@ struct TypedNumber {
 TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range = kAnyNumber);
 
 // The refusal message of a text in the field named `field` that takes `range`: what is wrong
-// with the text, then the numbers the field takes ("-9.99 から 99.99 までの数値を入力して下さい。").
+// with the text, then the numbers the field takes ("-9.99 から 99.99 までの数値を入力して下さい。"),
+// with the decimals it takes when it refuses more of them, and without 0 when it refuses that.
 std::u16string TypedNumberRefusal(std::u16string_view field, std::u16string_view text,
                                   TypedReading reading, FieldRange range);
 inline constexpr std::u16string_view kTypedNumberCaption = u"入力値の確認";

@@ -32,6 +32,7 @@
 #include <QWindow>
 #include <QWheelEvent>
 #include <algorithm>
+#include <map>
 #include <type_traits>
 
 #include "platform/qt/raster_canvas.h"
@@ -631,6 +632,12 @@ class PaintBoxPeer : public Peer<QWidget, PaintBox>, public PaintBoxScreen {
     const QPoint p = e->position().toPoint();
     if (FromUser() && control_.OnMouseMove) control_.OnMouseMove(p.x(), p.y());
   }
+  // The pointer comes back without a move where a window over it closes (a dialog's OK): where
+  // it is then counts as a move there.
+  void enterEvent(QEnterEvent* e) override {
+    const QPoint p = e->position().toPoint();
+    if (FromUser() && control_.OnMouseMove) control_.OnMouseMove(p.x(), p.y());
+  }
   void leaveEvent(QEvent*) override {
     if (FromUser() && control_.OnMouseLeave) control_.OnMouseLeave();
   }
@@ -864,6 +871,57 @@ Control* ControlOf(Control& root, const ControlPeer* peer) {
   return nullptr;
 }
 
+// Controls in reading order: rows from the top, each from the left. A control stands in the row
+// of the highest one left when their tops lie within half the shorter's height (a label set a
+// little lower beside its field, a combo beside an edit).
+std::vector<const Control*> InReadingOrder(const std::vector<Control*>& controls) {
+  std::vector<const Control*> byTop(controls.begin(), controls.end());
+  std::stable_sort(byTop.begin(), byTop.end(), [](const Control* a, const Control* b) {
+    return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+  });
+  std::vector<const Control*> ordered;
+  for (auto row = byTop.begin(); row != byTop.end();) {
+    const Control* first = *row;
+    auto end = std::stable_partition(row + 1, byTop.end(), [first](const Control* c) {
+      return c->Top() - first->Top() <= std::min(c->Height(), first->Height()) / 2;
+    });
+    std::stable_sort(row, end,
+                     [](const Control* a, const Control* b) { return a->Left() < b->Left(); });
+    ordered.insert(ordered.end(), row, end);
+    row = end;
+  }
+  return ordered;
+}
+
+// Whether Tab stops at the control's widget: one that takes the focus by Tab, shown, enabled.
+QWidget* TabStopOf(const Control& c, const QWidget& window) {
+  auto* widget = dynamic_cast<QWidget*>(c.peer);
+  const bool stops = widget && (widget->focusPolicy() & Qt::TabFocus) &&
+                     widget->isVisibleTo(&window) && widget->isEnabled();
+  return stops ? widget : nullptr;
+}
+
+// The widgets that Tab stops at under `parent`, in reading order of the controls that are stops
+// or hold some (labels have no say in the rows), a container (a group, a panel, a page) read whole
+// where it stands.
+std::vector<QWidget*> TabStops(const Control& parent, const QWidget& window) {
+  std::vector<Control*> holders;
+  std::map<const Control*, std::vector<QWidget*>> held;
+  for (Control* child : parent.Children()) {
+    std::vector<QWidget*> stops;
+    if (QWidget* own = TabStopOf(*child, window)) stops.push_back(own);
+    const std::vector<QWidget*> inner = TabStops(*child, window);
+    stops.insert(stops.end(), inner.begin(), inner.end());
+    if (stops.empty()) continue;
+    holders.push_back(child);
+    held[child] = std::move(stops);
+  }
+  std::vector<QWidget*> stops;
+  for (const Control* holder : InReadingOrder(holders))
+    stops.insert(stops.end(), held[holder].begin(), held[holder].end());
+  return stops;
+}
+
 // A form's window: an optional menu bar above the client area, which holds the controls. The
 // form's size is that of the client area. The window keeps its frame inside the screen's
 // available area: a sizeable form larger than the room takes the room as its client size (its
@@ -920,6 +978,21 @@ class FormPeer : public Peer<QWidget, Form> {
     if (f.Visible() && !isVisible()) ShowWindow(f);
     if (!f.Visible() && isVisible()) hide();
     if (modalLoop_ && f.ModalResult() != kMrNone) modalLoop_->quit();
+  }
+  // Tab and Shift+Tab go from the stop that holds the focus (the last one that holds it: a page's
+  // field is inside its page control) to the next or the previous in reading order, round the
+  // form; with none holding it, to the first or the last.
+  bool focusNextPrevChild(bool next) override {
+    const std::vector<QWidget*> stops = TabStops(control_, *this);
+    if (stops.empty()) return QWidget::focusNextPrevChild(next);
+    const QWidget* focus = focusWidget();
+    std::ptrdiff_t at = -1;
+    for (std::size_t i = 0; i < stops.size(); ++i)
+      if (focus && (stops[i] == focus || stops[i]->isAncestorOf(focus))) at = static_cast<std::ptrdiff_t>(i);
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    const std::ptrdiff_t to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
   }
   void closeEvent(QCloseEvent* e) override {
     e->ignore();  // the model hides the window, or keeps it

@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -141,8 +144,57 @@ void ShowColumnsWhole(QFileDialog& dialog) {
                        : wanted);
 }
 
+// The list of the dialog as the system's shows it in Japanese: the type column headed 種類 with
+// what each file is, and dates as the rest of the program writes them ("2026/12/14 01:41"),
+// whatever the machine's locale.
+class FileListInJapanese : public QIdentityProxyModel {
+ public:
+  FileListInJapanese(const FileDialogState& state, QObject* parent)
+      : QIdentityProxyModel(parent) {
+    for (const auto& [extension, kind] : state.fileKinds)
+      kinds_.insert(ToQString(extension).toLower(), ToQString(kind));
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && section == kTypeColumn && role == Qt::DisplayRole)
+      return QStringLiteral("種類");
+    return QIdentityProxyModel::headerData(section, orientation, role);
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files || role != Qt::DisplayRole || !index.isValid())
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    if (index.column() == kTypeColumn) return KindOf(*files, source);
+    if (index.column() == kDateColumn)
+      return files->lastModified(source).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+    return QIdentityProxyModel::data(index, role);
+  }
+
+ private:
+  static constexpr int kTypeColumn = 2;
+  static constexpr int kDateColumn = 3;
+
+  // The kind the dialog was given for the extension; else, as the system names them, a folder,
+  // "<EXT> ファイル", or a file without an extension.
+  QString KindOf(const QFileSystemModel& files, const QModelIndex& source) const {
+    if (files.isDir(source)) return QStringLiteral("ファイル フォルダー");
+    const QString extension = files.fileInfo(source).suffix();
+    if (extension.isEmpty()) return QStringLiteral("ファイル");
+    const auto kind = kinds_.constFind(extension.toLower());
+    if (kind != kinds_.constEnd()) return *kind;
+    return extension.toUpper() + QStringLiteral(" ファイル");
+  }
+
+  QHash<QString, QString> kinds_;
+};
+
 bool RunFileDialog(FileDialogState& state, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(state.title));
+  // The list's columns are the dialog's own, which only Qt's dialog lets the program set.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new FileListInJapanese(state, &dialog));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !state.promptOverwrite);

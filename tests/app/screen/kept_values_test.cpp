@@ -25,6 +25,7 @@ struct KeptField {
   Locate fields;
   std::u16string_view format;  // as the form writes the value (typed fields: "%.0f")
   double lowest, highest;      // the widest values shown whole
+  std::u16string_view takes = u"数値";  // what the refusal asks for, past the range
 };
 
 std::vector<KeptField> KeptFields() {
@@ -34,7 +35,7 @@ std::vector<KeptField> KeptFields() {
       {"gaiyouDlg", Outline(&TgaiyouDlg::lawAreas), u"%6.3f", 0, 99999.999},
       {"gaiyouDlg", Outline(&TgaiyouDlg::floorAreas), u"%6.3f", 0, 9999.999},
       {"gaiyouDlg", Outline(&TgaiyouDlg::storeyHeights), u"%6.3f", -9.999, 99.999},
-      {"gaiyouDlg", Outline(&TgaiyouDlg::unitLoads), u"%4.0f", -999, 9999},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::unitLoads), u"%4.0f", -999, 9999, u"数値（0 を除く）"},
       {"kaberyouDlg", Named("Eyukamen[ab12]?[0-9]+"), u"%6.3f", 0, 9999.999},
       {"ShuukeiDlg", Named(prices), u"%.0f", -99999, 999999},
       {"ShuukeiDlg", Named("Eyanes"), u"%.0f", 0, 99999},
@@ -57,7 +58,8 @@ std::vector<KeptField> KeptFields() {
       {"axisDlg", Named("newnum"), u"%6.3f", -9999.999, 99999.999},
       {"DkabetsuikaDlg", Named("E[mst]t[0-9]+|E[hy]b[0-9]+"), u"%5.2f", -9.99, 99.99},
       // The wall multipliers, which the file keeps in tenths.
-      {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", -9.9, 99.9},
+      {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", -9.9, 99.9,
+       u"、小数点以下 1 桁までの数値"},
       {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", -999.99, 9999.99},
       {"DkabetsuikaDlg", Named("E[mst][sd][0-9]+"), u"%.0f", 0, 9},
   };
@@ -124,7 +126,8 @@ TEST_F(KeptValues, EveryNumberFieldTakesTheWidestValueItShowsWholeAndNoDigitMore
       EXPECT_FALSE(controls.empty()) << row.form << " has no field for its row";
       const std::u16string highest = Shown(row.format, row.highest);
       const std::u16string lowest = Shown(row.format, row.lowest);
-      const std::u16string range = lowest + u" から " + highest + u" までの数値を入力して下さい。";
+      const std::u16string range =
+          lowest + u" から " + highest + u" までの" + std::u16string(row.takes) + u"を入力して下さい。";
       for (const plat::Control* c : controls) {
         SCOPED_TRACE(form.Name() + "/" + c->Name());
         listed.insert(c);

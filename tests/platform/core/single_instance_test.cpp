@@ -5,9 +5,38 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
+
+// The lock files go into a runtime folder of the test's own, which goes with the test: a run of
+// the tests leaves no lock file behind.
+class OwnRuntimeFolder {
+ public:
+  OwnRuntimeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "moku-lock-XXXXXX").string();
+    if (mkdtemp(pattern.data())) folder_ = pattern;
+    if (const char* kept = std::getenv("XDG_RUNTIME_DIR")) kept_ = kept;
+    setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+  }
+  ~OwnRuntimeFolder() {
+    if (kept_) {
+      setenv("XDG_RUNTIME_DIR", kept_->c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  bool Made() const { return !folder_.empty(); }
+
+ private:
+  std::string folder_;
+  std::optional<std::string> kept_;
+};
 
 // What a second start in another process sees: 1 when the lock exists, 0 when not, 2 on error.
 int SecondStartSees(const std::string& name) {
@@ -22,6 +51,8 @@ int SecondStartSees(const std::string& name) {
 }
 
 TEST(SingleInstance, TheFirstStartMakesTheLockAndLaterStartsSeeIt) {
+  const OwnRuntimeFolder runtime;
+  ASSERT_TRUE(runtime.Made());
   const std::string name = "MokuTestLock" + std::to_string(getpid());
   EXPECT_EQ(SecondStartSees(name), 0);  // nobody holds it yet (the child's handle died with it)
   bool running = true;
@@ -33,6 +64,8 @@ TEST(SingleInstance, TheFirstStartMakesTheLockAndLaterStartsSeeIt) {
 }
 
 TEST(SingleInstance, ASecondCopyKeepsTheLockAliveAfterTheFirstEnds) {
+  const OwnRuntimeFolder runtime;
+  ASSERT_TRUE(runtime.Made());
   const std::string name = "MokuTestLock2_" + std::to_string(getpid());
   int toChild[2], fromChild[2];
   ASSERT_EQ(pipe(toChild), 0);

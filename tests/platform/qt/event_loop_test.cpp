@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "platform/qt/application.h"
 #include "platform/qt/control_peers.h"
@@ -510,6 +511,54 @@ TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
     });
     EXPECT_FALSE(save ? dialogs.SaveFile(state) : dialogs.OpenFile(state));
     EXPECT_EQ(rows, 2) << "the folder was listed";
+  }
+}
+
+// The list's type column is headed 種類 and says what each file is: the kind the dialog is given
+// for its extension (in any case), else "<EXT> ファイル", or a folder;
+// a date reads as the program writes dates, whatever the locale.
+TEST(FileDialogs, TheListSaysWhatEachFileIsAndDatesInTheJapaneseForm) {
+  ASSERT_TRUE(InstallJapaneseQtTexts());
+  QTemporaryDir dir;
+  const QDateTime modified(QDate(2026, 12, 14), QTime(1, 41, 8));
+  for (const char* name : {"plan.tyc", "OLD.TY2", "notes.txt"}) {
+    QFile file(dir.filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+  QtDialogBackend dialogs;
+  FileDialogState state;
+  state.filters = {{u"耐震ファイル (*.tyc)", u"*.tyc"}, {u"すべてのファイル (*.*)", u"*.*"}};
+  state.filterIndex = 2;
+  state.fileKinds = {{u"tyc", u"改修ファイル"}, {u"ty2", u"2004年版改修ファイル"}};
+  state.initialDir = dir.path().toStdString();
+  const std::map<QString, QString> kinds = {{"plan.tyc", "改修ファイル"},
+                                            {"OLD.TY2", "2004年版改修ファイル"},
+                                            {"notes.txt", "TXT ファイル"},
+                                            {"folder", "ファイル フォルダー"}};
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "open");
+    std::map<QString, QString> seen;
+    QString heading, date;
+    LookAtListedDialogLater([&](QFileDialog&, QTreeView& view) {
+      const QAbstractItemModel& model = *view.model();
+      heading = model.headerData(2, Qt::Horizontal).toString();
+      QDeadlineTimer listed(5000);
+      while (model.rowCount(view.rootIndex()) < 4 && !listed.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      for (int row = 0; row < model.rowCount(view.rootIndex()); ++row) {
+        const QString name = model.index(row, 0, view.rootIndex()).data().toString();
+        seen[name] = model.index(row, 2, view.rootIndex()).data().toString();
+        if (name == "plan.tyc") date = model.index(row, 3, view.rootIndex()).data().toString();
+      }
+    });
+    EXPECT_FALSE(save ? dialogs.SaveFile(state) : dialogs.OpenFile(state));
+    EXPECT_EQ(heading.toStdString(), "種類");
+    for (const auto& [name, kind] : kinds)
+      EXPECT_EQ(seen[name].toStdString(), kind.toStdString()) << name.toStdString();
+    EXPECT_EQ(date.toStdString(), "2026/12/14 01:41");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -273,6 +274,45 @@ std::vector<Misfit> MisfitsOf(const plat::Form& form) {
   std::vector<Misfit> out;
   Walk(form, form.Name(), out);
   return out;
+}
+
+namespace {
+
+// The control whose peer is `w` or holds it (a combo's line edit), under `root`.
+const plat::Control* ControlShowing(const plat::Control& root, const QWidget* w) {
+  for (const plat::Control* c : root.Children()) {
+    if (const plat::Control* found = ControlShowing(*c, w)) return found;
+    const QWidget* peer = WidgetOf(*c);
+    if (peer && (peer == w || peer->isAncestorOf(w))) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<const plat::Control*> TabStopsOf(const plat::Form& form) {
+  QWidget* window = WidgetOf(form);
+  std::vector<const plat::Control*> stops;
+  if (!window) return stops;
+  // Tab pressed with nothing focused, then in each field it reaches, until it comes round.
+  if (QWidget* focus = window->focusWidget()) focus->clearFocus();
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &tab);
+  std::vector<const QWidget*> seen;
+  for (QWidget* focus = window->focusWidget(); focus && seen.size() < 1000;
+       focus = window->focusWidget()) {
+    if (!seen.empty() && focus == seen.front()) break;
+    seen.push_back(focus);
+    if (const plat::Control* c = ControlShowing(form, focus)) stops.push_back(c);
+    QKeyEvent next(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &next);
+  }
+  return stops;
+}
+
+bool ShownAndEnabled(const plat::Control& c) {
+  const QWidget* w = WidgetOf(c);
+  return w && w->isVisible() && w->isEnabled();
 }
 
 }  // namespace testsupport

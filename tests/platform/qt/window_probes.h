@@ -52,4 +52,10 @@ std::u16string ShownText(const plat::Control& label);
 // The width of a combo's open list inside its frame: the list opened, measured and closed.
 int OpenListWidthOf(const plat::Control& combo);
 
+// The controls of the form's window that Tab stops at, in the order it visits them, pressed with
+// nothing focused and then in each field it reaches, once round.
+std::vector<const plat::Control*> TabStopsOf(const plat::Form& form);
+// Whether the control's window shows it (its page current, its parents shown) and takes input.
+bool ShownAndEnabled(const plat::Control& c);
+
 }  // namespace testsupport
