@@ -109,6 +109,16 @@ class HoverTest : public MainWindowTest {
     r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
     return r;
   }
+
+  // Walls from (2,2) along X and along Y, and a column at (4,2) on the first.
+  static void AddTwoWallsAndAColumn() {
+    Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
+    Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 2, 6));
+    ColumnRecord column{};
+    column.x = 4, column.y = 2, column.kind = ColumnPost;
+    Add(gColumns, gColumnCount, column);
+  }
+
   template <typename Record>
   static Record Triangle(int x1, int y1, int x2, int y2, int x3, int y3) {
     Record r = Segment<Record>(x1, y1, x2, y2);
@@ -582,11 +592,7 @@ namespace {
 // dialog leaves it over the plan (the window tells that as a move there), what lies there.
 TEST_F(HoverTest, EveryChangeLeavesTheTextOfWhereThePointerIsThen) {
   TmokuzaikiForm& f = *mokuzaikiForm;
-  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
-  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 2, 6));
-  ColumnRecord column{};
-  column.x = 4, column.y = 2, column.kind = ColumnPost;
-  Add(gColumns, gColumnCount, column);
+  AddTwoWallsAndAColumn();
   const plat::Point wallMiddle = GridToPixel(3, 2);
   const plat::Point atColumn = GridToPixel(4, 2);
   const plat::Point nothing = GridToPixel(5, 5);
@@ -668,11 +674,7 @@ TEST_F(HoverTest, EveryChangeLeavesTheTextOfWhereThePointerIsThen) {
 // plan is repainted, the text is that of the mode now in force, or none where nothing of it lies.
 TEST_F(HoverTest, AModeSwitchDescribesWhatLiesUnderThePointerInTheNewMode) {
   TmokuzaikiForm& f = *mokuzaikiForm;
-  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 6, 2));
-  Add(gWalls, gWallCount, Segment<WallRecord>(2, 2, 2, 6));
-  ColumnRecord column{};
-  column.x = 4, column.y = 2, column.kind = ColumnPost;
-  Add(gColumns, gColumnCount, column);
+  AddTwoWallsAndAColumn();
   f.Rhashira.SetChecked(true);
   Repaint();
   f.Sheet.AfterPaint();
