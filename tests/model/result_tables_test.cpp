@@ -168,4 +168,21 @@ TEST(ResultTables, StoreysAboveTheTopAreClearedOnceTheyLeaveTheHouse) {
   std::copy(std::begin(savedTop), std::end(savedTop), gTopFloor);
 }
 
+// A copy puts back every table as it was: pages that held values, pages of zeros written over
+// since, and values cleared since.
+TEST(ResultTables, ACopyPutsBackEveryTableAsItWas) {
+  ClearResultTables();
+  gWallResults[0][0][0].RetrofitWallNumber = 15;
+  gScoreTable01[0][0][0] = 2.5;
+  const ResultTablesCopy copy;
+  gWallResults[0][0][0].RetrofitWallNumber = 70;  // a page that held a value, changed
+  gScoreTable01[0][0][0] = 0.0;                      // a value cleared
+  gNodeJointDemand[1][1][5][5].demand[0] = 9;          // a page of zeros written over
+  copy.PutBack();
+  EXPECT_EQ(gWallResults[0][0][0].RetrofitWallNumber, 15);
+  EXPECT_EQ(gScoreTable01[0][0][0], 2.5);
+  EXPECT_EQ(gNodeJointDemand[1][1][5][5].demand[0], 0);
+  ClearResultTables();
+}
+
 }  // namespace
