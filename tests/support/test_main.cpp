@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/large_pages.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -33,6 +34,7 @@ class RuntimeFolderOfItsOwn {
 }  // namespace
 
 int main(int argc, char** argv) {
+  testsupport::BackGlobalsWithLargePages();
   const RuntimeFolderOfItsOwn runtime;
   ::testing::InitGoogleTest(&argc, argv);
   testsupport::ScriptedDialogs unscripted;  // no steps: everything it meets is a failure
