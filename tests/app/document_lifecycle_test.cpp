@@ -28,6 +28,7 @@
 #include "platform/core/single_instance.h"
 #include "projectfile/project_file.h"
 #include "settings/gaiyou.h"
+#include "support/confirm_outline.h"
 #include "support/named_pipe.h"
 
 namespace {
@@ -36,7 +37,7 @@ namespace fs = std::filesystem;
 using namespace std::literals;
 
 // The outline dialog shown at a document's start closes only through OK.
-void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
+using testsupport::ConfirmOutline;
 
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;

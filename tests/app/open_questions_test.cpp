@@ -9,6 +9,7 @@
 #include "model/grid.h"
 #include "model/plan_tables.h"
 #include "settings/gaiyou.h"
+#include "support/confirm_outline.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool ReadCentredFileWithCloseLines(plat::File&) {
   return true;
 }
 
-void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
+using testsupport::ConfirmOutline;
 
 class OpenQuestionsTest : public MainWindowTest {
  protected:

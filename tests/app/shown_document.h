@@ -26,6 +26,7 @@
 #include "report/sheets/sheet_pages.h"
 #include "result_tables_snapshot.h"
 #include "settings/gaiyou.h"
+#include "support/confirm_outline.h"
 
 namespace shown {
 
@@ -34,7 +35,7 @@ using testhouse::House;
 
 using Outline = std::function<void(plat::Form&)>;
 
-inline void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
+using testsupport::ConfirmOutline;
 inline void CloseAbout(plat::Form& form) { form.SetModalResult(plat::kMrOk); }
 
 inline void WriteFile(const std::string& path, std::string_view bytes) {

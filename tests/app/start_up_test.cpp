@@ -15,10 +15,11 @@
 #include "platform/core/cp932.h"
 #include "result_tables_snapshot.h"
 #include "settings/gaiyou.h"
+#include "support/confirm_outline.h"
 
 namespace {
 
-void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
+using testsupport::ConfirmOutline;
 
 // The settings a document carries that no document reset touches, put back after each test.
 struct SurveySettings {

@@ -57,12 +57,12 @@ struct KeptSettings {
 };
 
 // Taken while the test program starts, before any test or form has run.
-const KeptSettings kAtStart = KeptSettings::Take();
+const KeptSettings kKeptAtStart = KeptSettings::Take();
 const int kTopFloorAtStart[kPlans] = {gTopFloor[0], gTopFloor[1], gTopFloor[2]};
 const int kToolWindowStateAtStart[3] = {gNewFloorSpec, gNewLineStyle, gNewLineColor};
 
 TEST(StartValues, AreThoseTheProgramStartsWith) {
-  const KeptSettings& k = kAtStart;
+  const KeptSettings& k = kKeptAtStart;
   for (int plan = 0; plan < kPlans; ++plan) {
     EXPECT_EQ(k.storeyHeights[plan][0], 3.0);
     EXPECT_EQ(k.storeyHeights[plan][1], 2.8);
@@ -95,16 +95,16 @@ TEST(StartValues, AreThoseTheProgramStartsWith) {
 // storeys and the tool windows' floor diaphragm and line start again.
 TEST_F(MainWindowTest, TheResetKeepsTheStartValues) {
   for (int mode : {1, 2}) {
-    kAtStart.Restore();
+    kKeptAtStart.Restore();
     gNewFloorSpec = 3;
     gNewLineStyle = 4;
     gNewLineColor = 0x00FF00;
     ResetDocument(mode);
     const KeptSettings after = KeptSettings::Take();
     EXPECT_TRUE(std::equal(&after.storeyHeights[0][0], &after.storeyHeights[0][0] + 9,
-                           &kAtStart.storeyHeights[0][0])) << mode;
+                           &kKeptAtStart.storeyHeights[0][0])) << mode;
     EXPECT_TRUE(std::equal(&after.unitLoads[0][0], &after.unitLoads[0][0] + 18,
-                           &kAtStart.unitLoads[0][0])) << mode;
+                           &kKeptAtStart.unitLoads[0][0])) << mode;
     EXPECT_EQ(after.foundationConstruction, 1) << mode;
     EXPECT_EQ(after.foundationClass, 2) << mode;
     EXPECT_EQ(after.floorMaterial, 1) << mode;

@@ -49,7 +49,7 @@ struct Option {
 };
 
 template <typename Record, typename T>
-std::function<double(const Record&)> Field(T Record::*member) {
+std::function<double(const Record&)> MemberValue(T Record::*member) {
   return [member](const Record& r) { return static_cast<double>(r.*member); };
 }
 
@@ -170,17 +170,17 @@ TEST_P(ToolWindowOptions, Walls) {
   for (GridPoint p : {GridPoint{2, 2}, GridPoint{6, 2}})
     AppendRecord(gColumns[0][0], gColumnCount[0][0], ColumnRecord{.x = p.x, .y = p.y, .kind = 1});
   TDkabeDlg& t = *DkabeDlg;
-  const auto opening = Field(&WallRecord::opening);
-  const auto flipInOut = Field(&WallRecord::flipInOut);
-  const auto flipLeftRight = Field(&WallRecord::flipLeftRight);
-  const auto wingStart = Field(&WallRecord::wingStart);
-  const auto wingEnd = Field(&WallRecord::wingEnd);
-  const auto brace = Field(&WallRecord::brace);
-  const auto direction = Field(&WallRecord::braceDirection);
-  const auto braceEnd = Field(&WallRecord::braceEnd);
-  const auto boardLeft = Field(&WallRecord::boardLeft);
-  const auto weightClass = Field(&WallRecord::weightClass);
-  const auto deterioration = Field(&WallRecord::deterioration);
+  const auto opening = MemberValue(&WallRecord::opening);
+  const auto flipInOut = MemberValue(&WallRecord::flipInOut);
+  const auto flipLeftRight = MemberValue(&WallRecord::flipLeftRight);
+  const auto wingStart = MemberValue(&WallRecord::wingStart);
+  const auto wingEnd = MemberValue(&WallRecord::wingEnd);
+  const auto brace = MemberValue(&WallRecord::brace);
+  const auto direction = MemberValue(&WallRecord::braceDirection);
+  const auto braceEnd = MemberValue(&WallRecord::braceEnd);
+  const auto boardLeft = MemberValue(&WallRecord::boardLeft);
+  const auto weightClass = MemberValue(&WallRecord::weightClass);
+  const auto deterioration = MemberValue(&WallRecord::deterioration);
   // 要素の取得 in another wall's change dialog writes the remembered settings, which the window
   // shows at its next showing.
   const auto taken = [this] {
@@ -204,8 +204,8 @@ TEST_P(ToolWindowOptions, Walls) {
   const std::vector<Wall> rows = {
       {"窓（垂壁腰壁）", Checks(t.Rmado), opening, 1},
       {"戸（垂れ壁付）", Checks(t.Rto), opening, 2},
-      {"建具 片開き", Chooses(t.Cishou, 5), Field(&WallRecord::fitting), 5},
-      {"建具 出窓4", Chooses(t.Cishou, 11), Field(&WallRecord::fitting), 11},
+      {"建具 片開き", Chooses(t.Cishou, 5), MemberValue(&WallRecord::fitting), 5},
+      {"建具 出窓4", Chooses(t.Cishou, 11), MemberValue(&WallRecord::fitting), 11},
       {"袖壁 始点側 0.45", Types(t.Ehidari, u"0.45"), wingStart, 0.45},
       {"袖壁 終点側 0.91", Types(t.Emigi, u"0.91"), wingEnd, 0.91},
       // Each box is ticked and unticked while the other shows the other state.
@@ -226,12 +226,12 @@ TEST_P(ToolWindowOptions, Walls) {
       {"無開口 unchecks 左右", {}, flipLeftRight, 0},
       {"無開口 clears 袖壁 始点側", {}, wingStart, 0},
       {"無開口 clears 袖壁 終点側", {}, wingEnd, 0},
-      {"無開口 sets 建具 to 簡易表示", {}, Field(&WallRecord::fitting), 0, {}, {},
+      {"無開口 sets 建具 to 簡易表示", {}, MemberValue(&WallRecord::fitting), 0, {}, {},
        Pinned::DirectOnly},
       {"筋かい item 6", Chooses(t.Csuji, 6), brace, 6},
       {"筋かい, the last item", Chooses(t.Csuji, 10), brace, 10},
       {"筋かい 無し", Chooses(t.Csuji, 0), brace, 0},
-      {"筋かい高さ 2.25", Types(t.Esujitakasa, u"2.25"), Field(&WallRecord::braceHeight), 2.25},
+      {"筋かい高さ 2.25", Types(t.Esujitakasa, u"2.25"), MemberValue(&WallRecord::braceHeight), 2.25},
       {"たすき掛け", Checks(t.Rtasuki), direction, 1},
       {"たすき掛け, 端部 left at くぎ打", {}, braceEnd, 0},
       {"一方向", Checks(t.Rkatasuji), direction, 0},
@@ -240,32 +240,32 @@ TEST_P(ToolWindowOptions, Walls) {
       {"端部 2.0", Checks(t.R20), braceEnd, 2},
       {"端部 規定", Checks(t.Rkitei), braceEnd, 3},
       {"端部 くぎ打", Checks(t.Rkugi), braceEnd, 0},
-      {"土壁 item 4", Chooses(t.Ctsuchi, 4), Field(&WallRecord::clayWall), 4},
-      {"塗られている高さ 1.8", Types(t.Etsuchitakasa, u"1.8"), Field(&WallRecord::clayHeight),
+      {"土壁 item 4", Chooses(t.Ctsuchi, 4), MemberValue(&WallRecord::clayWall), 4},
+      {"塗られている高さ 1.8", Types(t.Etsuchitakasa, u"1.8"), MemberValue(&WallRecord::clayHeight),
        1.8},
       {"左上面材 row 3", Chooses(t.Cmenzai1, 3), boardLeft, 3},
       {"左上面材 row 43, the last", Chooses(t.Cmenzai1, 43), boardLeft, 43},
-      {"左上面材 row 43, 右下面材 left at 無し", {}, Field(&WallRecord::boardRight), 0},
-      {"左上面材 胴縁N75", Chooses(t.Cludoubuchi, 1), Field(&WallRecord::furringLeft), 1},
+      {"左上面材 row 43, 右下面材 left at 無し", {}, MemberValue(&WallRecord::boardRight), 0},
+      {"左上面材 胴縁N75", Chooses(t.Cludoubuchi, 1), MemberValue(&WallRecord::furringLeft), 1},
       {"左上面材 面材高さ 1.2", Types(t.Elutakasa, u"1.2"),
-       Field(&WallRecord::boardLeftHeight), 1.2},
-      {"右下面材 row 7", Chooses(t.Cmenzai2, 7), Field(&WallRecord::boardRight), 7},
+       MemberValue(&WallRecord::boardLeftHeight), 1.2},
+      {"右下面材 row 7", Chooses(t.Cmenzai2, 7), MemberValue(&WallRecord::boardRight), 7},
       {"右下面材 row 7, 左上面材 kept", {}, boardLeft, 43},
-      {"右下面材 胴縁", Chooses(t.Crddoubuchi, 2), Field(&WallRecord::furringRight), 2},
-      {"右下面材 胴縁, 左上面材 胴縁N75 kept", {}, Field(&WallRecord::furringLeft), 1},
+      {"右下面材 胴縁", Chooses(t.Crddoubuchi, 2), MemberValue(&WallRecord::furringRight), 2},
+      {"右下面材 胴縁, 左上面材 胴縁N75 kept", {}, MemberValue(&WallRecord::furringLeft), 1},
       {"右下面材 面材高さ 0.9", Types(t.Erdtakasa, u"0.9"),
-       Field(&WallRecord::boardRightHeight), 0.9},
-      {"壁の高さ 2.75", Types(t.Etakasa, u"2.75"), Field(&WallRecord::wallHeight), 2.75},
+       MemberValue(&WallRecord::boardRightHeight), 0.9},
+      {"壁の高さ 2.75", Types(t.Etakasa, u"2.75"), MemberValue(&WallRecord::wallHeight), 2.75},
       {"重さ 重い", Checks(t.Romosa2), weightClass, 1, 0},
       {"重さ 個別", Checks(t.Romosa0), weightClass, 2, 0},
-      {"重さ 個別 450", Types(t.Eomosa, u"450"), Field(&WallRecord::unitWeight), 450, {}, {},
+      {"重さ 個別 450", Types(t.Eomosa, u"450"), MemberValue(&WallRecord::unitWeight), 450, {}, {},
        Pinned::DirectOnly},
       {"重さ 軽い", Checks(t.Romosa1), weightClass, 0},
       {"劣化", Checks(t.Rzentai), deterioration, 0, 2},
       {"部分", Checks(t.Rbubun), deterioration, 1, 2},
       {"なし", Checks(t.Rnashi), deterioration, 2},
       takenRow("要素の取得: 全開口", opening, 3, taken),
-      takenRow("要素の取得: 建具", Field(&WallRecord::fitting), 3),
+      takenRow("要素の取得: 建具", MemberValue(&WallRecord::fitting), 3),
       takenRow("要素の取得: 袖壁 始点側", wingStart, 0.45),
       takenRow("要素の取得: 袖壁 終点側", wingEnd, 0.3),
       takenRow("要素の取得: 内外", flipInOut, 1),
@@ -273,10 +273,10 @@ TEST_P(ToolWindowOptions, Walls) {
       takenRow("要素の取得: 筋かい", brace, 4),
       takenRow("要素の取得: 端部 2.0", braceEnd, 2),
       takenRow("要素の取得: たすき掛け", direction, 1),
-      takenRow("要素の取得: 土壁", Field(&WallRecord::clayWall), 3),
+      takenRow("要素の取得: 土壁", MemberValue(&WallRecord::clayWall), 3),
       takenRow("要素の取得: 重い", weightClass, 1),
       takenRow("要素の取得: 部分", deterioration, 1),
-      takenRow("要素の取得: 重さ 450", Field(&WallRecord::unitWeight), 450),
+      takenRow("要素の取得: 重さ 450", MemberValue(&WallRecord::unitWeight), 450),
   };
   Check<WallRecord, double>(mokuzaikiForm->Rkabe, t, rows, [this] {
     return EnterSegment(gWalls, gWallCount, {2, 2}, {6, 2});
@@ -288,11 +288,11 @@ using Column = Option<ColumnRecord>;
 TEST_P(ToolWindowOptions, Columns) {
   TDhashiraDlg& t = *DhashiraDlg;
   TmokuzaikiForm& form = *mokuzaikiForm;
-  const auto kind = Field(&ColumnRecord::kind);
-  const auto hardware = Field(&ColumnRecord::hardware);
-  const auto corner = Field(&ColumnRecord::cornerMode);
-  const auto species = Field(&ColumnRecord::species);
-  const auto deterioration = Field(&ColumnRecord::deterioration);
+  const auto kind = MemberValue(&ColumnRecord::kind);
+  const auto hardware = MemberValue(&ColumnRecord::hardware);
+  const auto corner = MemberValue(&ColumnRecord::cornerMode);
+  const auto species = MemberValue(&ColumnRecord::species);
+  const auto deterioration = MemberValue(&ColumnRecord::deterioration);
   // The mode switch (and the storey switch) checks 管柱 again; the other groups keep their state.
   const std::vector<Column> rows = {
       {"通し柱(1-2)", Checks(t.Rtoushi), kind, 2, {}, 1},
@@ -322,11 +322,11 @@ TEST_P(ToolWindowOptions, Columns) {
       {"ヒノキ", Checks(t.Rhinoki), species, 1},
       {"ケヤキ", Checks(t.Rkeyaki), species, 2},
       {"スギ", Checks(t.Rsugi), species, 0},
-      {"X方向 ≧240mm", Chooses(t.Cxdanmen, 5), Field(&ColumnRecord::sectionX), 5},
-      {"Y方向 ≧240mm", Chooses(t.Cydanmen, 6), Field(&ColumnRecord::sectionY), 6},
-      {"Y方向 ≧120mm", Chooses(t.Cydanmen, 2), Field(&ColumnRecord::sectionY), 2},
-      {"Y方向 ≧120mm, X方向 kept", {}, Field(&ColumnRecord::sectionX), 5},
-      {"Y方向 ＝X方向", Chooses(t.Cydanmen, 0), Field(&ColumnRecord::sectionY), 0},
+      {"X方向 ≧240mm", Chooses(t.Cxdanmen, 5), MemberValue(&ColumnRecord::sectionX), 5},
+      {"Y方向 ≧240mm", Chooses(t.Cydanmen, 6), MemberValue(&ColumnRecord::sectionY), 6},
+      {"Y方向 ≧120mm", Chooses(t.Cydanmen, 2), MemberValue(&ColumnRecord::sectionY), 2},
+      {"Y方向 ≧120mm, X方向 kept", {}, MemberValue(&ColumnRecord::sectionX), 5},
+      {"Y方向 ＝X方向", Chooses(t.Cydanmen, 0), MemberValue(&ColumnRecord::sectionY), 0},
       {"劣化", Checks(t.Rzentai), deterioration, 0},
       {"部分", Checks(t.Rbubun), deterioration, 1},
       {"なし", Checks(t.Rnashi), deterioration, 2},
@@ -343,11 +343,11 @@ using Area = Option<RoofFloorRectRecord>;
 
 TEST_P(ToolWindowOptions, RoofAndFloorAreas) {
   RoofFloorControls& t = DyukaDlg->area;
-  const auto type = Field(&RoofFloorRectRecord::type);
-  const auto weightClass = Field(&RoofFloorRectRecord::weightClass);
-  const auto unitWeight = Field(&RoofFloorRectRecord::unitWeight);
-  const auto liveLoad = Field(&RoofFloorRectRecord::liveLoad);
-  const auto extraLoad = Field(&RoofFloorRectRecord::extraLoad);
+  const auto type = MemberValue(&RoofFloorRectRecord::type);
+  const auto weightClass = MemberValue(&RoofFloorRectRecord::weightClass);
+  const auto unitWeight = MemberValue(&RoofFloorRectRecord::unitWeight);
+  const auto liveLoad = MemberValue(&RoofFloorRectRecord::liveLoad);
+  const auto extraLoad = MemberValue(&RoofFloorRectRecord::extraLoad);
   const auto use = [&t](int item) { return Chooses(t.Cshiyou, item); };
   const auto largestRect = [this] { dialogs.Message(plat::kIdYes, u"最大矩形の入力ですか？"); };
   // The loads a picker row gives, chosen by a double click on the load's edit.
@@ -405,12 +405,12 @@ TEST_P(ToolWindowOptions, RoofAndFloorAreas) {
        type, 6},
       {"最大矩形 takes no live load", largestRect, liveLoad, 0},
       {"3) 屋根 again", use(3), type, 3},
-      {"外周壁に囲まれない部分", Ticks(t.Cgaishu, true), Field(&RoofFloorRectRecord::outsideWalls),
+      {"外周壁に囲まれない部分", Ticks(t.Cgaishu, true), MemberValue(&RoofFloorRectRecord::outsideWalls),
        1},
       {"外周壁に囲まれない部分 unchecked", Ticks(t.Cgaishu, false),
-       Field(&RoofFloorRectRecord::outsideWalls), 0},
-      {"勾配 0.4 from the list", Chooses(t.Ckoubai, 4), Field(&RoofFloorRectRecord::slope), 0.4},
-      {"勾配 0.45 typed", Types(t.Ckoubai, u"0.45"), Field(&RoofFloorRectRecord::slope), 0.45},
+       MemberValue(&RoofFloorRectRecord::outsideWalls), 0},
+      {"勾配 0.4 from the list", Chooses(t.Ckoubai, 4), MemberValue(&RoofFloorRectRecord::slope), 0.4},
+      {"勾配 0.45 typed", Types(t.Ckoubai, u"0.45"), MemberValue(&RoofFloorRectRecord::slope), 0.45},
       {"積載荷重 600", Types(t.Ekaju, u"600"), liveLoad, 600},
       {"追加荷重 1100", Types(t.Etsuika, u"1100"), extraLoad, 1100},
       {"追加荷重 1100, 積載荷重 kept", {}, liveLoad, 600},
@@ -471,7 +471,7 @@ using Diaphragm = Option<FloorSpecRectRecord>;
 
 TEST_P(ToolWindowOptions, FloorDiaphragms) {
   TDyukashiyouDlg& t = *DyukashiyouDlg;
-  const auto code = Field(&FloorSpecRectRecord::code);
+  const auto code = MemberValue(&FloorSpecRectRecord::code);
   // The code is the floor row plus 32 times the horizontal-brace row.
   const std::vector<Diaphragm> rows = {
       {"nothing chosen: row 12, no brace", {}, code, 12},
@@ -491,11 +491,11 @@ using Gable = Option<GableRecord>;
 
 TEST_P(ToolWindowOptions, Gables) {
   TDyagiriDlg& t = *DyagiriDlg;
-  const auto shape = Field(&GableRecord::shape);
-  const auto weightClass = Field(&GableRecord::weightClass);
-  const auto unitWeight = Field(&GableRecord::unitWeight);
-  const auto slope = Field(&GableRecord::slope);
-  const auto height = Field(&GableRecord::height);
+  const auto shape = MemberValue(&GableRecord::shape);
+  const auto weightClass = MemberValue(&GableRecord::weightClass);
+  const auto unitWeight = MemberValue(&GableRecord::unitWeight);
+  const auto slope = MemberValue(&GableRecord::slope);
+  const auto height = MemberValue(&GableRecord::height);
   const std::vector<Gable> rows = {
       {"nothing chosen: 片流れ", {}, shape, 0},
       {"nothing chosen: 軽い", {}, weightClass, 1},
@@ -524,7 +524,7 @@ using Foundation = Option<FoundationRecord>;
 
 TEST_P(ToolWindowOptions, Foundations) {
   TDkisoDlg& t = *DkisoDlg;
-  const auto type = Field(&FoundationRecord::type);
+  const auto type = MemberValue(&FoundationRecord::type);
   const std::vector<Foundation> rows = {
       {"nothing chosen: 基礎Ⅱ", {}, type, 1},
       {"基礎Ⅰ", Checks(t.Rkiso1), type, 0},
@@ -540,7 +540,7 @@ using FreeLine = Option<FreeLineRecord>;
 
 TEST_P(ToolWindowOptions, FreeLines) {
   TDsenDlg& t = *DsenDlg;
-  const auto style = Field(&FreeLineRecord::style);
+  const auto style = MemberValue(&FreeLineRecord::style);
   // オフセット asks for the offsets of each line; the dialog shows Y upwards.
   const auto offset = [this](const char* combo, std::u16string text) {
     return [this, combo, text] {
@@ -569,23 +569,23 @@ TEST_P(ToolWindowOptions, FreeLines) {
          dialogs.Color(0x0080FF);
          t.Bcolor.Click();
        },
-       Field(&FreeLineRecord::color), 0x0080FF},
-      {"オフセット: １点目 Ｘ 0.303", ticked("Cox1", u"0.303"), Field(&FreeLineRecord::offsetX1), 0.303},
-      {"オフセット: １点目 Ｙ 0.303 upwards", offset("Coy1", u"0.303"), Field(&FreeLineRecord::offsetY1),
+       MemberValue(&FreeLineRecord::color), 0x0080FF},
+      {"オフセット: １点目 Ｘ 0.303", ticked("Cox1", u"0.303"), MemberValue(&FreeLineRecord::offsetX1), 0.303},
+      {"オフセット: １点目 Ｙ 0.303 upwards", offset("Coy1", u"0.303"), MemberValue(&FreeLineRecord::offsetY1),
        -0.303},
-      {"オフセット: ２点目 Ｘ -0.156", offset("Cox2", u"-0.156"), Field(&FreeLineRecord::offsetX2), -0.156},
+      {"オフセット: ２点目 Ｘ -0.156", offset("Cox2", u"-0.156"), MemberValue(&FreeLineRecord::offsetX2), -0.156},
       {"オフセット: ２点目 Ｙ -0.455 downwards", offset("Coy2", u"-0.455"),
-       Field(&FreeLineRecord::offsetY2), 0.455},
+       MemberValue(&FreeLineRecord::offsetY2), 0.455},
       {"オフセット unchecked: no dialog, no offset", Ticks(t.Csenoff, false),
-       Field(&FreeLineRecord::offsetY2), 0},
-      {"オフセット unchecked, the colour kept", {}, Field(&FreeLineRecord::color), 0x0080FF},
+       MemberValue(&FreeLineRecord::offsetY2), 0},
+      {"オフセット unchecked, the colour kept", {}, MemberValue(&FreeLineRecord::color), 0x0080FF},
   };
   Check<FreeLineRecord, double>(mokuzaikiForm->Rjiyu, t, rows, [this] {
     return EnterSegment(gFreeLines, gFreeLineCount, {2, 2}, {6, 2});
   });
 }
 
-using Text = Option<TextRecord, std::u16string>;
+using TextOption = Option<TextRecord, std::u16string>;
 
 TEST_P(ToolWindowOptions, Texts) {
   TDmojiDlg& t = *DmojiDlg;
@@ -598,7 +598,7 @@ TEST_P(ToolWindowOptions, Texts) {
       d.OKBtn.Click();
     });
   };
-  const std::vector<Text> rows = {
+  const std::vector<TextOption> rows = {
       {"居間 typed",
        [&] {
          t.name.Type(u"居間");

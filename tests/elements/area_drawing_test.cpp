@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "area_fixture.h"
+#include "display_ops.h"
 #include "elements/element_drawing.h"
 #include "model/palette.h"
 #include "model/result_tables.h"
@@ -12,12 +13,7 @@ namespace {
 using testsupport::ToUtf8;
 using Kind = plat::DisplayOpKind;
 
-std::vector<const plat::DisplayOp*> OpsOf(const plat::DisplayList& list, Kind kind) {
-  std::vector<const plat::DisplayOp*> ops;
-  for (const plat::DisplayOp& op : list.ops)
-    if (op.kind == kind) ops.push_back(&op);
-  return ops;
-}
+using elementtest::OpsOf;
 
 class AreaDrawing : public AreaElementTest {
  protected:

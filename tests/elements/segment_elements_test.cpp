@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "area_fixture.h"
+#include "display_ops.h"
 #include "elements/element_drawing.h"
 #include "elements/element_edits.h"
 #include "model/catalogue_tables.h"
@@ -14,12 +15,7 @@ namespace {
 
 using testsupport::ToUtf8;
 
-std::vector<const plat::DisplayOp*> OpsOf(const plat::DisplayList& list, plat::DisplayOpKind kind) {
-  std::vector<const plat::DisplayOp*> ops;
-  for (const plat::DisplayOp& op : list.ops)
-    if (op.kind == kind) ops.push_back(&op);
-  return ops;
-}
+using elementtest::OpsOf;
 
 // The extent of a polygon's corners.
 struct Box {

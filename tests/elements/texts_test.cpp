@@ -3,6 +3,7 @@
 #include <string>
 
 #include "element_forms_fixture.h"
+#include "display_ops.h"
 #include "elements/element_drawing.h"
 #include "elements/element_edits.h"
 #include "platform/core/display_list.h"
@@ -186,12 +187,7 @@ TEST_F(TextsTest, NorthArrowAngleIsTheLeadingInteger) {
 
 // --- Drawing ---
 
-std::vector<const plat::DisplayOp*> OpsOf(const plat::DisplayList& list, plat::DisplayOpKind kind) {
-  std::vector<const plat::DisplayOp*> ops;
-  for (const plat::DisplayOp& op : list.ops)
-    if (op.kind == kind) ops.push_back(&op);
-  return ops;
-}
+using elementtest::OpsOf;
 
 TEST_F(TextsTest, AOnePointTextShowsItsGuideCircleOnlyInTheTextModeAndIsCentred) {
   AddText(0, u"居間", 4, 3, 4, 3);

@@ -29,13 +29,12 @@ using testfile::OldGeneration;
 using testfile::OldLine;
 using testfile::OldRecords;
 using testfile::Revision;
+using testfile::Document;
+using testfile::kDamaged;
+using testfile::Put;
+using testfile::SetText;
 
-constexpr std::u16string_view kDamaged = u"データが異常です。\n\n読み込みを中止します。";
 
-void SetText(char16_t* text, std::u16string_view value) {
-  std::copy(value.begin(), value.end(), text);
-  text[value.size()] = u'\0';
-}
 
 bool ReadA(std::string_view file) { return ReadProjectFileABytes(file.substr(4)); }
 bool Import(OldGeneration generation, std::string_view file) {
@@ -44,7 +43,6 @@ bool Import(OldGeneration generation, std::string_view file) {
 }
 
 // The whole document as a current file shows it.
-std::string Document() { return BuildProjectFile(Revision::C); }
 
 class OlderFilesTest : public ::testing::Test {
  protected:
@@ -153,9 +151,6 @@ TEST_F(OlderFilesTest, ARevisionAFileKeepsOrRepairsWhatItCarries) {
   }
 }
 
-void Put(std::string& file, std::size_t offset, std::string_view field) {
-  file.replace(offset, field.size(), field);
-}
 
 TEST_F(OlderFilesTest, ADamagedRevisionAFileIsRefused) {
   FillDistinct(1);

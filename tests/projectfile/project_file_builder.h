@@ -4,7 +4,9 @@
 // their offsets in the tables as they are built.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,21 @@ enum class Revision { A, B, C };
 
 // The bytes of a project file holding the document as it stands in the global tables.
 std::string BuildProjectFile(Revision revision);
+inline std::string Document() { return BuildProjectFile(Revision::C); }
+
+// What the reader says of a file it refuses.
+inline constexpr std::u16string_view kDamaged = u"データが異常です。\n\n読み込みを中止します。";
+
+// A text put into a fixed field of the tables, ended by a null.
+inline void SetText(char16_t* text, std::u16string_view value) {
+  std::copy(value.begin(), value.end(), text);
+  text[value.size()] = u'\0';
+}
+
+// A field of a built file overwritten with other bytes.
+inline void Put(std::string& file, std::size_t offset, std::string_view field) {
+  file.replace(offset, field.size(), field);
+}
 
 // Gives every field that a project file stores a value of its own, counting up from `seed`,
 // within the range its field holds and that a reader keeps as read (small ranges such as grid

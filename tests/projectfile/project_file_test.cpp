@@ -26,10 +26,13 @@ using testfile::Difference;
 using testfile::FillDistinct;
 using testfile::FillUnequalCounts;
 using testfile::Revision;
+using testfile::Document;
+using testfile::kDamaged;
+using testfile::Put;
+using testfile::SetText;
 
 constexpr std::size_t kEmptyFileSize = 19033;
 constexpr std::size_t kRecordsOffset = 12002;  // and the tag's, without records
-constexpr std::u16string_view kDamaged = u"データが異常です。\n\n読み込みを中止します。";
 
 // Reads a whole file's bytes as the open command hands them to the reader of their magic.
 bool Read(std::string_view file) {
@@ -37,12 +40,7 @@ bool Read(std::string_view file) {
 }
 
 // The document as files of both revisions hold it.
-std::string Document() { return BuildProjectFile(Revision::C); }
 
-void SetText(char16_t* text, std::u16string_view value) {
-  std::copy(value.begin(), value.end(), text);
-  text[value.size()] = u'\0';
-}
 
 class ProjectFileTest : public ::testing::Test {
  protected:
@@ -291,9 +289,6 @@ struct Damage {
   std::function<void(std::string&)> apply;
 };
 
-void Put(std::string& file, std::size_t offset, std::string_view field) {
-  file.replace(offset, field.size(), field);
-}
 
 TEST_F(ProjectFileTest, ADamagedFileIsRefusedAndChangesNothing) {
   FillDistinct(1);

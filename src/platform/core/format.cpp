@@ -87,11 +87,14 @@ std::string RealField(const Directive& directive, double v) {
   if (!std::isfinite(v))
     return PadNumber(directive, std::signbit(v), std::isnan(v) ? "nan" : "inf", false);
   const int precision = directive.precision < 0 ? 6 : directive.precision;
-  std::string digits(std::size_t{320} + precision, '\0');  // DBL_MAX has 309 digits
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(v),
-                                 std::chars_format::fixed, precision)
-                       .ptr;
-  digits.resize(static_cast<std::size_t>(end - digits.data()));
+  const std::size_t size = std::size_t{320} + precision;  // DBL_MAX has 309 digits
+  // Most numbers are written on the stack; only a long precision needs the heap.
+  char onStack[400];
+  std::string onHeap(size > sizeof onStack ? size : 0, '\0');
+  char* const first = onHeap.empty() ? onStack : onHeap.data();
+  const auto end =
+      std::to_chars(first, first + size, std::fabs(v), std::chars_format::fixed, precision).ptr;
+  const std::string digits(first, end);
   // A number that prints as zero takes no minus sign, where the C runtime gives "-0.000".
   const bool zero = digits.find_first_not_of("0.") == std::string::npos;
   return PadNumber(directive, std::signbit(v) && !zero, digits, true);

@@ -17,7 +17,7 @@
 namespace {
 
 using testhouse::HouseBuilder;
-constexpr double kTol = 1e-12;
+using testhouse::kTol;
 
 // Columns and walls of plan 0 on the 1 m grid with their node codes and wall results set
 // directly, as the corner-column and wall-strength steps would leave them.

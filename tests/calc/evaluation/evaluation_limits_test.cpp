@@ -18,7 +18,7 @@
 namespace {
 
 using testhouse::HouseBuilder;
-constexpr double kTol = 1e-12;
+using testhouse::kTol;
 
 // clang-format off
 // [rank of ａ or イ][floor class][rank of ｂ or ロ], typed from the diagnosis standard.

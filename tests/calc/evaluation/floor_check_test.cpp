@@ -14,7 +14,7 @@
 namespace {
 
 using testhouse::HouseBuilder;
-constexpr double kTol = 1e-12;
+using testhouse::kTol;
 
 // One storey on the 1 m grid whose floor spans Y lines y0..y1 and X lines x0..x1, with no line
 // forces, floor areas or capacities.

@@ -12,7 +12,7 @@
 namespace {
 
 using testhouse::HouseBuilder;
-constexpr double kTol = 1e-12;
+using testhouse::kTol;
 
 // One storey of plan 0 on the 1 m grid, with the band tables cleared as the required-strength
 // step leaves them.

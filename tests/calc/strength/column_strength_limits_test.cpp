@@ -15,7 +15,7 @@ namespace {
 using testhouse::HouseBuilder;
 using testhouse::kUserBoard;
 using testhouse::UserBoard;
-constexpr double kTol = 1e-12;
+using testhouse::kTol;
 
 // One storey under a light roof (0,0)-(10,6) under evaluation method 2: a door (or window) wall
 // (0,0)-(2,0) with the user board on its left face, between ≧120mm columns at (0,0) and (2,0).

@@ -10,7 +10,7 @@ namespace {
 
 using testhouse::HouseBuilder;
 using testhouse::kBoardP1;  // 5.2 kN/m
-constexpr double kTol = 1e-12;
+using testhouse::kTol;
 
 // Two storeys under a light floor and roof of 8 m × 6 m. Storey 1: a 2 m door wall (0,0)-(2,0)
 // with P1 on both faces (K = 10.4 kN/m, class 5) between ≧120mm columns. Storey 2: a 1 m window

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
 
 #include "editor/grid_lines.h"
 #include "app/main_steps.h"
@@ -144,6 +145,16 @@ class HouseBuilder {
 };
 
 constexpr int kBoardP1 = 3;  // board row: 5.2 kN/m, stiffness 860, multiplier 2.5
+
+// Tolerances of the comparisons with figures worked by hand.
+constexpr double kTol = 1e-12;
+constexpr double kLooseTol = 1e-9;
+
+// A wall edit that boards the wall's left face with a board row.
+inline std::function<void(WallRecord&)> BoardLeft(int row) {
+  return [row](WallRecord& w) { w.boardLeft = row; };
+}
+inline void P1Board(WallRecord& w) { w.boardLeft = kBoardP1; }
 constexpr int kUserBoard = 34;  // board row その他1, blank until a test gives it a value
 
 // A user board row with a strength of the test's choosing, blank again afterwards.

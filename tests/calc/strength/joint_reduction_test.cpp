@@ -7,9 +7,10 @@
 namespace {
 
 using testhouse::HouseBuilder;
-constexpr int kP1 = 3, kGa = 22;
+using testhouse::kBoardP1;
+constexpr int kGa = 22;
 
-const auto board = [](int row) { return [row](WallRecord& w) { w.boardLeft = row; }; };
+using testhouse::BoardLeft;
 
 TEST(JointClass, ThroughColumnsBeyondTheEndsUnderBothRules) {
   testsupport::ScriptedDialogs dialogs;
@@ -18,7 +19,7 @@ TEST(JointClass, ThroughColumnsBeyondTheEndsUnderBothRules) {
     HouseBuilder h(1);
     h.Rect(0, 0, 0, 8, 6, 3).Column(0, 0, 0, ColumnThrough12).Column(0, 8, 0, ColumnThrough12);
     h.Column(0, 3, 0, ColumnPost, HardwareUnder3kN).Column(0, 5, 0, ColumnPost, HardwareUnder3kN);
-    h.Wall(0, 3, 0, 5, 0, board(kP1));
+    h.Wall(0, 3, 0, 5, 0, BoardLeft(kBoardP1));
     if (postBeyond) h.Column(0, 9, 0);  // the outermost node of the line: a post
     return h;
   };
@@ -57,8 +58,8 @@ TEST(JointFactor, FoundationUnderTheWall) {
   gDiagnosisMethod = MethodPrecise1;
   gUniformFoundation = 0;
   h.Rect(0, 0, 0, 8, 6, 3).Column(0, 0, 0).Column(0, 4, 0).Column(0, 4, 6).Column(0, 8, 6);
-  h.Wall(0, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = w.boardRight = kP1; });
-  h.Wall(0, 4, 6, 8, 6, [](WallRecord& w) { w.boardLeft = w.boardRight = kP1; });
+  h.Wall(0, 0, 0, 4, 0, [](WallRecord& w) { w.boardLeft = w.boardRight = kBoardP1; });
+  h.Wall(0, 4, 6, 8, 6, [](WallRecord& w) { w.boardLeft = w.boardRight = kBoardP1; });
   AppendRecord(gFoundations[0][0], gFoundationCount[0][0],
                FoundationRecord{.x1 = 0, .y1 = 0, .x2 = 8, .y2 = 0, .type = FoundationII});
   h.Recompute();
@@ -74,7 +75,7 @@ HouseBuilder TopStoreyWall(int boardRow) {
   HouseBuilder h(2);
   h.Rect(0, 0, 0, 4, 4, 0).Rect(1, 0, 0, 4, 4, 3);
   h.Column(1, 0, 0, ColumnPost, HardwareUnder3kN).Column(1, 4, 0, ColumnPost, HardwareUnder3kN);
-  h.Wall(1, 0, 0, 4, 0, board(boardRow));
+  h.Wall(1, 0, 0, 4, 0, BoardLeft(boardRow));
   return h;
 }
 
@@ -101,7 +102,7 @@ TEST(JointFactor, WeakWallsUnderTheVerificationMethodOrTheRule) {
 
 TEST(JointFactor, SnowDepthBetweenTwoAndTwoAndAHalfMetres) {
   testsupport::ScriptedDialogs dialogs;
-  HouseBuilder h = TopStoreyWall(kP1);
+  HouseBuilder h = TopStoreyWall(kBoardP1);
   gDiagnosisMethod = MethodPrecise1;
   gSnowFactor = 0.26 * 2.2;
   h.Recompute();
@@ -120,8 +121,8 @@ HouseBuilder WallBelowAFloor(int storeys, int f, int floorTo, int hardware, int 
   for (int s = 1; s < storeys; ++s) h.Rect(s, 0, 0, 4, 4, s == storeys - 1 ? 3 : 0);
   h.Column(f, 0, 0, ColumnPost, hardware).Column(f, 4, 0, ColumnPost, hardware);
   h.Wall(f, 0, 0, 4, 0, [faces](WallRecord& w) {
-    w.boardLeft = kP1;
-    if (faces == 2) w.boardRight = kP1;
+    w.boardLeft = kBoardP1;
+    if (faces == 2) w.boardRight = kBoardP1;
   });
   return h;
 }

@@ -14,11 +14,11 @@
 namespace {
 
 using testhouse::HouseBuilder;
-constexpr int kP1 = 3;
+using testhouse::kBoardP1;
 
 const auto window = [](WallRecord& w) { w.opening = WallWindow; };
 const auto door = [](WallRecord& w) { w.opening = WallDoor; };
-const auto braced = [](WallRecord& w) { w.boardLeft = kP1; };
+const auto braced = [](WallRecord& w) { w.boardLeft = kBoardP1; };
 
 int Code(int wall, int floor = 0) { return gWallResults[0][floor][wall].wallTypeCode; }
 

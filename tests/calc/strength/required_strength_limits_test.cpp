@@ -12,7 +12,7 @@
 namespace {
 
 using testhouse::HouseBuilder;
-constexpr double kTol = 1e-12;
+using testhouse::kTol;
 constexpr int kTypes = 20;
 
 // clang-format off

@@ -12,7 +12,7 @@
 namespace {
 
 using testhouse::HouseBuilder;
-constexpr double kTol = 1e-9;
+using testhouse::kLooseTol;
 
 // A one-storey house of 8 m × 6 m under a light roof (type 3) from (0, 0) to (8, 6).
 HouseBuilder OneStorey() {
@@ -25,21 +25,21 @@ TEST(RequiredStrength, OneStoreyByTheTable) {
   testsupport::ScriptedDialogs dialogs;
   OneStorey().Recompute();
   // Required-strength area 48 m², short side 6 m: no shape factor. Light, one storey: 0.28 kN/m².
-  EXPECT_NEAR(gStoreyLoad80[0][0], 48.0, kTol);
-  EXPECT_NEAR(gShapeFactor[0][0], 1.0, kTol);
-  EXPECT_NEAR(gStoreyLoad05[0][0], 0.28, kTol);
-  EXPECT_NEAR(gStoreyLoad31[0][0], 0.28 * 48, kTol);  // 13.44 kN
+  EXPECT_NEAR(gStoreyLoad80[0][0], 48.0, kLooseTol);
+  EXPECT_NEAR(gShapeFactor[0][0], 1.0, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 0.28, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.28 * 48, kLooseTol);  // 13.44 kN
   // Quarter lines 1.5 m from the Y edges, 2 m from the X edges: every side region 12 m².
-  EXPECT_NEAR(gStoreyLoad71[0][0], 1.5, kTol);
-  EXPECT_NEAR(gStoreyLoad76[0][0], 6.0, kTol);
+  EXPECT_NEAR(gStoreyLoad71[0][0], 1.5, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad76[0][0], 6.0, kLooseTol);
   for (StoreyValues* region : {&gStoreyLoad53, &gStoreyLoad54, &gStoreyLoad55, &gStoreyLoad56})
-    EXPECT_NEAR((*region)[0][0], 12.0, kTol);
-  EXPECT_NEAR(gStoreyLoad32[0][0], 0.28 * 12, kTol);  // 3.36 kN
+    EXPECT_NEAR((*region)[0][0], 12.0, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad32[0][0], 0.28 * 12, kLooseTol);  // 3.36 kN
   // Wall quantity 0.11 m/m² of the floor area 48 m²: 5.28 m.
-  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 48, kTol);
+  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 48, kLooseTol);
   // Centre of the roof: x 4 m, y 10 − 3 = 7 m.
-  EXPECT_NEAR(gGravityCentreX[0][0], 4.0, kTol);
-  EXPECT_NEAR(gGravityCentreY[0][0], 7.0, kTol);
+  EXPECT_NEAR(gGravityCentreX[0][0], 4.0, kLooseTol);
+  EXPECT_NEAR(gGravityCentreY[0][0], 7.0, kLooseTol);
 }
 
 TEST(RequiredStrength, SnowAddsToTheCoefficientAndZoneAndGroundMultiply) {
@@ -50,16 +50,16 @@ TEST(RequiredStrength, SnowAddsToTheCoefficientAndZoneAndGroundMultiply) {
   gVerySoftGround = 1;
   h.Recompute();
   // F = 0.9 × 1.5 = 1.35; plain 0.28 × 1.35 × 48 = 18.144; snow (0.28 + 0.26) × 1.35 × 48.
-  EXPECT_NEAR(gStoreyLoad31[0][0], 0.28 * 1.35 * 48, kTol);
-  EXPECT_NEAR(gStoreyLoad41[0][0], 0.54 * 1.35 * 48, kTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.28 * 1.35 * 48, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad41[0][0], 0.54 * 1.35 * 48, kLooseTol);
   // The wall quantity takes the soft ground only: 0.11 × 1.5 × 48.
-  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 1.5 * 48, kTol);
+  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 1.5 * 48, kLooseTol);
   // Each side region (8 m × 1.5 m or 2 m × 6 m, 12 m²) the same, with the snow added likewise.
   const StoreyValues* plain[4] = {&gStoreyLoad32, &gStoreyLoad33, &gStoreyLoad34, &gStoreyLoad35};
   const StoreyValues* snow[4] = {&gStoreyLoad42, &gStoreyLoad43, &gStoreyLoad44, &gStoreyLoad45};
   for (int r = 0; r < 4; ++r) {
-    EXPECT_NEAR((*plain[r])[0][0], 0.28 * 1.35 * 12, kTol) << r;
-    EXPECT_NEAR((*snow[r])[0][0], 0.54 * 1.35 * 12, kTol) << r;
+    EXPECT_NEAR((*plain[r])[0][0], 0.28 * 1.35 * 12, kLooseTol) << r;
+    EXPECT_NEAR((*snow[r])[0][0], 0.54 * 1.35 * 12, kLooseTol) << r;
   }
 }
 
@@ -72,9 +72,9 @@ TEST(RequiredStrength, HandEnteredAreasGiveTheRequiredWallQuantities) {
   gManualFloorAreas[0][0] = 50;
   for (int r = 0; r < 4; ++r) gManualRegionAreas[r][0][0] = 10 + r;
   h.Recompute();
-  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 50, kTol);
+  EXPECT_NEAR(gStoreyLoad36[0][0], 0.11 * 50, kLooseTol);
   const StoreyValues* lengths[4] = {&gStoreyLoad37, &gStoreyLoad38, &gStoreyLoad39, &gStoreyLoad40};
-  for (int r = 0; r < 4; ++r) EXPECT_NEAR((*lengths[r])[0][0], 0.11 * (10 + r), kTol) << r;
+  for (int r = 0; r < 4; ++r) EXPECT_NEAR((*lengths[r])[0][0], 0.11 * (10 + r), kLooseTol) << r;
   gManualFloorAreaFlag = 0;
   gManualFloorAreas[0][0] = 0;
   for (int r = 0; r < 4; ++r) gManualRegionAreas[r][0][0] = 0;
@@ -92,25 +92,25 @@ TEST(RequiredStrength, TwoStoreysByTheTableWithAreaRatioShapeAndUnreachedRegion)
   testsupport::ScriptedDialogs dialogs;
   TwoStorey().Recompute();
   // Rf = 50 / 100 = 0.5; K1 = 0.4 + 0.6 × 0.5 = 0.7; K2 = 1.3 + 0.07 / 0.5 = 1.44.
-  EXPECT_NEAR(gRatioRf1, 0.5, kTol);
-  EXPECT_NEAR(gFactorK1, 0.7, kTol);
-  EXPECT_NEAR(gFactorK2, 1.44, kTol);
-  EXPECT_NEAR(gStoreyLoad05[0][0], 0.72 * 0.7, kTol);   // 0.504
-  EXPECT_NEAR(gStoreyLoad05[0][1], 0.28 * 1.44, kTol);  // 0.4032
+  EXPECT_NEAR(gRatioRf1, 0.5, kLooseTol);
+  EXPECT_NEAR(gFactorK1, 0.7, kLooseTol);
+  EXPECT_NEAR(gFactorK2, 1.44, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 0.72 * 0.7, kLooseTol);   // 0.504
+  EXPECT_NEAR(gStoreyLoad05[0][1], 0.28 * 1.44, kLooseTol);  // 0.4032
   // Storey 2 is 5 m deep (short side < 6: 1.15); the factor moves down to storey 1.
-  EXPECT_NEAR(gShapeFactor[0][0], 1.15, kTol);
-  EXPECT_NEAR(gShapeFactor[0][1], 1.0, kTol);
-  EXPECT_NEAR(gStoreyLoad31[0][0], 0.504 * 1.15 * 100, kTol);  // 57.96 kN
-  EXPECT_NEAR(gStoreyLoad31[0][1], 0.4032 * 50, kTol);         // 20.16 kN
+  EXPECT_NEAR(gShapeFactor[0][0], 1.15, kLooseTol);
+  EXPECT_NEAR(gShapeFactor[0][1], 1.0, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.504 * 1.15 * 100, kLooseTol);  // 57.96 kN
+  EXPECT_NEAR(gStoreyLoad31[0][1], 0.4032 * 50, kLooseTol);         // 20.16 kN
   // Storey 1's quarter lines lie at y 2.5 and 7.5. Storey 2 reaches y 5 only, short of 7.5: the
   // high-Y region ｂ takes the one-storey values 0.28 and 0.11; ａ keeps 0.504 and 0.29.
-  EXPECT_NEAR(gStoreyLoad06[0][0], 0.504, kTol);
-  EXPECT_NEAR(gStoreyLoad07[0][0], 0.28, kTol);
-  EXPECT_NEAR(gStoreyLoad13[0][0], 0.29, kTol);
-  EXPECT_NEAR(gStoreyLoad14[0][0], 0.11, kTol);
-  EXPECT_NEAR(gStoreyLoad32[0][0], 0.504 * 1.15 * 25, kTol);  // region ａ: 2.5 m × 10 m
-  EXPECT_NEAR(gStoreyLoad33[0][0], 0.28 * 1.15 * 25, kTol);
-  EXPECT_NEAR(gStoreyLoad38[0][0], 0.11 * 25, kTol);
+  EXPECT_NEAR(gStoreyLoad06[0][0], 0.504, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad07[0][0], 0.28, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad13[0][0], 0.29, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad14[0][0], 0.11, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad32[0][0], 0.504 * 1.15 * 25, kLooseTol);  // region ａ: 2.5 m × 10 m
+  EXPECT_NEAR(gStoreyLoad33[0][0], 0.28 * 1.15 * 25, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad38[0][0], 0.11 * 25, kLooseTol);
 }
 
 // The area ratio Rf is taken as at least 0.1: an upper storey of 5, 10 or 12 m² over 100 m²
@@ -125,9 +125,9 @@ TEST(RequiredStrength, TheAreaRatioIsTakenAsAtLeastOneTenth) {
     SCOPED_TRACE(c.upperX * c.upperY);
     HouseBuilder h(2);
     h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, c.upperX, c.upperY, 3).Recompute();
-    EXPECT_NEAR(gRatioRf1, c.rf, kTol);
-    EXPECT_NEAR(gFactorK1, 0.4 + 0.6 * c.rf, kTol);
-    EXPECT_NEAR(gFactorK2, 1.3 + 0.07 / c.rf, kTol);
+    EXPECT_NEAR(gRatioRf1, c.rf, kLooseTol);
+    EXPECT_NEAR(gFactorK1, 0.4 + 0.6 * c.rf, kLooseTol);
+    EXPECT_NEAR(gFactorK2, 1.3 + 0.07 / c.rf, kLooseTol);
   }
 }
 
@@ -139,7 +139,7 @@ TEST(RequiredStrength, AMethodWithoutTheTableLeavesNoWallQuantity) {
     SCOPED_TRACE(method);
     HouseBuilder h = TwoStorey();
     h.Recompute();
-    ASSERT_NEAR(gStoreyLoad12[0][0], 0.29, kTol);
+    ASSERT_NEAR(gStoreyLoad12[0][0], 0.29, kLooseTol);
     gRequiredStrengthMethod = method;
     h.Recompute();
     for (StoreyValues* table : {&gStoreyLoad12, &gStoreyLoad13, &gStoreyLoad14, &gStoreyLoad15,
@@ -156,21 +156,21 @@ TEST(RequiredStrength, ThreeStoreysByTheTable) {
   h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 10, 0).Rect(2, 0, 0, 10, 5, 3).Recompute();
   // Rf1 = 1, Rf2 = 0.5: K3 = (0.25 + 0.75)(0.65 + 0.175) = 0.825, K4 = 0.4 + 0.3 = 0.7,
   // K5 = 1.03 + 0.1 + 0.16 = 1.29, K6 = 1.23 + 0.1 + 0.46 = 1.79.
-  EXPECT_NEAR(gFactorK3, 0.825, kTol);
-  EXPECT_NEAR(gFactorK6, 1.79, kTol);
-  EXPECT_NEAR(gStoreyLoad05[0][0], 1.16 * 0.825, kTol);
-  EXPECT_NEAR(gStoreyLoad05[0][1], 0.72 * 0.7 * 1.29, kTol);
-  EXPECT_NEAR(gStoreyLoad05[0][2], 0.28 * 1.79, kTol);
+  EXPECT_NEAR(gFactorK3, 0.825, kLooseTol);
+  EXPECT_NEAR(gFactorK6, 1.79, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 1.16 * 0.825, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad05[0][1], 0.72 * 0.7 * 1.29, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad05[0][2], 0.28 * 1.79, kLooseTol);
   // The top storey's 1.15 (5 m deep) moves to storeys 1 and 2; the top keeps 1.0.
-  EXPECT_NEAR(gShapeFactor[0][0], 1.15, kTol);
-  EXPECT_NEAR(gShapeFactor[0][1], 1.15, kTol);
-  EXPECT_NEAR(gShapeFactor[0][2], 1.0, kTol);
-  EXPECT_NEAR(gStoreyLoad31[0][2], 0.28 * 1.79 * 50, kTol);
+  EXPECT_NEAR(gShapeFactor[0][0], 1.15, kLooseTol);
+  EXPECT_NEAR(gShapeFactor[0][1], 1.15, kLooseTol);
+  EXPECT_NEAR(gShapeFactor[0][2], 1.0, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad31[0][2], 0.28 * 1.79 * 50, kLooseTol);
   // Storey 3 ends at y 5, short of the high-Y quarter line 7.5 of storeys 1 and 2: region ｂ of
   // storey 2 takes the two-storey upper row (0.37), of storey 1 the two-storey lower row (0.83).
-  EXPECT_NEAR(gStoreyLoad07[0][1], 0.37, kTol);
-  EXPECT_NEAR(gStoreyLoad07[0][0], 0.83, kTol);
-  EXPECT_NEAR(gStoreyLoad06[0][0], 1.16 * 0.825, kTol);
+  EXPECT_NEAR(gStoreyLoad07[0][1], 0.37, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad07[0][0], 0.83, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad06[0][0], 1.16 * 0.825, kLooseTol);
 }
 
 // Storey 1's region ｂ is measured against the storey above it: storey 3 (to y 7) reaches the
@@ -182,10 +182,10 @@ TEST(RequiredStrength, ThreeStoreysMeasureEachStoreysRegionsAgainstTheStoreyAbov
   HouseBuilder h(3);
   h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 8, 0).Rect(2, 0, 0, 10, 7, 3).Recompute();
   const double k3 = 0.85 * 0.95625;
-  EXPECT_NEAR(gFactorK3, k3, kTol);
-  EXPECT_NEAR(gStoreyLoad05[0][0], 1.16 * k3, kTol);
-  EXPECT_NEAR(gStoreyLoad07[0][0], 1.16 * k3, kTol) << "not the two-storey row's 0.83";
-  EXPECT_NEAR(gStoreyLoad07[0][1], gStoreyLoad05[0][1], kTol) << "not the upper row's 0.37";
+  EXPECT_NEAR(gFactorK3, k3, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 1.16 * k3, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad07[0][0], 1.16 * k3, kLooseTol) << "not the two-storey row's 0.83";
+  EXPECT_NEAR(gStoreyLoad07[0][1], gStoreyLoad05[0][1], kLooseTol) << "not the upper row's 0.37";
 }
 
 TEST(RequiredStrength, VeryHeavyAreaRatioFactors) {
@@ -196,10 +196,10 @@ TEST(RequiredStrength, VeryHeavyAreaRatioFactors) {
     HouseBuilder h = TwoStorey();
     gWeightClass[0] = WeightVeryHeavy;
     h.Recompute();
-    EXPECT_NEAR(gFactorK1, 0.765, kTol);
-    EXPECT_NEAR(gFactorK2, 1.36, kTol);
-    EXPECT_NEAR(gStoreyLoad05[0][0], 1.22 * 0.765, kTol);
-    EXPECT_NEAR(gStoreyLoad05[0][1], 0.64 * 1.36, kTol);
+    EXPECT_NEAR(gFactorK1, 0.765, kLooseTol);
+    EXPECT_NEAR(gFactorK2, 1.36, kLooseTol);
+    EXPECT_NEAR(gStoreyLoad05[0][0], 1.22 * 0.765, kLooseTol);
+    EXPECT_NEAR(gStoreyLoad05[0][1], 0.64 * 1.36, kLooseTol);
   }
   // Three storeys, 100, 50 and 10 m²: Rf1 = 0.5, Rf2 = 0.2.
   // K3 = (0.36 + 0.32)(0.68 + 0.064) = 0.50592; K4 = 0.53 + 0.094 = 0.624;
@@ -207,15 +207,15 @@ TEST(RequiredStrength, VeryHeavyAreaRatioFactors) {
   HouseBuilder h(3);
   gWeightClass[0] = WeightVeryHeavy;
   h.Rect(0, 0, 0, 10, 10, 0).Rect(1, 0, 0, 10, 5, 0).Rect(2, 0, 0, 5, 2, 3).Recompute();
-  EXPECT_NEAR(gRatioRf1, 0.5, kTol);
-  EXPECT_NEAR(gRatioRf2, 0.2, kTol);
-  EXPECT_NEAR(gFactorK3, 0.50592, kTol);
-  EXPECT_NEAR(gFactorK4, 0.624, kTol);
-  EXPECT_NEAR(gFactorK5, 1.43, kTol);
-  EXPECT_NEAR(gFactorK6, 2.5, kTol);
-  EXPECT_NEAR(gStoreyLoad05[0][0], 1.80 * 0.50592, kTol);
-  EXPECT_NEAR(gStoreyLoad05[0][1], 1.22 * 0.624 * 1.43, kTol);
-  EXPECT_NEAR(gStoreyLoad05[0][2], 0.64 * 2.5, kTol);
+  EXPECT_NEAR(gRatioRf1, 0.5, kLooseTol);
+  EXPECT_NEAR(gRatioRf2, 0.2, kLooseTol);
+  EXPECT_NEAR(gFactorK3, 0.50592, kLooseTol);
+  EXPECT_NEAR(gFactorK4, 0.624, kLooseTol);
+  EXPECT_NEAR(gFactorK5, 1.43, kLooseTol);
+  EXPECT_NEAR(gFactorK6, 2.5, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 1.80 * 0.50592, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad05[0][1], 1.22 * 0.624 * 1.43, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad05[0][2], 0.64 * 2.5, kLooseTol);
 }
 
 TEST(RequiredStrength, CityEditionRows) {
@@ -225,8 +225,8 @@ TEST(RequiredStrength, CityEditionRows) {
   gDiagnosisMethod = MethodPrecise1;
   gRoofWallSpec[0] = 3;  // heavy roof, heavy walls
   h.Recompute();
-  EXPECT_NEAR(gStoreyLoad05[0][0], 0.40, kTol);
-  EXPECT_NEAR(gStoreyLoad12[0][0], 0.15, kTol) << "wall class capped at 2";
+  EXPECT_NEAR(gStoreyLoad05[0][0], 0.40, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad12[0][0], 0.15, kLooseTol) << "wall class capped at 2";
 }
 
 TEST(RequiredStrength, TwoStoreysWithoutAFirstFloorRequireNothing) {
@@ -246,9 +246,9 @@ TEST(RequiredStrength, SimpleStrengthTableWithAtticStorage) {
   gAtticStorage[0] = 1;
   h.Recompute();
   // Attic storage moves the light house to the heavy column: 0.40; the wall quantity stays 0.11.
-  EXPECT_NEAR(gStoreyLoad05[0][0], 0.40, kTol);
-  EXPECT_NEAR(gStoreyLoad12[0][0], 0.11, kTol);
-  EXPECT_NEAR(gStoreyLoad31[0][0], 0.40 * 48, kTol);
+  EXPECT_NEAR(gStoreyLoad05[0][0], 0.40, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad12[0][0], 0.11, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.40 * 48, kLooseTol);
 }
 
 TEST(RequiredStrength, SimpleWeightTableOneStoreyWithSnow) {
@@ -259,12 +259,12 @@ TEST(RequiredStrength, SimpleWeightTableOneStoreyWithSnow) {
   h.Recompute();
   // Light parts: roof 0.95, walls 0.75 + 0.20 kN/m². Roof 48 m², wall-bearing area 48 m², no
   // floor: W = 48 × 0.95 + 0.95 × 48 / 2 = 45.6 + 22.8 = 68.4 kN.
-  EXPECT_NEAR(gStoreyLoad17[0][0], 68.4, kTol);
+  EXPECT_NEAR(gStoreyLoad17[0][0], 68.4, kLooseTol);
   // H = 3.0 m, T = 0.09 s below Tc 0.6: Rt = 1; one storey: Ai = 1; Ci = 0.2.
-  EXPECT_NEAR(gStoreyLoad20[0], 0.09, kTol);
-  EXPECT_NEAR(gStoreyLoad22[0], 1.0, kTol);
-  EXPECT_NEAR(gStoreyLoad19[0][0], 1.0, kTol);
-  EXPECT_NEAR(gStoreyLoad31[0][0], 0.2 * 68.4, kTol);  // 13.68 kN
+  EXPECT_NEAR(gStoreyLoad20[0], 0.09, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad22[0], 1.0, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad19[0][0], 1.0, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.2 * 68.4, kLooseTol);  // 13.68 kN
   // Snow: roof (0.26 × 5 + 0.95) × 48 = 108 kN, walls 22.8: 130.8 kN; Qr 26.16 kN.
   EXPECT_NEAR(gStoreyLoad24[0][0], 130.8, 1e-9);
   EXPECT_NEAR(gStoreyLoad41[0][0], 0.2 * 130.8, 1e-9);
@@ -279,16 +279,16 @@ TEST(RequiredStrength, SimpleWeightTableWeighsTheWallsAboveWithTheirOwnStoreysSh
   gRequiredStrengthMethod = ReqSimpleWeightTable;
   gSnowFactor = 0.26;
   h.Rect(0, 0, 0, 10, 5, 0).Rect(1, 0, 0, 10, 3, 3).Recompute();
-  ASSERT_NEAR(gShapeFactor[0][0], 1.15, kTol);
-  ASSERT_NEAR(gShapeFactor[0][1], 1.3, kTol);
+  ASSERT_NEAR(gShapeFactor[0][0], 1.15, kLooseTol);
+  ASSERT_NEAR(gShapeFactor[0][1], 1.3, kLooseTol);
   // Walls 0.75 + 0.20 kN/m². Storey 2: roof 30 × 0.95 = 28.5, its walls 0.95 × 30 / 2 × 1.3 =
   // 18.525: 47.025 kN; with snow the roof is (1.3 + 0.95) × 30 = 67.5: 86.025 kN.
-  EXPECT_NEAR(gStoreyLoad17[0][1], 47.025, kTol);
-  EXPECT_NEAR(gStoreyLoad24[0][1], 86.025, kTol);
+  EXPECT_NEAR(gStoreyLoad17[0][1], 47.025, kLooseTol);
+  EXPECT_NEAR(gStoreyLoad24[0][1], 86.025, kLooseTol);
   // Storey 1: its walls 0.95 × 50 / 2 × 1.15 = 27.3125, those above 18.525, floor and live load
   // 1.2 × 50 = 60, and storey 2's weight.
-  EXPECT_NEAR(gStoreyLoad17[0][0], 27.3125 + 18.525 + 60 + 47.025, kTol);  // 152.8625 kN
-  EXPECT_NEAR(gStoreyLoad24[0][0], 27.3125 + 18.525 + 60 + 86.025, kTol);  // 191.8625 kN
+  EXPECT_NEAR(gStoreyLoad17[0][0], 27.3125 + 18.525 + 60 + 47.025, kLooseTol);  // 152.8625 kN
+  EXPECT_NEAR(gStoreyLoad24[0][0], 27.3125 + 18.525 + 60 + 86.025, kLooseTol);  // 191.8625 kN
 }
 
 // Two storeys under the building law: storey 1 a light floor 10 × 10 (600 N/m²), four outer walls
@@ -430,7 +430,7 @@ TEST(RequiredStrength, NoStoreyHeightAsksForItOnceAfterThePaint) {
   h.Recompute();
   h.Recompute();
   // The results are still written, with T = 0, Rt = 1, Ai = 1.
-  EXPECT_NEAR(gStoreyLoad31[0][0], 0.2 * 68.4, kTol);
+  EXPECT_NEAR(gStoreyLoad31[0][0], 0.2 * 68.4, kLooseTol);
   dialogs.Message(plat::kIdOk, u"建物階高を入力して下さい。");
   ShowPendingNotices();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
@@ -491,14 +491,14 @@ TEST(PlanRegions, QuarterLinesShortSideAndTriangles) {
   h.Rect(0, 0, 0, 8, 4, 0).Rect(0, 20, 0, 23, 10, 6).Tri(0, 0, 0, 4, 0, 0, 4, 0);
   // Storey 2 has nothing that widens its extents: inverted, negative short side, 1.3.
   h.Recompute();
-  EXPECT_NEAR(gShortSideLength[0][0], 3.0, kTol);
-  EXPECT_NEAR(gShapeFactor[0][0], 1.3, kTol);
+  EXPECT_NEAR(gShortSideLength[0][0], 3.0, kLooseTol);
+  EXPECT_NEAR(gShapeFactor[0][0], 1.3, kLooseTol);
   EXPECT_EQ(gStoreyLoad02c[0][0], 8);
-  EXPECT_NEAR(gStoreyLoad75[0][0], 2.0, kTol);
+  EXPECT_NEAR(gStoreyLoad75[0][0], 2.0, kLooseTol);
   // Region イ: the rectangle's 2 × 4 plus the triangle's 6.
-  EXPECT_NEAR(gStoreyLoad55[0][0], 8 + 6, kTol);
+  EXPECT_NEAR(gStoreyLoad55[0][0], 8 + 6, kLooseTol);
   EXPECT_LT(gShortSideLength[0][1], 0.0);
-  EXPECT_NEAR(gShapeFactor[0][1], 1.3, kTol);
+  EXPECT_NEAR(gShapeFactor[0][1], 1.3, kLooseTol);
   EXPECT_EQ(gStoreyLoad55[0][1], 0.0);
 }
 

@@ -16,9 +16,9 @@ namespace {
 using testhouse::HouseBuilder;
 using testhouse::kUserBoard;
 using testhouse::UserBoard;
-constexpr int kP1 = 3;  // board row 5.2 kN/m
+using testhouse::kBoardP1;
 
-const auto board = [](int row) { return [row](WallRecord& w) { w.boardLeft = row; }; };
+using testhouse::BoardLeft;
 
 // One storey under a light roof (0,0)-(10,6) with a solid 2 m wall (0,0)-(2,0) on the outline.
 HouseBuilder SolidWall(int boardRow) {
@@ -41,7 +41,7 @@ TEST(WallStrengthLimits, StrengthClassesOnAndBesideEveryLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v);
     HouseBuilder h = SolidWall(kUserBoard);
-    UserBoard board(c.v);
+    UserBoard BoardLeft(c.v);
     h.Recompute();
     const WallResult& r = gWallResults[0][0][0];
     ASSERT_EQ(r.baseStrength[0], c.v);
@@ -65,9 +65,9 @@ HouseBuilder OpeningRun(int opening, double run, int y) {
   HouseBuilder h(1);
   for (int i = 2; i < 40; ++i) gGridX[i] = i - 1 + run;
   h.Rect(0, 0, 0, 10, 6, 3).ColumnsOnGrid(0, 0, y, 3, y);
-  h.Wall(0, 0, y, 1, y, [](WallRecord& w) { w.boardLeft = kP1; });
+  h.Wall(0, 0, y, 1, y, [](WallRecord& w) { w.boardLeft = kBoardP1; });
   h.Wall(0, 1, y, 2, y, [opening](WallRecord& w) { w.opening = opening; });
-  h.Wall(0, 2, y, 3, y, [](WallRecord& w) { w.boardLeft = kP1; });
+  h.Wall(0, 2, y, 3, y, [](WallRecord& w) { w.boardLeft = kBoardP1; });
   return h;
 }
 
@@ -139,7 +139,7 @@ TEST(WallStrengthLimits, StrengthCapsByModeAndMethod) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.method << " " << c.strength);
     HouseBuilder h = SolidWall(kUserBoard);
-    UserBoard board(c.strength);
+    UserBoard BoardLeft(c.strength);
     gOperatingMode = c.mode, gDiagnosisMethod = c.method;
     h.Recompute();
     EXPECT_EQ(gWallResults[0][0][0].baseStrength[0], c.cap);
@@ -235,8 +235,8 @@ TEST(StoreyTotalLimits, EccentricityFactorWhereItIsNotCut) {
   h.Rect(0, 0, 0, 8, 6, 3);
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{8, 0}, std::pair{0, 6}, std::pair{8, 6}})
     h.Column(0, x, y, ColumnThrough12);
-  h.Wall(0, 0, 0, 8, 0, board(kP1)).Wall(0, 0, 6, 8, 6, board(kP1));
-  h.Wall(0, 0, 0, 0, 6, board(kP1)).Wall(0, 8, 0, 8, 6, board(21));
+  h.Wall(0, 0, 0, 8, 0, BoardLeft(kBoardP1)).Wall(0, 0, 6, 8, 6, BoardLeft(kBoardP1));
+  h.Wall(0, 0, 0, 0, 6, BoardLeft(kBoardP1)).Wall(0, 8, 0, 8, 6, BoardLeft(21));
   h.Recompute();
   for (int i = 0; i < 4; ++i) ASSERT_EQ(gWallResults[0][0][i].jointFactor[0], 1.0) << i;
   // KR = 31.2 (8/3)² + 15.6 (16/3)² + 2 × 41.6 × 3² = 1414.4; rey = √(KR / 46.8).
@@ -254,7 +254,7 @@ TEST(StoreyTotalLimits, NoRadiusGivesZeroOrTheLargeRatio) {
     // A wall without end columns: no stiffness, no radius.
     HouseBuilder h(1);
     gEccentricityOptions = options;
-    h.Rect(0, 0, 0, 8, 6, 3).Wall(0, 0, 0, 2, 0, board(kP1));
+    h.Rect(0, 0, 0, 8, 6, 3).Wall(0, 0, 0, 2, 0, BoardLeft(kBoardP1));
     h.Recompute();
     const double re = options ? 99.99 : 0.0, fe = options ? 0.5 : 1.0;
     for (int t = 0; t < kLoadingStates; ++t) {
@@ -276,8 +276,8 @@ TEST(StoreyTotalLimits, FourDivisionRegionsByTheirTolerance) {
     HouseBuilder h(1);
     gGridY[2] = 2 + off, gGridY[6] = 6 - off, gGridX[2] = 2 + off, gGridX[6] = 6 - off;
     h.Rect(0, 0, 0, 8, 8, 3).ColumnsOnGrid(0, 2, 2, 6, 6);
-    h.Wall(0, 3, 2, 5, 2, board(kP1)).Wall(0, 3, 6, 5, 6, board(kP1));
-    h.Wall(0, 2, 3, 2, 5, board(kP1)).Wall(0, 6, 3, 6, 5, board(kP1));
+    h.Wall(0, 3, 2, 5, 2, BoardLeft(kBoardP1)).Wall(0, 3, 6, 5, 6, BoardLeft(kBoardP1));
+    h.Wall(0, 2, 3, 2, 5, BoardLeft(kBoardP1)).Wall(0, 6, 3, 6, 5, BoardLeft(kBoardP1));
     h.Recompute();
     const WallResult* r = gWallResults[0][0];
     const bool counts = off < 1e-5;
@@ -313,7 +313,7 @@ TEST(JointFactorLimits, OneKilonewtonPerMetre) {
     gWalls[0][1][0].boardLeft = kUserBoard;
     gWalls[0][1][0].deterioration = DeteriorationFull;
     gOperatingMode = c.mode, gWeakWallReductionRule = c.weakRule;
-    UserBoard board(c.v);
+    UserBoard BoardLeft(c.v);
     h.Recompute();
     const WallResult& r = gWallResults[0][1][0];
     ASSERT_EQ(r.jointClass, 3);

@@ -14,11 +14,12 @@ namespace {
 
 using testhouse::HouseBuilder;
 using testhouse::TwoStoreyPrecise;
-constexpr double kTol = 1e-9;
-constexpr int kP1 = 3, kP4 = 30, kG1 = 21;  // board rows
+using testhouse::kLooseTol;
+using testhouse::kBoardP1;
+constexpr int kP4 = 30, kG1 = 21;  // board rows
 constexpr int kB3 = 5;                      // brace item 90x45
 
-const auto board = [](int row) { return [row](WallRecord& w) { w.boardLeft = row; }; };
+using testhouse::BoardLeft;
 
 // One storey, general method, national: a light roof (0,0)-(8,6) and
 //   W0 (0,0)-(2,0) P1, joint Ⅰ                         X wall, y = 10 m from the origin
@@ -33,11 +34,11 @@ HouseBuilder OneStoreyWalls() {
   h.Column(0, 0, 6, ColumnThrough12).Column(0, 8, 6, ColumnThrough12);
   h.Column(0, 2, 0).Column(0, 0, 2).Column(0, 0, 3).Column(0, 4, 6).Column(0, 6, 6);
   h.Column(0, 8, 2, ColumnPost, HardwareUnder3kN).Column(0, 8, 4, ColumnPost, HardwareUnder3kN);
-  h.Wall(0, 0, 0, 2, 0, board(kP1)).Wall(0, 8, 2, 8, 4, board(kP4));
-  h.Wall(0, 0, 0, 0, 2, board(kP1)).Wall(0, 0, 2, 0, 3, [](WallRecord& w) {
+  h.Wall(0, 0, 0, 2, 0, BoardLeft(kBoardP1)).Wall(0, 8, 2, 8, 4, BoardLeft(kP4));
+  h.Wall(0, 0, 0, 0, 2, BoardLeft(kBoardP1)).Wall(0, 0, 2, 0, 3, [](WallRecord& w) {
     w.opening = WallWindow;
   });
-  h.Wall(0, 0, 3, 0, 6, board(kG1));
+  h.Wall(0, 0, 3, 0, 6, BoardLeft(kG1));
   h.Wall(0, 4, 6, 6, 6, [](WallRecord& w) {
     w.brace = kB3, w.braceEnd = BraceEnd15, w.braceDirection = BraceOneWay;
   });
@@ -50,24 +51,24 @@ TEST(WallStrength, OneStoreyGeneralMethod) {
   const WallResult* r = gWallResults[0][0];
   // W0: 5.2 kN/m on joint Ⅰ: factor 1; the general method takes the strength as stiffness.
   EXPECT_EQ(r[0].jointClass, 0);
-  EXPECT_NEAR(r[0].strengthX[0], 2 * 5.2, kTol);
-  EXPECT_NEAR(r[0].stiffnessX[0], 2 * 5.2, kTol);
+  EXPECT_NEAR(r[0].strengthX[0], 2 * 5.2, kLooseTol);
+  EXPECT_NEAR(r[0].stiffnessX[0], 2 * 5.2, kLooseTol);
   EXPECT_EQ(r[0].strengthY[0], 0.0);
   // W1: 4.0 kN/m on joint Ⅲ, foundation Ⅰ, one storey (T4 rows 1 and 2 at class Ⅲ: 0.6, 0.5):
   // 0.6 + (4.0 − 3.0) × (0.5 − 0.6) / 2 = 0.55.
   EXPECT_EQ(r[1].jointClass, 2);
-  EXPECT_NEAR(r[1].jointFactor[0], 0.55, kTol);
-  EXPECT_NEAR(r[1].strengthY[0], 2 * 4.0 * 0.55, kTol);  // 4.4 kN
+  EXPECT_NEAR(r[1].jointFactor[0], 0.55, kLooseTol);
+  EXPECT_NEAR(r[1].strengthY[0], 2 * 4.0 * 0.55, kLooseTol);  // 4.4 kN
   // W3: a 1 m window between walls with strength elements: code 1, run 1 m; the general
   // method's opening wall gives 0.6 kN/m (below 1 kN/m: no reduction).
   EXPECT_EQ(r[3].wallTypeCode, 1);
-  EXPECT_NEAR(r[3].runLength, 1.0, kTol);
-  EXPECT_NEAR(r[3].strengthY[0], 0.6, kTol);
+  EXPECT_NEAR(r[3].runLength, 1.0, kLooseTol);
+  EXPECT_NEAR(r[3].strengthY[0], 0.6, kLooseTol);
   // W5: B3 with 1.5 ends: 3.2 × 0.8 = 2.56 either way, 2.96 in compression (case 1, drawn to
   // the right), 2.08 in tension (case 2).
-  EXPECT_NEAR(r[5].baseStrength[CaseUndirected], 2.56, kTol);
-  EXPECT_NEAR(r[5].baseStrength[CaseXForward], 2.96, kTol);
-  EXPECT_NEAR(r[5].baseStrength[CaseXBackward], 2.08, kTol);
+  EXPECT_NEAR(r[5].baseStrength[CaseUndirected], 2.56, kLooseTol);
+  EXPECT_NEAR(r[5].baseStrength[CaseXForward], 2.96, kLooseTol);
+  EXPECT_NEAR(r[5].baseStrength[CaseXBackward], 2.08, kLooseTol);
 
   // Totals of state 0: ΣX = 10.4 + 2 × 2.56 = 15.52; ΣY = 10.4 + 0.6 + 7.8 + 4.4 = 23.2.
   EXPECT_NEAR(gWallTotals37[0][0][0], 10.4 + 5.12, 1e-9);
@@ -156,7 +157,7 @@ TEST(WallStrength, SteepSlantedWallLosesItsXPartUnlessCounted) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h(1);
   h.Rect(0, 0, 0, 8, 6, 3).Column(0, 0, 0).Column(0, 2, 3).Column(0, 3, 0).Column(0, 6, 3);
-  h.Wall(0, 0, 0, 2, 3, board(kP1)).Wall(0, 3, 0, 6, 3, board(kP1));  // steeper than 45°; 45°
+  h.Wall(0, 0, 0, 2, 3, BoardLeft(kBoardP1)).Wall(0, 3, 0, 6, 3, BoardLeft(kBoardP1));  // steeper than 45°; 45°
   h.Recompute();
   const WallResult* r = gWallResults[0][0];
   EXPECT_EQ(r[0].strengthX[0], 0.0);
@@ -179,41 +180,41 @@ TEST(StoreyTotals, SlantedWallSharedByItsEnds) {
   HouseBuilder h(1);
   gSnowFactor = 0.26;
   h.Rect(0, 0, 2, 8, 10, 3).Column(0, 0, 10).Column(0, 4, 6);
-  h.Wall(0, 0, 10, 4, 6, board(kP1));
+  h.Wall(0, 0, 10, 4, 6, BoardLeft(kBoardP1));
   h.Recompute();
   const double k = 4 / std::sqrt(32.0) * 20.8;
   for (int t = 0; t < kLoadingStates; ++t) {
     SCOPED_TRACE(t);
-    EXPECT_NEAR(gWallTotals03[0][0][t], k, kTol);
-    EXPECT_NEAR(gFloorStrip35[0][0][10][t], k / 2, kTol);
-    EXPECT_NEAR(gFloorStrip35[0][0][6][t], k / 2, kTol);
-    EXPECT_NEAR(gFloorStrip36[0][0][0][t], k / 2, kTol);
-    EXPECT_NEAR(gFloorStrip36[0][0][4][t], k / 2, kTol);
-    EXPECT_NEAR(gWallTotals05[0][0][t], k / 2 * 4, kTol);  // Σ Ky·x: halves at x 0 and 4
-    EXPECT_NEAR(gWallTotals06[0][0][t], k / 2 * 4, kTol);
-    EXPECT_NEAR(gWallTotals01[0][0][t], 2.0, kTol);
-    EXPECT_NEAR(gWallTotals02[0][0][t], 2.0, kTol);
-    EXPECT_NEAR(gWallTotals23[0][0][t], 2.0, kTol);
-    EXPECT_NEAR(gWallTotals24[0][0][t], 2.0, kTol);
+    EXPECT_NEAR(gWallTotals03[0][0][t], k, kLooseTol);
+    EXPECT_NEAR(gFloorStrip35[0][0][10][t], k / 2, kLooseTol);
+    EXPECT_NEAR(gFloorStrip35[0][0][6][t], k / 2, kLooseTol);
+    EXPECT_NEAR(gFloorStrip36[0][0][0][t], k / 2, kLooseTol);
+    EXPECT_NEAR(gFloorStrip36[0][0][4][t], k / 2, kLooseTol);
+    EXPECT_NEAR(gWallTotals05[0][0][t], k / 2 * 4, kLooseTol);  // Σ Ky·x: halves at x 0 and 4
+    EXPECT_NEAR(gWallTotals06[0][0][t], k / 2 * 4, kLooseTol);
+    EXPECT_NEAR(gWallTotals01[0][0][t], 2.0, kLooseTol);
+    EXPECT_NEAR(gWallTotals02[0][0][t], 2.0, kLooseTol);
+    EXPECT_NEAR(gWallTotals23[0][0][t], 2.0, kLooseTol);
+    EXPECT_NEAR(gWallTotals24[0][0][t], 2.0, kLooseTol);
     // Arms of 2 m at both ends, halved: K / 2 × (4 + 4) each way; radius √(8K / K).
-    EXPECT_NEAR(gWallTotals13[0][0][t], 4 * k, kTol);
-    EXPECT_NEAR(gWallTotals14[0][0][t], 4 * k, kTol);
-    EXPECT_NEAR(gWallTotals19[0][0][t], std::sqrt(8.0), kTol);
-    EXPECT_NEAR(gWallTotals21[0][0][t], 2 / std::sqrt(8.0), kTol);
+    EXPECT_NEAR(gWallTotals13[0][0][t], 4 * k, kLooseTol);
+    EXPECT_NEAR(gWallTotals14[0][0][t], 4 * k, kLooseTol);
+    EXPECT_NEAR(gWallTotals19[0][0][t], std::sqrt(8.0), kLooseTol);
+    EXPECT_NEAR(gWallTotals21[0][0][t], 2 / std::sqrt(8.0), kLooseTol);
     // The snow state has its own centre, at the same place.
-    EXPECT_NEAR(gWallTotals07[0][0][t], 2.0, kTol);
-    EXPECT_NEAR(gWallTotals08[0][0][t], 2.0, kTol);
-    EXPECT_NEAR(gWallTotals29[0][0][t], 2.0, kTol);
-    EXPECT_NEAR(gWallTotals30[0][0][t], 2.0, kTol);
-    EXPECT_NEAR(gWallTotals27[0][0][t], 2 / std::sqrt(8.0), kTol);
+    EXPECT_NEAR(gWallTotals07[0][0][t], 2.0, kLooseTol);
+    EXPECT_NEAR(gWallTotals08[0][0][t], 2.0, kLooseTol);
+    EXPECT_NEAR(gWallTotals29[0][0][t], 2.0, kLooseTol);
+    EXPECT_NEAR(gWallTotals30[0][0][t], 2.0, kLooseTol);
+    EXPECT_NEAR(gWallTotals27[0][0][t], 2 / std::sqrt(8.0), kLooseTol);
   }
   // Four-division: the wall counts by its first end alone, (0, 0) m: grid Y 10 is beyond the
   // high-Y quarter line 8 (region ｂ), grid X 0 below the low-X one 2 (region イ); both halves
   // of each list land there.
-  EXPECT_NEAR(gWallTotals45[0][0], 0.0, kTol);
-  EXPECT_NEAR(gWallTotals46[0][0], 20.8, kTol);
-  EXPECT_NEAR(gWallTotals47[0][0], 20.8, kTol);
-  EXPECT_NEAR(gWallTotals48[0][0], 0.0, kTol);
+  EXPECT_NEAR(gWallTotals45[0][0], 0.0, kLooseTol);
+  EXPECT_NEAR(gWallTotals46[0][0], 20.8, kLooseTol);
+  EXPECT_NEAR(gWallTotals47[0][0], 20.8, kLooseTol);
+  EXPECT_NEAR(gWallTotals48[0][0], 0.0, kLooseTol);
 }
 
 TEST(WallStrength, TwoStoreysPreciseMethodWithSnow) {
@@ -225,8 +226,8 @@ TEST(WallStrength, TwoStoreysPreciseMethodWithSnow) {
   // (T6 row 3): 0.95; no deterioration: factor 1.
   EXPECT_EQ(low.jointClass, 1);
   EXPECT_EQ(low.underFloorBothEnds, 1);
-  EXPECT_NEAR(low.jointFactor[0], 0.8, kTol);
-  EXPECT_NEAR(lowSnow.snowJointFactor[0], 0.95, kTol);
+  EXPECT_NEAR(low.jointFactor[0], 0.8, kLooseTol);
+  EXPECT_NEAR(lowSnow.snowJointFactor[0], 0.95, kLooseTol);
   EXPECT_NEAR(low.strengthX[0], 4 * 10.4 * 0.8, 1e-12);  // 33.28 kN
   EXPECT_NEAR(low.stiffnessX[0], 4 * 1720 * 0.8, 1e-9);  // 5504
   EXPECT_NEAR(lowSnow.snowStrengthX[0], 4 * 10.4 * 0.95, 1e-12);
@@ -262,7 +263,7 @@ TEST(WallStrength, ResultsAreAFunctionOfTheDocument) {
   h.Recompute();
   // An edit: the required strength changes with the new wall's weight, and the shares and
   // stiffness ratios of the same repaint already use it.
-  h.Wall(0, 2, 0, 4, 0, board(kG1));
+  h.Wall(0, 2, 0, 4, 0, BoardLeft(kG1));
   h.Column(0, 4, 0);
   h.Recompute();
   const double qr = gStoreyLoad31[0][0];
@@ -294,7 +295,7 @@ TEST(WallStrength, ResultsDoNotDependOnEarlierDocuments) {
   for (int x = 0; x < 8; ++x)
     before.Wall(0, x, 0, x + 1, 0, [x](WallRecord& w) {
       w.opening = x % 2 ? WallWindow : WallSolid;
-      w.boardLeft = x % 2 ? 0 : kP1;
+      w.boardLeft = x % 2 ? 0 : kBoardP1;
     });
   before.Recompute();
   // The city edition has no snow tables: snow takes the plain joint factor.

@@ -21,7 +21,7 @@ using plat::qt::WidgetOf;
 
 // The first form of the run stands for the main form, so that closing the test's form never ends
 // the run.
-Form& StandInMainForm() {
+Form& StandInOwner() {
   static Form main("StandInMain");
   return main;
 }
@@ -56,7 +56,7 @@ struct HeightForm : Form {
 class DroppingButtons : public ::testing::TestWithParam<Button HeightForm::*> {};
 
 TEST_P(DroppingButtons, AMouseClickInTheWindowDropsTheTypingWithoutARefusal) {
-  StandInMainForm();
+  StandInOwner();
   HeightForm form;
   BuildPeers(form);
   form.Show();

@@ -14,6 +14,7 @@
 #include "platform/core/cp932.h"
 #include "projectfile/project_file_builder.h"
 #include "settings/gaiyou.h"
+#include "support/confirm_outline.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using testfile::OldGeneration;
 using testfile::OldRecords;
 using testfile::Revision;
 
-void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
+using testsupport::ConfirmOutline;
 void CloseAbout(plat::Form& form) { form.SetModalResult(plat::kMrOk); }
 
 // The document a file is built from (seed 1) or opened over (seed 5001): every field a value of

@@ -8,16 +8,14 @@
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_builder.h"
 #include "settings/gaiyou.h"
+#include "support/confirm_outline.h"
 
 namespace {
 
 // The outline dialog shown after an open closes only through OK.
-void ConfirmOutline(plat::Form& form) { static_cast<TgaiyouDlg&>(form).OKBtn.Click(); }
+using testsupport::ConfirmOutline;
 
-void SetText(char16_t* text, std::u16string_view value) {
-  std::copy(value.begin(), value.end(), text);
-  text[value.size()] = u'\0';
-}
+using testfile::SetText;
 
 // A small house: two storeys with columns, walls, a room name and a floor area in the existing
 // state, a retrofit wall in plan 1, and its outline.

@@ -15,9 +15,8 @@ namespace {
 using plat::FormatW;
 using testhouse::HouseBuilder;
 
-constexpr int kP1 = 3;  // board row P1: stiffness 860 per metre
-
-const auto p1 = [](WallRecord& w) { w.boardLeft = kP1; };
+using testhouse::kBoardP1;
+using testhouse::P1Board;
 
 class RigidityPage : public sheettest::SheetPages {
  protected:
@@ -35,9 +34,9 @@ class RigidityPage : public sheettest::SheetPages {
 HouseBuilder Box() {
   HouseBuilder h(1);
   h.Rect(0, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
-  h.Wall(0, 0, 10, 2, 10, p1).Wall(0, 2, 10, 6, 10, p1).Wall(0, 0, 6, 6, 6, p1);
-  h.Wall(0, 2, 9, 4, 7, p1);
-  h.Wall(0, 0, 6, 0, 10, p1).Wall(0, 6, 6, 6, 10, p1);
+  h.Wall(0, 0, 10, 2, 10, P1Board).Wall(0, 2, 10, 6, 10, P1Board).Wall(0, 0, 6, 6, 6, P1Board);
+  h.Wall(0, 2, 9, 4, 7, P1Board);
+  h.Wall(0, 0, 6, 0, 10, P1Board).Wall(0, 6, 6, 6, 10, P1Board);
   return h;
 }
 
@@ -76,7 +75,7 @@ TEST_F(RigidityPage, WallsOfOneLineShareARowAndADiagonalGivesHalfToEachOfItsLine
 TEST_F(RigidityPage, ADirectionWithoutStiffWallsStillShowsTheOriginLineWithZeros) {
   HouseBuilder h(1);
   h.Rect(0, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
-  h.Wall(0, 0, 6, 0, 10, p1).Wall(0, 0, 10, 6, 10);
+  h.Wall(0, 0, 6, 0, 10, P1Board).Wall(0, 0, 10, 6, 10);
   h.Recompute();
   Show(1);
   EXPECT_EQ(Line(u" Ｘ "), Row(u"Y10", 0, 0, 0, 0, 0));
@@ -148,7 +147,7 @@ TEST_F(RigidityPage, TorsionLinesPrintTheirStoreysAndStatesOwnValues) {
 TEST_F(RigidityPage, RowsPastTheBottomRunOnAtTheTopOfTheNextPage) {
   HouseBuilder h(1);
   h.Rect(0, 0, 0, 40, 60, 3).ColumnsOnGrid(0, 0, 0, 1, 60);
-  for (int y = 0; y <= 60; ++y) h.Wall(0, 0, y, 1, y, p1);
+  for (int y = 0; y <= 60; ++y) h.Wall(0, 0, y, 1, y, P1Board);
   h.Recompute();
   EXPECT_EQ(Show(1), 1);
   const auto last = TextOps().back();

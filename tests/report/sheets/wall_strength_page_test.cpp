@@ -15,9 +15,8 @@ namespace {
 using plat::FormatW;
 using testhouse::HouseBuilder;
 
-constexpr int kP1 = 3;  // board row P1
-
-const auto p1 = [](WallRecord& w) { w.boardLeft = kP1; };
+using testhouse::kBoardP1;
+using testhouse::P1Board;
 
 class WallStrengthPage : public sheettest::SheetPages {
  protected:
@@ -28,22 +27,22 @@ class WallStrengthPage : public sheettest::SheetPages {
 
 // Two storeys of 6 × 4 m: below, two P1 walls on the south line, a bare one on the north line,
 // a diagonal P1 wall with its heights set; above, one P1 wall.
-HouseBuilder TwoStoreys() {
+HouseBuilder TwoStoreysWithADiagonal() {
   HouseBuilder h(2);
   h.Rect(0, 0, 6, 6, 10, 0).Rect(1, 0, 6, 6, 10, 3);
   h.ColumnsOnGrid(0, 0, 6, 6, 10).ColumnsOnGrid(1, 0, 6, 6, 10);
-  h.Wall(0, 0, 10, 2, 10, p1).Wall(0, 2, 10, 6, 10, p1).Wall(0, 0, 6, 6, 6);
+  h.Wall(0, 0, 10, 2, 10, P1Board).Wall(0, 2, 10, 6, 10, P1Board).Wall(0, 0, 6, 6, 6);
   h.Wall(0, 2, 9, 4, 7, [](WallRecord& w) {
-    w.boardLeft = kP1;
+    w.boardLeft = kBoardP1;
     w.wallHeight = 2.5;
     w.furringLeft = FurringN75;
   });
-  h.Wall(1, 0, 10, 6, 10, p1);
+  h.Wall(1, 0, 10, 6, 10, P1Board);
   return h;
 }
 
 TEST_F(WallStrengthPage, RowsSubtotalsAndTotalsOfEachDirection) {
-  TwoStoreys().Recompute();
+  TwoStoreysWithADiagonal().Recompute();
   EXPECT_EQ(Show(1), 1);
   EXPECT_EQ(Title(), u"現況 壁耐力剛性（ 1階）");
   const WallResult* r = gWallResults[0][0];
@@ -72,9 +71,9 @@ TEST_F(WallStrengthPage, RowsSubtotalsAndTotalsOfEachDirection) {
 // directions, on both storeys and in both passes: each wall counted once, a diagonal wall's two
 // halves together once, a wall without strength not at all.
 TEST_F(WallStrengthPage, SubtotalsAddUpToTheCalculationsTotals) {
-  HouseBuilder h = TwoStoreys();
-  h.Wall(0, 0, 6, 0, 10, p1).Wall(0, 6, 6, 6, 10, p1).Wall(0, 3, 6, 3, 9, p1);
-  h.Wall(1, 0, 6, 0, 10, p1).Wall(1, 3, 6, 5, 10, p1);
+  HouseBuilder h = TwoStoreysWithADiagonal();
+  h.Wall(0, 0, 6, 0, 10, P1Board).Wall(0, 6, 6, 6, 10, P1Board).Wall(0, 3, 6, 3, 9, P1Board);
+  h.Wall(1, 0, 6, 0, 10, P1Board).Wall(1, 3, 6, 5, 10, P1Board);
   gSnowFactor = 0.26;
   h.Recompute();
   const StoreyStateValues* totals[2][2][2] = {  // [pass][direction][strength, stiffness]
@@ -104,7 +103,7 @@ TEST_F(WallStrengthPage, SubtotalsAddUpToTheCalculationsTotals) {
 }
 
 TEST_F(WallStrengthPage, SnowRepeatsEveryStoreyWithItsValues) {
-  HouseBuilder h = TwoStoreys();
+  HouseBuilder h = TwoStoreysWithADiagonal();
   gSnowFactor = 0.26;
   h.Recompute();
   const char16_t* titles[] = {u"現況 壁耐力剛性（ 1階）", u"現況 壁耐力剛性（ 2階）",
@@ -119,9 +118,9 @@ TEST_F(WallStrengthPage, SnowRepeatsEveryStoreyWithItsValues) {
 }
 
 TEST_F(WallStrengthPage, TheTraditionalMethodListsColumnsAndLeavesOutOpenings) {
-  HouseBuilder h = TwoStoreys();
+  HouseBuilder h = TwoStoreysWithADiagonal();
   h.Wall(0, 0, 6, 0, 10, [](WallRecord& w) {
-    w.boardLeft = kP1;
+    w.boardLeft = kBoardP1;
     w.opening = 1;
   });
   gEvaluationMethod = 1;
@@ -147,7 +146,7 @@ TEST_F(WallStrengthPage, ABreakFallsBeforeARowNeverBetweenARowAndItsNote) {
   HouseBuilder h(1);
   h.Rect(0, 0, 0, 2, 60, 0).ColumnsOnGrid(0, 0, 0, 1, 60);
   for (int y = 0; y <= 60; ++y) h.Wall(0, 0, y, 1, y, [](WallRecord& w) {
-    w.boardLeft = kP1;
+    w.boardLeft = kBoardP1;
     w.wallHeight = 2.5;
   });
   h.Recompute();

@@ -23,7 +23,7 @@ namespace {
 
 using plat::FormatW;
 
-constexpr int kP1 = 3;  // board row P1
+using testhouse::kBoardP1;
 constexpr int kStoreys = 2;
 
 // Gives the values of tables, one table after another, so that a cell differs by a whole number
@@ -55,7 +55,7 @@ class Stamp {
 // of their own.
 void BuildHouse() {
   testhouse::HouseBuilder h(kStoreys);
-  const auto p1 = [](WallRecord& w) { w.boardLeft = kP1; };
+  const auto p1 = [](WallRecord& w) { w.boardLeft = kBoardP1; };
   gSnowFactor = 0.312;
   gBalanceMethod = BalanceFourDivision;
   gEvaluationMethod = 1;  // the columns' own strengths are listed
