@@ -145,6 +145,7 @@ class HouseBuilder {
 };
 
 constexpr int kBoardP1 = 3;  // board row: 5.2 kN/m, stiffness 860, multiplier 2.5
+constexpr int kUserBoard = 34;  // board row その他1, blank until a test gives it a value
 
 // Tolerances of the comparisons with figures worked by hand.
 constexpr double kTol = 1e-12;
@@ -155,7 +156,6 @@ inline std::function<void(WallRecord&)> BoardLeft(int row) {
   return [row](WallRecord& w) { w.boardLeft = row; };
 }
 inline void P1Board(WallRecord& w) { w.boardLeft = kBoardP1; }
-constexpr int kUserBoard = 34;  // board row その他1, blank until a test gives it a value
 
 // A user board row with a strength of the test's choosing, blank again afterwards.
 class UserBoard {
