@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/plan_coords.h"
+#include "app/ABOUT.h"
 #include "app/grid_editing.h"
 #include "app/hover_texts.h"
 #include "elements/DkabeChange.h"
@@ -638,6 +639,18 @@ TEST_F(HoverTest, EveryChangeLeavesTheTextOfWhereThePointerIsThen) {
            d.OKBtn.Click();
          });
          f.Bgaiyou.Click();
+       },
+       [] { return WallHoverText(0); }},
+      {"バージョン情報 壁量計算", ModeWalls, wallMiddle,
+       [&] {
+         f.SheetMouseLeave();
+         dialogs.Modal("AboutBox", [](plat::Form& form) {
+           auto& d = static_cast<TAboutBox&>(form);
+           d.Ckaberyou.SetChecked(!d.Ckaberyou.Checked());
+           d.Button1.Click();
+           if (d.ModalResult() == plat::kMrNone) d.SetModalResult(plat::kMrOk);
+         });
+         f.HelpAbout1.Click();
        },
        [] { return WallHoverText(0); }},
   };
