@@ -288,6 +288,13 @@ TEST(ColumnCheck, AnUnsupportedColumnTurnsTheVerdict) {
   gColumnCount[0][2] = 1;
   s.Check();
   EXPECT_EQ(gResultPanel.axialForce.text, u"NG [X 3]-[Y 5]");
+  // A label gives the verdict its first five characters: six are cut, five stand whole.
+  const std::u16string_view longer[] = {u"通り芯X12", u"Y1234"};
+  std::copy(longer[0].begin(), longer[0].end(), gGridLabelX[3]);
+  std::copy(longer[1].begin(), longer[1].end(), gGridLabelY[5]);
+  gGridLabelX[3][6] = gGridLabelY[5][5] = 0;
+  s.Check();
+  EXPECT_EQ(gResultPanel.axialForce.text, u"NG [通り芯X1]-[Y1234]");
 }
 
 TEST(ColumnCheck, AFullListKeepsWritingItsLastSlot) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/strength/house_builder.h"
+#include "platform/core/cp932.h"
 #include "platform/core/format.h"
 #include "sheet_pages.h"
 
@@ -140,6 +141,32 @@ TEST_F(WallStrengthPage, TheTraditionalMethodListsColumnsAndLeavesOutOpenings) {
   EXPECT_NE(column.find(u"2.00   300"), std::u16string::npos);
   EXPECT_NE(column.find(u"劣化  0.00  0.00   0.000 "), std::u16string::npos);
   EXPECT_TRUE(column.ends_with(u" 0.000     0"));
+}
+
+// The columns' rows along X run from the highest Y line down, along one line from the smallest X,
+// whatever their order in the table.
+TEST_F(WallStrengthPage, TheColumnsAlongXRunByDescendingYThenAscendingX) {
+  HouseBuilder h = TwoStoreysWithADiagonal();
+  gEvaluationMethod = 1;
+  h.Recompute();
+  const struct {
+    int x, y;
+    double strength;
+  } shown[] = {{6, 10, 1.0}, {3, 6, 3.0}, {0, 10, 2.0}};
+  for (int i = 0; i < gColumnCount[0][0]; ++i) {
+    const ColumnRecord& c = gColumns[0][0][i];
+    gColumnResults[0][0][i].ColumnStrengthX = 0;
+    for (const auto& s : shown)
+      if (c.x == s.x && c.y == s.y) gColumnResults[0][0][i].ColumnStrengthX = s.strength;
+  }
+  Show(1);
+  gEvaluationMethod = 0;
+  const std::vector<std::u16string> texts = Texts();
+  const auto heading = std::find(texts.begin(), texts.end(), u"柱の耐力");
+  ASSERT_GE(std::distance(heading, texts.end()), 4) << "the heading and three rows";
+  const std::u16string_view rows[] = {u" Ｘ      Y10    X0 ", u" Ｘ      Y10    X6 ", u" Ｘ      Y6     X3 "};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(heading[k + 1].starts_with(rows[k])) << plat::Utf16ToUtf8(heading[k + 1]);
 }
 
 TEST_F(WallStrengthPage, ABreakFallsBeforeARowNeverBetweenARowAndItsNote) {
