@@ -83,20 +83,29 @@ TEST(RetrofitFlags, CautionBitsOfChangedWalls) {
   EXPECT_EQ(s.Mark(w, 1).RetrofitCautionFlags, 0x01);
   AppendRecord(gColumns[1][0], gColumnCount[1][0], ColumnRecord{.x = 2, .y = 0});
   EXPECT_EQ(s.Mark(w, 1).RetrofitCautionFlags, 0);
-  // Storey 1: an end column over the hardware limit of the method in force.
+  // Storey 1: an end column over the hardware limit of the method in force, along either direction.
   struct Case {
     int method;
+    bool alongY;
     double n, to;
     int bits;
-  } cases[] = {{0, 1.80, 0, 0}, {0, 1.81, 0, 0x08}, {1, 5, 9.53, 0}, {1, 5, 9.54, 0x08},
-               {2, 5, 20, 0}};
+  } cases[] = {{0, false, 1.80, 0, 0},   {0, false, 1.81, 0, 0x08},   {0, true, 1.80, 0, 0},
+               {0, true, 1.81, 0, 0x08}, {1, false, 5, 9.53, 0},      {1, false, 5, 9.54, 0x08},
+               {1, true, 5, 9.53, 0},    {1, true, 5, 9.54, 0x08},    {2, false, 5, 20, 0}};
+  ColumnResult& end = gColumnResults[1][0][1];
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.method << " " << c.n << " " << c.to);
+    SCOPED_TRACE(testing::Message() << c.method << (c.alongY ? " Y " : " X ") << c.n << " " << c.to);
     gColumnHardwareMethod = c.method;
-    gColumnResults[1][0][1].NX = c.n, gColumnResults[1][0][1].ToY = c.to;
+    end.NX = end.NY = end.ToX = end.ToY = 0;
+    (c.alongY ? end.NY : end.NX) = c.n;
+    (c.alongY ? end.ToY : end.ToX) = c.to;
     EXPECT_EQ(s.Mark(w).RetrofitCautionFlags, c.bits);
   }
+  // The hardware is a caution of the ground storey's walls only: storey 2's wall over that column
+  // takes none.
   gColumnHardwareMethod = 0;
+  end.NX = 5;
+  EXPECT_EQ(s.Mark(w, 1).RetrofitCautionFlags, 0);
 }
 
 TEST(RetrofitFlags, LongBraceCautionFromItemSixWithEndsOfTwo) {
@@ -138,6 +147,14 @@ TEST(RetrofitFlags, ChangedWallsOfTheCurrentPlanAreNumbered) {
   EXPECT_EQ(gWallResults[1][0][0].RetrofitWallNumber, 0);
   EXPECT_EQ(gWallResults[1][0][1].RetrofitWallNumber, 1);
   EXPECT_EQ(gWallResults[1][0][2].RetrofitWallNumber, 2);
+  // A brace item from 1024 on is numbered unchanged and without strength too; 1023 is not.
+  for (const int brace : {1023, 1024}) {
+    gWalls[0][0][0].brace = gWalls[1][0][0].brace = brace;
+    gWallResults[1][0][0].baseStrength[0] = 0;
+    MarkRetrofitChanges();
+    EXPECT_EQ(gWallResults[1][0][0].RetrofitChangeFlags, 0) << brace;
+    EXPECT_EQ(gWallResults[1][0][0].RetrofitWallNumber, brace == 1024 ? 1 : 0) << brace;
+  }
   gCurrentPlan = 0;
 }
 
