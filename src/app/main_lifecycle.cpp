@@ -279,8 +279,7 @@ bool TmokuzaikiForm::SaveDocumentAs(const std::string& path, plat::SaveOutcome* 
     return false;
   }
   plat::SaveOutcome saved;
-  const auto write = [&](plat::File& file) { return WriteProjectFile(file); };
-  if (plat::SaveFileSafely(path, write, &saved)) {
+  if (plat::SaveFileSafely(path, WriteProjectFile, &saved)) {
     if (!outcome) plat::ReportSaveNotices(saved);
     if (outcome) *outcome = saved;
     return true;

@@ -4,25 +4,20 @@
 
 namespace plat {
 
+bool IsHalfWidth(char16_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F); }
+
 namespace {
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-}  // namespace
-
-bool IsHalfWidth(char16_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F); }
-
-namespace {
-
-// The code units of the character at text[i]: a surrogate pair, or one.
-std::size_t CharLength(std::u16string_view text, std::size_t i) {
-  return IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
+// The character at text[i]: a surrogate pair, or one code unit.
+std::u16string_view CharAt(std::u16string_view text, std::size_t i) {
+  const bool pair = IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
+  return text.substr(i, pair ? 2 : 1);
 }
 
-int CharCells(std::u16string_view text, std::size_t i, std::size_t length) {
-  return length == 1 && IsHalfWidth(text[i]) ? 1 : 2;
-}
+int CellsOf(std::u16string_view ch) { return ch.size() == 1 && IsHalfWidth(ch[0]) ? 1 : 2; }
 
 }  // namespace
 
@@ -31,11 +26,10 @@ std::vector<TextCell> LayOutCells(std::u16string_view text) {
   cells.reserve(text.size());
   int next = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = CharLength(text, i);
-    const int width = CharCells(text, i, length);
-    cells.push_back({text.substr(i, length), next, width});
-    next += width;
-    i += length;
+    const std::u16string_view ch = CharAt(text, i);
+    cells.push_back({ch, next, CellsOf(ch)});
+    next += CellsOf(ch);
+    i += ch.size();
   }
   return cells;
 }
@@ -44,9 +38,9 @@ std::vector<TextCell> LayOutCells(std::u16string_view text) {
 int CellCount(std::u16string_view text) {
   int count = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = CharLength(text, i);
-    count += CharCells(text, i, length);
-    i += length;
+    const std::u16string_view ch = CharAt(text, i);
+    count += CellsOf(ch);
+    i += ch.size();
   }
   return count;
 }

@@ -8,14 +8,12 @@ namespace {
 
 using namespace plat;
 
-std::string U8(std::u16string_view s) { return Utf16ToUtf8(s); }
-
 TEST(Cp932, RoundTripOfTheWindowsExtensions) {
   // ～ is U+FF5E in code page 932's table (not U+301C as in plain Shift-JIS); ① and ㈱ are NEC
   // specials, 髙 an IBM extension.
   const std::string bytes = "\x87\x40\x87\x8a\xfb\xfc\x81\x60";
   EXPECT_EQ(Utf16ToCp932(u"①㈱髙～"), bytes);
-  EXPECT_EQ(U8(Cp932ToUtf16(bytes)), U8(u"①㈱髙～"));
+  EXPECT_EQ(Utf16ToUtf8(Cp932ToUtf16(bytes)), Utf16ToUtf8(u"①㈱髙～"));
   EXPECT_EQ(Cp932ToUtf16("\x81\x7c"), u"\uFF0D");  // －, as Windows reads it
 
   // ASCII stays ASCII, backslash and tilde included; half-width katakana are single bytes.
@@ -35,7 +33,7 @@ TEST(Cp932, UndefinedBytesBecomeTheDefaultCharacter) {
       {"\x85\x40", u"\u30FB"},   // an unassigned pair is one character
       {"a\xa0z", u"a\u30FBz"},  {"a\xff\xfez", u"a\u30FB\u30FBz"},
   };
-  for (const auto& c : cases) EXPECT_EQ(U8(Cp932ToUtf16(c.bytes)), U8(c.want));
+  for (const auto& c : cases) EXPECT_EQ(Utf16ToUtf8(Cp932ToUtf16(c.bytes)), Utf16ToUtf8(c.want));
 }
 
 TEST(Cp932, UnmappableCharactersBecomeQuestionMarks) {

@@ -13,9 +13,6 @@ namespace {
 
 using namespace plat;
 
-// Failures show UTF-8 rather than escaped code units.
-std::string Utf8(std::u16string_view s) { return Utf16ToUtf8(s); }
-
 struct WideCase {
   std::u16string got;
   std::u16string want;
@@ -60,7 +57,7 @@ TEST(FormatW, ConversionsOfTheReportsAndDialogs) {
       {FormatW(u"%.2s|", u"ABC"), u"AB|"},
       {FormatW(u"[%s]", std::u16string()), u"[]"},
   };
-  for (const WideCase& c : cases) EXPECT_EQ(Utf8(c.got), Utf8(c.want));
+  for (const WideCase& c : cases) EXPECT_EQ(Utf16ToUtf8(c.got), Utf16ToUtf8(c.want));
 }
 
 TEST(FormatW, RoundsExactlyWithTiesToEven) {
@@ -74,7 +71,7 @@ TEST(FormatW, RoundsExactlyWithTiesToEven) {
       {FormatW(u"%5.0f", 2.5), u"    2"},      {FormatW(u"%5.0f", -1.5), u"   -2"},
       {FormatW(u"%5.0f", 66.66666), u"   67"},
   };
-  for (const WideCase& c : cases) EXPECT_EQ(Utf8(c.got), Utf8(c.want));
+  for (const WideCase& c : cases) EXPECT_EQ(Utf16ToUtf8(c.got), Utf16ToUtf8(c.want));
 }
 
 // A number that prints as zero carries no minus sign, whatever its sign, with every flag alike;
@@ -101,7 +98,7 @@ TEST(FormatW, NoZeroPrintsWithAMinusSign) {
       {FormatW(u"%f", -0.0000006), u"-0.000001"},
       {FormatW(u"%5i", -0.9), u"    0"},  // truncated toward zero
   };
-  for (const WideCase& c : cases) EXPECT_EQ(Utf8(c.got), Utf8(c.want));
+  for (const WideCase& c : cases) EXPECT_EQ(Utf16ToUtf8(c.got), Utf16ToUtf8(c.want));
   EXPECT_EQ(Format("%6.3f|%6.3f", -0.0004, -0.25), " 0.000|-0.250");
 }
 
@@ -134,7 +131,7 @@ TEST(FormatW, ArgumentsThatDoNotFitTheirConversion) {
       {FormatW(u"%7.2f", std::numeric_limits<double>::infinity()), u"    inf"},
       {FormatW(u"%s", static_cast<const char16_t*>(nullptr)), u"(null)"},
   };
-  for (const WideCase& c : cases) EXPECT_EQ(Utf8(c.got), Utf8(c.want));
+  for (const WideCase& c : cases) EXPECT_EQ(Utf16ToUtf8(c.got), Utf16ToUtf8(c.want));
 }
 
 TEST(Format, FileFieldsAreNarrowAndCountBytes) {
@@ -154,11 +151,11 @@ TEST(Format, FileFieldsAreNarrowAndCountBytes) {
 TEST(SPrintfW, CutsToTheBufferAndAlwaysTerminates) {
   char16_t small[6];
   EXPECT_EQ(SPrintfW(small, u"%5i", 1234567), 5u);
-  EXPECT_EQ(Utf8(small), "12345");
+  EXPECT_EQ(Utf16ToUtf8(small), "12345");
 
   char16_t pair[3];  // room for two units: the surrogate pair does not fit after "a"
   EXPECT_EQ(SPrintfW(pair, u"a%s", u"😀"), 1u);
-  EXPECT_EQ(Utf8(pair), "a");
+  EXPECT_EQ(Utf16ToUtf8(pair), "a");
 
   char16_t untouched[2] = {u'x', u'y'};
   EXPECT_EQ(SPrintfW(&untouched[0], 0, u"%i", 5), 0u);
@@ -170,7 +167,7 @@ TEST(SPrintfW, CutsToTheBufferAndAlwaysTerminates) {
 
   char16_t exact[4];
   EXPECT_EQ(SPrintfW(exact, u"%3i", 7), 3u);
-  EXPECT_EQ(Utf8(exact), "  7");
+  EXPECT_EQ(Utf16ToUtf8(exact), "  7");
 }
 
 TEST(FormatSignificant, FiveDigitsWithoutTrailingZeros) {
@@ -187,7 +184,7 @@ TEST(FormatSignificant, FiveDigitsWithoutTrailingZeros) {
       {FormatSignificant(0.0000012345, 5), u"1.2345E-6"},
       {FormatSignificant(0.0, 5), u"0"},
   };
-  for (const WideCase& c : cases) EXPECT_EQ(Utf8(c.got), Utf8(c.want));
+  for (const WideCase& c : cases) EXPECT_EQ(Utf16ToUtf8(c.got), Utf16ToUtf8(c.want));
 }
 
 TEST(SScanf, RunsOfFixedWidthIntegers) {
@@ -241,7 +238,7 @@ TEST(SScanfW, EraDigitAndYearText) {
   std::u16string year;
   EXPECT_EQ(SScanfW(FormatW(u"%1i%8s", 3, u"56"), u"%1i%8s", &era, &year), 2);
   EXPECT_EQ(era, 3);
-  EXPECT_EQ(Utf8(year), "56");
+  EXPECT_EQ(Utf16ToUtf8(year), "56");
 
   era = 6;
   year.clear();
@@ -250,7 +247,7 @@ TEST(SScanfW, EraDigitAndYearText) {
   EXPECT_EQ(year, u"");
 
   EXPECT_EQ(SScanfW(u"5123456789", u"%1i%8s", &era, &year), 2);
-  EXPECT_EQ(Utf8(year), "12345678");
+  EXPECT_EQ(Utf16ToUtf8(year), "12345678");
 
   era = 6;
   EXPECT_EQ(SScanfW(u"", u"%1i%8s", &era, &year), 0);
