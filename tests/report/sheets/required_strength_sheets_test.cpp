@@ -259,8 +259,8 @@ TEST_F(RequiredStrengthSheets, TheTableMethodDerivesTheStoreysRequiredStrength) 
 // Under the simple weight table a storey 8 × 5 m (1.15) below one 8 × 3 m (1.3): storey 1 takes
 // the lower half of storey 2's walls with storey 2's factor and area, on both derivation sheets.
 // With snow every balcony, roof and eaves type, and only they, weighs 5 kN/m² per 1 m of snow
-// more, on its own row and in the storey's 屋根床等計: a 3 × 2 m rectangle of each type beside a
-// 3 × 3 m light floor, under 1 m of snow.
+// more, on its own row, in the storey's 屋根床等計 and in the storey weight the 積雪時 derivation
+// takes: a 3 × 2 m rectangle of each type beside a 3 × 3 m light floor, under 1 m of snow.
 TEST_F(RequiredStrengthSheets, WithSnowBalconiesRoofsAndEavesAndNoOtherTypeCarryItsWeight) {
   const auto carriesSnow = [](int t) { return (t >= 2 && t <= 4) || (t >= 8 && t <= 13) || t >= 17; };
   for (int type = 0; type < 20; ++type) {
@@ -279,6 +279,10 @@ TEST_F(RequiredStrengthSheets, WithSnowBalconiesRoofsAndEavesAndNoOtherTypeCarry
     const std::u16string sum = plat::FormatW(u" 1階屋根床等計  ＝  %8.3f   (%8.3f)", floor + weight,
                                              floor + weight + snow);
     EXPECT_TRUE(Line(u"　 ").ends_with(sum)) << plat::Utf16ToUtf8(Line(u"　 "));
+    Show(3);
+    const double storey = floor + weight + snow;  // no walls or gables
+    EXPECT_EQ(Line(u" 1  "),
+              plat::FormatW(u" 1  %8.3f　%8.3f÷2(上部)  　%8.3f  　%8.3f", storey, 0.0, 0.0, storey));
   }
 }
 
