@@ -1,11 +1,14 @@
 // A whole report printed on a real print queue: the print dialog's job goes through the CUPS
-// scheduler to the cups-pdf queue that scripts/cups.sh sets up, the PDF that queue writes is
-// read back with poppler's tools and the job's attributes are asked of the scheduler with
-// ipptool. Without that queue the test is skipped, and says why.
+// scheduler to the cups-pdf queue that scripts/cups.sh sets up (the run's own, which the test
+// command names in MOKU_PRINT_QUEUE, or the machine's moku-pdf), the job is found among the
+// scheduler's jobs with ipptool by its name, which is this run's own, and the PDF that queue
+// writes for it is read back with poppler's tools. Other programs' jobs on the same queue are
+// left alone. Without the queue the test is skipped, and says why.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,6 +22,7 @@
 #include <unistd.h>
 
 #include "model/settings.h"
+#include "platform/core/format.h"
 #include "platform/qt/canvas_probes.h"
 #include "platform/qt/replay.h"
 #include "report_forms_fixture.h"
@@ -28,41 +32,92 @@ namespace {
 using canvastest::CommandOutput;
 namespace fs = std::filesystem;
 
-constexpr char kQueue[] = "moku-pdf";
-constexpr char kQueueOutput[] = "/var/spool/moku-pdf";
+// The queue: the run's own when the test command made one, else the machine's. cups-pdf writes
+// its files into the folder of the queue's name.
+std::string Queue() {
+  const char* queue = std::getenv("MOKU_PRINT_QUEUE");
+  return queue != nullptr && *queue != '\0' ? queue : "moku-pdf";
+}
+fs::path QueueOutput() { return fs::path("/var/spool") / Queue(); }
 
-// The name the scheduler keeps for a job of the queue. Only the job's owner may read it, so the
-// request names the user.
-std::string JobName(int job, const fs::path& dir) {
-  const fs::path request = dir / "job-name.test";
-  std::ofstream(request) << R"({
-  OPERATION Get-Job-Attributes
+// Asks the scheduler about the queue with ipptool: `operation` is the request's operation and
+// what it displays, `job` its $job. -c writes a line of the attributes' names, then a line of
+// values per job.
+std::string AskScheduler(const std::string& operation, int job = 0) {
+  const fs::path request =
+      fs::temp_directory_path() / ("moku_queue_" + std::to_string(::getpid()) + ".test");
+  std::ofstream(request) << "{\n  OPERATION " << operation << R"(
   GROUP operation-attributes-tag
   ATTR charset attributes-charset utf-8
   ATTR language attributes-natural-language en
   ATTR uri printer-uri $uri
   ATTR integer job-id $job
   ATTR name requesting-user-name $user
+  ATTR keyword which-jobs all
   STATUS successful-ok
-  DISPLAY job-name
 })";
-  // -c writes the attribute's name on one line and its value on the next.
-  const std::string csv =
-      CommandOutput("ipptool -c -d job=" + std::to_string(job) + " ipp://localhost/printers/" +
-                    kQueue + " '" + request.string() + "'");
+  const std::string csv = CommandOutput("ipptool -c -d job=" + std::to_string(job) +
+                                        " ipp://localhost/printers/" + Queue() + " '" +
+                                        request.string() + "' 2>/dev/null");
   fs::remove(request);
-  static const std::regex value(R"re(^job-name\n"?([^"\n]*))re");
-  std::smatch m;
-  return std::regex_search(csv, m, value) ? m.str(1) : std::string();
+  return csv;
 }
 
-std::set<fs::path> PdfsIn(const fs::path& dir) {
-  std::set<fs::path> pdfs;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(dir, error)) {
-    if (entry.path().extension() == ".pdf") pdfs.insert(entry.path());
+// The numbers of the queue's jobs, finished ones among them.
+std::set<int> JobIds() {
+  const std::string csv = AskScheduler("Get-Jobs\n  DISPLAY job-id");
+  static const std::regex id(R"(^\d+$)", std::regex::multiline);
+  std::set<int> ids;
+  for (auto it = std::sregex_iterator(csv.begin(), csv.end(), id); it != std::sregex_iterator(); ++it)
+    ids.insert(std::stoi(it->str()));
+  return ids;
+}
+
+struct Job {
+  int id = 0;
+  std::string name, state;
+};
+
+// A job's name and state. Only the job's owner may read its name, so the request names the
+// user; and only a request for the one job reads the name of a finished job again.
+Job JobOf(int id) {
+  const std::string csv = AskScheduler("Get-Job-Attributes\n  DISPLAY job-name\n  DISPLAY job-state", id);
+  static const std::regex values(R"re(\n"?([^"\n]*)"?,([a-z-]+))re");
+  std::smatch m;
+  if (!std::regex_search(csv, m, values)) return {id, "", ""};
+  return {id, m.str(1), m.str(2)};
+}
+
+// The job of this name among those that were not on the queue before, once it has ended
+// (completed, canceled or aborted), or as it last stood when the time is up; id 0 when the
+// scheduler has not listed it within a minute (the program hands the job over before its print
+// call returns). Other programs' jobs may come and go on the same queue meanwhile, and any
+// queued before it are printed first.
+Job AwaitJob(const std::string& name, const std::set<int>& before, std::chrono::minutes patience) {
+  const auto start = std::chrono::steady_clock::now();
+  std::set<int> others = before;
+  Job mine;
+  while (std::chrono::steady_clock::now() < start + (mine.id == 0 ? std::chrono::minutes(1) : patience)) {
+    for (const int id : mine.id == 0 ? JobIds() : std::set<int>{}) {
+      if (others.contains(id)) continue;
+      const Job job = JobOf(id);
+      if (job.name == name) mine = job;
+      else if (!job.state.empty()) others.insert(id);
+    }
+    if (mine.id != 0) mine = JobOf(mine.id);
+    if (mine.state == "completed" || mine.state == "canceled" || mine.state == "aborted") break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
-  return pdfs;
+  return mine;
+}
+
+// The file cups-pdf wrote for a job: its name ends with the job's number.
+fs::path PdfOfJob(int job) {
+  const std::string end = "job_" + std::to_string(job) + ".pdf";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(QueueOutput(), error))
+    if (entry.path().filename().string().ends_with(end)) return entry.path();
+  return {};
 }
 
 // The text of each page, as pdftotext splits them with form feeds.
@@ -106,16 +161,16 @@ class PrintToQueueTest : public ReportFormsTest {
  protected:
   void SetUp() override {
     ReportFormsTest::SetUp();
-    if (CommandOutput(std::string("lpstat -p ") + kQueue + " 2>&1").find("enabled") ==
-        std::string::npos) {
-      GTEST_SKIP() << "no CUPS scheduler with the queue " << kQueue
+    if (CommandOutput("lpstat -p " + Queue() + " 2>&1").find("enabled") == std::string::npos) {
+      GTEST_SKIP() << "no CUPS scheduler with the queue " << Queue()
                    << " (scripts/cups.sh starts one, as root)";
     }
     if (CommandOutput("command -v ipptool").empty()) {
       GTEST_SKIP() << "no ipptool to ask the scheduler for the job (scripts/deps.sh installs it)";
     }
     plat::SetPrinterFactory(plat::qt::OpenPrintJob);
-    std::copy_n(u"山田邸", 4, gBuildingName);
+    // The job's name carries the building's: a number of this run's own tells its job apart.
+    plat::SPrintfW(gBuildingName, kLongText, u"山田邸%i", static_cast<int>(::getpid()));
     gPrinterSetupDone = 1;
   }
   void TearDown() override {
@@ -140,27 +195,23 @@ TEST_F(PrintToQueueTest, AWholeReportComesOutOfTheQueueWithEveryPageAndItsHeader
   fs::remove(direct);
   ASSERT_GT(expected.size(), 12u) << "every section, two storeys";
 
-  const std::set<fs::path> before = PdfsIn(kQueueOutput);
-  PrintWholeReport(kQueue);
-  // The scheduler converts and writes the job after the program has handed it over.
-  fs::path printed;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-  while (printed.empty() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (!CommandOutput(std::string("lpstat -o ") + kQueue).empty()) continue;
-    for (const fs::path& pdf : PdfsIn(kQueueOutput)) {
-      if (!before.contains(pdf)) printed = pdf;
-    }
-  }
-  ASSERT_FALSE(printed.empty()) << "the queue wrote no PDF into " << kQueueOutput;
-  // The job is named after the program and the building; cups-pdf ends the file's name with the
-  // job's number.
-  std::smatch job;
-  const std::string file = printed.filename().string();
-  ASSERT_TRUE(std::regex_search(file, job, std::regex(R"(job_(\d+)\.pdf$)"))) << file;
-  EXPECT_EQ(JobName(std::stoi(job.str(1)), fs::temp_directory_path()), "つみき判定丸2012 - 山田邸")
-      << file;
-  std::cout << "printed through " << kQueue << ": " << printed << "\n"
+  // The job is named after the program and the building; the scheduler converts and writes it
+  // after the program has handed it over.
+  const std::string name = "つみき判定丸2012 - 山田邸" + std::to_string(::getpid());
+  const std::set<int> before = JobIds();
+  const auto handedOver = std::chrono::steady_clock::now();
+  PrintWholeReport(Queue());
+  const Job job = AwaitJob(name, before, std::chrono::minutes(10));
+  ASSERT_NE(job.id, 0) << "the scheduler lists no job named \"" << name << "\" on " << Queue();
+  ASSERT_EQ(job.state, "completed") << "job " << job.id;
+  const fs::path printed = PdfOfJob(job.id);
+  ASSERT_FALSE(printed.empty()) << "the queue wrote no PDF of job " << job.id << " into "
+                                << QueueOutput();
+  std::cout << "printed through " << Queue() << " in "
+            << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                                handedOver)
+                   .count()
+            << " s: " << printed << "\n"
             << CommandOutput("pdfinfo '" + printed.string() + "' | grep -E '^(Pages|Page size):'");
 
   const std::vector<std::string> pages = PageTexts(printed);

@@ -136,6 +136,39 @@ TEST(OpeningRuns, LengthClassesAndClosingWalls) {
   EXPECT_NEAR(r[6].openingFactor, 0.2 / 3.0, 1e-12);
 }
 
+// In the city edition and the 2004 revision the general and the verification method give a
+// window or door wall no length, and so no strength, however its run is closed; the precise
+// methods there, and every method in the national mode, give it its length. A boarded 1 m
+// opening wall between two boarded walls: the length and strength the 壁耐力剛性 sheet prints.
+TEST(OpeningRuns, OpeningWallsHaveNoLengthUnderTheGeneralMethodsOfTheOlderModes) {
+  testsupport::ScriptedDialogs dialogs;
+  for (const int mode : {OperatingModeNational, OperatingModeCity, OperatingMode2004}) {
+    for (const int method : {MethodPrecise2, MethodPrecise1, MethodGeneral, MethodNewVerification}) {
+      for (const int opening : {WallWindow, WallDoor}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << mode << " method " << method << " opening "
+                                          << opening);
+        HouseBuilder h = RunHouse();
+        h.Wall(0, 0, 0, 1, 0, braced).Wall(0, 2, 0, 3, 0, braced);
+        h.Wall(0, 1, 0, 2, 0, [opening](WallRecord& w) { w.opening = opening, w.boardLeft = kBoardP1; });
+        gOperatingMode = mode, gDiagnosisMethod = method;
+        h.Recompute();
+        const WallResult& r = gWallResults[0][0][2];
+        const bool general = method == MethodGeneral || method == MethodNewVerification;
+        if (general && mode != OperatingModeNational) {
+          EXPECT_EQ(r.lengthX, 0.0);
+          EXPECT_EQ(r.effectiveLength, 0.0);
+          EXPECT_EQ(r.strengthX[0], 0.0);
+        } else {
+          EXPECT_EQ(r.lengthX, 1.0);
+          EXPECT_GT(r.effectiveLength, 0.0);
+          EXPECT_GT(r.strengthX[0], 0.0);
+        }
+        EXPECT_GT(gWallResults[0][0][0].strengthX[0], 0.0) << "the braced wall";
+      }
+    }
+  }
+}
+
 TEST(OpeningRuns, WallsOfNoLengthEndTheWalk) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h = RunHouse();

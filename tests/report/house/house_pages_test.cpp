@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/main_steps.h"
+#include "editor/grid_lines.h"
+#include "editor/undo_ring.h"
 #include "house_fixture.h"
 #include "platform/core/controls.h"
 #include "platform/core/cp932.h"
@@ -135,6 +138,40 @@ TEST_F(HousePagesTest, FramingElevationsOfTheYLinesThenOfTheXLines) {
       EXPECT_LE(p.x, Unit(204)) << "nothing runs off the page";
       EXPECT_LE(p.y, Unit(291));
     }
+  }
+}
+
+// 改修案１ adds a column on X line 3 (labelled X 4), which the existing state does not use: the
+// framing elevations of the plan shown are those of the lines that plan uses, computed as a
+// repaint computes them, with the retrofit's own line among the X lines and not on the
+// existing state's pages.
+TEST_F(HousePagesTest, TheElevationsFollowTheLinesThatThePlanShownUses) {
+  CopyPlanSlot(0, 1, 0, 0b11);
+  AppendRecord(gColumns[1][0], gColumnCount[1][0],
+               ColumnRecord{.x = 3, .y = 7, .kind = ColumnPost, .deterioration = DeteriorationNone});
+  const auto labels = [this] {
+    std::vector<std::u16string> shown;
+    for (const std::u16string& t : Texts(Page()))
+      if (t.ends_with(u" 通り")) shown.push_back(t);
+    return shown;
+  };
+  const std::vector<std::u16string> existingX = {u"X 1 通り", u"X 2 通り", u"X 3 通り",
+                                                 u"X 5 通り", u"X 7 通り", u"X 9 通り"};
+  std::vector<std::u16string> retrofitX = existingX;
+  retrofitX.insert(retrofitX.begin() + 3, u"X 4 通り");
+  const std::vector<std::u16string> y = {u"Y 1 通り", u"Y 2 通り", u"Y 3 通り", u"Y 4 通り",
+                                         u"Y 5 通り", u"Y 6 通り", u"Y 7 通り"};
+  for (const int plan : {1, 0}) {
+    SCOPED_TRACE(plan);
+    gCurrentPlan = plan;
+    CheckGridAndExtents();
+    RecomputeCurrentPlan();
+    ASSERT_EQ(DrawColumnFramePage(kPreviewScale, 1), 1);
+    EXPECT_EQ(labels(), y);
+    EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 2), 0);
+    EXPECT_NE(TextOp(Page(), plan == 1 ? u"補強計画 柱Ｎ値軸組図（Ｘ通り）" : u"現況 柱Ｎ値軸組図（Ｘ通り）"),
+              nullptr);
+    EXPECT_EQ(labels(), plan == 1 ? retrofitX : existingX);
   }
 }
 

@@ -153,6 +153,37 @@ TEST_F(CoverPage, BuildingDataShowsTheSettingsInTheirFormats) {
   EXPECT_EQ(At(25, 189), u"(none)") << "no ２階 row of the required strength";
 }
 
+// The foundation class the cover names, for every form, crack and tie in each mode: plain
+// concrete with cracks is 基礎Ⅲ only in the national mode; the city edition and the 2004
+// revision call it 基礎Ⅱ.
+TEST_F(CoverPage, FoundationClassOfEveryFormInEachMode) {
+  gUniformFoundation = 1;
+  const std::u16string classes[] = {u"基礎Ⅰ        ", u"基礎Ⅱ        ", u"基礎Ⅲ        "};
+  struct Case {
+    int construction, cracks, tie;
+    int national, otherModes;  // the class printed
+  } cases[] = {
+      {ConstructionRc, 0, 0, 0, 0},           {ConstructionRc, 0, 1, 0, 0},
+      {ConstructionRc, 1, 0, 1, 1},           {ConstructionRc, 1, 1, 1, 1},
+      {ConstructionPlainConcrete, 0, 0, 1, 1}, {ConstructionPlainConcrete, 0, 1, 1, 1},
+      {ConstructionPlainConcrete, 1, 0, 2, 1}, {ConstructionPlainConcrete, 1, 1, 2, 1},
+      {ConstructionStone, 0, 0, 2, 2},        {ConstructionStone, 1, 0, 2, 2},
+      {ConstructionStone, 0, 1, 1, 1},        {ConstructionStone, 1, 1, 1, 1},
+      {ConstructionOther, 0, 0, 2, 2},        {ConstructionOther, 1, 0, 2, 2},
+      {ConstructionOther, 0, 1, 2, 2},        {ConstructionOther, 1, 1, 2, 2},
+  };
+  for (const Case& c : cases) {
+    for (const int mode : {OperatingModeNational, OperatingModeCity, OperatingMode2004}) {
+      SCOPED_TRACE(::testing::Message() << "form " << c.construction << " cracks " << c.cracks
+                                        << " tie " << c.tie << " mode " << mode);
+      gFoundationConstruction = c.construction, gFoundationCracks = c.cracks, gFootingTie = c.tie;
+      gOperatingMode = mode;
+      Show(1);
+      EXPECT_EQ(At(135, 92), classes[mode == OperatingModeNational ? c.national : c.otherModes]);
+    }
+  }
+}
+
 TEST_F(CoverPage, JointSymbolsAndWoodenBracesComeFromTheWallsOfEveryStorey) {
   const auto wall = [](int storey, int brace, int end, int jointClass) {
     WallRecord w{};

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/strength/floor_quantities.h"
 #include "calc/strength/house_builder.h"
+#include "platform/core/cp932.h"
 #include "platform/core/format.h"
 #include "sheet_pages.h"
 
@@ -67,6 +69,56 @@ TEST_F(RequiredStrengthSheets, EavesGetNoRowButKeepTheirNumbersAndCornersPrintTh
   EXPECT_NE(row.find(u"X2        Y10       X7        Y5 "), std::u16string::npos) << std::string(row.begin(), row.end());
   // 5 × 5 m with 620 N/m² added: 25 × 620 / 1000 / 3.1 = 5 m² more.
   EXPECT_TRUE(row.ends_with(u"    620     5.000"));
+}
+
+// Each area method prints the area coefficient of its own table and takes it into the area of
+// the calculation: the simple strength table counts no attic storage and whole balconies of
+// the heavier classes. A 3 × 2 m rectangle of every type but the eaves, which get no row; the
+// largest rectangle and point loads add no area to the calculation.
+TEST_F(RequiredStrengthSheets, EachAreaMethodPrintsAndTakesTheCoefficientOfItsOwnTable) {
+  constexpr double kTables[2][20] = {
+      {1, 1, 0.4, 1, 1, 0.67, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0.4, 0.4, 0.4},
+      {1, 1, 0.4, 1, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}};
+  for (const int method : {ReqSimpleWeightTable, ReqStrengthTable, ReqSimpleStrengthTable}) {
+    for (int type = 0; type < 20; ++type) {
+      if (type >= 10 && type <= 13) continue;
+      SCOPED_TRACE(::testing::Message() << "method " << method << " type " << type);
+      HouseBuilder house(1);
+      gRequiredStrengthMethod = method;
+      house.Rect(0, 0, 8, 3, 10, type).Recompute();
+      Show(1);
+      const double coefficient = kTables[method == ReqSimpleStrengthTable][type];
+      // The plain area leaves out attic storage too.
+      const bool plain = type < 5 || type > 7, required = type != 6 && type != 7;
+      const std::u16string row = Line(u" 1 ");
+      ASSERT_GT(row.size(), 40u);
+      EXPECT_EQ(row.substr(20, 4), plat::FormatW(u"%4.2f", coefficient));
+      EXPECT_EQ(row.substr(row.size() - 37, 18),
+                plat::FormatW(u"%8.3f  %8.3f", 6.0 * plain, 6.0 * coefficient * required));
+    }
+  }
+}
+
+// The note of a missing largest rectangle follows the storey whose rectangle the method's shape
+// factor takes: the second storey's under the strength table, the first's under the other two.
+TEST_F(RequiredStrengthSheets, TheMissingLargestRectangleIsThatOfTheMethodsStorey) {
+  constexpr int kLargestRectangle = 6;
+  for (const int method : {ReqSimpleWeightTable, ReqStrengthTable, ReqSimpleStrengthTable}) {
+    for (const bool first : {false, true}) {
+      for (const bool second : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "method " << method << " rectangle on 1F " << first
+                                          << " on 2F " << second);
+        HouseBuilder house = TwoStoreys();
+        gRequiredStrengthMethod = method;
+        if (first) house.Rect(0, 0, 7, 4, 10, kLargestRectangle);
+        if (second) house.Rect(1, 0, 7, 3, 10, kLargestRectangle);
+        house.Recompute();
+        Show(3);
+        const bool missing = method == ReqStrengthTable ? !second : !first;
+        EXPECT_EQ(Line(u"（形状割り増し係数）").ends_with(u"    （検討階の最大矩形未入力）"), missing);
+      }
+    }
+  }
 }
 
 TEST_F(RequiredStrengthSheets, RowsPastTheBottomContinueOnAPageOfTheirOwn) {
@@ -206,6 +258,34 @@ TEST_F(RequiredStrengthSheets, TheTableMethodDerivesTheStoreysRequiredStrength) 
 
 // Under the simple weight table a storey 8 × 5 m (1.15) below one 8 × 3 m (1.3): storey 1 takes
 // the lower half of storey 2's walls with storey 2's factor and area, on both derivation sheets.
+// With snow every balcony, roof and eaves type, and only they, weighs 5 kN/m² per 1 m of snow
+// more, on its own row, in the storey's 屋根床等計 and in the storey weight the 積雪時 derivation
+// takes: a 3 × 2 m rectangle of each type beside a 3 × 3 m light floor, under 1 m of snow.
+TEST_F(RequiredStrengthSheets, WithSnowBalconiesRoofsAndEavesAndNoOtherTypeCarryItsWeight) {
+  const auto carriesSnow = [](int t) { return (t >= 2 && t <= 4) || (t >= 8 && t <= 13) || t >= 17; };
+  for (int type = 0; type < 20; ++type) {
+    SCOPED_TRACE(::testing::Message() << "type " << type);
+    HouseBuilder house(1);
+    gRequiredStrengthMethod = ReqBuildingLaw;
+    gSnowFactor = 0.26;
+    house.Rect(0, 0, 8, 3, 10, type).Rect(0, 0, 4, 3, 7, 0).Recompute();
+    Show(1);
+    const double weight = GetFloorElementUnitWeight(type, 0) * 6 / 1000;
+    const double floor = GetFloorElementUnitWeight(0, 0) * 9 / 1000;
+    const double snow = carriesSnow(type) ? 6 * 0.26 * 5.0 : 0;
+    EXPECT_TRUE(Line(u" 1 ").ends_with(plat::FormatW(u"　%8.3f   (%8.3f)", weight, weight + snow)))
+        << plat::Utf16ToUtf8(Line(u" 1 "));
+    EXPECT_TRUE(Line(u" 2 ").ends_with(plat::FormatW(u"　%8.3f   (%8.3f)", floor, floor)));
+    const std::u16string sum = plat::FormatW(u" 1階屋根床等計  ＝  %8.3f   (%8.3f)", floor + weight,
+                                             floor + weight + snow);
+    EXPECT_TRUE(Line(u"　 ").ends_with(sum)) << plat::Utf16ToUtf8(Line(u"　 "));
+    Show(3);
+    const double storey = floor + weight + snow;  // no walls or gables
+    EXPECT_EQ(Line(u" 1  "),
+              plat::FormatW(u" 1  %8.3f　%8.3f÷2(上部)  　%8.3f  　%8.3f", storey, 0.0, 0.0, storey));
+  }
+}
+
 TEST_F(RequiredStrengthSheets, TheWallsAboveWeighWithTheirOwnStoreysShape) {
   HouseBuilder house(2);
   gRequiredStrengthMethod = ReqSimpleWeightTable;

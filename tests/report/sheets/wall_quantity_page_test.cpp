@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calc/strength/house_builder.h"
 #include "model/catalogue_tables.h"
@@ -195,6 +196,35 @@ TEST_F(WallQuantityPage, WallsAreGroupedByLineWithSubtotals) {
   EXPECT_TRUE(Has(Blanks(69) + u"Ｘ方向　計=   3.930"));
   EXPECT_TRUE(Has(subtotal + u"0.000")) << "the empty Y list's subtotal";
   EXPECT_TRUE(Has(u"　  Ｘ方向壁量計＝    3.930      Ｙ方向壁量計＝    0.000"));
+}
+
+// A line's subtotal is printed when the next line begins only when it holds something: after a
+// line of walls that all have multiplier 0, and between two such lines, no 小計 line; the list's
+// last subtotal is printed whatever it holds.
+TEST_F(WallQuantityPage, LinesWhoseWallsAllHaveMultiplierZeroGetNoSubtotal) {
+  gTopFloor[0] = 0;
+  ListWall(true, 0, 1, 2, 1, 2.0, 1.82, 1);
+  ListWall(true, 0, 2, 4, 2, 0, 0, 2);
+  ListWall(true, 0, 3, 4, 3, 0, 0, 3);
+  ListWall(true, 2, 3, 3, 3, 0, 0, 3);
+  ListWall(true, 0, 4, 1, 4, 1.0, 0.91, 4);
+  ListWall(true, 0, 5, 4, 5, 0, 0, 5);
+  ListWall(false, 0, 1, 0, 4, 0, 0, 0);
+  ListWall(false, 1, 1, 1, 4, 0, 0, 1);
+  Show(3);
+  const auto subtotals = [this] {
+    std::vector<std::u16string> lines;
+    for (const std::u16string& t : Texts())
+      if (t.starts_with(Blanks(76) + u"小計-") || t.find(u"方向　計=") != std::u16string::npos)
+        lines.push_back(t.substr(t.find_first_not_of(u' ')));
+    return lines;
+  };
+  // Y1's at Y2, Y4's at Y5, and the last line's (Y5's) after the list.
+  const std::vector<std::u16string> expected = {u"小計-  1.820", u"小計-  0.910", u"小計-  0.000",
+                                                u"Ｘ方向　計=   0.000", u"小計-  0.000",
+                                                u"Ｙ方向　計=   0.000"};
+  EXPECT_EQ(subtotals(), expected);
+  EXPECT_LT(YOf(Blanks(76) + u"小計-  1.820"), YOf(u" Ｘ      Y4")) << "printed when Y2 begins";
 }
 
 // The subtotals the existing-wall sheet adds up itself come to the calculation's existing wall
