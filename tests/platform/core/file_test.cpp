@@ -1236,6 +1236,9 @@ TEST_F(FileTest, EveryUserWhoMaySaveAFileCanTakeItsTurn) {
 }
 
 constexpr unsigned kSaver = 60001, kOtherUser = 60002;
+// A project's group, a group that all users share as their primary one, a group of interns and
+// the group of a shared folder.
+constexpr unsigned kDesign = 61001, kEveryone = 61000, kInterns = 61002, kFolderGroup = 61003;
 
 // What a failed save says, as the save program writes it: the first line, the name, and the
 // cause with the name it is about, where there are any.
@@ -1255,14 +1258,15 @@ constexpr const char* kNameChangedCause = "保存中に、他のユーザーか�
 constexpr const char* kNotSavedOldKept =
     "ファイルを保存出来ませんでした。元のファイルはそのまま残っています。";
 
-// Another user who opens every name made in a folder the moment it appears, and keeps it
-// open: what it could read of all of them in the end, once the saves are over.
+// Another user, in the groups `groups` besides its own, who opens every name made in a folder
+// the moment it appears, and keeps it open: what it could read of all of them in the end, once
+// the saves are over.
 class Watcher {
  public:
-  Watcher(const std::string& folder, unsigned user) {
+  Watcher(const std::string& folder, unsigned user, const std::vector<gid_t>& groups = {}) {
     if (pipe2(stop_, O_CLOEXEC) != 0 || pipe2(out_, O_CLOEXEC) != 0 || (child_ = fork()) < 0)
       return;
-    if (child_ == 0) _exit(Watch(folder, user));
+    if (child_ == 0) _exit(Watch(folder, user, groups));
     close(stop_[0]);
     close(out_[1]);
     char byte = 0;
@@ -1286,10 +1290,11 @@ class Watcher {
   }
 
  private:
-  int Watch(const std::string& folder, unsigned user) {
+  int Watch(const std::string& folder, unsigned user, const std::vector<gid_t>& groups) {
     close(stop_[1]);
     close(out_[0]);
-    if (setgid(user) != 0 || setuid(user) != 0) return 1;
+    if (setgroups(groups.size(), groups.data()) != 0 || setgid(user) != 0 || setuid(user) != 0)
+      return 1;
     const int events = inotify_init1(IN_CLOEXEC);
     if (events < 0 || inotify_add_watch(events, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
       return 1;
@@ -1374,9 +1379,10 @@ std::pair<unsigned, int> SaveSequences() {
 }
 
 // Whatever the user does between saves (making the document private or readable by others,
-// saving under another case of the extension) and whatever the system does to a save (refusing
-// hard links, failing a rename), another user who opens every file the moment it is made never
-// reads a version that the user did not at some time let others read.
+// giving it a group of which the user is no member, saving under another case of the
+// extension) and whatever the system does to a save (refusing hard links, failing a rename),
+// another user, a member of that group, who opens every file the moment it is made never reads
+// a version that the user did not at some time let that user read.
 TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
@@ -1392,10 +1398,11 @@ TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
     ASSERT_EQ(chmod(dir_.c_str(), pick(std::array<mode_t, 2>{0777, 01777})), 0);
     std::set<std::string> shown;  // the versions the user let others read
     std::string log;
-    Watcher watcher(dir_, kOtherUser);
+    Watcher watcher(dir_, kOtherUser, {kInterns});
     ASSERT_TRUE(watcher.Ready());
     for (int step = 0; step < 12; ++step) {
       const mode_t mode = pick(std::array<mode_t, 5>{0600, 0640, 0604, 0644, 0660});
+      const gid_t group = pick(std::array<gid_t, 2>{kSaver, kInterns});
       const std::string text = "doc-" + std::to_string(step) + ";";
       std::string document;
       for (const char* name : {"X.tyc", "X.TYC"}) {
@@ -1404,8 +1411,9 @@ TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
       if (document.empty()) {
         shown.insert(text);  // a new file is made as any file is: readable under the umask 022
       } else {
+        ASSERT_EQ(chown(Path(document).c_str(), kSaver, group), 0);
         ASSERT_EQ(chmod(Path(document).c_str(), mode), 0);
-        if (mode & S_IROTH) shown.insert({List()[document], text});
+        if (mode & (group == kInterns ? S_IRGRP : S_IROTH)) shown.insert({List()[document], text});
       }
       const auto faults = pick(std::array<std::vector<std::string>, 4>{
           std::vector<std::string>{},
@@ -1415,7 +1423,8 @@ TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
       std::vector<std::string> runner{"-e", "inject=fchmod:delay_enter=30000"};
       runner.insert(runner.end(), faults.begin(), faults.end());
       const char* name = pick(std::array<const char*, 2>{"X.tyc", "X.TYC"});
-      log += std::to_string(mode) + " " + name + " " + (faults.empty() ? "" : faults[1]) + "\n";
+      log += std::to_string(mode) + " " + std::to_string(group) + " " + name + " " +
+             (faults.empty() ? "" : faults[1]) + "\n";
       OwnSave save(Path(name), text, {.runner = Strace(runner), .user = kSaver, .umask = 022});
       save.Saved();
     }
@@ -1767,9 +1776,6 @@ bool AclsWork(const std::string& folder) {
          SetAcl("-b", folder);
 }
 
-// A project's group, a group that all users share as their primary one, a group of interns and
-// the group of a shared folder.
-constexpr unsigned kDesign = 61001, kEveryone = 61000, kInterns = 61002, kFolderGroup = 61003;
 
 // A user other than the saver, with a primary group and others.
 struct Reader {
