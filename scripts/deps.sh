@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libharfbuzz-dev libfontconfig-dev
           fonts-ipafont-gothic fonts-ipafont-mincho fonts-migmix libgtest-dev libgmock-dev
           libbenchmark-dev poppler-utils clang libclang-rt-14-dev xvfb qt6-translations-l10n cups
-          cups-ipp-utils printer-driver-cups-pdf strace acl ccache)
+          cups-ipp-utils printer-driver-cups-pdf strace acl libacl1-dev ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

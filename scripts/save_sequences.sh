@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A long run of the save-sequence generator beyond the suite's few: COUNT sequences (200 by
 # default) from seed FIRST (1000 by default), each a dozen saves in a shared folder that another
-# user watches, run as root (the tests act as two other users). A sequence in which the watcher
-# read a version that the user never let others read is reported with its seed and its saves.
+# user watches, a member of the group that the document is given at times and the saver is not,
+# run as root (the tests act as two other users). A sequence in which the watcher read a version
+# that the user never let the watcher read is reported with its seed and its saves.
 #   sudo scripts/save_sequences.sh [COUNT [FIRST]]
 set -uo pipefail
 cd "$(dirname "$0")/.."

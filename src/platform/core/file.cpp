@@ -1,22 +1,20 @@
 #include "platform/core/file.h"
 
-#include <endian.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/core/file_access.h"
 #include "platform/core/save_lock.h"
 
 namespace plat {
@@ -98,6 +96,10 @@ bool LookAtFolder(const std::string& folder, struct stat& info) {
   return Allowed(SaveStep::kLookAtFolder) && stat(folder.empty() ? "." : folder.c_str(), &info) == 0;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Whether `path` is still what a look found there as `seen` and `info`: nothing, a folder, or
 // the same node. Nothing, with errno set, when the look fails.
 std::optional<bool> Unchanged(const std::string& path, Seen seen, const struct stat& info) {
@@ -107,7 +109,7 @@ std::optional<bool> Unchanged(const std::string& path, Seen seen, const struct s
   if (seenNow != seen) return false;
   // A folder stays in the way of the save whichever folder it is.
   return seen == Seen::kNothing || seen == Seen::kFolder ||
-         (now.st_dev == info.st_dev && now.st_ino == info.st_ino);
+         SameFile(now, info);
 }
 
 // The name of `path` without its folder.
@@ -275,98 +277,17 @@ int OpenRegularFile(const std::string& path, bool follow) {
   return fd;
 }
 
-// Who may open a file: its permission bits, its group and its access ACL in the system's own
-// form (empty where it has none beyond the bits).
-struct Access {
-  mode_t mode = 0;
-  gid_t group = 0;
-  std::string acl;
-};
-
-constexpr const char* kAclName = "system.posix_acl_access";
-
-// The access of a file seen as `info`, whose ACL `getAcl` reads as getxattr does; false, with
-// errno set, when the ACL could not be read.
-template <typename GetAcl>
-bool ReadAccess(const struct stat& info, GetAcl getAcl, Access& access) {
-  access = {info.st_mode & 07777, info.st_gid, std::string(256, '\0')};
-  for (;;) {
-    const ssize_t size = getAcl(access.acl.data(), access.acl.size());
-    if (size >= 0) return access.acl.resize(static_cast<std::size_t>(size)), true;
-    // No ACL, or a file system that keeps none.
-    if (errno == ENODATA || errno == ENOTSUP) return access.acl.clear(), true;
-    const ssize_t needed = errno == ERANGE ? getAcl(nullptr, 0) : -1;
-    if (needed < 0) return false;
-    access.acl.assign(static_cast<std::size_t>(needed), '\0');
-  }
-}
-
-// The entries of an ACL in the system's form: a 4-byte version, then per entry a 16-bit tag,
-// 16-bit permissions and a 32-bit id, little-endian.
-constexpr std::size_t kAclHeader = 4, kAclEntry = 8;
-constexpr std::uint16_t kAclGroupObj = 0x04, kAclOther = 0x20;
-
-// The permissions (0..7) of the entry `tag` of `acl`; 0 where it has none.
-mode_t AclPermissions(const std::string& acl, std::uint16_t tag) {
-  for (std::size_t at = kAclHeader; at + kAclEntry <= acl.size(); at += kAclEntry) {
-    std::uint16_t entry[2];
-    std::memcpy(entry, acl.data() + at, sizeof entry);
-    if (le16toh(entry[0]) == tag) return le16toh(entry[1]) & 7;
-  }
-  return 0;
-}
-
-void SetAclPermissions(std::string& acl, std::uint16_t tag, mode_t permissions) {
-  for (std::size_t at = kAclHeader; at + kAclEntry <= acl.size(); at += kAclEntry) {
-    std::uint16_t entry[2];
-    std::memcpy(entry, acl.data() + at, sizeof entry);
-    if (le16toh(entry[0]) != tag) continue;
-    const std::uint16_t value = htole16(static_cast<std::uint16_t>(permissions));
-    std::memcpy(acl.data() + at + 2, &value, sizeof value);
-  }
-}
-
-// The group bits of `mode` as `permissions`.
-mode_t WithGroupBits(mode_t mode, mode_t permissions) {
-  return (mode & ~static_cast<mode_t>(S_IRWXG)) | (permissions << 3);
-}
-
-// Gives the new file open as `fd` the group and ACL of `model`, then its permission bits. What
-// this user cannot give it is narrowed instead, so that no one gets in whom `model` kept out,
-// and noted in `result`: where the group cannot be kept, this user's group has no more than
-// others had; where the ACL cannot, the owning group has only its own entry's permissions and
-// no one else is named. False, with errno set, when the bits could not be set.
-bool TakeAccess(int fd, const Access& model, SaveOutcome& result) {
-  struct stat made {};
-  if (fstat(fd, &made) != 0) return false;
-  std::string acl = model.acl;
-  mode_t mode = model.mode;
-  if (made.st_gid != model.group && fchown(fd, static_cast<uid_t>(-1), model.group) != 0) {
-    result.groupNotKept = true;
-    const mode_t others = mode & S_IRWXO;
-    SetAclPermissions(acl, kAclGroupObj, AclPermissions(acl, kAclGroupObj) & others);
-    if (acl.empty()) mode = WithGroupBits(mode, (mode >> 3) & others);
-  }
-  if (!acl.empty() && fsetxattr(fd, kAclName, acl.data(), acl.size(), 0) != 0) {
-    result.aclNotKept = true;
-    mode = WithGroupBits(mode, (mode >> 3) & AclPermissions(acl, kAclGroupObj));
-  }
-  // A default ACL of the folder gave the file entries that the file it replaces has not.
-  if (acl.empty() && fremovexattr(fd, kAclName) != 0 && errno != ENODATA && errno != ENOTSUP)
-    return false;
-  return fchmod(fd, mode) == 0;
-}
-
 // Creates the hidden file `hidden` for writing; returns its descriptor, or -1. With `model`,
-// it is made for this user alone and takes the group, ACL and permission bits of `model`
-// before anything is written to it: no one whom these keep out can open it in between and
-// read what comes. Without, it is made as any new file is. A name planted at the hidden name
-// is a name changed under the save.
-int CreateHidden(const std::string& hidden, const Access* model, SaveOutcome& result) {
+// it is made for this user alone and takes the access of `model` (what it could not take is
+// noted in `kept`) before anything is written to it: no one whom these keep out can open it in
+// between and read what comes. Without, it is made as any new file is. A name planted at the
+// hidden name is a name changed under the save.
+int CreateHidden(const std::string& hidden, const FileAccess* model, SaveOutcome& result,
+                 AccessKept& kept) {
   const int fd = open(hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                       model ? S_IRUSR | S_IWUSR : 0666);
   if (fd < 0 && errno == EEXIST) Fail(result, Cause::kNameChanged);
-  if (fd >= 0 && model && !TakeAccess(fd, *model, result)) {
+  if (fd >= 0 && model && !model->GiveTo(fd, kept)) {
     const int error = errno;
     close(fd);
     errno = error;
@@ -406,15 +327,13 @@ bool HiddenCopy(const FoundFile& found, const std::string& hidden, SaveOutcome& 
   const int from = OpenRegularFile(found.path, false);
   if (from < 0) return false;
   struct stat info {};
-  Access access;
-  const bool same = fstat(from, &info) == 0 && info.st_dev == found.info.st_dev &&
-                    info.st_ino == found.info.st_ino;
+  FileAccess access;
+  const bool same = fstat(from, &info) == 0 && SameFile(info, found.info);
   if (!same) Fail(result, Cause::kNameChanged, found.path);
-  const auto getAcl = [from](void* value, std::size_t size) {
-    return fgetxattr(from, kAclName, value, size);
-  };
+  // Only the saved file's notices are told: a copy goes, or it is the backup.
+  AccessKept kept;
   const int to =
-      same && ReadAccess(info, getAcl, access) ? CreateHidden(hidden, &access, result) : -1;
+      same && access.Read(from, info) ? CreateHidden(hidden, &access, result, kept) : -1;
   const bool ok = to >= 0 && CopyInto(from, to) && fsync(to) == 0 && close(to) == 0;
   const int error = errno;
   if (!ok && to >= 0) close(to);
@@ -446,7 +365,7 @@ bool HiddenSecondName(const FoundFile& found, const std::string& hidden, SaveSte
       // The name may have been given to another file or link since it was looked at.
       struct stat linked {};
       if (lstat(hidden.c_str(), &linked) != 0) return FailWithErrno(result);
-      if (linked.st_dev == found.info.st_dev && linked.st_ino == found.info.st_ino) return true;
+      if (SameFile(linked, found.info)) return true;
       return Fail(result, Cause::kNameChanged, found.path);
     }
     if (errno == EEXIST) return Fail(result, Cause::kNameChanged);
@@ -468,6 +387,7 @@ struct PlacedBackup {
   Seen seenAtBackup = Seen::kNothing;  // what was at the backup's name before
   std::string keptOldBackup;
   std::vector<std::string> otherCaseBackups;
+  nlink_t previousAsBackup = 0;  // the old backups that were names of the previous file
 };
 
 // The backup rule without the previous file ever leaving its name: it gets the backup's name
@@ -496,6 +416,7 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
                         result))
     return {false};
   for (const FoundFile& old : oldBackups) {
+    if (SameFile(old.info, existing->info)) ++placed.previousAsBackup;
     if (old.path != placed.backup) {
       placed.otherCaseBackups.push_back(old.path);
       continue;
@@ -538,6 +459,36 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
+enum class Placed { kPlaced, kNameChanged, kFailed };
+
+// Puts the file `hidden` at `name`, in one step where the file system can: exchanged with the
+// file or link `found` there, which must come out (someone may have put another file at the
+// name since the last look: it is put back), or where nothing was, at a name that nothing has
+// taken since. kFailed, with errno set, when the system refused.
+Placed PutInPlace(const std::string& hidden, const std::string& name, const FoundFile* found,
+                  Seen seen) {
+  const auto swap = [&] {
+    return renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, name.c_str(), RENAME_EXCHANGE) == 0;
+  };
+  if (found) {
+    if (swap()) {
+      struct stat out {};
+      if (lstat(hidden.c_str(), &out) == 0 && SameFile(out, found->info)) return Placed::kPlaced;
+      swap();
+      return Placed::kNameChanged;
+    }
+    if (errno == ENOENT) return Placed::kNameChanged;
+  } else if (seen == Seen::kNothing) {
+    if (renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+      return Placed::kPlaced;
+    if (errno == EEXIST) return Placed::kNameChanged;
+  }
+  // Where the file system has neither, a rename; a folder in the way, which a rename refuses.
+  const bool renames = errno == EINVAL || errno == ENOSYS || (!found && seen != Seen::kNothing);
+  return renames && std::rename(hidden.c_str(), name.c_str()) == 0 ? Placed::kPlaced
+                                                                    : Placed::kFailed;
+}
+
 // Puts the new file, written under its hidden name, in the place of `existing` (or `path`
 // when there is none), keeping the backup; false, with everything as it was, when it failed.
 bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFile* existing,
@@ -549,7 +500,11 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
   const bool allowed = Allowed(SaveStep::kReplace);
   const std::optional<bool> holds =
       allowed ? NameHolds(replaced, existing, seenAtPath) : std::nullopt;
-  if (holds == false) {
+  const Placed placed =
+      holds == false ? Placed::kNameChanged
+      : holds        ? PutInPlace(lock.Name(HiddenRole::kNew), replaced, existing, seenAtPath)
+                     : Placed::kFailed;
+  if (placed == Placed::kNameChanged) {
     Fail(result, Cause::kNameChanged, replaced);
     // The backup is now the previous file's only name that the save knows: it stays, and so
     // does the previous backup, under its hidden name.
@@ -559,7 +514,7 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
     }
     return false;
   }
-  if (!holds || std::rename(lock.Name(HiddenRole::kNew).c_str(), replaced.c_str()) != 0) {
+  if (placed == Placed::kFailed) {
     FailWithErrno(result, replaced);
     // The previous backup is never lost: where it cannot get its name back it stays where it
     // is, and the lock file goes, so that no clean-up removes it.
@@ -569,13 +524,71 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
   // A previous file under another case of the extension (a ".bak" saved over as ".BAK") was
   // written over under that name, and the new file now takes the name given: one of the two
   // names holds it at every moment, and never both.
-  if (replaced != path && Allowed(SaveStep::kTakeName)) std::rename(replaced.c_str(), path.c_str());
+  if (replaced != path && Allowed(SaveStep::kTakeName))
+    PutInPlace(replaced, path, nullptr, Seen::kNothing);
   RemoveLeftOver(backup.keptOldBackup);
   for (const std::string& old : backup.otherCaseBackups) RemoveLeftOver(old);
   SyncFolder(SplitPath(path).folder);
   result.backedUp = !backup.backup.empty();
   result.noBackupName = backup.noName;
+  result.otherNames = existing && S_ISREG(existing->info.st_mode) &&
+                      existing->info.st_nlink > 1 + backup.previousAsBackup;
   return true;
+}
+
+// The access of the file `found`, read from the file itself, which the save will back up:
+// never through a name that someone gave to another file since the look.
+bool ReadFoundAccess(const FoundFile& found, FileAccess& access, SaveOutcome& result) {
+  const int fd = open(found.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  // The name is gone, or a link has it.
+  if (fd < 0 && (errno == ENOENT || errno == ELOOP))
+    return Fail(result, Cause::kNameChanged, found.path);
+  if (fd < 0) return FailWithErrno(result, found.path);
+  struct stat info {};
+  bool read = fstat(fd, &info) == 0;
+  if (read && !SameFile(info, found.info)) {
+    Fail(result, Cause::kNameChanged, found.path);
+  } else if (!read || !access.Read(fd, info)) {
+    FailWithErrno(result, found.path);
+    read = false;
+  }
+  close(fd);
+  return read && result.cause == Cause::kNone;
+}
+
+bool InGroup(gid_t group) {
+  if (getegid() == group) return true;
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+  const int count = getgroups(static_cast<int>(groups.size()), groups.data());
+  return count > 0 && std::find(groups.begin(), groups.begin() + count, group) != groups.end();
+}
+
+// Notes in `result` what the saved file could not be given of the file it replaced, whose
+// group was `group`.
+void NoteAccessKept(const AccessKept& kept, gid_t group, SaveOutcome& result) {
+  using enum SaveOutcome::GroupTrouble;
+  switch (kept.groupError) {
+    case 0:
+      break;
+    case EPERM:
+      // A member is refused only by a file system that keeps no group of each file's own.
+      result.groupNotKept = InGroup(group) ? kNoOwners : kNotMember;
+      break;
+    case EOPNOTSUPP:
+    case ENOSYS:
+      result.groupNotKept = kNoOwners;
+      break;
+    case EDQUOT:
+      result.groupNotKept = kQuota;
+      break;
+    case EIO:
+      result.groupNotKept = kIo;
+      break;
+    default:
+      result.groupNotKept = kOther;
+  }
+  result.aclNotKept = !kept.acl;
+  result.attributesNotKept = !kept.attributes;
 }
 
 // Notes in `result` why the save cannot have `turn`; false.
@@ -773,18 +786,15 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   if (!removable) return done(FailWithErrno(result));
   if (!*removable) return done(Fail(result, Cause::kOthersFile, existing->path));
   // A link in another case of the extension is a name, which says nothing of the new file.
-  Access access;
+  FileAccess access;
   const bool modelled = existing && S_ISREG(existing->info.st_mode);
-  const auto getAcl = [existing](void* value, std::size_t size) {
-    return lgetxattr(existing->path.c_str(), kAclName, value, size);
-  };
-  if (modelled && !ReadAccess(existing->info, getAcl, access))
-    return done(FailWithErrno(result, existing->path));
+  if (modelled && !ReadFoundAccess(*existing, access, result)) return done(false);
   SaveLock lock;
   if (!lock.Take(folder)) return done(FailWithErrno(result));
+  AccessKept kept;
   const int fd = Allowed(SaveStep::kWriteNew)
                      ? CreateHidden(lock.Name(HiddenRole::kNew), modelled ? &access : nullptr,
-                                    result)
+                                    result, kept)
                      : -1;
   if (fd < 0) FailWithErrno(result);
   File file;
@@ -797,10 +807,11 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   if (opened && !closed) FailWithErrno(result);
   const bool saved = written && closed &&
                      ReplaceWithNew(lock, path, existing, seenAtPath, backupExtension, result);
+  if (saved) NoteAccessKept(kept, access.Group(), result);
   // The kept backup is named where it is, in a folder that may have been renamed meanwhile.
-  const std::string kept = result.keptOldBackup;
-  if (!kept.empty()) result.keptOldBackup = lock.InFolderNow(LeafName(kept));
-  lock.Release(kept);
+  const std::string keptBackup = result.keptOldBackup;
+  if (!keptBackup.empty()) result.keptOldBackup = lock.InFolderNow(LeafName(keptBackup));
+  lock.Release(keptBackup);
   return done(saved);
 }
 

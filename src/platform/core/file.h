@@ -115,11 +115,23 @@ struct SaveOutcome {
   // Hidden files that ended saves left in the folder and that could not be removed (another
   // user's, where the folder's sticky bit keeps them).
   std::vector<std::string> unremoved;
-  // The group, or the ACL, of a file that the save put a new file in its place (or a copy under
-  // the backup's name) could not be given it: this user is no member of the group, or the file
-  // system took no ACL. The new file then lets in no one whom the previous file kept out.
-  bool groupNotKept = false;
+  // After a save, what the saved file could not be given of the file it replaced: its group
+  // (and why), its ACL, its attributes of the user namespace. The saved file then lets in no
+  // one whom the previous file kept out, but may keep out some whom it let in.
+  enum class GroupTrouble {
+    kNone,
+    kNotMember,  // this user is no member of the group
+    kNoOwners,   // the file system keeps no group of its own for each file
+    kQuota,      // the group's share of the disk is used up
+    kIo,         // the disk could not be written
+    kOther,
+  };
+  GroupTrouble groupNotKept = GroupTrouble::kNone;
   bool aclNotKept = false;
+  bool attributesNotKept = false;
+  // The file replaced had other names than the file and its backup (hard links), which still
+  // lead to the previous version.
+  bool otherNames = false;
   // The save gave up waiting for another save of the file (or of a file of its base name),
   // which may still be replacing it.
   bool otherSave = false;
@@ -171,16 +183,18 @@ struct SaveOutcome {
 // a name that the backup rule moves or removes. Only a regular file is saved over: a pipe,
 // socket or device is refused, never opened so that the save could wait, and never read.
 // `write` fills a new file under a hidden name in that file's folder, which no one but this
-// user may open until it has the group, the ACL and the permission bits of the file it
-// replaces (those of a new file where none or a link is replaced, a default ACL of the folder
-// among them); the hidden copies a save makes are made likewise. A group of which this user is
-// no member, or an ACL that the file system does not take, is not kept (`groupNotKept`,
-// `aclNotKept`), and the bits are narrowed so that no one may open the file whom the previous
-// file kept out. When it
-// returns true and everything was written and synced, the backup rule is
-// applied without the previous file leaving its name (the backup is a second name of it, or a
-// copy), the new file is renamed over the name (over a name whose extension differs only in
-// case, and then to the name given) and the folder is synced. A previous backup goes only once
+// user may open until it has the group, the ACL, the attributes of the user namespace and the
+// permission bits of the file it replaces, read from that very file (those of a new file where
+// none or a link is replaced, a default ACL of the folder among them); the hidden copies a save
+// makes are made likewise. What this user cannot give (a group of which it is no member, an
+// ACL that the file system does not store) is not kept, and the group's and others' bits are
+// narrowed so that no one may open the file whom the previous file kept out; `groupNotKept`,
+// `aclNotKept` and `attributesNotKept` tell it of the saved file. When it returns true and
+// everything was written and synced, the backup rule is applied without the previous file
+// leaving its name (the backup is a second name of it, or a copy), the new file is exchanged
+// with the file at the name (at a name whose extension differs only in case, and then moved to
+// the name given), or moved to a name where there was none, never over a file put there since
+// (a rename where the file system has no exchange), and the folder is synced. A previous backup goes only once
 // the new one is in place, and comes back when the new file cannot take the name; where it
 // cannot, it stays under the hidden name in `keptOldBackup`. When anything fails, or whether a
 // previous file is there cannot be found out (a look at it or a listing of its folder failed),

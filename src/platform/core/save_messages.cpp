@@ -83,6 +83,32 @@ std::u16string CauseText(SaveOutcome::Cause cause) {
 
 }  // namespace
 
+std::u16string GroupNotKeptNotice(SaveOutcome::GroupTrouble trouble) {
+  using enum SaveOutcome::GroupTrouble;
+  std::u16string text;
+  switch (trouble) {
+    case kNone:
+    case kOther:
+      break;
+    case kNotMember:
+      text = u"このユーザーは元のファイルのグループに属していないため、";
+      break;
+    case kNoOwners:
+      text = u"このドライブではファイルごとにグループを設定出来ないため、";
+      break;
+    case kQuota:
+      text = u"元のファイルのグループが使えるディスク容量の上限に達しているため、";
+      break;
+    case kIo:
+      text = u"ディスクの読み書きでエラーが起きたため、";
+      break;
+  }
+  return text +
+         u"保存したファイルのグループを元のままに出来ませんでした。そのグループの人や他の人が"
+         u"開けなくなっているかもしれません。開けるように、管理者にグループを設定し直してもらって"
+         u"下さい。";
+}
+
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
   // While another save of the file may be under way (or whether one is cannot be told), the
   // previous file may be replaced any moment.
@@ -119,8 +145,11 @@ std::u16string SaveNotices(const SaveOutcome& outcome) {
   const std::u16string turnTrouble = TurnTroubleText(outcome.turnTrouble);
   if (!turnTrouble.empty()) text += u"\n\n" + turnTrouble + u"\n" + Utf8ToUtf16(outcome.turnFile);
   if (outcome.noBackupName) text += u"\n\n" + std::u16string(kNoBackupNotice);
-  if (outcome.groupNotKept) text += u"\n\n" + std::u16string(kGroupNotKeptNotice);
+  if (outcome.groupNotKept != SaveOutcome::GroupTrouble::kNone)
+    text += u"\n\n" + GroupNotKeptNotice(outcome.groupNotKept);
   if (outcome.aclNotKept) text += u"\n\n" + std::u16string(kAclNotKeptNotice);
+  if (outcome.attributesNotKept) text += u"\n\n" + std::u16string(kAttributesNotKeptNotice);
+  if (outcome.otherNames) text += u"\n\n" + std::u16string(kOtherNamesNotice);
   if (!outcome.unremoved.empty()) {
     text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";
     for (const std::string& file : outcome.unremoved) text += u"\n" + Utf8ToUtf16(file);

@@ -19,18 +19,25 @@ inline constexpr std::u16string_view kNoBackupNotice =
 inline constexpr std::u16string_view kOtherSaveNotice =
     u"同じファイルを他で保存中です。終わってからもう一度保存して下さい。";
 
-// Said after a save that could not give the new file (or the backup's copy) the group of the
-// file it replaced: the file was narrowed instead, so that no one new may open it.
-inline constexpr std::u16string_view kGroupNotKeptNotice =
-    u"このユーザーは元のファイルのグループに属していないため、保存したファイルのグループを元の"
-    u"ままに出来ませんでした。そのグループの人が開けるように、管理者にグループを設定し直して"
-    u"もらって下さい。";
+// Said after a save that could not give the saved file the group of the file it replaced, after
+// why where that is known: the file was narrowed instead, so that no one new may open it.
+std::u16string GroupNotKeptNotice(SaveOutcome::GroupTrouble trouble);
 
-// Said after a save that could not give the new file (or the backup's copy) the ACL of the file
-// it replaced.
+// Said after a save that could not give the saved file the ACL of the file it replaced.
 inline constexpr std::u16string_view kAclNotKeptNotice =
     u"元のファイルに個別に設定されていたアクセス権（ACL）を、保存したファイルに付けられません"
     u"でした。それで開けていた人が開けるように、管理者に設定し直してもらって下さい。";
+
+// Said after a save that could not give the saved file the extended attributes (tags,
+// comments) of the file it replaced.
+inline constexpr std::u16string_view kAttributesNotKeptNotice =
+    u"元のファイルに付いていた拡張属性（タグやコメントなど）を、保存したファイルに付けられません"
+    u"でした。";
+
+// Said after a save of a file that has other names (hard links) than the file and its backup.
+inline constexpr std::u16string_view kOtherNamesNotice =
+    u"このファイルには別の名前（ハードリンク）も付いていました。その名前で開くと、元のファイルの"
+    u"内容のままです。";
 
 // Reports a failed save of `name`: the previous file, when there was one, no other save of it
 // was under way and its name still holds it, is still where it was, why the save failed where
@@ -40,8 +47,8 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 
 // The notices that a save's message adds, each after an empty line: another save that kept it
 // waiting, a turn that could not be had (why, what to do, and the turn's file), no backup made,
-// a group or ACL that could not be kept, and the files that ended saves left and that could not
-// be removed.
+// a group, ACL or attributes that could not be kept, other names that keep the previous file,
+// and the files that ended saves left and that could not be removed.
 // Empty when there are none.
 std::u16string SaveNotices(const SaveOutcome& outcome);
 

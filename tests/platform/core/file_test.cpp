@@ -32,6 +32,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -558,13 +559,14 @@ std::string TurnFile(std::string_view baseName) {
 }
 
 // How the save program runs in a process of its own: by `runner` (strace with the system calls
-// it makes fail, or nothing), stopping when it first comes to the step `pause` until told to go
-// on, and as the user `user` with the umask `umask`, when these are given. The user's primary
-// group is `group` (the user's own id where none is given), and `groups` are the others it
-// belongs to.
+// it makes fail, or nothing), stopping when it first comes to the step `pause` (and then to
+// `pauseAgain`) until told to go on, and as the user `user` with the umask `umask`, when these
+// are given. The user's primary group is `group` (the user's own id where none is given), and
+// `groups` are the others it belongs to.
 struct SaveRun {
   std::vector<std::string> runner;
   std::optional<SaveStep> pause;
+  std::optional<SaveStep> pauseAgain;
   std::optional<unsigned> user;
   std::optional<mode_t> umask;
   std::optional<unsigned> group;
@@ -601,7 +603,10 @@ class OwnSave {
   OwnSave(const std::string& path, const std::string& text, const SaveRun& run = {}) {
     std::vector<std::string> args = run.runner;
     args.insert(args.end(), {run.user ? SaveProgramForAnyUser() : SAVE_ONCE, path, text});
-    if (run.pause) args.push_back(std::to_string(static_cast<int>(*run.pause)));
+    for (const std::optional<SaveStep>& step : {run.pause, run.pauseAgain}) {
+      if (step) args.push_back(std::to_string(static_cast<int>(*step)));
+      pauses_ += step.has_value();
+    }
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -633,9 +638,10 @@ class OwnSave {
     char byte = 0;
     return child_ > 0 && read(ready_[0], &byte, 1) == 1;
   }
+  // Lets the save go on from the step where it stopped.
   void Go() {
     const char byte = 0;
-    if (!went_) went_ = write(go_[1], &byte, 1) == 1;
+    if (went_ < pauses_) went_ = write(go_[1], &byte, 1) == 1 ? went_ + 1 : pauses_;
   }
   // Kills the save where it is and waits until it has ended.
   void Kill() {
@@ -646,7 +652,7 @@ class OwnSave {
   bool Saved() {
     if (child_ <= 0) return false;
     if (!waited_) {
-      Go();
+      while (went_ < pauses_) Go();
       char buffer[4096];
       for (ssize_t n; (n = read(errors_[0], buffer, sizeof buffer)) > 0;)
         said_.append(buffer, static_cast<std::size_t>(n));
@@ -663,7 +669,8 @@ class OwnSave {
  private:
   int go_[2] = {-1, -1}, ready_[2] = {-1, -1}, errors_[2] = {-1, -1};
   pid_t child_ = -1;
-  bool went_ = false;
+  int pauses_ = 0;
+  int went_ = 0;
   bool waited_ = false;
   int status_ = 0;
   std::string said_;
@@ -1229,6 +1236,9 @@ TEST_F(FileTest, EveryUserWhoMaySaveAFileCanTakeItsTurn) {
 }
 
 constexpr unsigned kSaver = 60001, kOtherUser = 60002;
+// A project's group, a group that all users share as their primary one, a group of interns and
+// the group of a shared folder.
+constexpr unsigned kDesign = 61001, kEveryone = 61000, kInterns = 61002, kFolderGroup = 61003;
 
 // What a failed save says, as the save program writes it: the first line, the name, and the
 // cause with the name it is about, where there are any.
@@ -1240,17 +1250,23 @@ std::string FailedSaveSaid(const std::string& first, const std::string& name,
   return said + "\n";
 }
 constexpr const char* kNotSaved = "ファイルを保存出来ませんでした。";
+constexpr const char* kNoSpaceCause =
+    "ディスクの空き容量が足りません。不要なファイルを削除するか、別の場所に保存して下さい。";
+constexpr const char* kNameChangedCause = "保存中に、他のユーザーかプログラムがフォルダーの中の"
+                                          "名前を変えました。フォルダーの中を確かめてから、もう"
+                                          "一度保存して下さい。";
 constexpr const char* kNotSavedOldKept =
     "ファイルを保存出来ませんでした。元のファイルはそのまま残っています。";
 
-// Another user who opens every name made in a folder the moment it appears, and keeps it
-// open: what it could read of all of them in the end, once the saves are over.
+// Another user, in the groups `groups` besides its own, who opens every name made in a folder
+// the moment it appears, and keeps it open: what it could read of all of them in the end, once
+// the saves are over.
 class Watcher {
  public:
-  Watcher(const std::string& folder, unsigned user) {
+  Watcher(const std::string& folder, unsigned user, const std::vector<gid_t>& groups = {}) {
     if (pipe2(stop_, O_CLOEXEC) != 0 || pipe2(out_, O_CLOEXEC) != 0 || (child_ = fork()) < 0)
       return;
-    if (child_ == 0) _exit(Watch(folder, user));
+    if (child_ == 0) _exit(Watch(folder, user, groups));
     close(stop_[0]);
     close(out_[1]);
     char byte = 0;
@@ -1274,10 +1290,11 @@ class Watcher {
   }
 
  private:
-  int Watch(const std::string& folder, unsigned user) {
+  int Watch(const std::string& folder, unsigned user, const std::vector<gid_t>& groups) {
     close(stop_[1]);
     close(out_[0]);
-    if (setgid(user) != 0 || setuid(user) != 0) return 1;
+    if (setgroups(groups.size(), groups.data()) != 0 || setgid(user) != 0 || setuid(user) != 0)
+      return 1;
     const int events = inotify_init1(IN_CLOEXEC);
     if (events < 0 || inotify_add_watch(events, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
       return 1;
@@ -1362,9 +1379,10 @@ std::pair<unsigned, int> SaveSequences() {
 }
 
 // Whatever the user does between saves (making the document private or readable by others,
-// saving under another case of the extension) and whatever the system does to a save (refusing
-// hard links, failing a rename), another user who opens every file the moment it is made never
-// reads a version that the user did not at some time let others read.
+// giving it a group of which the user is no member, saving under another case of the
+// extension) and whatever the system does to a save (refusing hard links, failing a rename),
+// another user, a member of that group, who opens every file the moment it is made never reads
+// a version that the user did not at some time let that user read.
 TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
@@ -1380,10 +1398,11 @@ TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
     ASSERT_EQ(chmod(dir_.c_str(), pick(std::array<mode_t, 2>{0777, 01777})), 0);
     std::set<std::string> shown;  // the versions the user let others read
     std::string log;
-    Watcher watcher(dir_, kOtherUser);
+    Watcher watcher(dir_, kOtherUser, {kInterns});
     ASSERT_TRUE(watcher.Ready());
     for (int step = 0; step < 12; ++step) {
       const mode_t mode = pick(std::array<mode_t, 5>{0600, 0640, 0604, 0644, 0660});
+      const gid_t group = pick(std::array<gid_t, 2>{kSaver, kInterns});
       const std::string text = "doc-" + std::to_string(step) + ";";
       std::string document;
       for (const char* name : {"X.tyc", "X.TYC"}) {
@@ -1392,8 +1411,9 @@ TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
       if (document.empty()) {
         shown.insert(text);  // a new file is made as any file is: readable under the umask 022
       } else {
+        ASSERT_EQ(chown(Path(document).c_str(), kSaver, group), 0);
         ASSERT_EQ(chmod(Path(document).c_str(), mode), 0);
-        if (mode & S_IROTH) shown.insert({List()[document], text});
+        if (mode & (group == kInterns ? S_IRGRP : S_IROTH)) shown.insert({List()[document], text});
       }
       const auto faults = pick(std::array<std::vector<std::string>, 4>{
           std::vector<std::string>{},
@@ -1403,7 +1423,8 @@ TEST_F(FileTest, NoSequenceOfSavesShowsAPrivateVersion) {
       std::vector<std::string> runner{"-e", "inject=fchmod:delay_enter=30000"};
       runner.insert(runner.end(), faults.begin(), faults.end());
       const char* name = pick(std::array<const char*, 2>{"X.tyc", "X.TYC"});
-      log += std::to_string(mode) + " " + name + " " + (faults.empty() ? "" : faults[1]) + "\n";
+      log += std::to_string(mode) + " " + std::to_string(group) + " " + name + " " +
+             (faults.empty() ? "" : faults[1]) + "\n";
       OwnSave save(Path(name), text, {.runner = Strace(runner), .user = kSaver, .umask = 022});
       save.Saved();
     }
@@ -1619,8 +1640,7 @@ class SmallDisk {
 TEST_F(FileTest, AFailedSaveSaysWhy) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as another user and mounting need root";
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
-  const std::string noSpace =
-      "ディスクの空き容量が足りません。不要なファイルを削除するか、別の場所に保存して下さい。";
+  const std::string noSpace = kNoSpaceCause;
   const std::string quota = "このユーザーが使えるディスク容量の上限に達しています。不要なファイル"
                             "を削除するか、別の場所に保存して下さい。";
   const std::string noAccess = "このファイルかフォルダーにアクセスする権限がありません。別の場所"
@@ -1756,24 +1776,63 @@ bool AclsWork(const std::string& folder) {
          SetAcl("-b", folder);
 }
 
-// A project's group, and a group that all users share as their primary one.
-constexpr unsigned kDesign = 61001, kEveryone = 61000;
+
+// A user other than the saver, with a primary group and others.
+struct Reader {
+  unsigned user;
+  gid_t group;
+  std::vector<gid_t> groups;
+};
+// Users each of whom may be in the group that a saved file ends up with, or among others.
+const Reader kReaders[] = {{60003, kDesign, {}},
+                           {60004, kEveryone, {kInterns}},
+                           {60005, kFolderGroup, {kInterns}},
+                           {60006, 60006, {}}};
+
+// Whether `reader` may open `path` for reading.
+bool ReadableBy(const Reader& reader, const std::string& path) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    const bool as = setgroups(reader.groups.size(), reader.groups.data()) == 0 &&
+                    setgid(reader.group) == 0 && setuid(reader.user) == 0;
+    _exit(as && open(path.c_str(), O_RDONLY | O_CLOEXEC) >= 0 ? 0 : 1);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The readers that may read `path`, by user.
+std::set<unsigned> ReadersOf(const std::string& path) {
+  std::set<unsigned> readers;
+  for (const Reader& reader : kReaders) {
+    if (ReadableBy(reader, path)) readers.insert(reader.user);
+  }
+  return readers;
+}
+
+// Whether `after` holds no one that `before` does not.
+bool NoneNew(const std::set<unsigned>& before, const std::set<unsigned>& after) {
+  return std::includes(before.begin(), before.end(), after.begin(), after.end());
+}
 
 // What a save that kept every name as it found it says when it has notices.
 std::string SavedWith(std::u16string_view notice) {
   return "[保存] 保存しました。\n\n" + Utf16ToUtf8(notice) + "\n";
 }
 
-// A save by a user whose primary group all users share: the new file, and the copy that becomes
-// the backup where hard links are refused, have the group and ACL of the file they replace
-// before anything is written to them. Where this user may not give them (no member of the
-// group, no ACL taken), no one gets in whom the previous file kept out, and the save says what
+// A save by a user whose primary group all users share, also in a folder whose setgid bit gives
+// new files its group: the new file, and the copy that becomes the backup where hard links are
+// refused, have the group and ACL of the file they replace before anything is written to them.
+// Where this user may not give them (no member of the group, no ACL taken), no one gets in whom
+// the previous file kept out, through the new group or among others, and the save says what
 // could not be kept.
 TEST_F(FileTest, ASaveKeepsTheGroupAndAclOfTheFileItReplaces) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
   if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
   ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  const std::u16string notMember = GroupNotKeptNotice(SaveOutcome::GroupTrouble::kNotMember);
   struct Case {
     const char* what;
     mode_t mode;
@@ -1782,26 +1841,44 @@ TEST_F(FileTest, ASaveKeepsTheGroupAndAclOfTheFileItReplaces) {
     std::vector<std::string> faults;
     Access want;
     std::u16string_view notice;
+    bool setgid = false;  // the folder gives new files its group
   };
   const Case cases[] = {
       {"a member keeps the group", 0660, nullptr, true, {},
        {kDesign, 0660, "user::rw-\ngroup::rw-\nother::---\n\n"}, {}},
       {"no member: the group reads as others do", 0664, nullptr, false, {},
-       {kEveryone, 0644, "user::rw-\ngroup::r--\nother::r--\n\n"}, kGroupNotKeptNotice},
+       {kEveryone, 0644, "user::rw-\ngroup::r--\nother::r--\n\n"}, notMember},
       {"no member of a private file's group", 0660, nullptr, false, {},
-       {kEveryone, 0600, "user::rw-\ngroup::---\nother::---\n\n"}, kGroupNotKeptNotice},
+       {kEveryone, 0600, "user::rw-\ngroup::---\nother::---\n\n"}, notMember},
       {"the ACL kept", 0640, "u:60002:rw,g::-", true, {},
        {kDesign, 0660, "user::rw-\nuser:60002:rw-\ngroup::---\nmask::rw-\nother::---\n\n"}, {}},
       {"the ACL, by no member", 0640, "u:60002:rw,g::r", false, {},
        {kEveryone, 0660, "user::rw-\nuser:60002:rw-\ngroup::---\nmask::rw-\nother::---\n\n"},
-       kGroupNotKeptNotice},
+       notMember},
       {"no ACL taken", 0640, "u:60002:rw,g::r", true,
        {"-e", "inject=fsetxattr:error=EOPNOTSUPP"},
        {kDesign, 0640, "user::rw-\ngroup::r--\nother::---\n\n"}, kAclNotKeptNotice},
+      {"no member: the group kept out stays out", 0604, nullptr, false, {},
+       {kEveryone, 0600, "user::rw-\ngroup::---\nother::---\n\n"}, notMember},
+      {"no member: a named group kept out stays out", 0644, "g:61002:-", false, {},
+       {kEveryone, 0644, "user::rw-\ngroup::---\ngroup:61002:---\nmask::r--\nother::r--\n\n"},
+       notMember},
+      {"no member: the group's bits beyond the mask", 0666, "u:60002:r,g::rw,m::r", false, {},
+       {kEveryone, 0644, "user::rw-\nuser:60002:r--\ngroup::r--\nmask::r--\nother::r--\n\n"},
+       notMember},
+      {"no member, setgid folder: the group kept out stays out", 0604, nullptr, false, {},
+       {kFolderGroup, 0600, "user::rw-\ngroup::---\nother::---\n\n"}, notMember, true},
+      {"no member, setgid folder: a named group kept out stays out", 0644, "g:61002:-", false,
+       {},
+       {kFolderGroup, 0644,
+        "user::rw-\ngroup::---\ngroup:61002:---\nmask::r--\nother::r--\n\n"},
+       notMember, true},
   };
   for (const Case& c : cases) {
     for (const bool links : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (links ? ", linked" : ", copied"));
+      ASSERT_EQ(chown(dir_.c_str(), 0, c.setgid ? kFolderGroup : 0), 0);
+      ASSERT_EQ(chmod(dir_.c_str(), c.setgid ? 02777 : 0777), 0);
       for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
       Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
       for (const char* name : {"X.tyc", "X.BAK"}) {
@@ -1812,6 +1889,7 @@ TEST_F(FileTest, ASaveKeepsTheGroupAndAclOfTheFileItReplaces) {
         ASSERT_TRUE(SetAcl("-m " + std::string(c.acl), Path("X.tyc")));
       }
       const Access before = AccessOf(Path("X.tyc"));
+      const std::set<unsigned> readers = ReadersOf(Path("X.tyc"));
       std::vector<std::string> faults = c.faults;
       if (!links) faults.insert(faults.end(), {"-e", "inject=link,linkat:error=EPERM"});
       OwnSave save(Path("X.tyc"), "new",
@@ -1824,6 +1902,9 @@ TEST_F(FileTest, ASaveKeepsTheGroupAndAclOfTheFileItReplaces) {
       EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
       EXPECT_EQ(AccessOf(Path("X.tyc")), c.want);
       EXPECT_EQ(AccessOf(Path("X.BAK")), links ? before : c.want);
+      for (const char* name : {"X.tyc", "X.BAK"}) {
+        EXPECT_TRUE(NoneNew(readers, ReadersOf(Path(name)))) << name << " is read by new users";
+      }
     }
   }
 }
@@ -1849,6 +1930,251 @@ TEST_F(FileTest, AFoldersDefaultAclGoesOnlyToNewFiles) {
         << AccessOf(Path(name)).acl;
   }
   EXPECT_EQ(AccessOf(Path("X.tyc")).mode, 0660u);
+}
+
+// The notice that the group was not kept comes only after a save whose saved file lacks it, and
+// says why: not after a failed save (a full disk), nor after a save that only copied an old
+// backup of another group for a moment (hard links refused).
+TEST_F(FileTest, TheGroupNoticeComesOnlyWhereTheSavedFileLostItsGroupAndSaysWhy) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user and mounting need root";
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  using enum SaveOutcome::GroupTrouble;
+  const auto narrowed = [](SaveOutcome::GroupTrouble trouble) {
+    return SavedWith(GroupNotKeptNotice(trouble));
+  };
+  struct Case {
+    const char* what;
+    gid_t backupGroup;  // of X.BAK; X.tyc is of kDesign, of which the saver is a member
+    std::vector<std::string> faults;
+    std::string said;
+    bool small = false;  // X.tyc on a full disk, of a group the saver is no member of
+  };
+  const std::string kept = FailedSaveSaid(kNotSavedOldKept, Path("small/X.tyc"), kNoSpaceCause);
+  const Case cases[] = {
+      {"a failed save", kDesign, {}, kept, true},
+      {"an old backup of another group copied", kInterns,
+       {"-e", "inject=link,linkat:error=EPERM"}, ""},
+      {"the change of group fails: I/O", kDesign, {"-e", "inject=fchown:error=EIO"},
+       narrowed(kIo)},
+      {"quota", kDesign, {"-e", "inject=fchown:error=EDQUOT"}, narrowed(kQuota)},
+      {"no owners", kDesign, {"-e", "inject=fchown:error=EOPNOTSUPP"}, narrowed(kNoOwners)},
+      {"refused to a member", kDesign, {"-e", "inject=fchown:error=EPERM"}, narrowed(kNoOwners)},
+      {"another error", kDesign, {"-e", "inject=fchown:error=EINVAL"}, narrowed(kOther)},
+  };
+  std::optional<SmallDisk> disk;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    disk.reset();
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    const std::string folder = c.small ? "small/" : "";
+    if (c.small) {
+      disk.emplace(Path("small"));
+      if (!disk->Mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    }
+    Put({{folder + "X.tyc", "old"}, {folder + "X.BAK", "older"}});
+    for (const auto& [name, group] : {std::pair{"X.tyc", kDesign}, {"X.BAK", c.backupGroup}}) {
+      ASSERT_EQ(chown(Path(folder + name).c_str(), kSaver, group), 0);
+      ASSERT_EQ(chmod(Path(folder + name).c_str(), 0660), 0);
+    }
+    const Files before = List();
+    OwnSave save(Path(folder + "X.tyc"), std::string(c.small ? 100000 : 3, 'x'),
+                 {.runner = c.faults.empty() ? std::vector<std::string>{} : Strace(c.faults),
+                  .user = kSaver,
+                  .group = kEveryone,
+                  .groups = c.small ? std::vector<gid_t>{} : std::vector<gid_t>{kDesign}});
+    EXPECT_EQ(save.Saved(), !c.small);
+    EXPECT_EQ(save.Said(), c.said);
+    if (c.small) continue;
+    const bool groupKept = c.said.empty();
+    EXPECT_EQ(AccessOf(Path("X.tyc")).group, groupKept ? kDesign : kEveryone);
+    EXPECT_EQ(AccessOf(Path("X.tyc")).mode, groupKept ? 0660u : 0600u);
+  }
+  disk.reset();
+}
+
+// Where the file system does not store the previous file's ACL (no room for it, an I/O error),
+// the entries that the folder's default ACL gave the new file go too, and whoever the previous
+// ACL named falls among the group or others with no more than every one of them had.
+TEST_F(FileTest, WhereTheAclCannotBeSetTheFoldersEntriesGoToo) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  ASSERT_TRUE(SetAcl("-d -m u:60002:rw", dir_));
+  struct Case {
+    const char* error;
+    mode_t mode;
+    const char* acl;
+    Access want;
+  };
+  const Case cases[] = {
+      {"ENOSPC", 0640, "u:60003:r", {kEveryone, 0640, "user::rw-\ngroup::r--\nother::---\n\n"}},
+      {"EIO", 0644, "u:60003:-", {kEveryone, 0600, "user::rw-\ngroup::---\nother::---\n\n"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool links : {true, false}) {
+      SCOPED_TRACE(std::string(c.error) + (links ? ", linked" : ", copied"));
+      for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+      Put({{"X.tyc", "old"}});
+      ASSERT_EQ(chown(Path("X.tyc").c_str(), kSaver, kEveryone), 0);
+      ASSERT_TRUE(SetAcl("-b", Path("X.tyc")));
+      ASSERT_EQ(chmod(Path("X.tyc").c_str(), c.mode), 0);
+      ASSERT_TRUE(SetAcl("-m " + std::string(c.acl), Path("X.tyc")));
+      const Access before = AccessOf(Path("X.tyc"));
+      std::vector<std::string> faults{"-e", "inject=fsetxattr:error=" + std::string(c.error)};
+      if (!links) faults.insert(faults.end(), {"-e", "inject=link,linkat:error=EPERM"});
+      OwnSave save(Path("X.tyc"), "new",
+                   {.runner = Strace(faults), .user = kSaver, .umask = 022, .group = kEveryone});
+      EXPECT_TRUE(save.Saved());
+      EXPECT_EQ(save.Said(), SavedWith(kAclNotKeptNotice));
+      EXPECT_EQ(AccessOf(Path("X.tyc")), c.want);
+      EXPECT_EQ(AccessOf(Path("X.BAK")), links ? before : c.want);
+    }
+  }
+}
+
+// In a folder where others may rename the user's files (0777, not sticky), another user swaps
+// her own file in for X.tyc after the save has looked at it, and back before it writes: the
+// save never takes her file's ACL for the document's; it refuses, and says that a name changed.
+TEST_F(FileTest, TheRightsAreReadFromTheFileTheSaveFound) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  Put({{"X.tyc", "old"}, {"hers.tyc", "hers"}});
+  ASSERT_EQ(chown(Path("X.tyc").c_str(), kSaver, kSaver), 0);
+  ASSERT_EQ(chmod(Path("X.tyc").c_str(), 0600), 0);
+  ASSERT_EQ(chown(Path("hers.tyc").c_str(), kOtherUser, kOtherUser), 0);
+  ASSERT_TRUE(SetAcl("-m u:60002:rw", Path("hers.tyc")));
+  const auto move = [&](const char* from, const char* to) {
+    return AsUser(kOtherUser, [&] { return rename(Path(from).c_str(), Path(to).c_str()) == 0; });
+  };
+  OwnSave save(Path("X.tyc"), "new",
+               {.pause = SaveStep::kLookAtFolder, .pauseAgain = SaveStep::kWriteNew,
+                .user = kSaver});
+  ASSERT_TRUE(save.Paused());
+  ASSERT_TRUE(move("X.tyc", "kept.tyc") && move("hers.tyc", "X.tyc"));
+  save.Go();
+  save.Paused();  // where the save goes on to write
+  ASSERT_TRUE(move("X.tyc", "hers.tyc") && move("kept.tyc", "X.tyc"));
+  EXPECT_FALSE(save.Saved());
+  EXPECT_EQ(save.Said(), FailedSaveSaid(kNotSaved, Path("X.tyc"), kNameChangedCause));
+  EXPECT_EQ(AccessOf(Path("X.tyc")).acl.find("user:60002"), std::string::npos);
+  EXPECT_EQ(List(), (Files{{"X.tyc", "old"}, {"hers.tyc", "hers"}}));
+}
+
+// The attributes of the user namespace of a file.
+Files AttributesOf(const std::string& path) {
+  Files attributes;
+  std::string names(1024, '\0');
+  names.resize(static_cast<std::size_t>(std::max<ssize_t>(
+      listxattr(path.c_str(), names.data(), names.size()), 0)));
+  for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+    const std::string name = names.c_str() + at;
+    std::string value(256, '\0');
+    const ssize_t size = getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    if (name.starts_with("user.") && size >= 0) attributes[name] = value.substr(0, size);
+  }
+  return attributes;
+}
+
+// A save keeps the attributes of the user namespace that the file carried (tags and comments
+// of file managers), in the saved file and in a copied backup, and says so where it cannot.
+// Where the file has other names than its backup (hard links), the save says that they still
+// hold the previous version.
+TEST_F(FileTest, ASaveKeepsTheFilesAttributesAndTellsOfItsOtherNames) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  const Files attributes{{"user.comment", "第二案"}, {"user.xdg.tags", "plan,2026"}};
+  Put({{"probe", ""}});
+  if (setxattr(Path("probe").c_str(), "user.x", "", 0, 0) != 0)
+    GTEST_SKIP() << "no user attributes on this file system";
+  struct Case {
+    const char* what;
+    std::vector<std::string> faults;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"linked", {}, ""},
+      {"copied", {"-e", "inject=link,linkat:error=EPERM"}, ""},
+      {"not taken", {"-e", "inject=fsetxattr:error=ENOSPC"}, SavedWith(kAttributesNotKeptNotice)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put({{"X.tyc", "old"}});
+    for (const auto& [name, value] : attributes)
+      ASSERT_EQ(setxattr(Path("X.tyc").c_str(), name.c_str(), value.data(), value.size(), 0), 0);
+    OwnSave save(Path("X.tyc"), "new", {.runner = Strace(c.faults)});
+    EXPECT_TRUE(save.Saved());
+    EXPECT_EQ(save.Said(), c.said);
+    EXPECT_EQ(AttributesOf(Path("X.tyc")), c.said.empty() ? attributes : Files{});
+    EXPECT_EQ(AttributesOf(Path("X.BAK")), attributes);
+  }
+
+  // Another name of the file keeps the previous version, and the save says so; a backup that
+  // is another name of it (a killed save's) is the backup.
+  for (const char* other : {"Y.tyc", "X.BAK"}) {
+    SCOPED_TRACE(other);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put({{"X.tyc", "old"}});
+    ASSERT_EQ(link(Path("X.tyc").c_str(), Path(other).c_str()), 0);
+    OwnSave save(Path("X.tyc"), "new");
+    EXPECT_TRUE(save.Saved());
+    const bool backup = std::string(other) == "X.BAK";
+    EXPECT_EQ(save.Said(), backup ? "" : SavedWith(kOtherNamesNotice));
+    Files want{{"X.BAK", "old"}, {"X.tyc", "new"}};
+    want[other] = "old";
+    EXPECT_EQ(List(), want);
+  }
+}
+
+// Another program puts its own version at X.tyc between the save's last look at the name and
+// the moment the new file takes it: that version is never lost. The save refuses, and says that
+// a name changed; where the previous file was there, it stays as the backup. Where the file
+// system has no exchange of two names, the save renames as before.
+TEST_F(FileTest, AVersionPutAtTheNameWhileTheSaveTakesItIsKept) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  using namespace std::chrono_literals;
+  const std::vector<std::string> slowRename{"-e", "inject=rename,renameat2:delay_enter=1000000"};
+  struct Case {
+    const char* what;
+    Files before;
+    std::vector<std::string> faults;
+    std::string said;
+    Files after;
+  };
+  const Case cases[] = {
+      {"over the previous file", {{"X.tyc", "old"}}, slowRename,
+       "[保存エラー] " + std::string(kNotSaved) + "\n\n" + Path("X.tyc") + "\n\n" +
+           kNameChangedCause +
+           "\n\n元のファイルはバックアップファイルとして次の名前で残っています。\n\n" +
+           Path("X.BAK") + "\n",
+       {{"X.tyc", "theirs"}, {"X.BAK", "old"}}},
+      {"where there was none", {}, slowRename,
+       FailedSaveSaid(kNotSaved, Path("X.tyc"), kNameChangedCause), {{"X.tyc", "theirs"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put(c.before);
+    Put({{"theirs", "theirs"}});
+    OwnSave save(Path("X.tyc"), "new", {.runner = Strace(c.faults), .pause = SaveStep::kReplace});
+    ASSERT_TRUE(save.Paused());
+    save.Go();
+    // The save looks at the name once more and comes to the rename, which is slow.
+    std::this_thread::sleep_for(400ms);
+    ASSERT_EQ(rename(Path("theirs").c_str(), Path("X.tyc").c_str()), 0);
+    EXPECT_FALSE(save.Saved());
+    EXPECT_EQ(save.Said(), c.said);
+    EXPECT_EQ(List(), c.after);
+  }
+
+  for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+  Put({{"X.TYC", "old"}});
+  OwnSave save(Path("X.tyc"), "new",
+               {.runner = Strace({"-e", "inject=renameat2:error=EINVAL"})});
+  EXPECT_TRUE(save.Saved()) << save.Said();
+  EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
 }
 
 // A look at the save's folder that fails (an I/O error, a stale network handle, no permission)
@@ -1900,8 +2226,7 @@ TEST_F(FileTest, AFailedLookAtTheFolderGivesItsOwnCause) {
 // backup is lost.
 TEST_F(FileTest, ANameChangedDuringTheSaveEndsItAndSaysSo) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
-  const std::string changed = "保存中に、他のユーザーかプログラムがフォルダーの中の名前を変えまし"
-                              "た。フォルダーの中を確かめてから、もう一度保存して下さい。";
+  const std::string changed = kNameChangedCause;
   const auto intruder = [&](const std::string& made, const std::string& name) {
     return rename(Path(made).c_str(), Path(name).c_str()) == 0;
   };
