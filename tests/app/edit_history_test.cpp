@@ -740,14 +740,16 @@ class EditHistory : public ShownDocumentTest {
   // column of the element tabs, the predefined rows too once their box is ticked, the names and
   // multipliers of the floor tab), with decimals within and past what each cell keeps, then OK or
   // キャンセル; a dialog that refuses a number is given up. The wall tool window then takes the
-  // board or the brace of the last element row, as the user would choose it next.
+  // board or the brace of the last element row, and the floor make-up tool window the floor
+  // specification or horizontal brace of the last floor row, as the user would choose them next.
   std::string Catalogue(Rng& rng) {
     static const char16_t* const kCatalogueNumbers[] = {
         u"1.2345", u"0.3456", u"2.25", u"1.5", u"-0.5", u"12.345", u"9.99",
         u"99.95",  u".125",   u"3",    u"0.3", u"0.05", u"1.20",   u"4"};
     std::string said = "catalogue:";
     std::optional<std::pair<ElementTable, int>> element;
-    answers_.scripts["DkabetsuikaDlg"] = [&rng, &said, &element](plat::Form& f) {
+    std::optional<std::pair<plat::ComboBox*, int>> floorRow;
+    answers_.scripts["DkabetsuikaDlg"] = [&rng, &said, &element, &floorRow](plat::Form& f) {
       auto& d = static_cast<TDkabetsuikaDlg&>(f);
       if (OneIn(rng, 4)) {
         plat::CheckBox* const boxes[] = {&d.Cmc, &d.Csc, &d.Ctc};
@@ -776,6 +778,8 @@ class EditHistory : public ShownDocumentTest {
                                       : d.FloorSpecNameEdit(17 + row))
                            : &(number ? d.HiuchiMultiplierEdit(10 + row)
                                       : d.HiuchiNameEdit(10 + row));
+          floorRow = kind == 2 ? std::pair{&DyukashiyouDlg->Cshiyou, 17 + row}
+                               : std::pair{&DyukashiyouDlg->Chiuchi, 10 + row};
         }
         d.PageControl1.SetTabIndex(tab);
         const std::u16string text = !number           ? plat::FormatW(u"X%i", Below(rng, 10))
@@ -794,6 +798,12 @@ class EditHistory : public ShownDocumentTest {
       if (d.ModalResult() == plat::kMrNone) said += " (refused)";
     };
     mokuzaikiForm->Bkabetsuika.Click();
+    if (floorRow && !OneIn(rng, 3) &&
+        floorRow->second < static_cast<int>(floorRow->first->Items().size())) {
+      floorRow->first->Choose(floorRow->second);
+      said += ", " + floorRow->first->Name() + " " + plat::Utf16ToUtf8(floorRow->first->Text()) +
+              " in the floor make-up tool window";
+    }
     if (!element || OneIn(rng, 3)) return said;
     const auto [table, row] = *element;
     plat::ComboBox* const lists[] = {&DkabeDlg->Cmenzai1, &DkabeDlg->Csuji};
