@@ -15,21 +15,32 @@ namespace {
 
 constexpr double kSmallestModule = 0.6;
 constexpr double kLargestModule = 1.82;
+// The module is kept in thousandths. Its range has messages of its own, which come first, and an
+// empty text is below it.
+constexpr plat::FieldRange kModuleField{
+    .lo = plat::kAnyNumber.lo, .hi = plat::kAnyNumber.hi, .decimals = 3, .takesEmpty = true};
 
-// A number out of the module's range has messages of its own; a text that is no number is told
-// the same range. An empty text is below it.
+// The refusal of a module that is no number, or finer than thousandths, with the range it takes.
+plat::FieldRefusal TypedModuleRefusal(std::u16string_view text, plat::TypedReading reading) {
+  return plat::FieldRefusal{
+      plat::TypedNumberRefusal(u"モジュール", text, reading,
+                               {kSmallestModule, kLargestModule, kModuleField.decimals}),
+      std::u16string(plat::kTypedNumberCaption)};
+}
+
+// A number out of the module's range has messages of its own; a text that is no number, or one
+// within the range finer than the module is kept, is told the range.
 std::optional<plat::FieldRefusal> ModuleRefusal(std::u16string_view text) {
-  const plat::TypedNumber typed = plat::ReadTypedNumber(text);
-  if (typed.Refused()) {
-    return plat::FieldRefusal{
-        plat::TypedNumberRefusal(u"モジュール", text, typed.reading,
-                                 {kSmallestModule, kLargestModule, 3}),
-        std::u16string(plat::kTypedNumberCaption)};
-  }
+  plat::FieldRange anyDecimals = kModuleField;
+  anyDecimals.decimals = plat::kEveryDecimal;
+  const plat::TypedNumber typed = plat::ReadTypedNumber(text, anyDecimals);
+  if (typed.Refused()) return TypedModuleRefusal(text, typed.reading);
   if (typed.value < kSmallestModule)
     return plat::FieldRefusal{u"モジュール値は'0.600'以上にして下さい。", u"入力値確認"};
   if (typed.value > kLargestModule)
     return plat::FieldRefusal{u"モジュール値は'1.820'以下にして下さい。", u"入力値確認"};
+  if (const plat::TypedNumber kept = plat::ReadTypedNumber(text, kModuleField); kept.Refused())
+    return TypedModuleRefusal(text, kept.reading);
   return std::nullopt;
 }
 
@@ -63,7 +74,7 @@ void TDmoduleDlg::OKBtnClick() {
     SetModalResult(plat::kMrNone);
     return;
   }
-  const double module = plat::ReadTypedNumber(Cmodule.Text()).value;
+  const double module = plat::ReadTypedNumber(Cmodule.Text(), kModuleField).value;
   ModuleRespacing rule = ModuleRespacing::ModuleCells;
   if (Rchokusetsu.Checked()) rule = ModuleRespacing::EveryCell;
   if (Rhirei.Checked()) rule = ModuleRespacing::Proportional;

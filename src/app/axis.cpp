@@ -36,8 +36,10 @@ constexpr AxisTexts kAxisTexts[] = {
 constexpr double kProposals[] = {0.83333333,  0.66666666,  0.5,  0.33333333,  0.16666666,
                                  -0.16666666, -0.33333333, -0.5, -0.66666666, -0.83333333};
 
-// What the project file keeps of a grid position: thousandths in eight characters.
-constexpr plat::FieldRange kGridPositionField{-9999.999, 99999.999, 3};
+// What the project file keeps of a grid position: thousandths in eight characters. An empty text,
+// like 0, has a message of its own when the distance is used.
+constexpr plat::FieldRange kGridPositionField{
+    .lo = -9999.999, .hi = 99999.999, .decimals = 3, .takesEmpty = true};
 
 bool Inserting() { return gGridEditMode == GridAddX || gGridEditMode == GridAddY; }
 

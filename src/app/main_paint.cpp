@@ -54,8 +54,8 @@ void DrawDottedGridLines(plat::Canvas& canvas) {
   }
 }
 
-// The scales the combo takes, 1/30 .. 1/200.
-constexpr plat::FieldRange kScaleField{kScaleDenominatorMin, kScaleDenominatorMax};
+// The scales the combo takes, 1/30 .. 1/200, whole.
+constexpr plat::FieldRange kScaleField{kScaleDenominatorMin, kScaleDenominatorMax, 0};
 constexpr std::u16string_view kScaleFieldName = u"表示サイズ";
 
 // The required strengths of the current plan, without and with snow.
@@ -230,8 +230,7 @@ void TmokuzaikiForm::ShowFirstPaintDialogs() {
   startUpDialogOpen_ = false;
 }
 
-// The scale the combo shows, its leading number's whole part, or 0 when its text is no scale of
-// 30..200.
+// The scale the combo shows, its leading number, or 0 when its text is no scale of 30..200.
 int TmokuzaikiForm::ScaleOfCombo() const {
   const plat::TypedNumber typed = plat::ReadTypedNumber(SCALE.Text(), kScaleField);
   return typed.reading == plat::TypedReading::Number ? static_cast<int>(typed.value) : 0;

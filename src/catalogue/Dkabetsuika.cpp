@@ -44,13 +44,15 @@ struct ColumnEntry {
   int maxLength;  // 0: none
 };
 
-// The texts hold what their fields hold. The numbers take whatever is typed, so that a number the
-// column cannot keep is refused as typed rather than cut to what the cell lets through.
+// The texts hold what their fields hold; the numbers take the characters the editor has always
+// given them, and their ranges refuse what the cells let through but the columns cannot keep.
 constexpr ColumnEntry kColumns[kElementColumns] = {
-    {'n', u"名称", 50, 179, 28},   {'k', u"記号", 233, 38, 4},     {'t', u"耐力", 275, 39, 0},
-    {'g', u"剛性", 318, 54, 0},    {'b', u"壁倍率", 376, 39, 0},   {'s', u"診断", 419, 20, 0},
-    {'d', u"表示", 443, 20, 0},
+    {'n', u"名称", 50, 179, 28},   {'k', u"記号", 233, 38, 4},     {'t', u"耐力", 275, 39, 6},
+    {'g', u"剛性", 318, 54, 7},    {'b', u"壁倍率", 376, 39, 4},   {'s', u"診断", 419, 20, 4},
+    {'d', u"表示", 443, 20, 4},
 };
+// A floor tab's multiplier, as the 壁倍率 cells.
+constexpr int kSpecMultiplierLength = 4;
 
 struct TableEntry {
   ElementTable table;
@@ -113,17 +115,18 @@ void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat:
 }
 
 // What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four,
-// flags in two; of these, as their fields show them whole: the strengths "%5.2f", the stiffness
-// "%7.2f", the multipliers in tenths ("%5.2f" shows -9.90 .. 99.90 whole), the flags one digit,
-// since OK reads back what the fields show. The multiplier refuses a typed hundredth, which the
-// file's tenths would drop.
+// flags in two; of these, as their fields show them whole and to the decimals they show: the
+// strengths "%5.2f", the stiffness "%7.2f", the multipliers in tenths ("%5.2f" shows -9.90 ..
+// 99.90 whole), the flags one digit, since OK reads back what the fields show. The floor
+// multipliers are kept in thousandths and show hundredths.
 constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999};
 const plat::FieldRange kStrengthField = plat::ShownRange(5, 2, kThousandthsInEight);
 const plat::FieldRange kStiffnessField = plat::ShownRange(7, 2, kThousandthsInEight);
 const plat::FieldRange kMultiplierField =
-    plat::ShownRange(4, 1, {.lo = -99.9, .hi = 999.9, .decimals = 1, .limitsDecimals = true});
+    plat::ShownRange(4, 1, {.lo = -99.9, .hi = 999.9, .decimals = 1});
 const plat::FieldRange kFlagField = plat::ShownRange(1, 0, {-9, 99});
-const plat::FieldRange kFloorMultiplierField = plat::ShownRange(5, 2, plat::kThousandthsField);
+const plat::FieldRange kFloorMultiplierField =
+    plat::ShownRange(5, 2, {plat::kThousandthsField.lo, plat::kThousandthsField.hi});
 
 // The range of a number column.
 plat::FieldRange ColumnRange(int column) {
@@ -297,6 +300,7 @@ void TDkabetsuikaDlg::PutSpecRows(plat::TabSheet& sheet,
     Put(*rows[i].name, kColumns[ColumnName].left, rowTop, kColumns[ColumnName].width, kRowHeight);
     rows[i].name->maxLength = 28;
     rows[i].multiplier = std::make_unique<plat::Edit>(&sheet, prefix + "b" + number);
+    rows[i].multiplier->maxLength = kSpecMultiplierLength;
     Put(*rows[i].multiplier, kColumns[ColumnSymbol].left, rowTop, kColumns[ColumnMultiplier].width,
         kRowHeight);
     plat::CheckTypedNumbers(*rows[i].multiplier,

@@ -20,9 +20,12 @@ namespace {
 
 constexpr std::u16string_view kSlopeHint = u"荷重拾い時の際は、屋根及び軒庇の勾配も要設定";
 
-// What the fields show whole: the weight "%6.0f", the slope and the height "%6.2f".
-const plat::FieldRange kWeightField = plat::ShownRange(6, 0, kSevenCharacterField);
-const plat::FieldRange kSlopeAndHeightField = plat::ShownRange(6, 2, kSevenCharacterField);
+// What the fields show whole: the weight "%6.0f", the slope and the height "%6.2f". Each list
+// offers an empty item, which is 0.
+constexpr plat::FieldRange kSevenCharactersOrEmpty{
+    .lo = kSevenCharacterField.lo, .hi = kSevenCharacterField.hi, .takesEmpty = true};
+const plat::FieldRange kWeightField = plat::ShownRange(6, 0, kSevenCharactersOrEmpty);
+const plat::FieldRange kSlopeAndHeightField = plat::ShownRange(6, 2, kSevenCharactersOrEmpty);
 
 }  // namespace
 

@@ -7,8 +7,13 @@
 #include "platform/core/typed_number.h"
 
 // What the project file's seven-character number fields keep whole (loads, weights, slopes,
-// heights and wing lengths), so that a saved value reads back as it was entered.
+// heights and wing lengths), so that a saved value reads back as it was entered. A field keeps
+// the decimals it shows, since the windows show their numbers again and take what they show.
 inline constexpr plat::FieldRange kSevenCharacterField{-999999.0, 9999999.0};
+// A wall's lengths, which its windows show in centimetres but never take back from what they
+// show: they keep the millimetres the file holds ("%7.3f").
+inline constexpr plat::FieldRange kSevenCharacterMillimetres{kSevenCharacterField.lo,
+                                                             kSevenCharacterField.hi, 3};
 
 // A new element takes its tool window's numbers: where the window (when it exists) refuses one,
 // having told the user why, the element is not made and the plan view is redrawn. True then.

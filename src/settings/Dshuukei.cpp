@@ -17,10 +17,10 @@ namespace {
 
 using plat::FormatW;
 
-// A price, the roof's area and the other costs take what their fields show whole; an area is never
-// negative.
+// A price and the other costs take what their fields show whole, in whole yen; the roof's area,
+// never negative, in the hundredths the form shows its other lengths in ("%7.2f").
 const plat::FieldRange kPriceField = plat::ShownRange(6, 0);
-const plat::FieldRange kRoofAreaField = plat::ShownRange(5, 0, {0, plat::kAnyNumber.hi});
+const plat::FieldRange kRoofAreaField = plat::ShownRange(5, 0, {0, plat::kAnyNumber.hi, 2});
 const plat::FieldRange kOtherCostField = plat::ShownRange(8, 0);
 
 constexpr int kRowTop = 28;

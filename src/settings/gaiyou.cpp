@@ -61,7 +61,7 @@ std::u16string_view FieldText(const char16_t (&field)[N]) {
 }
 
 // The value of a number edit: what it was shown from while its text is as shown (beyond the
-// field's range too: the user did not type it); otherwise its leading number (0 when empty).
+// field's range too: the user did not type it); otherwise its leading number, an empty text refused.
 plat::TypedNumber ReadingOf(const OutlineNumber& number) {
   if (number.edit->Text() == number.shownText) return {plat::TypedReading::Number, number.shown};
   return plat::ReadTypedNumber(number.edit->Text(), number.range);

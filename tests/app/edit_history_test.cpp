@@ -736,30 +736,82 @@ class EditHistory : public ShownDocumentTest {
     return said;
   }
 
+  // 耐力要素編集: a few cells of any kind typed as a user types them (the names and every number
+  // column of the element tabs, the predefined rows too once their box is ticked, the names and
+  // multipliers of the floor tab), with decimals within and past what each cell keeps, then OK or
+  // キャンセル; a dialog that refuses a number is given up. The wall tool window then takes the
+  // board or the brace of the last element row, and the floor make-up tool window the floor
+  // specification or horizontal brace of the last floor row, as the user would choose them next.
   std::string Catalogue(Rng& rng) {
-    // The user rows of the boards that the editor offers.
-    constexpr int kFirstUserBoardRow = 34;
-    static_assert(IsUserElementRow(ElementTable::Boards, kFirstUserBoardRow));
-    // The last row offered, on the edge, a third of the times.
-    const int shown = ShownElementRows(ElementTable::Boards);
-    const int row =
-        OneIn(rng, 3) ? shown - 1 : kFirstUserBoardRow + Below(rng, shown - kFirstUserBoardRow);
-    const double strength = 0.5 + Below(rng, 30) / 10.0;
-    const std::u16string name = plat::FormatW(u"X%i", Below(rng, 10));
-    answers_.scripts["DkabetsuikaDlg"] = [=](plat::Form& f) {
+    static const char16_t* const kCatalogueNumbers[] = {
+        u"1.2345", u"0.3456", u"2.25", u"1.5", u"-0.5", u"12.345", u"9.99",
+        u"99.95",  u".125",   u"3",    u"0.3", u"0.05", u"1.20",   u"4"};
+    std::string said = "catalogue:";
+    std::optional<std::pair<ElementTable, int>> element;
+    std::optional<std::pair<plat::ComboBox*, int>> floorRow;
+    answers_.scripts["DkabetsuikaDlg"] = [&rng, &said, &element, &floorRow](plat::Form& f) {
       auto& d = static_cast<TDkabetsuikaDlg&>(f);
-      d.ElementEdit(ElementTable::Boards, row, ColumnName).SetText(name);
-      d.ElementEdit(ElementTable::Boards, row, ColumnStrength).SetText(plat::FormatW(u"%.2f", strength));
-      d.OKBtn.Click();
+      if (OneIn(rng, 4)) {
+        plat::CheckBox* const boxes[] = {&d.Cmc, &d.Csc, &d.Ctc};
+        plat::CheckBox& box = *AnyOf(rng, boxes);
+        box.SetChecked(!box.Checked());
+        said += " " + box.Name() + (box.Checked() ? " on" : " off");
+      }
+      for (int n = 1 + Below(rng, 3); n > 0; --n) {
+        const int kind = Below(rng, 4);
+        plat::Edit* edit = nullptr;
+        bool number = !OneIn(rng, 5);
+        int tab = 5;  // 床仕様
+        if (kind < 2) {
+          const auto table = static_cast<ElementTable>(Below(rng, 3));
+          const int row = Below(rng, ShownElementRows(table));
+          const int columns = table == ElementTable::Boards ? kElementColumns : ColumnMounting;
+          const auto column = static_cast<ElementColumn>(
+              number ? ColumnStrength + Below(rng, columns - ColumnStrength) : Below(rng, 2));
+          number = column >= ColumnStrength;
+          tab = table == ElementTable::Boards ? row / 15 : table == ElementTable::Braces ? 3 : 4;
+          edit = &d.ElementEdit(table, row, column);
+          element = {table, row};
+        } else {
+          const int row = Below(rng, 5);
+          edit = kind == 2 ? &(number ? d.FloorSpecMultiplierEdit(17 + row)
+                                      : d.FloorSpecNameEdit(17 + row))
+                           : &(number ? d.HiuchiMultiplierEdit(10 + row)
+                                      : d.HiuchiNameEdit(10 + row));
+          floorRow = kind == 2 ? std::pair{&DyukashiyouDlg->Cshiyou, 17 + row}
+                               : std::pair{&DyukashiyouDlg->Chiuchi, 10 + row};
+        }
+        d.PageControl1.SetTabIndex(tab);
+        const std::u16string text = !number           ? plat::FormatW(u"X%i", Below(rng, 10))
+                                    : OneIn(rng, 2) ? AnyOf(rng, kCatalogueNumbers)
+                                                    : AnyOf(rng, kTypedNumbers);
+        said += " " + edit->Name() + " \"" + plat::Utf16ToUtf8(text) + "\"";
+        if (!Usable(*edit)) {
+          said += Skipped(*edit);
+          continue;
+        }
+        UserAnswers::TypeIn(*edit, text);
+      }
+      const bool ok = !OneIn(rng, 4);
+      (ok ? d.OKBtn : d.CancelBtn).Click();
+      said += ok ? " OK" : " キャンセル";
+      if (d.ModalResult() == plat::kMrNone) said += " (refused)";
     };
     mokuzaikiForm->Bkabetsuika.Click();
-    std::string said = "catalogue: board row " + std::to_string(row) + " " +
-                       plat::Utf16ToUtf8(name) + " " + std::to_string(strength).substr(0, 3);
-    // The wall tool window takes the board, as the user would choose it next.
-    plat::ComboBox& board = DkabeDlg->Cmenzai1;
-    if (row < static_cast<int>(board.Items().size()) && !OneIn(rng, 3)) {
-      board.Choose(row);
-      said += ", 左上面材 " + plat::Utf16ToUtf8(board.Text()) + " in the wall tool window";
+    if (floorRow && !OneIn(rng, 3) &&
+        floorRow->second < static_cast<int>(floorRow->first->Items().size())) {
+      floorRow->first->Choose(floorRow->second);
+      said += ", " + floorRow->first->Name() + " " + plat::Utf16ToUtf8(floorRow->first->Text()) +
+              " in the floor make-up tool window";
+    }
+    if (!element || OneIn(rng, 3)) return said;
+    const auto [table, row] = *element;
+    plat::ComboBox* const lists[] = {&DkabeDlg->Cmenzai1, &DkabeDlg->Csuji};
+    if (table == ElementTable::ClayWalls) return said;
+    plat::ComboBox& list = *lists[table == ElementTable::Boards ? 0 : 1];
+    if (row < static_cast<int>(list.Items().size())) {
+      list.Choose(row);
+      said += ", " + list.Name() + " " + plat::Utf16ToUtf8(list.Text()) + " in the wall tool window";
     }
     return said;
   }

@@ -399,11 +399,11 @@ TEST_F(GridReadAgain, EveryGridOperationLeavesThePositionsTheFileKeeps) {
        [&] { ChangeModule(u"0.909", &TDmoduleDlg::Rchokusetsu); }, false},
       {"寸法比に比例して変更", [&] { ChangeModule(u"0.955", &TDmoduleDlg::Rhirei); }, false},
       {"変更しない", [&] { ChangeModule(u"0.985", &TDmoduleDlg::Rnone); }, false},
-      {"a module of more decimals than the file keeps",
-       [&] { ChangeModule(u"0.9116", &TDmoduleDlg::Rchokusetsu); }, false},
+      {"a module to the thousandth the file keeps",
+       [&] { ChangeModule(u"0.912", &TDmoduleDlg::Rchokusetsu); }, false},
       {"Ｘ座標追加", [&] { EditCell(&TDtoorishinnDlg::Rxadd, 3, 9, u"0.303"); }, false},
-      {"Ｘ座標追加 of more decimals than the file keeps",
-       [&] { EditCell(&TDtoorishinnDlg::Rxadd, 3, 9, u"0.3031"); }, false},
+      {"Ｘ座標追加 to the thousandth the file keeps",
+       [&] { EditCell(&TDtoorishinnDlg::Rxadd, 3, 9, u"0.301"); }, false},
       {"Ｘ座標変更", [&] { EditCell(&TDtoorishinnDlg::Rxchange, 3, 9, u"0.333"); }, false},
       {"Ｘ座標変更 right of the middle",
        [&] { EditCell(&TDtoorishinnDlg::Rxchange, 120, 9, u"1.111"); }, false},
@@ -483,8 +483,9 @@ TEST_F(GridReadAgain, TheWallQuantityDialogShowsThePlansNotCurrentAsTheyAreNow) 
 }
 
 // Eight cells of the module 0.909 end at 7.272 m, not at the sum's 7.271999999999999 m, six of
-// 1.22 at 7.32 m; a module typed with a fourth decimal is the module the file keeps, and every
-// cell one such module; a new document's line 51 lies at 46.41 m, not at 51 × 0.91 m.
+// 1.22 at 7.32 m; a module typed with a fourth decimal is refused, and one of three is what the
+// file keeps, every cell one such module; a new document's line 51 lies at 46.41 m, not at
+// 51 × 0.91 m.
 TEST_F(GridReadAgain, PositionsAreTheMillimetresTheFileWrites) {
   StartWithHouse();
   ChangeModule(u"0.909", &TDmoduleDlg::Rchokusetsu);
@@ -492,7 +493,19 @@ TEST_F(GridReadAgain, PositionsAreTheMillimetresTheFileWrites) {
   EXPECT_EQ(gGridY[8], 7.272);
   ChangeModule(u"1.220", &TDmoduleDlg::Rchokusetsu);
   EXPECT_EQ(gGridX[6], 7.32) << "not the sum's 7.3199999999999994";
-  ChangeModule(u"0.9116", &TDmoduleDlg::Rchokusetsu);
+  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+  dialogs.Modal("DmoduleDlg", [](plat::Form& f) {
+    auto& d = static_cast<TDmoduleDlg&>(f);
+    d.Cmodule.SetText(u"0.9116");
+    d.OKBtn.Click();
+    EXPECT_EQ(d.ModalResult(), plat::kMrNone) << "open for the retyping";
+    d.CancelBtn.Click();
+  });
+  dialogs.Message(plat::kIdOk, u"「モジュール」の「0.9116」は小数点以下の桁数が多すぎます。\n"
+                               u"0.6 から 1.82 までの、小数点以下 3 桁までの数値を入力して下さい。");
+  DtoorishinnDlg->Bikkatsu.Click();
+  EXPECT_EQ(gModule, 1.22);
+  ChangeModule(u"0.912", &TDmoduleDlg::Rchokusetsu);
   EXPECT_EQ(gModule, 0.912);
   EXPECT_EQ(gGridX[8], 7.296);
   EXPECT_EQ(gGridY[9], 8.208);
@@ -545,16 +558,20 @@ TEST_F(HandEnteredAreasReadAgain, AreasConfirmedAsShownAreWhatTheFileKeeps) {
   EXPECT_EQ(Differences(live, read), "");
 }
 
-// The wall-quantity dialog's hand-entered areas: a number typed with a fourth decimal is kept as
-// the file keeps it.
+// The wall-quantity dialog's hand-entered areas: a number typed with a fourth decimal is refused,
+// one to the thousandth the file keeps is kept as typed.
 TEST_F(HandEnteredAreasReadAgain, AnAreaTypedWithMoreDecimalsIsWhatTheFileKeeps) {
   dialogs.Modal("kaberyouDlg", [](plat::Form& form) {
     auto& d = static_cast<TkaberyouDlg&>(form);
     d.Cyukamenshuusei.SetChecked(true);
     d.AreaEdit(0, 0, 0).Type(u"3.1054");
-    d.AreaEdit(1, 0, 0).Type(u"0.7766");
+    d.AreaEdit(1, 0, 0).Type(u"0.777");
+    d.OKBtn.Click();
+    EXPECT_EQ(d.ModalResult(), plat::kMrNone) << "open for the retyping";
+    d.AreaEdit(0, 0, 0).Type(u"3.105");
     d.OKBtn.Click();
   });
+  dialogs.Message(plat::kIdOk, u"「現況 １階 床面積」の「3.1054」は小数点以下の桁数が多すぎます。");
   mokuzaikiForm->Bkaberyou.Click();
   ASSERT_EQ(gManualFloorAreaFlag, 1);
   EXPECT_EQ(gManualFloorAreas[0][0], 3.105);

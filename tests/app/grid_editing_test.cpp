@@ -251,7 +251,7 @@ TEST_F(GridEditTest, TheModuleDialogTakesModulesFrom0_6To1_82) {
                         {u"1.0m", 1.0, nullptr},
                         {u"abc", 0.910,
                          u"「モジュール」の「abc」は数値ではありません。\n"
-                         u"0.600 から 1.820 までの数値を入力して下さい。"}};
+                         u"0.6 から 1.82 までの、小数点以下 3 桁までの数値を入力して下さい。"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testsupport::ToUtf8(c.text));
     gModule = 0.910;

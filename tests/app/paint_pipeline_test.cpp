@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, AScaleOutside30To200IsRefusedWhenConfirmed) {
     int scale;                // in force afterwards
     std::u16string refusal;   // a part of the message; empty: none
   };
-  const std::u16string range = u"30 から 200 までの数値を入力して下さい。";
+  const std::u16string range = u"30 から 200 までの整数を入力して下さい。";
   const Case cases[] = {
       {u"29", 150, u"「表示サイズ」の「29」は入力できる範囲を超えています。\n" + range},
       {u"30", 30, u""},
@@ -338,6 +338,8 @@ TEST_F(MainWindowTest, AScaleOutside30To200IsRefusedWhenConfirmed) {
       {u"-50", 150, u"「-50」は入力できる範囲を超えています。"},
       {u"x7", 150, u"「表示サイズ」の「x7」は数値ではありません。\n" + range},
       {u"120m", 120, u""},  // the leading number counts
+      {u"50.5", 150, u"「表示サイズ」の「50.5」は整数ではありません。\n" + range},
+      {u"50.0", 50, u""},
       {u"", 150, u""},      // cleared: the scale in force shows again
   };
   for (const bool enter : {false, true}) {

@@ -282,7 +282,8 @@ class ClosingWithoutUse : public RefusalRuleTest {
     Run(c, [&](plat::Form& form) {
       EXPECT_EQ(TextOf(field), shown);
       ControlOf(field).Leave();
-      EXPECT_TRUE(plat::ValuesAccepted(form));
+      // A field the form shows empty (a picker's value) waits for a number.
+      if (!shown.empty()) EXPECT_TRUE(plat::ValuesAccepted(form));
       form.Close();
     });
     EXPECT_EQ(dialogs.Messages().size(), told) << "nothing refused";
@@ -322,38 +323,61 @@ TEST_F(ClosingWithoutUse, TheEstimateKeepsThePricesOfItsLastRecalculation) {
 // ---- Every number field, each a row ----
 
 // The numbers a field takes, as its refusal writes them, and the nearest it refuses on either
-// side (one unit of its last decimal past each limit). Empty: the range is not pinned here. A
-// field that keeps no finer a number than its limits names the numbers within them it refuses
-// for their decimals; one whose 0 means nothing names what it refuses as 0.
+// side (one unit of its last decimal past each limit); the decimals it keeps (0: a whole-number
+// field), past which it refuses a number within the limits, and the characters it takes (0: as
+// many as are typed). Empty lo: the range is not pinned here. One whose 0 means nothing names
+// what it refuses as 0; one that gives an empty text a meaning says so.
 struct TakenRange {
   std::u16string lo, hi, below, above;
-  std::vector<std::u16string> finer = {};
-  const char16_t* decimals = nullptr;
+  int decimals = 0;
+  std::vector<std::u16string> finer = {};  // more within the limits past its decimals
   std::vector<std::u16string> zeros = {};
   std::vector<std::u16string> alsoTaken = {};  // next to those refused within the limits
+  bool takesEmpty = false;
+  int maxLength = 0;
 };
-const TakenRange kTwoDecimals5{u"-9.99", u"99.99", u"-10.00", u"100.00"};           // "%5.2f"
-const TakenRange kTwoDecimals6{u"-99.99", u"999.99", u"-100.00", u"1000.00"};       // "%6.2f"
-const TakenRange kTwoDecimals7{u"-999.99", u"9999.99", u"-1000.00", u"10000.00"};   // "%7.2f"
-const TakenRange kThreeDecimals6{u"-9.999", u"99.999", u"-10.000", u"100.000"};     // "%6.3f"
-const TakenRange kThreeDecimals7{u"-99.999", u"999.999", u"-100.000", u"1000.000"}; // "%7.3f"
-// A unit load, never 0: what the file would keep as 0 (a half to the even digit) or an empty field.
-const TakenRange kUnitLoad{u"-999", u"9999", u"-1000", u"10000", {}, nullptr,
-                           {u"0", u"", u"0.4", u"0.5", u"-0.5", u"-0.4", u"000", u"0e3"},
-                           {u"0.6", u"-0.6", u"1", u"-1", u"1.5"}};
+const TakenRange kTwoDecimals5{u"-9.99", u"99.99", u"-10.00", u"100.00", 2};          // "%5.2f"
+const TakenRange kTwoDecimals6{u"-99.99", u"999.99", u"-100.00", u"1000.00", 2};      // "%6.2f"
+const TakenRange kListedTwoDecimals6{u"-99.99",  u"999.99", u"-100.00", u"1000.00", 2, {}, {},
+                                     {u"0.01"}, true};  // a list with an empty item
+// "%5.2f" of a length kept to the millimetre.
+const TakenRange kMillimetres5{u"-9.99", u"99.99", u"-9.991", u"99.991", 3, {}, {},
+                               {u"0.455", u"-9.989", u"99.989"}};
+const TakenRange kThreeDecimals6{u"-9.999", u"99.999", u"-10.000", u"100.000", 3};   // "%6.3f"
+const TakenRange kThreeDecimals7{u"-99.999", u"999.999", u"-100.000", u"1000.000", 3};  // "%7.3f"
+// A unit load, never 0: what the file would keep as 0, and no fraction.
+const TakenRange kUnitLoad{u"-999",        u"9999",
+                           u"-1000",       u"10000",
+                           0,              {u"0.4", u"0.5", u"-0.5", u"1.5"},
+                           {u"0", u"000", u"0e3"},
+                           {u"1", u"-1"}};
 const TakenRange kWhole5{u"-9999", u"99999", u"-10000", u"100000"};                 // "%5.0f"
-const TakenRange kWhole6{u"-99999", u"999999", u"-100000", u"1000000"};             // "%6.0f"
+const TakenRange kListedWhole6{u"-99999", u"999999", u"-100000", u"1000000",
+                               0,         {},        {},         {},
+                               true};  // "%6.0f", a list with an empty item
 const TakenRange kWhole8{u"-9999999", u"99999999", u"-10000000", u"100000000"};     // "%8.0f"
-// Areas, never negative: "%6.3f" in eight and nine places, "%5.0f".
-const TakenRange kArea8{u"0.000", u"9999.999", u"-0.001", u"10000.000"};
-const TakenRange kArea9{u"0.000", u"99999.999", u"-0.001", u"100000.000"};
-const TakenRange kWholeArea5{u"0", u"99999", u"-1", u"100000"};
-// A multiplier the file keeps in tenths, "%5.2f" showing it whole.
-const TakenRange kTenths{u"-9.9", u"99.9", u"-10.0", u"100.0", {u"1.25", u"-9.85", u"99.89", u"0.01"},
-                         u"1", {}, {u"1.2", u"-9.8", u"0.1", u"1.20", u"0"}};
-const TakenRange kFlag{u"0", u"9", u"-1", u"10"};  // the one character its field shows
+// Areas, never negative, to the thousandth the file keeps: in eight and nine places.
+const TakenRange kArea8{u"0", u"9999.999", u"-0.001", u"10000.000", 3, {u"39.7495"}};
+const TakenRange kArea9{u"0", u"99999.999", u"-0.001", u"100000.000", 3, {u"39.7495"}};
+// The roof's area of the estimate, in hundredths.
+const TakenRange kHundredthsArea5{u"0", u"99999", u"-0.01", u"99999.01", 2};
 const TakenRange kNotPinned{};
-const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000"};
+const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000", 3,
+                               {}, {}, {}, true};  // an empty text has a message of its own
+// What the catalogue's cells take: the number of characters of their columns.
+TakenRange InCharacters(TakenRange range, int maxLength) {
+  range.maxLength = maxLength;
+  return range;
+}
+const TakenRange kCatalogueStrength = InCharacters(kTwoDecimals5, 6);
+const TakenRange kCatalogueStiffness =
+    InCharacters({u"-999.99", u"9999.99", u"-1000.0", u"10000.0", 2}, 7);  // "%7.2f" in seven
+const TakenRange kCatalogueMultiplier =
+    InCharacters({u"-9.9", u"99.9", u"-10", u"100", 1, {u"1.25", u"0.01"}, {}, {u"1.2", u"0"}}, 4);
+const TakenRange kCatalogueFlag = InCharacters({u"0", u"9", u"-1", u"10"}, 4);
+const TakenRange kCatalogueFloorMultiplier =
+    InCharacters({u"-9.99", u"99.99", u"-10", u"100", 2, {u".125"}, {}, {u"9.99", u"-.01", u"0.35"}},
+                 4);
 
 struct NumberRow {
   std::u16string name;  // as its refusal names it (the end of it where the range is not pinned)
@@ -370,33 +394,47 @@ struct NumberForm {
   std::function<std::vector<NumberRow>()> rows;
 };
 
-std::u16string Refusal(const NumberRow& row, std::u16string_view text, bool noNumber) {
+std::u16string Number(int n) { return plat::FormatW(u"%d", n); }
+
+// Why a field refuses a text.
+enum class Why { NoNumber, Beyond, Finer, Empty };
+
+// One decimal past what the field keeps, within its limits: "1.5" in a whole-number field.
+std::u16string OneDecimalPast(const TakenRange& r) {
+  return r.decimals == 0 ? u"1.5" : u"1." + std::u16string(r.decimals, u'0') + u"1";
+}
+
+std::u16string Refusal(const NumberRow& row, std::u16string_view text, Why why) {
   const TakenRange& r = row.range;
-  const bool finer = std::find(r.finer.begin(), r.finer.end(), text) != r.finer.end();
-  return u"「" + row.name + u"」の「" + std::u16string(text) +
-         (noNumber ? u"」は数値ではありません。\n"
-          : finer  ? u"」は小数点以下の桁数が多すぎます。\n"
-                   : u"」は入力できる範囲を超えています。\n") +
-         r.lo + u" から " + r.hi +
-         (r.decimals ? u" までの、小数点以下 " + std::u16string(r.decimals) + u" 桁までの"
-                     : u" までの") +
-         u"数値" + (r.zeros.empty() ? u"" : u"（0 を除く）") + u"を入力して下さい。";
+  const std::u16string said =
+      why == Why::Empty      ? u"」が空欄です。\n"
+      : why == Why::NoNumber ? u"」の「" + std::u16string(text) + u"」は数値ではありません。\n"
+      : why == Why::Beyond   ? u"」の「" + std::u16string(text) + u"」は入力できる範囲を超えています。\n"
+      : r.decimals == 0      ? u"」の「" + std::u16string(text) + u"」は整数ではありません。\n"
+                             : u"」の「" + std::u16string(text) + u"」は小数点以下の桁数が多すぎます。\n";
+  return u"「" + row.name + said + r.lo + u" から " + r.hi + u" までの" +
+         (r.decimals == 0 ? std::u16string(u"整数")
+                          : u"、小数点以下 " + Number(r.decimals) + u" 桁までの数値") +
+         (r.zeros.empty() ? u"" : u"（0 を除く）") + u"を入力して下さい。";
 }
 
 class EveryNumberField : public RefusalRuleTest {
  protected:
-  // Each limit is taken, leaving the field and using it; a text without a number, the nearest
-  // number past each limit and, where the field limits its decimals or refuses 0, a finer number
-  // within the limits or what it would keep as 0 are refused on both paths with the field and its
-  // range named, the focus back on the field with the text selected.
+  // Each limit is taken to the field's last decimal, leaving the field and using it; a text
+  // without a number, the nearest number past each limit, one decimal past what the field keeps
+  // (a fraction in a whole-number field), what it would keep as 0 where 0 means nothing and an
+  // empty field are refused on both paths with the field, why and what it takes named, the focus
+  // back on the field with the text selected. A field takes the characters it is given.
   void CheckRow(const NumberRow& row) {
     SCOPED_TRACE(testsupport::ToUtf8(row.name));
     plat::Control& control = ControlOf(row.field);
     if (!control.Enabled()) control.SetEnabled(true);  // open whatever the element's kind
     const std::u16string shown = TextOf(row.field);
-    const bool pinned = !row.range.lo.empty();
-    std::vector<std::u16string> takenTexts = {row.range.lo, row.range.hi};
-    takenTexts.insert(takenTexts.end(), row.range.alsoTaken.begin(), row.range.alsoTaken.end());
+    const TakenRange& r = row.range;
+    const bool pinned = !r.lo.empty();
+    std::vector<std::u16string> takenTexts = {r.lo, r.hi};
+    takenTexts.insert(takenTexts.end(), r.alsoTaken.begin(), r.alsoTaken.end());
+    if (r.takesEmpty) takenTexts.push_back(u"");
     for (const std::u16string& taken : takenTexts) {
       if (!pinned) break;
       SCOPED_TRACE(testsupport::ToUtf8(taken));
@@ -406,15 +444,19 @@ class EveryNumberField : public RefusalRuleTest {
       EXPECT_TRUE(plat::ValuesAccepted(control));
       EXPECT_EQ(dialogs.Messages().size(), told) << "a limit is taken";
     }
-    std::vector<std::u16string> refused = {u"abc"};
-    if (pinned) refused.insert(refused.end(), {row.range.below, row.range.above});
-    refused.insert(refused.end(), row.range.finer.begin(), row.range.finer.end());
-    refused.insert(refused.end(), row.range.zeros.begin(), row.range.zeros.end());
-    for (const std::u16string& text : refused) {
+    std::vector<std::pair<std::u16string, Why>> refused = {{u"abc", Why::NoNumber}};
+    if (pinned) {
+      refused.insert(refused.end(), {{r.below, Why::Beyond},
+                                     {r.above, Why::Beyond},
+                                     {OneDecimalPast(r), Why::Finer}});
+      for (const std::u16string& text : r.finer) refused.push_back({text, Why::Finer});
+      for (const std::u16string& text : r.zeros) refused.push_back({text, Why::Beyond});
+      if (!r.takesEmpty) refused.insert(refused.end(), {{u"", Why::Empty}, {u" ", Why::Empty}});
+    }
+    for (const auto& [text, why] : refused) {
       SCOPED_TRACE(testsupport::ToUtf8(text));
-      const bool noNumber = text == u"abc";
       const std::u16string expected =
-          pinned ? Refusal(row, text, noNumber) : row.name + u"」の「abc」は数値ではありません。";
+          pinned ? Refusal(row, text, why) : row.name + u"」の「abc」は数値ではありません。";
       const size_t told = dialogs.Messages().size();
       PutInto(row.field, text);
       dialogs.Message(plat::kIdOk, expected);
@@ -427,8 +469,12 @@ class EveryNumberField : public RefusalRuleTest {
         EXPECT_EQ(dialogs.Messages().back().text, expected);
       }
     }
+    // Typing stops at the field's characters.
+    const std::u16string longer = u"1234567890";
+    TypeInto(row.field, longer);
+    EXPECT_EQ(TextOf(row.field), r.maxLength ? longer.substr(0, r.maxLength) : longer);
     PutInto(row.field, shown);
-    control.Leave();
+    if (!shown.empty()) control.Leave();  // a picker's value shows empty till it is chosen
   }
 
   void CheckForm(const NumberForm& f) {
@@ -444,8 +490,6 @@ class EveryNumberField : public RefusalRuleTest {
   }
 };
 
-std::u16string Number(int n) { return plat::FormatW(u"%d", n); }
-
 std::vector<NumberRow> CatalogueRows() {
   TDkabetsuikaDlg& d = *DkabetsuikaDlg;
   std::vector<NumberRow> rows;
@@ -454,11 +498,11 @@ std::vector<NumberRow> CatalogueRows() {
     const char16_t* header;
     TakenRange range;
   };
-  const Column columns[] = {{ColumnStrength, u"耐力", kTwoDecimals5},
-                            {ColumnStiffness, u"剛性", kTwoDecimals7},
-                            {ColumnMultiplier, u"壁倍率", kTenths},
-                            {ColumnDiagnosis, u"診断", kFlag},
-                            {ColumnMounting, u"表示", kFlag}};
+  const Column columns[] = {{ColumnStrength, u"耐力", kCatalogueStrength},
+                            {ColumnStiffness, u"剛性", kCatalogueStiffness},
+                            {ColumnMultiplier, u"壁倍率", kCatalogueMultiplier},
+                            {ColumnDiagnosis, u"診断", kCatalogueFlag},
+                            {ColumnMounting, u"表示", kCatalogueFlag}};
   struct Table {
     ElementTable table;
     int lastRow;  // the last row the tab shows, by its number
@@ -480,22 +524,22 @@ std::vector<NumberRow> CatalogueRows() {
   }
   for (int r = 17; r <= 21; ++r)
     rows.push_back({u"床仕様 No." + Number(r) + u" 床倍率", Field{&d.FloorSpecMultiplierEdit(r)},
-                    kTwoDecimals5});
+                    kCatalogueFloorMultiplier});
   for (int r = 10; r <= 14; ++r)
     rows.push_back({u"火打ち No." + Number(r) + u" 床倍率", Field{&d.HiuchiMultiplierEdit(r)},
-                    kTwoDecimals5});
+                    kCatalogueFloorMultiplier});
   return rows;
 }
 
 // The wall's numbers, in the tool window and in the change dialog alike.
 std::vector<NumberRow> WallRows(WallSettingsControls& w) {
-  return {{u"袖壁 始点側", Field{&w.Ehidari}, kTwoDecimals5},
-          {u"袖壁 終点側", Field{&w.Emigi}, kTwoDecimals5},
-          {u"壁の高さ", Field{&w.Etakasa}, kTwoDecimals5},
-          {u"筋かい高さ", Field{&w.Esujitakasa}, kTwoDecimals5},
-          {u"土壁の塗られている高さ", Field{&w.Etsuchitakasa}, kTwoDecimals5},
-          {u"左上面材の面材高さ", Field{&w.Elutakasa}, kTwoDecimals5},
-          {u"右下面材の面材高さ", Field{&w.Erdtakasa}, kTwoDecimals5},
+  return {{u"袖壁 始点側", Field{&w.Ehidari}, kMillimetres5},
+          {u"袖壁 終点側", Field{&w.Emigi}, kMillimetres5},
+          {u"壁の高さ", Field{&w.Etakasa}, kMillimetres5},
+          {u"筋かい高さ", Field{&w.Esujitakasa}, kMillimetres5},
+          {u"土壁の塗られている高さ", Field{&w.Etsuchitakasa}, kMillimetres5},
+          {u"左上面材の面材高さ", Field{&w.Elutakasa}, kMillimetres5},
+          {u"右下面材の面材高さ", Field{&w.Erdtakasa}, kMillimetres5},
           {u"壁の重さ", Field{&w.Eomosa}, kWhole5}};
 }
 
@@ -565,9 +609,9 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
       {"矢切壁の設定", false, []() -> plat::Form& { return *DyagiriDlg; }, {},
        [] {
          TDyagiriDlg& d = *DyagiriDlg;
-         return std::vector<NumberRow>{{u"矢切壁の重さ", Field{&d.Comosa}, kWhole6},
-                                       {u"勾配", Field{&d.Ckoubai}, kTwoDecimals6},
-                                       {u"高さ", Field{&d.Ctakasa}, kTwoDecimals6}};
+         return std::vector<NumberRow>{{u"矢切壁の重さ", Field{&d.Comosa}, kListedWhole6},
+                                       {u"勾配", Field{&d.Ckoubai}, kListedTwoDecimals6},
+                                       {u"高さ", Field{&d.Ctakasa}, kListedTwoDecimals6}};
        }},
       {"オフセット", true, []() -> plat::Form& { return *DsenoffDlg; }, {},
        [] {
@@ -614,7 +658,7 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
        [] {
          TShuukeiDlg& d = *ShuukeiDlg;
          std::vector<NumberRow> rows = {
-             {u"屋根 葺き替えの数量", Field{&d.Eyanes}, kWholeArea5},
+             {u"屋根 葺き替えの数量", Field{&d.Eyanes}, kHundredthsArea5},
              {u"設備工事・リフォーム工事等", Field{&d.Esonota1}, kWhole8},
              {u"設計費等", Field{&d.Esonota2}, kWhole8}};
          // The prices' names and ranges are pinned with the fields that keep what they show.

@@ -414,7 +414,7 @@ TEST_P(ToolWindowOptions, RoofAndFloorAreas) {
       {"積載荷重 600", Types(t.Ekaju, u"600"), liveLoad, 600},
       {"追加荷重 1100", Types(t.Etsuika, u"1100"), extraLoad, 1100},
       {"追加荷重 1100, 積載荷重 kept", {}, liveLoad, 600},
-      {"積載荷重 1.5: a showing shows and keeps 1", Types(t.Ekaju, u"1.5"), liveLoad, 1.5, 1},
+      {"積載荷重 12", Types(t.Ekaju, u"12"), liveLoad, 12},
       {"積載荷重 picked: 教室", picked(t.Ekaju, "DsekisaiDlg", 2), liveLoad, 1100},
       {"積載荷重 picked: 無し・その他", picked(t.Ekaju, "DsekisaiDlg", 7), liveLoad, 0},
       {"追加荷重 picked: 客室（その他）", picked(t.Etsuika, "DtsuikaDlg", 5), extraLoad, 2100},

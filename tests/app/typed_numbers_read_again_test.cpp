@@ -1,7 +1,9 @@
-// Numbers typed into the element tool windows and change dialogs with more decimals than the
-// project file keeps: the element holds what its file read again holds (a wall's lengths, the
-// areas' loads and slopes and the free lines' offsets to the thousandth, the gables' numbers to
-// the hundredth), so that the report printed live is the one a save and a reopen print.
+// Numbers typed into the element tool windows, the change dialogs and the catalogue editor to the
+// last decimal their fields keep (a wall's lengths and the free lines' offsets to the thousandth,
+// the slopes, the gables' heights and the floor multipliers to the hundredth, loads and weights
+// whole): the document holds them as typed, which is what its file read again holds, so that the
+// report printed live is the one a save and a reopen print. Finer numbers are refused where they
+// are typed (refusal_rule_test).
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "elements/Dyagiri.h"
 #include "elements/Dyuka.h"
 #include "elements/Dyukachange.h"
+#include "catalogue/Dkabetsuika.h"
+#include "projectfile/project_layout.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
 #include "shown_document.h"
@@ -182,84 +186,90 @@ auto Offset(const char* combo, double FreeLineRecord::*field) {
   };
 }
 
-// Every number field of the element windows whose file field keeps fewer decimals than a user
-// can type, each with a number past the file's last decimal.
+// Every number field of the element windows, each with a number to the last decimal it keeps,
+// on the edge of what its file's seven characters hold.
 TEST_F(TypedNumbersReadAgain, EveryTypedNumberIsHeldAsItsFileKeepsIt) {
   using S = WallSettingsControls;
   using R = RoofFloorControls;
   const std::vector<TypedRow> rows = {
-      {"壁 袖壁 始点側", u"0.4556", 0.456, ToolWall(&S::Ehidari, &WallRecord::wingStart)},
-      {"壁 袖壁 終点側", u"0.3031", 0.303, ToolWall(&S::Emigi, &WallRecord::wingEnd)},
-      {"壁 壁の高さ", u"2.7346", 2.735, ToolWall(&S::Etakasa, &WallRecord::wallHeight)},
-      {"壁 筋かい高さ", u"2.2504", 2.250, ToolWall(&S::Esujitakasa, &WallRecord::braceHeight)},
-      {"壁 土壁の高さ", u"1.8127", 1.813, ToolWall(&S::Etsuchitakasa, &WallRecord::clayHeight)},
-      {"壁 左上面材高さ", u"1.2009", 1.201, ToolWall(&S::Elutakasa, &WallRecord::boardLeftHeight)},
-      {"壁 右下面材高さ", u"0.9996", 1.0, ToolWall(&S::Erdtakasa, &WallRecord::boardRightHeight)},
-      {"壁 重さ", u"450.4567", 450.457, ToolWall(&S::Eomosa, &WallRecord::unitWeight)},
-      {"壁の変更 袖壁 始点側", u"0.4556", 0.456, DialogWall(&S::Ehidari, &WallRecord::wingStart)},
-      {"壁の変更 袖壁 終点側", u"-0.3036", -0.304, DialogWall(&S::Emigi, &WallRecord::wingEnd)},
-      {"壁の変更 壁の高さ", u"2.7346", 2.735, DialogWall(&S::Etakasa, &WallRecord::wallHeight)},
-      {"壁の変更 筋かい高さ", u"2.2504", 2.250,
+      {"壁 袖壁 始点側", u"0.455", 0.455, ToolWall(&S::Ehidari, &WallRecord::wingStart)},
+      {"壁 袖壁 終点側", u"0.303", 0.303, ToolWall(&S::Emigi, &WallRecord::wingEnd)},
+      {"壁 壁の高さ", u"2.735", 2.735, ToolWall(&S::Etakasa, &WallRecord::wallHeight)},
+      {"壁 筋かい高さ", u"2.25", 2.250, ToolWall(&S::Esujitakasa, &WallRecord::braceHeight)},
+      {"壁 土壁の高さ", u"1.813", 1.813, ToolWall(&S::Etsuchitakasa, &WallRecord::clayHeight)},
+      {"壁 左上面材高さ", u"1.201", 1.201, ToolWall(&S::Elutakasa, &WallRecord::boardLeftHeight)},
+      {"壁 右下面材高さ", u"99.989", 99.989,
+       ToolWall(&S::Erdtakasa, &WallRecord::boardRightHeight)},
+      {"壁 重さ", u"99999", 99999, ToolWall(&S::Eomosa, &WallRecord::unitWeight)},
+      {"壁の変更 袖壁 始点側", u"0.455", 0.455, DialogWall(&S::Ehidari, &WallRecord::wingStart)},
+      {"壁の変更 袖壁 終点側", u"-9.989", -9.989, DialogWall(&S::Emigi, &WallRecord::wingEnd)},
+      {"壁の変更 壁の高さ", u"2.735", 2.735, DialogWall(&S::Etakasa, &WallRecord::wallHeight)},
+      {"壁の変更 筋かい高さ", u"2.25", 2.250,
        DialogWall(&S::Esujitakasa, &WallRecord::braceHeight)},
-      {"壁の変更 土壁の高さ", u"1.8127", 1.813,
+      {"壁の変更 土壁の高さ", u"1.813", 1.813,
        DialogWall(&S::Etsuchitakasa, &WallRecord::clayHeight)},
-      {"壁の変更 左上面材高さ", u"1.2009", 1.201,
+      {"壁の変更 左上面材高さ", u"1.201", 1.201,
        DialogWall(&S::Elutakasa, &WallRecord::boardLeftHeight)},
-      {"壁の変更 右下面材高さ", u"0.9996", 1.0,
+      {"壁の変更 右下面材高さ", u"0.999", 0.999,
        DialogWall(&S::Erdtakasa, &WallRecord::boardRightHeight)},
-      {"壁の変更 重さ", u"450.4567", 450.457, DialogWall(&S::Eomosa, &WallRecord::unitWeight)},
-      {"屋根床 積載荷重", u"600.1234", 600.123, ToolRect(&R::Ekaju, &RoofFloorRectRecord::liveLoad)},
-      // Seven characters hold two decimals of a thousand.
-      {"屋根床 追加荷重", u"1100.0006", 1100, ToolRect(&R::Etsuika, &RoofFloorRectRecord::extraLoad)},
-      {"屋根床 追加荷重", u"1234.5678", 1234.57,
-       ToolRect(&R::Etsuika, &RoofFloorRectRecord::extraLoad)},
-      {"屋根床 重さ", u"450.4567", 450.457, ToolRect(&R::Eomosa, &RoofFloorRectRecord::unitWeight)},
-      {"屋根床 三角形 積載荷重", u"600.1234", 600.123,
+      {"壁の変更 重さ", u"-9999", -9999, DialogWall(&S::Eomosa, &WallRecord::unitWeight)},
+      {"屋根床 積載荷重", u"600", 600, ToolRect(&R::Ekaju, &RoofFloorRectRecord::liveLoad)},
+      {"屋根床 追加荷重", u"99999", 99999, ToolRect(&R::Etsuika, &RoofFloorRectRecord::extraLoad)},
+      {"屋根床 重さ", u"-9999", -9999, ToolRect(&R::Eomosa, &RoofFloorRectRecord::unitWeight)},
+      {"屋根床 三角形 積載荷重", u"600", 600,
        ToolTriangle(&R::Ekaju, &RoofFloorTriRecord::liveLoad)},
-      {"屋根床 三角形 重さ", u"450.4567", 450.457,
+      {"屋根床 三角形 重さ", u"450", 450,
        ToolTriangle(&R::Eomosa, &RoofFloorTriRecord::unitWeight)},
-      {"屋根床の変更 積載荷重", u"600.1234", 600.123,
+      {"屋根床の変更 積載荷重", u"600", 600,
        DialogRect(&R::Ekaju, &RoofFloorRectRecord::liveLoad)},
-      {"屋根床の変更 追加荷重", u"1234.5678", 1234.57,
+      {"屋根床の変更 追加荷重", u"1234", 1234,
        DialogRect(&R::Etsuika, &RoofFloorRectRecord::extraLoad)},
-      {"屋根床の変更 重さ", u"450.4567", 450.457,
+      {"屋根床の変更 重さ", u"450", 450,
        DialogRect(&R::Eomosa, &RoofFloorRectRecord::unitWeight)},
-      {"矢切壁 重さ", u"1200.456", 1200.46, ToolGable(&TDyagiriDlg::Comosa, &GableRecord::unitWeight)},
-      {"矢切壁 勾配", u"0.3567", 0.36, ToolGable(&TDyagiriDlg::Ckoubai, &GableRecord::slope)},
-      {"矢切壁 高さ", u"1.2367", 1.24, ToolGable(&TDyagiriDlg::Ctakasa, &GableRecord::height)},
-      {"自由線 １点目 Ｘ", u"0.4556", 0.456, Offset("Cox1", &FreeLineRecord::offsetX1)},
-      {"自由線 １点目 Ｙ", u"0.3034", -0.303, Offset("Coy1", &FreeLineRecord::offsetY1)},
-      {"自由線 ２点目 Ｘ", u"-0.1567", -0.157, Offset("Cox2", &FreeLineRecord::offsetX2)},
-      {"自由線 ２点目 Ｙ", u"-0.4554", 0.455, Offset("Coy2", &FreeLineRecord::offsetY2)},
+      {"矢切壁 重さ", u"999999", 999999,
+       ToolGable(&TDyagiriDlg::Comosa, &GableRecord::unitWeight)},
+      {"矢切壁 重さ of the empty item", u"", 0,
+       ToolGable(&TDyagiriDlg::Comosa, &GableRecord::unitWeight)},
+      {"矢切壁 勾配", u"0.36", 0.36, ToolGable(&TDyagiriDlg::Ckoubai, &GableRecord::slope)},
+      {"矢切壁 高さ", u"999.99", 999.99, ToolGable(&TDyagiriDlg::Ctakasa, &GableRecord::height)},
+      {"自由線 １点目 Ｘ", u"0.455", 0.455, Offset("Cox1", &FreeLineRecord::offsetX1)},
+      {"自由線 １点目 Ｙ", u"0.303", -0.303, Offset("Coy1", &FreeLineRecord::offsetY1)},
+      {"自由線 ２点目 Ｘ", u"-0.157", -0.157, Offset("Cox2", &FreeLineRecord::offsetX2)},
+      {"自由線 ２点目 Ｙ", u"-0.455", 0.455, Offset("Coy2", &FreeLineRecord::offsetY2)},
   };
   for (const TypedRow& row : rows) {
     SCOPED_TRACE(std::string(row.field) + " " + testsupport::ToUtf8(row.typed));
     EXPECT_EQ(row.enter(*this, row.typed), row.kept);
     EXPECT_TRUE(dialogs.Done());
+    // What the file read again holds of each kind of record is checked by the house below and by
+    // the record's own read-back.
+    EXPECT_EQ(projectfile::AsFiled(row.kept, [](auto& io, double& v) { io.Fixed(v, 7, 3); }),
+              row.kept);
   }
 }
 
-// The slope combos of the roof windows: the tool window's and the change dialog's.
+// The slope combos of the roof windows, the tool window's and the change dialog's: a slope typed
+// to the hundredth they show is held as typed.
 TEST_F(TypedNumbersReadAgain, ATypedRoofSlopeIsHeldAsItsFileKeepsIt) {
   mokuzaikiForm->Ryaneyuka.SetChecked(true);
   RoofFloorControls& t = DyukaDlg->area;
   t.Rkukei.SetChecked(true);
-  t.Ckoubai.Type(u"0.4556");
+  t.Ckoubai.Type(u"0.45");
   Clicks({{2, 2}, {6, 6}});
   ASSERT_EQ(gRoofFloorRectCount[0][0], 1);
-  EXPECT_EQ(gRoofFloorRects[0][0][0].slope, 0.456);
+  EXPECT_EQ(gRoofFloorRects[0][0][0].slope, 0.45);
   dialogs.Modal("DyukachangeDlg", [](plat::Form& f) {
     auto& d = static_cast<TDyukachangeDlg&>(f);
-    d.area.Ckoubai.Type(u"0.3034");
+    d.area.Ckoubai.Type(u"0.35");
     d.OKBtn.Click();
   });
   Clicks({{2, 2}, {6, 6}});
-  EXPECT_EQ(gRoofFloorRects[0][0][0].slope, 0.303);
+  EXPECT_EQ(gRoofFloorRects[0][0][0].slope, 0.35);
   EXPECT_TRUE(dialogs.Done());
 }
 
-// A one-storey house entered through the windows with numbers past the file's decimals prints,
-// section by section, what the same house saved and read again in a new run prints.
+// A one-storey house entered through the windows with numbers to the last decimal their fields
+// keep prints, section by section, what the same house saved and read again in a new run prints.
 TEST_F(TypedNumbersReadAgain, AHouseOfTypedNumbersPrintsAsItsFileReadAgain) {
   // Both runs begin as a run does.
   StartWith("", false);
@@ -268,35 +278,35 @@ TEST_F(TypedNumbersReadAgain, AHouseOfTypedNumbersPrintsAsItsFileReadAgain) {
   form.Rkabe.SetChecked(true);
   TDkabeDlg& wall = *DkabeDlg;
   wall.Rmado.SetChecked(true);
-  wall.Ehidari.Type(u"0.4446");
-  wall.Emigi.Type(u"0.3046");
+  wall.Ehidari.Type(u"0.445");
+  wall.Emigi.Type(u"0.305");
   wall.Cmenzai1.Choose(3);
-  wall.Elutakasa.Type(u"1.2046");
+  wall.Elutakasa.Type(u"1.205");
   wall.Romosa0.SetChecked(true);
-  wall.Eomosa.Type(u"450.4567");
+  wall.Eomosa.Type(u"451");
   Clicks({{2, 2}, {6, 2}});
   wall.Rmukaikou.SetChecked(true);
-  wall.Etakasa.Type(u"2.7346");
+  wall.Etakasa.Type(u"2.735");
   Clicks({{2, 6}, {6, 6}});
-  // A braced wall with a board, its heights typed past the millimetre.
+  // A braced wall with a board, its heights typed to the millimetre.
   wall.Csuji.Choose(6);
-  wall.Esujitakasa.Type(u"2.2546");
-  wall.Elutakasa.Type(u"0.99949");
-  wall.Etakasa.Type(u"2.73049");
+  wall.Esujitakasa.Type(u"2.255");
+  wall.Elutakasa.Type(u"0.999");
+  wall.Etakasa.Type(u"2.731");
   Clicks({{2, 2}, {2, 6}});
   form.Ryaneyuka.SetChecked(true);
   RoofFloorControls& area = DyukaDlg->area;
   area.Rkukei.SetChecked(true);
   area.Cshiyou.Choose(3);
   area.Romosa0.SetChecked(true);
-  area.Eomosa.Type(u"950.4567");
-  area.Ckoubai.Type(u"0.4556");
-  area.Ekaju.Type(u"600.1234");
+  area.Eomosa.Type(u"951");
+  area.Ckoubai.Type(u"0.46");
+  area.Ekaju.Type(u"601");
   Clicks({{2, 2}, {6, 6}});
   form.Rdodai.SetChecked(true);
   DyagiriDlg->Romosa0.SetChecked(true);
-  DyagiriDlg->Comosa.Type(u"1200.456");
-  DyagiriDlg->Ctakasa.Type(u"1.2367");
+  DyagiriDlg->Comosa.Type(u"1201");
+  DyagiriDlg->Ctakasa.Type(u"1.24");
   Clicks({{2, 2}, {6, 2}});
   ASSERT_EQ(gWallCount[0][0], 3);
   ASSERT_EQ(gRoofFloorRectCount[0][0], 1);
@@ -311,6 +321,38 @@ TEST_F(TypedNumbersReadAgain, AHouseOfTypedNumbersPrintsAsItsFileReadAgain) {
   for (int i = 0; i < 3; ++i) Paint();
   shown::Shown read = shown::TakeShown(false);
   // The printed lines and the hover texts; the window's controls tell the edit history.
+  for (shown::Shown* s : {&live, &read}) s->looks.clear();
+  EXPECT_EQ(shown::Differences(live, read), "");
+}
+
+// The catalogue's floor tab, a floor multiplier and a horizontal brace's typed with more decimals
+// than their cells take: the cells keep the four characters they show, so that a floor of those
+// rows on a one-storey house under 精密診断法１ prints live what its file read again prints
+// (1.23 + 0.34, not 1.2345 + 0.3456 live and the file's thousandths read again).
+TEST_F(TypedNumbersReadAgain, FloorMultipliersTypedInTheCataloguePrintAsTheirFileReadAgain) {
+  StartWith("", false);
+  Columns();
+  gDiagnosisMethod = MethodPrecise1;
+  dialogs.Modal("DkabetsuikaDlg", [](plat::Form& f) {
+    auto& d = static_cast<TDkabetsuikaDlg&>(f);
+    d.FloorSpecMultiplierEdit(17).Type(u"1.2345");
+    d.HiuchiMultiplierEdit(10).Type(u"0.3456");
+    d.OKBtn.Click();
+  });
+  mokuzaikiForm->Bkabetsuika.Click();
+  EXPECT_TRUE(dialogs.Done());
+  EXPECT_EQ(gFloorSpecMultipliers[17], 1.23);
+  EXPECT_EQ(gHiuchiSpecMultipliers[10], 0.34);
+  AppendRecord(gFloorSpecRects[0][0], gFloorSpecRectCount[0][0],
+               FloorSpecRectRecord{.x1 = 2, .y1 = 2, .x2 = 4, .y2 = 4,
+                                   .code = MakeFloorSpecCode(17, 10)});
+  mokuzaikiForm->Rkabe.SetChecked(true);
+  for (int i = 0; i < 3; ++i) Paint();
+  shown::Shown live = shown::TakeShown(false);
+  StartWith(SaveDocument("floor_multipliers"));
+  mokuzaikiForm->Rkabe.SetChecked(true);
+  for (int i = 0; i < 3; ++i) Paint();
+  shown::Shown read = shown::TakeShown(false);
   for (shown::Shown* s : {&live, &read}) s->looks.clear();
   EXPECT_EQ(shown::Differences(live, read), "");
 }

@@ -51,13 +51,22 @@ class UnitLoadReadAgain : public shown::ShownDocumentTest {
   }
 };
 
-// 軒庇 軽い typed as 0, left empty, or as a number the file keeps as 0: 概要's OK refuses it
-// naming its bounds and stays open, and the table keeps its load; a load the file keeps as 1 is
-// taken, and the house prints live what its file read again prints.
+// 軒庇 軽い typed as 0, left empty, or with a fraction the file's whole newtons would not keep:
+// 概要's OK refuses it saying why and naming its bounds, stays open, and the table keeps its
+// load; a load of 1 is taken as typed, and the house prints live what its file read again prints.
 TEST_F(UnitLoadReadAgain, ALoadTheFileKeepsAsZeroIsRefusedWhereItIsTyped) {
   StartWith("", false);
   House();
-  for (const std::u16string text : {u"0", u"", u"0.4", u"-0.5", u"0.5"}) {
+  const struct {
+    std::u16string text;
+    std::u16string why;
+  } cases[] = {{u"0", u"」の「0」は入力できる範囲を超えています。"},
+               {u"000", u"」の「000」は入力できる範囲を超えています。"},
+               {u"", u"」が空欄です。"},
+               {u"0.4", u"」の「0.4」は整数ではありません。"},
+               {u"-0.5", u"」の「-0.5」は整数ではありません。"},
+               {u"0.6", u"」の「0.6」は整数ではありません。"}};
+  for (const auto& [text, why] : cases) {
     SCOPED_TRACE(testsupport::ToUtf8(text));
     dialogs.Modal("gaiyouDlg", [&text](plat::Form& form) {
       auto& d = static_cast<TgaiyouDlg&>(form);
@@ -66,14 +75,13 @@ TEST_F(UnitLoadReadAgain, ALoadTheFileKeepsAsZeroIsRefusedWhereItIsTyped) {
       EXPECT_EQ(d.ModalResult(), plat::kMrNone) << "open after the refusal";
       d.CancelBtn.Click();
     });
-    dialogs.Message(plat::kIdOk, u"「各部位の荷重：軒庇 軽い」の「" + text +
-                                     u"」は入力できる範囲を超えています。\n-999 から 9999 "
-                                     u"までの数値（0 を除く）を入力して下さい。");
+    dialogs.Message(plat::kIdOk, u"「各部位の荷重：軒庇 軽い" + why +
+                                     u"\n-999 から 9999 までの整数（0 を除く）を入力して下さい。");
     mokuzaikiForm->Bgaiyou.Click();
     EXPECT_TRUE(dialogs.Done());
     EXPECT_EQ(gUnitLoads[3][0], 700);
   }
-  ChangeOutline([](TgaiyouDlg& d) { d.unitLoads[3][0]->edit->Type(u"0.6"); });
+  ChangeOutline([](TgaiyouDlg& d) { d.unitLoads[3][0]->edit->Type(u"1"); });
   EXPECT_EQ(gUnitLoads[3][0], 1);
   const shown::Shown live = Look();
   EXPECT_EQ(shown::Differences(live, ReadAgain("typed", 850)), "");

@@ -61,7 +61,7 @@ TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
   EXPECT_EQ(&Edit(ElementTable::Braces, 10, ColumnDiagnosis), dialog->Find("Ess10"));
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnName).maxLength, 28);
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnSymbol).maxLength, 4);
-  EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnStiffness).maxLength, 0);
+  EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnStiffness).maxLength, 7);
   // Braces and clay walls have no 表示; every table hides the rows no wall can select, the
   // rows the project file does not carry.
   EXPECT_FALSE(Edit(ElementTable::Braces, 3, ColumnMounting).Visible());
@@ -77,10 +77,10 @@ TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
 }
 
 // How many characters each column's edits take, on every row of every table, and the floor tab's.
-// The texts take as many characters as their fields hold; the numbers take what is typed (0: no
-// limit), which their ranges judge.
-TEST_F(CatalogueEditor, EveryTextEditTakesAsManyCharactersAsItsFieldAndANumberAnyTyped) {
-  const int most[kElementColumns] = {28, 4, 0, 0, 0, 0, 0};
+// The texts take as many characters as their fields hold; the numbers the characters the editor
+// gives them, which their ranges then judge.
+TEST_F(CatalogueEditor, EveryEditTakesTheCharactersOfItsColumn) {
+  const int most[kElementColumns] = {28, 4, 6, 7, 4, 4, 4};
   const std::pair<ElementTable, int> tables[] = {
       {ElementTable::Boards, 45}, {ElementTable::Braces, 15}, {ElementTable::ClayWalls, 15}};
   for (const auto& [table, rows] : tables) {
@@ -94,9 +94,9 @@ TEST_F(CatalogueEditor, EveryTextEditTakesAsManyCharactersAsItsFieldAndANumberAn
   }
   for (int row = 0; row < 5; ++row) {
     EXPECT_EQ(dialog->FloorSpecNameEdit(17 + row).maxLength, 28);
-    EXPECT_EQ(dialog->FloorSpecMultiplierEdit(17 + row).maxLength, 0);
+    EXPECT_EQ(dialog->FloorSpecMultiplierEdit(17 + row).maxLength, 4);
     EXPECT_EQ(dialog->HiuchiNameEdit(10 + row).maxLength, 28);
-    EXPECT_EQ(dialog->HiuchiMultiplierEdit(10 + row).maxLength, 0);
+    EXPECT_EQ(dialog->HiuchiMultiplierEdit(10 + row).maxLength, 4);
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(CatalogueEditor, OkStoresWhatTheEditsBeginWith) {
     std::u16string text;
   };
   const Case cases[] = {
-      {ElementTable::Boards, 35, ColumnStrength, u""},
+      {ElementTable::Boards, 35, ColumnStrength, u"0m"},
       {ElementTable::Boards, 36, ColumnStrength, u"12abc"},
       {ElementTable::Boards, 37, ColumnStiffness, u" -3.5"},
       {ElementTable::Boards, 38, ColumnMounting, u"7"},
@@ -183,83 +183,100 @@ TEST_F(CatalogueEditor, ANumberThatIsNoneIsRefusedAndNothingChanges) {
   EXPECT_NE(gBoardElements[34].baseStrength, 3.5);
 }
 
-// A number is taken only as its field shows it whole: "%5.2f" for strengths and multipliers
-// (-9.99 .. 99.99), "%7.2f" for stiffnesses (-999.99 .. 9999.99); one beyond is refused with a
-// message that names the field, and the dialog stays open.
-// What is typed is refused as typed, naming bounds that can be typed, or kept as the cell shows
-// it: the multiplier, kept in tenths, refuses a hundredth, saying that it takes one decimal.
+// Every number column takes a number on its limits to the decimals it shows and keeps; one
+// decimal past (a fraction in a flag), a number past a limit and an empty cell are refused with a
+// message that names the field, says why and what it takes, and the dialog stays open. The cells
+// take the characters of their columns, so that a longer text is cut as it is typed.
 TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
-  struct Case {
-    const char16_t* field;
-    std::function<plat::Edit&(TDkabetsuikaDlg&)> edit;
+  using EditOf = std::function<plat::Edit&(TDkabetsuikaDlg&)>;
+  const auto element = [this](ElementTable table, int number, ElementColumn column) -> EditOf {
+    return [this, table, number, column](TDkabetsuikaDlg&) -> plat::Edit& {
+      return Edit(table, number, column);
+    };
+  };
+  struct Field {
+    const char16_t* name;
+    EditOf edit;
     std::function<double()> stored;
-    std::u16string text;
-    bool taken;
-    std::optional<double> kept = std::nullopt;  // what is stored, where the file keeps less
+    const char16_t* takes;
   };
-  const auto multiplier = [this](TDkabetsuikaDlg&) -> plat::Edit& {
-    return Edit(ElementTable::Boards, 35, ColumnMultiplier);
+  const Field multiplier{u"面材３ No.35 壁倍率", element(ElementTable::Boards, 35, ColumnMultiplier),
+                         [] { return gBoardElements[34].wallMultiplier; },
+                         u"-9.9 から 99.9 までの、小数点以下 1 桁までの数値"};
+  const Field strength{u"面材３ No.36 耐力", element(ElementTable::Boards, 36, ColumnStrength),
+                       [] { return gBoardElements[35].baseStrength; },
+                       u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値"};
+  const Field stiffness{u"筋かい No.10 剛性", element(ElementTable::Braces, 10, ColumnStiffness),
+                        [] { return gBraceElements[9].stiffness; },
+                        u"-999.99 から 9999.99 までの、小数点以下 2 桁までの数値"};
+  const Field diagnosis{u"筋かい No.11 診断", element(ElementTable::Braces, 11, ColumnDiagnosis),
+                        [] { return double(gBraceElements[10].diagnosisOnly); },
+                        u"0 から 9 までの整数"};
+  const Field mounting{u"面材３ No.40 表示", element(ElementTable::Boards, 40, ColumnMounting),
+                       [] { return double(gBoardElements[39].mounting); }, u"0 から 9 までの整数"};
+  const Field floor{u"床仕様 No.17 床倍率",
+                    [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); },
+                    [] { return gFloorSpecMultipliers[17]; },
+                    u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値"};
+  const Field hiuchi{u"火打ち No.14 床倍率",
+                     [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); },
+                     [] { return gHiuchiSpecMultipliers[14]; },
+                     u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値"};
+  constexpr const char16_t* kTaken = nullptr;
+  constexpr const char16_t* kBeyond = u"」は入力できる範囲を超えています。\n";
+  constexpr const char16_t* kDecimals = u"」は小数点以下の桁数が多すぎます。\n";
+  constexpr const char16_t* kFraction = u"」は整数ではありません。\n";
+  constexpr const char16_t* kEmpty = u"」が空欄です。\n";
+  struct Case {
+    const Field& field;
+    std::u16string typed;
+    const char16_t* why;  // kTaken, or why it is refused
+    double kept = 0;      // what is stored when taken
   };
-  const auto strength = [this](TDkabetsuikaDlg&) -> plat::Edit& {
-    return Edit(ElementTable::Boards, 36, ColumnStrength);
-  };
-  const auto stiffness = [this](TDkabetsuikaDlg&) -> plat::Edit& {
-    return Edit(ElementTable::Braces, 10, ColumnStiffness);
-  };
-  const auto floor = [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); };
-  const auto hiuchi = [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); };
-  const auto boardMultiplier = [] { return gBoardElements[34].wallMultiplier; };
-  const auto boardStrength = [] { return gBoardElements[35].baseStrength; };
-  const auto braceStiffness = [] { return gBraceElements[9].stiffness; };
-  const auto floorMultiplier = [] { return gFloorSpecMultipliers[17]; };
-  const auto hiuchiMultiplier = [] { return gHiuchiSpecMultipliers[14]; };
   const Case cases[] = {
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"600", false},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"100", false},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.95", false},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"99.9", true},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"12.34", false},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"12.30", true, 12.3},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.99", false},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-9.9", true},
-      {u"面材３ No.35 壁倍率", multiplier, boardMultiplier, u"-10", false},
-      {u"面材３ No.36 耐力", strength, boardStrength, u"99.999", false},
-      {u"面材３ No.36 耐力", strength, boardStrength, u"99.99", true},
-      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"10000", false},
-      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"12345.67", false},
-      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"9999.99", true},
-      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"-999.99", true},
-      {u"筋かい No.10 剛性", stiffness, braceStiffness, u"-1000", false},
-      {u"床仕様 No.17 床倍率", floor, floorMultiplier, u"100", false},
-      {u"床仕様 No.17 床倍率", floor, floorMultiplier, u"99.99", true},
-      {u"火打ち No.14 床倍率", hiuchi, hiuchiMultiplier, u"100", false},
-      {u"火打ち No.14 床倍率", hiuchi, hiuchiMultiplier, u"-9.99", true},
+      {multiplier, u"99.9", kTaken, 99.9},  {multiplier, u"-9.9", kTaken, -9.9},
+      {multiplier, u"100", kBeyond},        {multiplier, u"-10", kBeyond},
+      {multiplier, u"1.25", kDecimals},     {multiplier, u"2.5", kTaken, 2.5},
+      {multiplier, u"99.95", kTaken, 99.9},  // cut to its four characters as typed
+      {multiplier, u"", kEmpty},            {strength, u"99.99", kTaken, 99.99},
+      {strength, u"-9.99", kTaken, -9.99},  {strength, u"99.999", kBeyond},
+      {strength, u"1.234", kDecimals},      {strength, u" ", kEmpty},
+      {strength, u"1.2345", kDecimals},     {stiffness, u"9999.99", kTaken, 9999.99},
+      {stiffness, u"-999.99", kTaken, -999.99},
+      {stiffness, u"10000", kBeyond},       {stiffness, u"-1000", kBeyond},
+      {stiffness, u"12.345", kDecimals},    {stiffness, u"12345.67", kBeyond},
+      {stiffness, u"", kEmpty},             {diagnosis, u"9", kTaken, 9},
+      {diagnosis, u"1.5", kFraction},       {diagnosis, u"10", kBeyond},
+      {diagnosis, u"", kEmpty},             {mounting, u"0", kTaken, 0},
+      {mounting, u"2.0", kTaken, 2},        {mounting, u"0.5", kFraction},
+      {floor, u"9.99", kTaken, 9.99},       {floor, u"-9.9", kTaken, -9.9},
+      {floor, u"100", kBeyond},             {floor, u".123", kDecimals},
+      {floor, u"1.2345", kTaken, 1.23},  // cut to its four characters as typed
+      {floor, u"", kEmpty},                 {hiuchi, u"0.35", kTaken, 0.35},
+      {hiuchi, u"-9.99", kTaken, -9.9},     {hiuchi, u"-.01", kTaken, -0.01},
+      {hiuchi, u"-10", kBeyond},            {hiuchi, u".345", kDecimals},
+      {hiuchi, u"", kEmpty},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testsupport::ToUtf8(std::u16string(c.field) + u" " + c.text));
-    const double before = c.stored();
-    Script([&c](TDkabetsuikaDlg& d) {
-      c.edit(d).Type(c.text);
+    SCOPED_TRACE(testsupport::ToUtf8(std::u16string(c.field.name) + u" \"" + c.typed + u"\""));
+    const double before = c.field.stored();
+    const std::u16string cut = c.typed.substr(0, c.field.edit(*dialog).maxLength);
+    Script([&](TDkabetsuikaDlg& d) {
+      c.field.edit(d).Type(c.typed);
+      EXPECT_EQ(c.field.edit(d).Text(), cut);
       d.OKBtn.Click();
-      EXPECT_EQ(d.ModalResult(), c.taken ? plat::kMrOk : plat::kMrNone) << "open after a refusal";
-      if (!c.taken) d.CancelBtn.Click();
+      EXPECT_EQ(d.ModalResult(), c.why ? plat::kMrNone : plat::kMrOk) << "open after a refusal";
+      if (c.why) d.CancelBtn.Click();
     });
-    if (!c.taken) {
-      const std::u16string_view field = c.field;
-      const char16_t* range = field.ends_with(u"剛性")     ? u"-999.99 から 9999.99 までの"
-                              : field.ends_with(u"壁倍率") ? u"-9.9 から 99.9 までの、小数点以下 1 桁までの"
-                                                           : u"-9.99 から 99.99 までの";
-      const char16_t* why = c.text == u"12.34" ? u"」は小数点以下の桁数が多すぎます。\n"
-                                                : u"」は入力できる範囲を超えています。\n";
-      dialogs.Message(plat::kIdOk, u"「" + std::u16string(c.field) + u"」の「" + c.text + why +
-                                       range + u"数値を入力して下さい。");
+    if (c.why) {
+      const std::u16string what =
+          c.why == kEmpty ? std::u16string(kEmpty) : u"」の「" + cut + c.why;
+      dialogs.Message(plat::kIdOk, u"「" + std::u16string(c.field.name) + what + c.field.takes +
+                                       u"を入力して下さい。");
     }
     dialog->ShowModal();
-    EXPECT_EQ(c.stored(),
-              c.taken ? c.kept.value_or(std::stod(testsupport::ToUtf8(c.text))) : before);
-    if (!c.taken) {
-      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
-    }
+    EXPECT_EQ(c.field.stored(), c.why ? before : c.kept);
+    if (c.why) EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
   }
 }
 

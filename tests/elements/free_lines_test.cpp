@@ -95,7 +95,7 @@ TEST_F(FreeLinesTest, ADialogShownAgainShowsTheValuesTyped) {
     d.OKBtn.Click();
   });
   dialogs.Message(plat::kIdOk, u"「１点目オフセット Ｘ座標」の「abc」は数値ではありません。\n"
-                               u"-99.999 から 999.999 までの数値を入力して下さい。");
+                               u"-99.999 から 999.999 までの、小数点以下 3 桁までの数値を入力して下さい。");
   EXPECT_EQ(DsenoffDlg->ShowModal(), plat::kMrOk);
   EXPECT_EQ(gNewLineOffsets[0], 0.25);
 }
@@ -115,7 +115,7 @@ TEST_F(FreeLinesTest, AnOffsetItsFieldCannotShowWholeIsRefused) {
     EXPECT_EQ(y2.Text(), refused);
     dialogs.Message(plat::kIdOk, u"「２点目オフセット Ｙ座標」の「" + std::u16string(refused) +
                                      u"」は入力できる範囲を超えています。\n"
-                                     u"-99.999 から 999.999 までの数値を入力して下さい。");
+                                     u"-99.999 から 999.999 までの、小数点以下 3 桁までの数値を入力して下さい。");
     y2.Leave();
   }
 }

@@ -82,19 +82,27 @@ TEST_F(RoofFloorToolWindow, UseAndClassChooseTheTypeOfTheNextArea) {
   EXPECT_EQ(gNewRoofFloorUnitWeight, 0.0);
 }
 
+// The loads are whole numbers, as a repaint shows them: a fraction is refused as it is typed, not
+// cut at the next repaint, which leaves it for correction.
 TEST_F(RoofFloorToolWindow, ARepaintShowsTheLoadsAsWholeNumbers) {
   RoofFloorControls& c = DyukaDlg->area;
   DyukaDlg->Show(false);
+  c.Ekaju.SetText(u"2");
   c.Ekaju.SetText(u"1.5");
-  EXPECT_EQ(gNewRoofFloorLiveLoad, 1.5);
-  c.Etsuika.SetText(u"250.9");
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 2.0);
+  c.Etsuika.SetText(u"250");
   c.Ckoubai.SetText(u"0.35");
   RepaintRoofFloorToolWindow();
-  EXPECT_EQ(gNewRoofFloorLiveLoad, 1.0);
-  EXPECT_EQ(ToUtf8(c.Ekaju.Text()), "     1");
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 2.0);
+  EXPECT_EQ(ToUtf8(c.Ekaju.Text()), "1.5");
+  EXPECT_EQ(ToUtf8(c.Etsuika.Text()), "   250");
   EXPECT_EQ(gNewRoofFloorExtraLoad, 250.0);
   EXPECT_EQ(gNewRoofFloorSlope, 0.35);
   EXPECT_EQ(ToUtf8(c.Ckoubai.Text()), "  0.35");
+  dialogs.Message(plat::kIdOk, u"「積載荷重」の「1.5」は整数ではありません。\n"
+                               u"-9999 から 99999 までの整数を入力して下さい。");
+  c.Ekaju.Leave();
+  c.Ekaju.SetText(u"1");
   // A new use clears both loads.
   c.Cshiyou.Choose(2);
   EXPECT_EQ(gNewRoofFloorLiveLoad, 0.0);
@@ -123,8 +131,9 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     std::u16string text;
     double value;
   };
-  for (const Case& t : {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"600N", 600},
-                        Case{u"", 0}, Case{u"９９９９９", 99999}, Case{u"-9999", -9999}}) {
+  // A fraction and an empty text are refused, and the value stays.
+  for (const Case& t : {Case{u" 600 ", 600}, Case{u"-35.5", 600}, Case{u"600N", 600},
+                        Case{u"", 600}, Case{u"９９９９９", 99999}, Case{u"-9999", -9999}}) {
     SCOPED_TRACE(ToUtf8(t.text));
     c.Ekaju.SetText(t.text);
     EXPECT_EQ(gNewRoofFloorLiveLoad, t.value);
@@ -138,7 +147,7 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     EXPECT_EQ(c.Ekaju.Text(), refused);
     dialogs.Message(plat::kIdOk, u"「積載荷重」の「" + std::u16string(refused) +
                                      u"」は入力できる範囲を超えています。\n"
-                                     u"-9999 から 99999 までの数値を入力して下さい。");
+                                     u"-9999 から 99999 までの整数を入力して下さい。");
     c.Ekaju.Leave();
   }
   c.Etsuika.SetText(u"99999");
@@ -158,7 +167,7 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     EXPECT_EQ(c.Ckoubai.Text(), refused);
     dialogs.Message(plat::kIdOk, u"「勾配」の「" + std::u16string(refused) + u"」は");
     c.Ckoubai.Leave();
-    EXPECT_NE(dialogs.Messages().back().text.find(u"-99.99 から 999.99 までの数値"),
+    EXPECT_NE(dialogs.Messages().back().text.find(u"-99.99 から 999.99 までの、小数点以下 2 桁までの数値"),
               std::u16string::npos);
   }
   // A repaint of the window leaves a refused text for correction; a new area is refused with it.
@@ -259,7 +268,8 @@ void TypeInto(RoofFloorControls& c, const std::u16string& text) {
 // past it refused by both with the field and the range named.
 TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
   using Field = double RoofFloorSettings::*;
-  const std::u16string loads = u"-9999 から 99999", slopes = u"-99.99 から 999.99";
+  const std::u16string loads = u"-9999 から 99999 までの整数",
+                       slopes = u"-99.99 から 999.99 までの、小数点以下 2 桁までの数値";
   const struct {
     void (*type)(RoofFloorControls&, const std::u16string&);
     std::u16string field;
@@ -293,7 +303,7 @@ TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
     const std::u16string refusal = u"「" + c.field + u"」の「" + c.text +
                                    u"」は入力できる範囲を超えています。\n" +
                                    (c.stored == &RoofFloorSettings::slope ? slopes : loads) +
-                                   u" までの数値を入力して下さい。";
+                                   u"を入力して下さい。";
     // The tool window: the individual dead load is typed while 個別 is chosen.
     ClearElementCounts();
     DyukaDlg->area.Romosa0.SetChecked(true);
@@ -426,22 +436,27 @@ TEST_F(RoofFloorChangeDialog, PickersFillTheToolWindowAtOnce) {
   });
   DyukaDlg->area.Etsuika.OnDblClick();
   EXPECT_EQ(gNewRoofFloorExtraLoad, 3900.0);
+  // An emptied value is refused by the picker, which stays open; キャンセル leaves the load.
   dialogs.Modal("DsekisaiDlg", [](plat::Form&) {
     DsekisaiDlg->Lkind.Choose(7);  // 無し・その他
     EXPECT_EQ(ToUtf8(DsekisaiDlg->Ekajuu.Text()), "0");
     DsekisaiDlg->Ekajuu.SetText(u"");
     DsekisaiDlg->OKBtn.Click();
+    EXPECT_EQ(DsekisaiDlg->ModalResult(), plat::kMrNone);
+    DsekisaiDlg->CancelBtn.Click();
   });
+  dialogs.Message(plat::kIdOk, u"「積載荷重」が空欄です。\n"
+                               u"-9999 から 99999 までの整数を入力して下さい。");
   DyukaDlg->area.Ekaju.SetText(u"500");
   DyukaDlg->area.Ekaju.OnDblClick();
-  EXPECT_EQ(ToUtf8(DyukaDlg->area.Ekaju.Text()), "");
-  EXPECT_EQ(gNewRoofFloorLiveLoad, 0.0);
+  EXPECT_EQ(ToUtf8(DyukaDlg->area.Ekaju.Text()), "500");
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 500.0);
   dialogs.Modal("DsekisaiDlg", [](plat::Form&) {
     DsekisaiDlg->Ekajuu.SetText(u"777");
     DsekisaiDlg->CancelBtn.Click();
   });
   DyukaDlg->area.Ekaju.OnDblClick();
-  EXPECT_EQ(gNewRoofFloorLiveLoad, 0.0);
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 500.0);
 }
 
 }  // namespace

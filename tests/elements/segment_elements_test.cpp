@@ -165,7 +165,7 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
   DyagiriDlg->Ckoubai.SetText(u"0.35");
   DyagiriDlg->Ctakasa.SetText(u"roof");
   dialogs.Message(plat::kIdOk, u"「高さ」の「roof」は数値ではありません。\n"
-                               u"-99.99 から 999.99 までの数値を入力して下さい。");
+                               u"-99.99 から 999.99 までの、小数点以下 2 桁までの数値を入力して下さい。");
   EXPECT_EQ(EditGable(1, 3, 5, 3), 0) << "a height the window refuses makes no gable";
   EXPECT_EQ(gGableCount[0][0], 1);
   DyagiriDlg->Ctakasa.SetText(u"1.5m");
@@ -195,12 +195,15 @@ TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
     std::u16string field;
     double* stored;
     std::u16string lo, hi, belowLo, aboveHi;
+    std::u16string takes;
   };
   const Case cases[] = {
       {&DyagiriDlg->Comosa, u"矢切壁の重さ", &gNewGableUnitWeight, u"-99999", u"999999",
-       u"-100000", u"1000000"},
-      {&DyagiriDlg->Ckoubai, u"勾配", &gNewGableSlope, u"-99.99", u"999.99", u"-100", u"1000"},
-      {&DyagiriDlg->Ctakasa, u"高さ", &gNewGableHeight, u"-99.99", u"999.99", u"-100", u"1000"},
+       u"-100000", u"1000000", u"整数"},
+      {&DyagiriDlg->Ckoubai, u"勾配", &gNewGableSlope, u"-99.99", u"999.99", u"-100", u"1000",
+       u"、小数点以下 2 桁までの数値"},
+      {&DyagiriDlg->Ctakasa, u"高さ", &gNewGableHeight, u"-99.99", u"999.99", u"-100", u"1000",
+       u"、小数点以下 2 桁までの数値"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.field));
@@ -214,7 +217,7 @@ TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
       EXPECT_EQ(c.combo->Text(), refused) << "kept for correction";
       dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + refused +
                                        u"」は入力できる範囲を超えています。\n" + c.lo + u" から " +
-                                       c.hi + u" までの数値を入力して下さい。");
+                                       c.hi + u" までの" + c.takes + u"を入力して下さい。");
       c.combo->Leave();
     }
     c.combo->SetText(c.hi);

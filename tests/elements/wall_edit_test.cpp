@@ -116,10 +116,11 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
     });
     if (!c.taken) {
       const std::u16string range =
-          c.stored == &WallRecord::unitWeight ? u"-9999 から 99999" : u"-9.99 から 99.99";
+          c.stored == &WallRecord::unitWeight ? u"-9999 から 99999 までの整数"
+                                              : u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値";
       dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + c.text +
                                        u"」は入力できる範囲を超えています。\n" + range +
-                                       u" までの数値を入力して下さい。");
+                                       u"を入力して下さい。");
     }
     EditWallSegment(2, 2, 6, 2);
     EXPECT_EQ(gWalls[0][0][0].*c.stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 2);
@@ -161,7 +162,8 @@ TEST_F(WallEdit, TheToolWindowRefusesAHeightWhenLeftOrUsedNeverWhileTyping) {
   EXPECT_EQ(gNewWall.wallHeight, 99);
 
   const std::u16string refusal =
-      u"「壁の高さ」の「99999」は入力できる範囲を超えています。\n-9.99 から 99.99 までの数値を入力して下さい。";
+      u"「壁の高さ」の「99999」は入力できる範囲を超えています。\n"
+      u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値を入力して下さい。";
   dialogs.Message(plat::kIdOk, refusal);
   EXPECT_EQ(EditWallSegment(2, 2, 6, 2), 0);
   EXPECT_EQ(gWallCount[0][0], 0);

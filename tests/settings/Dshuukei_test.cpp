@@ -240,8 +240,8 @@ TEST_F(CostEstimate, WithoutChangesOnlyTypedCostsCount) {
 
   Type("Eyanes", u"10.5㎡");
   Type("Esonota1", u"1234567円");
-  Type("Esonota2", u"");  // empty: 0
-  Type("Eyane", u"");
+  Type("Esonota2", u"0");
+  Type("Eyane", u"0");
   dialog.FormPaint();
   EXPECT_EQ(Shown("Lgyane"), u"         0");
   // 1,234,567 gives a tax of 123,456.7 and an estimate of 1,358,023.7.
@@ -255,7 +255,7 @@ TEST_F(CostEstimate, WithoutChangesOnlyTypedCostsCount) {
 
   testsupport::ScriptedDialogs dialogs;
   dialogs.Message(plat::kIdOk, u"「設計費等」の「x」は数値ではありません。\n"
-                               u"-9999999 から 99999999 までの数値を入力して下さい。");
+                               u"-9999999 から 99999999 までの整数を入力して下さい。");
   Type("Esonota2", u"x");
   Type("Eyane", u"3000");
   dialog.Button1Click();

@@ -243,8 +243,10 @@ TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
       {u"12,5", 12, u""},
       {u" 3e2 ", 300, u""},
       {u"-0.001", NAN, u"範囲を超えて"},  // an area is never negative
-      {u"", 0, u""},
-      {u"　", 0, u""},
+      {u"", NAN, u"が空欄です。"},
+      {u"　", NAN, u"が空欄です。"},
+      {u"39.7495", NAN, u"小数点以下の桁数が多すぎます"},  // the file keeps thousandths
+      {u"39.750", 39.75, u""},
       {u"nan", NAN, u"数値ではありません"},
       {u"abc", NAN, u"数値ではありません"},
       {u"1e999", NAN, u"範囲を超えて"},
@@ -252,7 +254,9 @@ TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
   };
   for (const Case& c : cases) {
     gLawAreas[2][1] = 7;
-    const std::u16string refusal = u"「基準法上の面積（改修案１）：２ 階床面積」の「" + c.text;
+    const bool blank = c.text.find_first_not_of(u" 　") == std::u16string::npos;
+    const std::u16string refusal =
+        u"「基準法上の面積（改修案１）：２ 階床面積」" + (blank ? u"" : u"の「" + c.text);
     dialogs.Modal("gaiyouDlg", [&c](plat::Form& f) {
       auto& d = static_cast<TgaiyouDlg&>(f);
       d.storeys[1].Select(2);  // the third floor's field open to the user
@@ -327,8 +331,8 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
     if (!c.taken) {
       dialogs.Message(plat::kIdOk, u"「" + (c.isHeight ? heightName : loadName) + u"」の「" +
                                        c.text + u"」は入力できる範囲を超えています。\n" +
-                                       (c.isHeight ? u"-9.999 から 99.999 までの数値"
-                                                   : u"-999 から 9999 までの数値（0 を除く）") +
+                                       (c.isHeight ? u"-9.999 から 99.999 までの、小数点以下 3 桁までの数値"
+                                                   : u"-999 から 9999 までの整数（0 を除く）") +
                                        u"を入力して下さい。");
     }
     dialog->ShowModal();

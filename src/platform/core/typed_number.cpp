@@ -38,7 +38,7 @@ TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
   const std::u16string narrow = Narrowed(text);
   const std::size_t start = SkipBlanks(narrow);
   if (start == narrow.size())
-    return {range.refusesZero ? TypedReading::OutOfRange : TypedReading::Empty, 0};
+    return {range.takesEmpty ? TypedReading::Number : TypedReading::Empty, 0};
   double value = 0;
   if (ReadDoublePrefix(std::u16string_view(narrow).substr(start), value) == 0)
     return {TypedReading::NoNumber, 0};
@@ -46,11 +46,12 @@ TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
   if (!(std::abs(value) < std::numeric_limits<double>::max()) || value < range.lo ||
       value > range.hi)
     return {TypedReading::OutOfRange, 0};
-  const double scale = std::pow(10.0, range.decimals);
-  // Kept as its field writes it: to the nearest, a half to the even digit, as printf rounds.
-  if (range.refusesZero && std::nearbyint(value * scale) == 0) return {TypedReading::OutOfRange, 0};
-  if (range.limitsDecimals && std::round(value * scale) / scale != value)
-    return {TypedReading::TooManyDecimals, 0};
+  if (range.LimitsDecimals()) {
+    const double scale = std::pow(10.0, range.decimals);
+    // What the field keeps is the number itself, to the last decimal: nothing is rounded away.
+    if (std::round(value * scale) / scale != value) return {TypedReading::TooManyDecimals, 0};
+  }
+  if (range.refusesZero && value == 0) return {TypedReading::OutOfRange, 0};
   return {TypedReading::Number, value};
 }
 
@@ -61,39 +62,63 @@ FieldRange ShownRange(int width, int decimals, FieldRange kept) {
   const double scale = std::pow(10.0, decimals);
   const double hi = (std::pow(10.0, digits + decimals) - 1) / scale;
   const double lo = digits > 1 ? -(std::pow(10.0, digits - 1 + decimals) - 1) / scale : 0;
-  return {std::max(lo, kept.lo), std::min(hi, kept.hi), decimals, kept.limitsDecimals,
-          kept.refusesZero};
+  return {std::max(lo, kept.lo), std::min(hi, kept.hi),
+          kept.LimitsDecimals() ? kept.decimals : decimals, kept.refusesZero, kept.takesEmpty};
 }
 
 namespace {
 
-// A bound as the field takes it: "-9.99", "99999".
+// A bound as the field takes it, in the fewest decimals that write it whole: "-9.99", "99999".
 std::u16string BoundText(double bound, int decimals) {
-  return FormatW(FormatW(u"%%.%df", std::max(decimals, 0)), bound);
+  constexpr int kMostDecimals = 6;
+  const int most = std::min(decimals, kMostDecimals);
+  for (int d = 0; d < most; ++d) {
+    const std::u16string text = FormatW(FormatW(u"%%.%df", d), bound);
+    if (ParseLeadingDouble(text) == bound) return text;
+  }
+  return FormatW(FormatW(u"%%.%df", most), bound);
 }
 
 bool Unbounded(FieldRange range) {
   return range.lo <= kAnyNumber.lo && range.hi >= kAnyNumber.hi;
 }
 
+// What is wrong with a text, after its field's name and the text.
+std::u16string_view Why(TypedReading reading, FieldRange range) {
+  switch (reading) {
+    case TypedReading::OutOfRange: return u"」は入力できる範囲を超えています。\n";
+    case TypedReading::TooManyDecimals:
+      return range.decimals > 0 ? u"」は小数点以下の桁数が多すぎます。\n"
+                                : u"」は整数ではありません。\n";
+    default: return u"」は数値ではありません。\n";
+  }
+}
+
+// The numbers a field takes: "数値", "整数", "小数点以下 2 桁までの数値".
+std::u16string WhatItTakes(FieldRange range) {
+  if (!range.LimitsDecimals()) return u"数値";
+  if (range.decimals == 0) return u"整数";
+  return FormatW(u"小数点以下 %d 桁までの数値", range.decimals);
+}
+
 }  // namespace
 
 std::u16string TypedNumberRefusal(std::u16string_view field, std::u16string_view text,
                                   TypedReading reading, FieldRange range) {
-  const std::u16string_view why = reading == TypedReading::OutOfRange
-                                      ? u"」は入力できる範囲を超えています。\n"
-                                  : reading == TypedReading::TooManyDecimals
-                                      ? u"」は小数点以下の桁数が多すぎます。\n"
-                                      : u"」は数値ではありません。\n";
   std::u16string message = u"「";
-  message.append(field).append(u"」の「").append(text).append(why);
-  if (Unbounded(range)) return message.append(u"数値を入力して下さい。");
-  message.append(BoundText(range.lo, range.decimals))
-      .append(u" から ")
-      .append(BoundText(range.hi, range.decimals));
-  message.append(u" までの");
-  if (range.limitsDecimals) message.append(FormatW(u"、小数点以下 %d 桁までの", range.decimals));
-  message.append(u"数値");
+  message.append(field);
+  if (reading == TypedReading::Empty) {
+    message.append(u"」が空欄です。\n");
+  } else {
+    message.append(u"」の「").append(text).append(Why(reading, range));
+  }
+  if (!Unbounded(range)) {
+    message.append(BoundText(range.lo, range.decimals))
+        .append(u" から ")
+        .append(BoundText(range.hi, range.decimals))
+        .append(range.LimitsDecimals() && range.decimals > 0 ? u" までの、" : u" までの");
+  }
+  message.append(WhatItTakes(range));
   if (range.refusesZero) message.append(u"（0 を除く）");
   return message.append(u"を入力して下さい。");
 }

@@ -1,9 +1,10 @@
 // Numbers typed into the fields of the forms, one rule for every form: the leading number counts
 // ("12m2" is 12, "12,5" is 12); a text that begins with no number is refused, and so is a number
-// the field cannot keep, with a message that names the field and the range it takes. Typing is
-// never interrupted: a field refuses when the user leaves it or when its value is to be used, and
-// keeps what was typed for correction. An input method's full-width digits, signs and point read
-// as their ASCII forms.
+// the field cannot keep (beyond its range, or with more decimals than it keeps: what is typed is
+// what the document and its file keep from then on) and an empty field, with a message that
+// names the field, says what is wrong and what the field takes. Typing is never interrupted: a
+// field refuses when the user leaves it or when its value is to be used, and keeps what was typed
+// for correction. An input method's full-width digits, signs and point read as their ASCII forms.
 #pragma once
 
 #include <functional>
@@ -17,15 +18,21 @@
 
 namespace plat {
 
-// The values a field keeps, bounds included, and the decimals its bounds are written with; a
-// field that keeps no finer a number (a file's tenths, say) takes no more decimals than these,
-// and one whose 0 would mean nothing of its own refuses what it would keep as 0, empty included.
+// The decimals of a field that keeps whatever a double holds.
+inline constexpr int kEveryDecimal = std::numeric_limits<int>::max();
+
+// The values a field keeps, bounds included, and the decimals it keeps: a typed number finer than
+// that is refused, so that what is typed is what the document and its file keep from then on (0
+// decimals: a whole-number field, which refuses a fraction). A field whose 0 would mean nothing
+// of its own refuses what it would keep as 0. An empty field is refused as empty, unless the
+// field gives it the meaning 0 (a list that offers an empty item).
 struct FieldRange {
   double lo;
   double hi;
-  int decimals = 0;
-  bool limitsDecimals = false;
+  int decimals = kEveryDecimal;
   bool refusesZero = false;
+  bool takesEmpty = false;
+  bool LimitsDecimals() const { return decimals != kEveryDecimal; }
 };
 inline constexpr FieldRange kAnyNumber{-std::numeric_limits<double>::max(),
                                        std::numeric_limits<double>::max()};
@@ -34,34 +41,35 @@ inline constexpr FieldRange kThousandthsField{-2147483.648, 2147483.647, 3};
 // An area kept as kThousandthsField keeps it: never negative.
 inline constexpr FieldRange kAreaThousandthsField{0, kThousandthsField.hi, 3};
 
-// The numbers of at most `decimals` decimals that a field showing `width` characters of a fixed
-// format ("%5.2f": -9.99 .. 99.99) shows whole, within the range `kept` of what it keeps: a
-// number beyond would be shown cut, and read back cut.
+// The numbers that a field showing `width` characters of a fixed format of `decimals` decimals
+// ("%5.2f": -9.99 .. 99.99) shows whole, within the range `kept` of what it keeps: a number
+// beyond would be shown cut, and read back cut. The field keeps the decimals `kept` names, or
+// else those it shows (a form that reads back what it shows keeps no more).
 FieldRange ShownRange(int width, int decimals, FieldRange kept = kAnyNumber);
 
 enum class TypedReading {
   Number,      // a leading number within the field's range
-  Empty,       // blanks only: the field's own meaning applies (0 unless its form says otherwise)
+  Empty,       // blanks only, where the field needs a number
   NoNumber,    // the text begins with no number ("abc", "nan", "inf", "-")
   OutOfRange,  // a number the field cannot keep, or beyond any double
-  TooManyDecimals,  // within the range, but finer than a field that limits its decimals keeps
+  TooManyDecimals,  // within the range, but finer than the field keeps (a fraction in a whole one)
 };
 
 struct TypedNumber {
   TypedReading reading = TypedReading::Empty;
   double value = 0;  // the number when reading is Number, else 0
-  bool Refused() const {
-    return reading != TypedReading::Number && reading != TypedReading::Empty;
-  }
+  bool Refused() const { return reading != TypedReading::Number; }
 };
 
 // Leading blanks (ASCII and ideographic) skipped, then an optional sign, digits with an optional
-// decimal point and an optional exponent; the rest of the text is not looked at.
+// decimal point and an optional exponent; the rest of the text is not looked at. An empty text
+// is the Number 0 in a field that takes it so, else Empty.
 TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range = kAnyNumber);
 
 // The refusal message of a text in the field named `field` that takes `range`: what is wrong
 // with the text, then the numbers the field takes ("-9.99 から 99.99 までの数値を入力して下さい。"),
-// with the decimals it takes when it refuses more of them, and without 0 when it refuses that.
+// with the decimals it takes ("小数点以下 2 桁までの数値", "整数") and without 0 when it refuses
+// that; an empty field is told that it is empty.
 std::u16string TypedNumberRefusal(std::u16string_view field, std::u16string_view text,
                                   TypedReading reading, FieldRange range);
 inline constexpr std::u16string_view kTypedNumberCaption = u"入力値の確認";
@@ -101,7 +109,7 @@ void CheckTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
                        const std::u16string* shownText = nullptr);
 
 // A field that takes its number at every change, as the tool windows' fields do: `store` gets the
-// leading number (0 for an empty text) as the user types, and nothing while the text is refused,
+// leading number as the user types, and nothing while the text is refused (an emptied field too),
 // which the field keeps. It refuses as a checked field does (CheckTypedNumbers); a close that
 // uses nothing drops only a refused text, back to the number last taken.
 void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,

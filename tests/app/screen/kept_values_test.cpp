@@ -25,43 +25,47 @@ struct KeptField {
   Locate fields;
   std::u16string_view format;  // as the form writes the value (typed fields: "%.0f")
   double lowest, highest;      // the widest values shown whole
-  std::u16string_view takes = u"数値";  // what the refusal asks for, past the range
+  std::u16string_view takes;   // what the refusal asks for, past the range
 };
 
 std::vector<KeptField> KeptFields() {
   const char* wallLengths = "Etakasa|Ehidari|Emigi|Esujitakasa|Etsuchitakasa|Elutakasa|Erdtakasa";
   const char* prices = "Ehashira2?|Eshinzai[12][12]|Emenzai[SW][12][123]|Eyane|Ekiso";
+  constexpr std::u16string_view kWhole = u"整数";
+  constexpr std::u16string_view kTenths = u"、小数点以下 1 桁までの数値";
+  constexpr std::u16string_view kHundredths = u"、小数点以下 2 桁までの数値";
+  constexpr std::u16string_view kThousandths = u"、小数点以下 3 桁までの数値";
   return {
-      {"gaiyouDlg", Outline(&TgaiyouDlg::lawAreas), u"%6.3f", 0, 99999.999},
-      {"gaiyouDlg", Outline(&TgaiyouDlg::floorAreas), u"%6.3f", 0, 9999.999},
-      {"gaiyouDlg", Outline(&TgaiyouDlg::storeyHeights), u"%6.3f", -9.999, 99.999},
-      {"gaiyouDlg", Outline(&TgaiyouDlg::unitLoads), u"%4.0f", -999, 9999, u"数値（0 を除く）"},
-      {"kaberyouDlg", Named("Eyukamen[ab12]?[0-9]+"), u"%6.3f", 0, 9999.999},
-      {"ShuukeiDlg", Named(prices), u"%.0f", -99999, 999999},
-      {"ShuukeiDlg", Named("Eyanes"), u"%.0f", 0, 99999},
-      {"ShuukeiDlg", Named("Esonota[12]"), u"%.0f", -9999999, 99999999},
-      {"DyukaDlg", Named("Ekaju|Etsuika"), u"%6.0f", -9999, 99999},
-      {"DyukaDlg", Named("Eomosa"), u"%.0f", -9999, 99999},
-      {"DyukaDlg", Named("Ckoubai"), u"%6.2f", -99.99, 999.99},
-      {"DyukachangeDlg", Named("Ekaju|Eomosa|Etsuika"), u"%5.0f", -9999, 99999},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::lawAreas), u"%6.3f", 0, 99999.999, kThousandths},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::floorAreas), u"%6.3f", 0, 9999.999, kThousandths},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::storeyHeights), u"%6.3f", -9.999, 99.999, kThousandths},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::unitLoads), u"%4.0f", -999, 9999, u"整数（0 を除く）"},
+      {"kaberyouDlg", Named("Eyukamen[ab12]?[0-9]+"), u"%6.3f", 0, 9999.999, kThousandths},
+      {"ShuukeiDlg", Named(prices), u"%.0f", -99999, 999999, kWhole},
+      {"ShuukeiDlg", Named("Eyanes"), u"%.0f", 0, 99999, kHundredths},
+      {"ShuukeiDlg", Named("Esonota[12]"), u"%.0f", -9999999, 99999999, kWhole},
+      {"DyukaDlg", Named("Ekaju|Etsuika"), u"%6.0f", -9999, 99999, kWhole},
+      {"DyukaDlg", Named("Eomosa"), u"%.0f", -9999, 99999, kWhole},
+      {"DyukaDlg", Named("Ckoubai"), u"%6.2f", -99.99, 999.99, kHundredths},
+      {"DyukachangeDlg", Named("Ekaju|Eomosa|Etsuika"), u"%5.0f", -9999, 99999, kWhole},
       // The load pickers take what the load field they fill takes.
-      {"DsekisaiDlg", Named("Ekajuu"), u"%.0f", -9999, 99999},
-      {"DtsuikaDlg", Named("Etsuika"), u"%.0f", -9999, 99999},
-      {"DyukachangeDlg", Named("Ckoubai"), u"%5.2f", -99.99, 999.99},
-      {"DkabeDlg", Named(wallLengths), u"%5.2f", -9.99, 99.99},
-      {"DkabeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999},
-      {"DkabeChangeDlg", Named(wallLengths), u"%5.2f", -9.99, 99.99},
-      {"DkabeChangeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999},
-      {"DyagiriDlg", Named("Comosa"), u"%6.0f", -99999, 999999},
-      {"DyagiriDlg", Named("Ckoubai|Ctakasa"), u"%6.2f", -99.99, 999.99},
-      {"DsenoffDlg", Named("Co[xy][12]"), u"%7.3f", -99.999, 999.999},
-      {"axisDlg", Named("newnum"), u"%6.3f", -9999.999, 99999.999},
-      {"DkabetsuikaDlg", Named("E[mst]t[0-9]+|E[hy]b[0-9]+"), u"%5.2f", -9.99, 99.99},
+      {"DsekisaiDlg", Named("Ekajuu"), u"%.0f", -9999, 99999, kWhole},
+      {"DtsuikaDlg", Named("Etsuika"), u"%.0f", -9999, 99999, kWhole},
+      {"DyukachangeDlg", Named("Ckoubai"), u"%5.2f", -99.99, 999.99, kHundredths},
+      // The wall's lengths, shown in centimetres, keep the millimetres the file holds.
+      {"DkabeDlg", Named(wallLengths), u"%5.2f", -9.99, 99.99, kThousandths},
+      {"DkabeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999, kWhole},
+      {"DkabeChangeDlg", Named(wallLengths), u"%5.2f", -9.99, 99.99, kThousandths},
+      {"DkabeChangeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999, kWhole},
+      {"DyagiriDlg", Named("Comosa"), u"%6.0f", -99999, 999999, kWhole},
+      {"DyagiriDlg", Named("Ckoubai|Ctakasa"), u"%6.2f", -99.99, 999.99, kHundredths},
+      {"DsenoffDlg", Named("Co[xy][12]"), u"%7.3f", -99.999, 999.999, kThousandths},
+      {"axisDlg", Named("newnum"), u"%6.3f", -9999.999, 99999.999, kThousandths},
+      {"DkabetsuikaDlg", Named("E[mst]t[0-9]+|E[hy]b[0-9]+"), u"%5.2f", -9.99, 99.99, kHundredths},
       // The wall multipliers, which the file keeps in tenths.
-      {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", -9.9, 99.9,
-       u"、小数点以下 1 桁までの数値"},
-      {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", -999.99, 9999.99},
-      {"DkabetsuikaDlg", Named("E[mst][sd][0-9]+"), u"%.0f", 0, 9},
+      {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", -9.9, 99.9, kTenths},
+      {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", -999.99, 9999.99, kHundredths},
+      {"DkabetsuikaDlg", Named("E[mst][sd][0-9]+"), u"%.0f", 0, 9, kWhole},
   };
 }
 
@@ -89,6 +93,14 @@ void TypeInto(Field f, std::u16string_view text) {
 std::u16string Shown(std::u16string_view format, double value) {
   const std::u16string text = plat::FormatW(format, value);
   return text.substr(text.find_first_not_of(u' '));
+}
+
+// A bound as a refusal writes it: without the zeros that end its decimals ("0.000" is "0").
+std::u16string AsBound(std::u16string text) {
+  if (text.find(u'.') == std::u16string::npos) return text;
+  text.erase(text.find_last_not_of(u'0') + 1);
+  if (text.ends_with(u'.')) text.pop_back();
+  return text;
 }
 
 // The same number with one digit more before the point: "99.99" gives "999.99".
@@ -127,7 +139,8 @@ TEST_F(KeptValues, EveryNumberFieldTakesTheWidestValueItShowsWholeAndNoDigitMore
       const std::u16string highest = Shown(row.format, row.highest);
       const std::u16string lowest = Shown(row.format, row.lowest);
       const std::u16string range =
-          lowest + u" から " + highest + u" までの" + std::u16string(row.takes) + u"を入力して下さい。";
+          AsBound(lowest) + u" から " + AsBound(highest) + u" までの" + std::u16string(row.takes) +
+          u"を入力して下さい。";
       for (const plat::Control* c : controls) {
         SCOPED_TRACE(form.Name() + "/" + c->Name());
         listed.insert(c);

@@ -17,6 +17,7 @@ constexpr TypedReading kNumber = TypedReading::Number;
 constexpr TypedReading kEmpty = TypedReading::Empty;
 constexpr TypedReading kNoNumber = TypedReading::NoNumber;
 constexpr TypedReading kOutOfRange = TypedReading::OutOfRange;
+constexpr TypedReading kTooManyDecimals = TypedReading::TooManyDecimals;
 
 TEST(ReadTypedNumber, TheLeadingNumberCountsAndNothingElseBecomesANumber) {
   constexpr plat::FieldRange kFiveDigits{-9999, 99999};
@@ -80,7 +81,67 @@ TEST(ShownRange, TheWidestNumbersOfTheFormatWithinWhatTheFieldKeeps) {
     const plat::FieldRange r = plat::ShownRange(c.width, c.decimals, c.kept);
     EXPECT_EQ(r.lo, c.lo) << c.width << "." << c.decimals;
     EXPECT_EQ(r.hi, c.hi) << c.width << "." << c.decimals;
-    EXPECT_EQ(r.decimals, c.decimals) << "the bounds are written as the field shows them";
+    EXPECT_EQ(r.decimals, c.decimals) << "a field keeps the decimals it shows";
+  }
+  // Unless it says what it keeps: a length shown in centimetres, kept to the millimetre.
+  EXPECT_EQ(plat::ShownRange(5, 2, {-99, 999, 3}).decimals, 3);
+  EXPECT_EQ(plat::ShownRange(5, 2, {-99, 999, 3}).hi, 99.99);
+  EXPECT_TRUE(plat::ShownRange(6, 0, {.lo = -99, .hi = 999, .takesEmpty = true}).takesEmpty);
+}
+
+// One rule for every field: a number on the field's limits and to its last decimal is taken as
+// typed; one decimal past, a fraction in a whole field, a number past a limit and an empty field
+// are refused, each saying why. Only a field that gives an empty text a meaning takes it, as 0.
+TEST(ReadTypedNumber, EveryFieldTakesItsLimitsToItsLastDecimalAndRefusesTheRest) {
+  const plat::FieldRange hundredths = plat::ShownRange(5, 2);
+  const plat::FieldRange thousandths = plat::ShownRange(6, 3, plat::kThousandthsField);
+  const plat::FieldRange tenths{-99.9, 999.9, 1};
+  const plat::FieldRange whole = plat::ShownRange(4, 0);
+  const plat::FieldRange wholeNotZero{.lo = -9999, .hi = 99999, .decimals = 0, .refusesZero = true};
+  const plat::FieldRange orEmpty = plat::ShownRange(6, 2, {.lo = -99, .hi = 999, .takesEmpty = true});
+  const struct {
+    const char* field;
+    plat::FieldRange range;
+    std::u16string_view text;
+    TypedReading reading;
+    double value;
+  } cases[] = {
+      {"hundredths", hundredths, u"99.99", kNumber, 99.99},
+      {"hundredths", hundredths, u"-9.99", kNumber, -9.99},
+      {"hundredths", hundredths, u"1.23", kNumber, 1.23},
+      {"hundredths", hundredths, u"1.230", kNumber, 1.23},
+      {"hundredths", hundredths, u"1.2345", kTooManyDecimals, 0},
+      {"hundredths", hundredths, u"0.005", kTooManyDecimals, 0},
+      {"hundredths", hundredths, u"１．２３４", kTooManyDecimals, 0},
+      {"hundredths", hundredths, u"99.999", kOutOfRange, 0},
+      {"hundredths", hundredths, u"", kEmpty, 0},
+      {"hundredths", hundredths, u"　 ", kEmpty, 0},
+      {"thousandths", thousandths, u"2.8", kNumber, 2.8},
+      {"thousandths", thousandths, u"99.999", kNumber, 99.999},
+      {"thousandths", thousandths, u"2.8005", kTooManyDecimals, 0},
+      {"thousandths", thousandths, u"39.7495", kTooManyDecimals, 0},
+      {"thousandths", thousandths, u"1e-3", kNumber, 0.001},
+      {"thousandths", thousandths, u"1e-4", kTooManyDecimals, 0},
+      {"tenths", tenths, u"1.2", kNumber, 1.2},
+      {"tenths", tenths, u"1.25", kTooManyDecimals, 0},
+      {"whole", whole, u"9999", kNumber, 9999},
+      {"whole", whole, u"1.5", kTooManyDecimals, 0},
+      {"whole", whole, u"7.", kNumber, 7},
+      {"whole", whole, u"10000", kOutOfRange, 0},
+      {"whole", whole, u"", kEmpty, 0},
+      {"whole not 0", wholeNotZero, u"0", kOutOfRange, 0},
+      {"whole not 0", wholeNotZero, u"0.4", kTooManyDecimals, 0},
+      {"whole not 0", wholeNotZero, u"", kEmpty, 0},
+      {"or empty", orEmpty, u"", kNumber, 0},
+      {"or empty", orEmpty, u"0.35", kNumber, 0.35},
+      {"or empty", orEmpty, u"0.355", kTooManyDecimals, 0},
+      {"any", plat::kAnyNumber, u"0.123456789", kNumber, 0.123456789},
+  };
+  for (const auto& c : cases) {
+    const plat::TypedNumber typed = plat::ReadTypedNumber(c.text, c.range);
+    EXPECT_EQ(typed.reading, c.reading) << c.field << " " << plat::Utf16ToUtf8(c.text);
+    EXPECT_EQ(typed.value, c.value) << c.field << " " << plat::Utf16ToUtf8(c.text);
+    EXPECT_EQ(typed.Refused(), c.reading != kNumber) << c.field << " " << plat::Utf16ToUtf8(c.text);
   }
 }
 
@@ -95,17 +156,28 @@ TEST(TypedNumberRefusal, SaysWhatIsWrongAndTheRangeTheFieldTakes) {
   } cases[] = {
       {u"999", kOutOfRange, plat::ShownRange(5, 2),
        u"「壁の高さ」の「999」は入力できる範囲を超えています。\n"
-       u"-9.99 から 99.99 までの数値を入力して下さい。"},
+       u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値を入力して下さい。"},
       {u"abc", kNoNumber, plat::ShownRange(5, 2),
        u"「壁の高さ」の「abc」は数値ではありません。\n"
-       u"-9.99 から 99.99 までの数値を入力して下さい。"},
+       u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値を入力して下さい。"},
+      {u"2.735", kTooManyDecimals, plat::ShownRange(5, 2),
+       u"「壁の高さ」の「2.735」は小数点以下の桁数が多すぎます。\n"
+       u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値を入力して下さい。"},
+      {u"", TypedReading::Empty, plat::ShownRange(5, 2),
+       u"「壁の高さ」が空欄です。\n"
+       u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値を入力して下さい。"},
       {u"1e9", kOutOfRange, plat::kThousandthsField,
        u"「壁の高さ」の「1e9」は入力できる範囲を超えています。\n"
-       u"-2147483.648 から 2147483.647 までの数値を入力して下さい。"},
+       u"-2147483.648 から 2147483.647 までの、小数点以下 3 桁までの数値を入力して下さい。"},
       {u"-1", kOutOfRange, plat::ShownRange(1, 0),
-       u"「壁の高さ」の「-1」は入力できる範囲を超えています。\n0 から 9 までの数値を入力して下さい。"},
+       u"「壁の高さ」の「-1」は入力できる範囲を超えています。\n0 から 9 までの整数を入力して下さい。"},
+      {u"1.5", kTooManyDecimals, plat::ShownRange(1, 0),
+       u"「壁の高さ」の「1.5」は整数ではありません。\n0 から 9 までの整数を入力して下さい。"},
+      {u"", TypedReading::Empty, {.lo = -9999, .hi = 99999, .decimals = 0, .refusesZero = true},
+       u"「壁の高さ」が空欄です。\n-9999 から 99999 までの整数（0 を除く）を入力して下さい。"},
       {u"x1", kNoNumber, plat::kAnyNumber,
        u"「壁の高さ」の「x1」は数値ではありません。\n数値を入力して下さい。"},
+      {u"", TypedReading::Empty, plat::kAnyNumber, u"「壁の高さ」が空欄です。\n数値を入力して下さい。"},
   };
   for (const auto& c : cases) {
     const std::u16string message = plat::TypedNumberRefusal(u"壁の高さ", c.text, c.reading, c.range);
@@ -123,8 +195,11 @@ TEST(TypedNumberCheck, ARefusalNamesTheFieldUnderTheTypedNumberCaption) {
   const std::optional<plat::FieldRefusal> beyond = check(u"1e6");
   ASSERT_TRUE(beyond);
   EXPECT_NE(beyond->text.find(u"「1e6」は入力できる範囲を超えています。"), std::u16string::npos);
-  for (std::u16string_view taken : {u"", u"0", u"1000", u"35.2㎡"})
+  for (std::u16string_view taken : {u"0", u"1000", u"35.2㎡"})
     EXPECT_FALSE(check(taken)) << plat::Utf16ToUtf8(taken);
+  const std::optional<plat::FieldRefusal> empty = check(u" ");
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->text, u"「床面積」が空欄です。\n0 から 1000 までの数値を入力して下さい。");
   EXPECT_TRUE(check(u"-0.001"));
   EXPECT_TRUE(check(u"1000.001"));
 }
@@ -155,6 +230,7 @@ TEST(CheckTypedNumbers, ARefusalSendsTheUserBackToTheFieldWithItsTextSelected) {
   plat::Edit area(&second, "area"), other(&first, "other");
   plat::CheckTypedNumbers(area, u"床面積", {0, 1000});
   plat::CheckTypedNumbers(other, u"高さ", {0, 10});
+  other.SetText(u"2.5");
 
   const struct {
     const char* when;
@@ -203,7 +279,8 @@ TEST(TakeTypedNumbers, TypingIsNeverInterruptedAndARefusalComesOnLeavingOrUse) {
   EXPECT_TRUE(dialogs.Messages().empty());
 
   const std::u16string refusal =
-      u"「壁の高さ」の「99999」は入力できる範囲を超えています。\n-9.99 から 99.99 までの数値を入力して下さい。";
+      u"「壁の高さ」の「99999」は入力できる範囲を超えています。\n"
+      u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値を入力して下さい。";
   dialogs.Message(plat::kIdOk, refusal);
   edit.Leave();
   EXPECT_EQ(dialogs.Messages().size(), 1u);
@@ -219,7 +296,11 @@ TEST(TakeTypedNumbers, TypingIsNeverInterruptedAndARefusalComesOnLeavingOrUse) {
   EXPECT_TRUE(plat::ValuesAccepted(form)) << "what the user cannot correct is not asked";
   edit.SetEnabled(true);
 
-  for (std::u16string_view text : {u"", u"-", u"-.", u"-.5"}) edit.Type(text);
+  // An emptied field takes nothing: the last number stays until one is typed.
+  for (std::u16string_view text : {u"", u"-", u"-.", u"-.5"}) {
+    edit.Type(text);
+    if (text.size() < 3) EXPECT_EQ(stored, 99) << plat::Utf16ToUtf8(text);
+  }
   EXPECT_EQ(stored, -0.5);
   edit.Leave();
   EXPECT_TRUE(plat::ValuesAccepted(form));
