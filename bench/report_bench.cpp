@@ -13,6 +13,7 @@
 #include "report/page/report_page.h"
 #include "report/print_job.h"
 #include "report/sheets/retrofit_house.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -35,9 +36,12 @@ void BM_WholeReportToPdf(benchmark::State& state) {
     state.SkipWithError("the house's project file was refused");
     return;
   }
+  if (bench::RunFolder().empty()) {
+    state.SkipWithError("no folder for the report");
+    return;
+  }
   plat::SetPrinterFactory(plat::qt::OpenPrintJob);
-  const std::string pdf =
-      (std::filesystem::temp_directory_path() / "moku_bench_report.pdf").string();
+  const std::string pdf = (bench::RunFolder() / "report.pdf").string();
   int sections[kReportSections];
   std::iota(sections, sections + kReportSections, 0);
   for (auto _ : state) {
