@@ -12,6 +12,7 @@
 #include "platform/qt/replay.h"
 #include "report/page/report_page.h"
 #include "report/print_job.h"
+#include "report/report_sections.h"
 #include "report/sheets/retrofit_house.h"
 #include "run_folder.h"
 
@@ -52,5 +53,21 @@ void BM_WholeReportToPdf(benchmark::State& state) {
   std::filesystem::remove(pdf);
 }
 BENCHMARK(BM_WholeReportToPdf)->Unit(benchmark::kMillisecond);
+
+// The preview's count of every section's pages, which each showing of a tab walks once more.
+void BM_PreviewPageCounts(benchmark::State& state) {
+  if (!testhouse::BuildRetrofitHouse()) {
+    state.SkipWithError("the house's project file was refused");
+    return;
+  }
+  int pages = 0;
+  for (auto _ : state) {
+    pages = 0;
+    for (int k = 0; k < kReportSections; ++k)
+      pages += PreviewPageCount(k, kReportSectionTable[k].draw);
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PreviewPageCounts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
