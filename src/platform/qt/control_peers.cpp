@@ -871,33 +871,58 @@ Control* ControlOf(Control& root, const ControlPeer* peer) {
   return nullptr;
 }
 
-// Controls in reading order: rows from the top, each from the left. A control stands in the row
-// of the highest one left when their tops lie within half the shorter's height (a label set a
-// little lower beside its field, a combo beside an edit).
-std::vector<const Control*> InReadingOrder(const std::vector<Control*>& controls) {
-  std::vector<const Control*> byTop(controls.begin(), controls.end());
-  std::stable_sort(byTop.begin(), byTop.end(), [](const Control* a, const Control* b) {
+// The runs of `controls` that a straight gap parts, which no control spans: across the area
+// (`across`: rows, top to bottom) or down it (columns, left to right). One run when none does.
+// A control that reaches into the one before it by less than a quarter of its own extent (an
+// edit a pixel into the row of radios above it) still starts a run.
+std::vector<std::vector<const Control*>> PartedRuns(std::vector<const Control*> controls,
+                                                    bool across) {
+  const auto start = [across](const Control* c) { return across ? c->Top() : c->Left(); };
+  const auto extent = [across](const Control* c) { return across ? c->Height() : c->Width(); };
+  const auto end = [&](const Control* c) { return start(c) + extent(c); };
+  std::stable_sort(controls.begin(), controls.end(),
+                   [&](const Control* a, const Control* b) { return start(a) < start(b); });
+  std::vector<std::vector<const Control*>> runs;
+  int reached = 0;
+  for (const Control* c : controls) {
+    if (runs.empty() || start(c) + extent(c) / 4 >= reached) runs.emplace_back();
+    runs.back().push_back(c);
+    reached = runs.back().size() == 1 ? end(c) : std::max(reached, end(c));
+  }
+  return runs;
+}
+
+// Controls in reading order: the area is parted along the gaps that no control spans, across it
+// first (rows from the top), else down it (columns from the left, each read whole, as the
+// columns of groups of a dialog are), and each part is read so in turn. Controls that no gap
+// parts read by their tops, then from the left.
+std::vector<const Control*> InReadingOrder(const std::vector<const Control*>& controls) {
+  if (controls.size() <= 1) return controls;
+  for (bool across : {true, false}) {
+    const std::vector<std::vector<const Control*>> runs = PartedRuns(controls, across);
+    if (runs.size() < 2) continue;
+    std::vector<const Control*> ordered;
+    for (const auto& run : runs) {
+      const std::vector<const Control*> part = InReadingOrder(run);
+      ordered.insert(ordered.end(), part.begin(), part.end());
+    }
+    return ordered;
+  }
+  std::vector<const Control*> ordered = controls;
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
     return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
   });
-  std::vector<const Control*> ordered;
-  for (auto row = byTop.begin(); row != byTop.end();) {
-    const Control* first = *row;
-    auto end = std::stable_partition(row + 1, byTop.end(), [first](const Control* c) {
-      return c->Top() - first->Top() <= std::min(c->Height(), first->Height()) / 2;
-    });
-    std::stable_sort(row, end,
-                     [](const Control* a, const Control* b) { return a->Left() < b->Left(); });
-    ordered.insert(ordered.end(), row, end);
-    row = end;
-  }
   return ordered;
 }
 
-// Whether Tab stops at the control's widget: one that takes the focus by Tab, shown, enabled.
+// Whether Tab stops at the control's widget: one that takes the focus by Tab, shown, enabled. A
+// scroll box holds controls and shows nothing of its own that the focus could mark: Tab passes
+// it by (a click still gives it the focus, as the plan view takes it).
 QWidget* TabStopOf(const Control& c, const QWidget& window) {
   auto* widget = dynamic_cast<QWidget*>(c.peer);
-  const bool stops = widget && (widget->focusPolicy() & Qt::TabFocus) &&
-                     widget->isVisibleTo(&window) && widget->isEnabled();
+  const bool stops = widget && !dynamic_cast<const ScrollBox*>(&c) &&
+                     (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window) &&
+                     widget->isEnabled();
   return stops ? widget : nullptr;
 }
 
@@ -917,7 +942,7 @@ std::vector<QWidget*> TabStops(const Control& parent, const QWidget& window) {
     held[child] = std::move(stops);
   }
   std::vector<QWidget*> stops;
-  for (const Control* holder : InReadingOrder(holders))
+  for (const Control* holder : InReadingOrder({holders.begin(), holders.end()}))
     stops.insert(stops.end(), held[holder].begin(), held[holder].end());
   return stops;
 }
@@ -1078,6 +1103,7 @@ class FormPeer : public Peer<QWidget, Form> {
       case WindowState::Minimized: showMinimized(); break;
       case WindowState::Normal: show(); break;
     }
+    if (&control_ != App().MainForm()) FocusFirstField();
     // The frame was estimated before the window system drew one: once it shows, the window is
     // fitted and placed again with the real frame.
     correctOnExpose_ = true;
@@ -1091,6 +1117,20 @@ class FormPeer : public Peer<QWidget, Form> {
         activateWindow();
       });
     }
+  }
+
+  // Each showing of a form starts at its first field in reading order (a form of buttons only
+  // at its first button); the main window keeps the focus in its plan view.
+  void FocusFirstField() {
+    const std::vector<QWidget*> stops = TabStops(control_, *this);
+    if (stops.empty()) return;
+    const auto field = std::find_if(stops.begin(), stops.end(), [this](QWidget* w) {
+      const Control* c = ControlOf(control_, dynamic_cast<ControlPeer*>(w));
+      return dynamic_cast<const Edit*>(c) || dynamic_cast<const ComboBox*>(c) ||
+             dynamic_cast<const CheckBox*>(c) || dynamic_cast<const RadioButton*>(c) ||
+             dynamic_cast<const ListBox*>(c);
+    });
+    (field != stops.end() ? *field : stops.front())->setFocus(Qt::OtherFocusReason);
   }
 
   QRect Available() const { return screen()->availableGeometry(); }
@@ -1189,8 +1229,25 @@ void BuildChildren(Control& parent, QWidget* area, FormPeer& form) {
 
 }  // namespace
 
+// The style marks the focused control (a button's ring, a check box's dotted frame) only in a
+// window where the keyboard moved the focus, and a click takes that back: a window always marks
+// it, so that the user sees what Space or Enter will press.
+void MarkTheFocusAlways() {
+  static const bool connected = [] {
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+      if (now && !now->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        now->update();
+      }
+    });
+    return true;
+  }();
+  (void)connected;
+}
+
 QWidget* BuildPeers(Form& form) {
   if (form.peer) return WidgetOf(form);
+  MarkTheFocusAlways();
   Form* main = App().MainForm();
   QWidget* owner = main && main != &form ? WidgetOf(*main) : nullptr;
   auto* peer = new FormPeer(form, owner);
