@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -1025,6 +1026,7 @@ class FormPeer : public Peer<QWidget, Form> {
   }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
+    PlaceAgainWhileSettling();
     if (FromUser()) control_.SetClientSize(client_->width(), client_->height());
   }
   // The form's position follows every move of its window: the user's, the window system's
@@ -1032,6 +1034,7 @@ class FormPeer : public Peer<QWidget, Form> {
   // so that the window does not change under the form while following it.
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
+    PlaceAgainWhileSettling();
     QTimer::singleShot(0, this, [this] {
       if (pos() != QPoint(control_.Left(), control_.Top()))
         control_.SetBounds(x(), y(), control_.Width(), control_.Height());
@@ -1045,6 +1048,7 @@ class FormPeer : public Peer<QWidget, Form> {
         correctOnExpose_ = false;
         CorrectPlacement();
       }
+      if (e->type() == QEvent::Expose) PlaceAgainWhileSettling();
       return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -1105,8 +1109,10 @@ class FormPeer : public Peer<QWidget, Form> {
     }
     if (&control_ != App().MainForm()) FocusFirstField();
     // The frame was estimated before the window system drew one: once it shows, the window is
-    // fitted and placed again with the real frame.
+    // fitted and placed again with the real frame, and again while the window system, which may
+    // report the frame and place the window its own way a moment later, moves it.
     correctOnExpose_ = true;
+    shownAt_.start();
     windowHandle()->installEventFilter(this);
     // A modal window opened from a click comes up in front of the window clicked, also where the
     // window manager would keep a window that did not take the focus at once below it: once it
@@ -1176,8 +1182,20 @@ class FormPeer : public Peer<QWidget, Form> {
 
   void CorrectPlacement() {
     if (isMaximized() || isMinimized()) return;
+    placedWith_ = ReportedFrameMargins(*this);
     FitToScreen(control_);
     Place(control_);
+  }
+
+  // Once the event that moved the window is over, so that the window system's own placing ends
+  // first.
+  void PlaceAgainWhileSettling() {
+    if (!shownAt_.isValid() || isMaximized() || isMinimized() || !isVisible()) return;
+    const std::chrono::milliseconds since(shownAt_.elapsed());
+    if (!PlacedAgain(since, ReportedFrameMargins(*this), placedWith_, frameGeometry(), Available()))
+      return;
+    placedWith_ = ReportedFrameMargins(*this);
+    QTimer::singleShot(0, this, [this] { CorrectPlacement(); });
   }
 
   static constexpr int kWheelStep = 120;  // one notch, in eighths of a degree
@@ -1185,6 +1203,8 @@ class FormPeer : public Peer<QWidget, Form> {
   QScrollArea* scroll_;
   QWidget* client_;
   bool correctOnExpose_ = false;
+  QElapsedTimer shownAt_;  // since the window last showed
+  QMargins placedWith_;    // the frame the last placement reckoned with, as reported
   QEventLoop* modalLoop_ = nullptr;
   int wheel_ = 0;  // the part of a step the wheel has turned so far
 };
