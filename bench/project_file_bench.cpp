@@ -2,15 +2,14 @@
 // the writer's bytes, the safe save of them over the previous file, and the readers' check and
 // load of them.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "model/plan_tables.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/file.h"
 #include "projectfile/project_file.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -94,13 +93,11 @@ void BM_SaveFullDocument(benchmark::State& state) {
   FillEveryTable();
   const std::string bytes = ProjectFileBytes();
   ClearElementCounts();
-  namespace fs = std::filesystem;
-  std::string folder = (fs::temp_directory_path() / "moku-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
-    state.SkipWithError("no temporary folder");
+  if (bench::RunFolder().empty()) {
+    state.SkipWithError("no folder for the file");
     return;
   }
-  const std::string path = folder + "/X.tyc";
+  const std::string path = (bench::RunFolder() / "X.tyc").string();
   for (auto _ : state) {
     if (!plat::SaveFileSafely(path, [&](plat::File& file) { return file.Write(bytes); })) {
       state.SkipWithError("the save failed");
@@ -108,7 +105,6 @@ void BM_SaveFullDocument(benchmark::State& state) {
     }
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());
-  fs::remove_all(folder);
 }
 BENCHMARK(BM_SaveFullDocument)->Unit(benchmark::kMillisecond)->Iterations(200);
 

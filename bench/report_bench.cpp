@@ -12,7 +12,9 @@
 #include "platform/qt/replay.h"
 #include "report/page/report_page.h"
 #include "report/print_job.h"
+#include "report/report_sections.h"
 #include "report/sheets/retrofit_house.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -35,9 +37,12 @@ void BM_WholeReportToPdf(benchmark::State& state) {
     state.SkipWithError("the house's project file was refused");
     return;
   }
+  if (bench::RunFolder().empty()) {
+    state.SkipWithError("no folder for the report");
+    return;
+  }
   plat::SetPrinterFactory(plat::qt::OpenPrintJob);
-  const std::string pdf =
-      (std::filesystem::temp_directory_path() / "moku_bench_report.pdf").string();
+  const std::string pdf = (bench::RunFolder() / "report.pdf").string();
   int sections[kReportSections];
   std::iota(sections, sections + kReportSections, 0);
   for (auto _ : state) {
@@ -48,5 +53,21 @@ void BM_WholeReportToPdf(benchmark::State& state) {
   std::filesystem::remove(pdf);
 }
 BENCHMARK(BM_WholeReportToPdf)->Unit(benchmark::kMillisecond);
+
+// The preview's count of every section's pages, which each showing of a tab walks once more.
+void BM_PreviewPageCounts(benchmark::State& state) {
+  if (!testhouse::BuildRetrofitHouse()) {
+    state.SkipWithError("the house's project file was refused");
+    return;
+  }
+  int pages = 0;
+  for (auto _ : state) {
+    pages = 0;
+    for (int k = 0; k < kReportSections; ++k)
+      pages += PreviewPageCount(k, kReportSectionTable[k].draw);
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PreviewPageCounts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -164,12 +164,17 @@ void TOhoukokushoDlg::SelectSection(int section) {
   PageControl1.SetTabIndex(shown);
 }
 
+// The count is the section's own from its first showing on; a page past the end (the document
+// lost pages since) shows as the last, which the page function then draws.
 void TOhoukokushoDlg::FormPaint() {
   const int k = SelectedSection();
   if (k < 0) return;
   gPreviewTab = k;
   const int result = kReportSectionTable[k].draw(kPreviewScale, gPreviewTabPage[k]);
-  if (result == 1 && gPreviewTabPage[k] == gPreviewTabPageCount[k]) ++gPreviewTabPageCount[k];
+  gPreviewTabPageCount[k] = result == 1 || gPreviewTabPage[k] > 1
+                                ? PreviewPageCount(k, kReportSectionTable[k].draw)
+                                : 1;
+  gPreviewTabPage[k] = std::clamp(gPreviewTabPage[k], 1, gPreviewTabPageCount[k]);
   Bnext.SetEnabled(gPreviewTabPage[k] < gPreviewTabPageCount[k]);
   Bprevi.SetEnabled(gPreviewTabPage[k] > 1);
   Lpage.SetCaption(plat::FormatW(u"[%i/%i]", gPreviewTabPage[k], gPreviewTabPageCount[k]));

@@ -30,6 +30,14 @@ void OutlineChoice::Clear() const {
   for (plat::RadioButton* radio : radios) radio->SetChecked(false);
 }
 
+void OutlineChoice::SelectOrNone(int i) const {
+  if (i >= 0 && i < Count()) {
+    Select(i);
+  } else {
+    Clear();
+  }
+}
+
 void OutlineNumber::Show(double value, std::u16string_view format) {
   shown = value;
   shownText = plat::FormatW(format, value);
@@ -142,7 +150,12 @@ void TgaiyouDlg::LayOut() {
   Put(ScrollBox1, 0, 0, ClientWidth(), ClientHeight() - kFooterHeight);
 }
 
+// A stored value that no control shows (a method of no radio, a zone factor of no item) shows as
+// nothing chosen, as on the dialog's first showing, not as what the last showing left.
 void TgaiyouDlg::FormShow() {
+  // The pages open at their top, wherever they were left.
+  ScrollBox1.SetVertPosition(0);
+  ScrollBox1.SetHorzPosition(0);
   // 1, 2: size and the feature switches.
   if (gOutlineMainWindow.height) {
     const int height = gOutlineMainWindow.height();
@@ -157,6 +170,7 @@ void TgaiyouDlg::FormShow() {
     method.Select(gDiagnosisMethod);
     ApplyMethod(gDiagnosisMethod);
   } else {
+    method.Clear();
     ApplyMethod(MethodPrecise2, true);
   }
 
@@ -178,24 +192,22 @@ void TgaiyouDlg::FormShow() {
     if (c.lastWhenOutOfRange) {
       SelectOrLast(*c.choice, *c.setting);
     } else {
-      c.choice->Select(*c.setting);
+      c.choice->SelectOrNone(*c.setting);
     }
   }
-  for (int i = 0; i < 4; ++i)
-    if (gVerificationDeterioration == kVerificationDeteriorations[i])
-      verificationDeterioration.Select(i);
-  if (gSnowCase == 0 || gSnowCase == 1) snowCase.Select(gSnowCase);
+  verificationDeterioration.SelectOrNone(static_cast<int>(
+      std::ranges::find(kVerificationDeteriorations, gVerificationDeterioration) -
+      std::begin(kVerificationDeteriorations)));
+  snowCase.SelectOrNone(gSnowCase);
   for (const FlagField& f : flags) f.box->SetChecked(*f.flag == 1);
-  for (int i = 0; i < 8; ++i) {
-    const int shown = *displayFlags[i];
-    if (shown == 0 || shown == 1) displaySwitches[i]->SetChecked(shown == 1);
-  }
+  for (int i = 0; i < 8; ++i) displaySwitches[i]->SetChecked(*displayFlags[i] == 1);
 
   // 6: the loads of the load take-off.
   loadsGroup->SetVisible(required.Selected() == ReqBuildingLaw);
 
   // 7: snow and zone.
   snowDepth->SetItemIndex(DepthItemOfSnowFactor(gSnowFactor));
+  zone->SetItemIndex(-1);
   for (int i = 0; i < 5; ++i)
     if (gZoneFactor == kZoneFactors[i]) zone->SetItemIndex(i);
 
@@ -222,10 +234,9 @@ void TgaiyouDlg::FormShow() {
     for (int floor = 0; floor < kFloors; ++floor)
       storeyHeights[plan][floor]->Show(gStoreyHeights[plan][floor], u"%6.3f");
     const int roofWall = gRoofWallSpec[plan];
-    if (roofWall >= 0 && roofWall <= 3) {
-      roof[plan].Select(roofWall / 2);
-      wall[plan].Select(roofWall % 2);
-    }
+    const bool shown = roofWall >= 0 && roofWall <= 3;
+    roof[plan].SelectOrNone(shown ? roofWall / 2 : -1);
+    wall[plan].SelectOrNone(shown ? roofWall % 2 : -1);
   }
   for (int part = 0; part < 6; ++part)
     for (int w = 0; w < 3; ++w) unitLoads[part][w]->Show(gUnitLoads[part][w], u"%4.0f");

@@ -20,6 +20,7 @@ struct OutlineChoice {
   int Selected() const;             // the first checked radio, -1 when none is
   void Select(int i) const;         // checks radio i (nothing for an i out of range)
   void Clear() const;               // no radio checked
+  void SelectOrNone(int i) const;   // checks radio i, or none for an i out of range
   void Enable(bool enabled) const;  // every radio
   int Count() const { return static_cast<int>(radios.size()); }
 };

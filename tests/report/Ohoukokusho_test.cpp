@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/core/display_list.h"
 #include "report/report_sections.h"
 #include "report_forms_fixture.h"
@@ -57,29 +60,71 @@ TEST_F(PreviewTest, TheFormHasItsLayout) {
   EXPECT_EQ(Preview().Panel1.Left(), 1110);
 }
 
-TEST_F(PreviewTest, PagesAreCountedLazilyAsTheUserPagesForward) {
+TEST_F(PreviewTest, ATabCountsItsPagesFromItsFirstShowing) {
   gTopFloor[0] = 2;
   Preview().SelectSection(kSectionPlan);
   Preview().FormShow();
-  ExpectShown(Preview(), kSectionPlan, {u"[1/2]", false, true, u"現況 平面図（ 1階）"});
+  ExpectShown(Preview(), kSectionPlan, {u"[1/3]", false, true, u"現況 平面図（ 1階）"});
   Preview().Bnext.Click();
   ExpectShown(Preview(), kSectionPlan, {u"[2/3]", true, true, u"現況 平面図（ 2階）"});
   Preview().Bnext.Click();
   ExpectShown(Preview(), kSectionPlan, {u"[3/3]", true, false, u"現況 平面図（ 3階）"});
+  Preview().Bprevi.Click();
+  Preview().Bprevi.Click();
+  ExpectShown(Preview(), kSectionPlan, {u"[1/3]", false, true, u"現況 平面図（ 1階）"});
+  Preview().Bnext.Click();
+  Preview().Bnext.Click();
 
-  // The plan loses a storey: the last page stays shown and the count does not shrink.
+  // The plan loses a storey: the count follows, and the page past the end is the last one.
   gTopFloor[0] = 1;
   Preview().FormPaint();
-  ExpectShown(Preview(), kSectionPlan, {u"[3/3]", true, false, u"現況 平面図（ 2階）"});
+  ExpectShown(Preview(), kSectionPlan, {u"[2/2]", true, false, u"現況 平面図（ 2階）"});
   Preview().Bprevi.Click();
-  ExpectShown(Preview(), kSectionPlan, {u"[2/3]", true, true, u"現況 平面図（ 2階）"});
+  ExpectShown(Preview(), kSectionPlan, {u"[1/2]", false, true, u"現況 平面図（ 1階）"});
 
   // Another tab shows its own section at its own page.
   Preview().SelectSection(kSectionScore);
   Preview().PageControl1Change();
   ExpectShown(Preview(), kSectionScore, {u"[1/1]", false, false, u"現況 低減係数･上部構造評点"});
   EXPECT_EQ(gPreviewTab, kSectionScore);
-  EXPECT_EQ(gPreviewTabPage[kSectionPlan], 2);
+  EXPECT_EQ(gPreviewTabPage[kSectionPlan], 1);
+}
+
+// The pages of section k as its page function gives them: page n is followed by another exactly
+// when drawing it returns 1.
+int PagesOf(int k) {
+  plat::Image scratch(nullptr, "scratch");
+  plat::Image* shown = PreviewImage(k);
+  SetPreviewImage(k, &scratch);
+  int n = 1;
+  while (kReportSectionTable[k].draw(kPreviewScale, n) == 1) ++n;
+  SetPreviewImage(k, shown);
+  return n;
+}
+
+// Every tab, shown for the first time, gives its whole count, and its image holds its first page.
+TEST_F(PreviewTest, EveryTabGivesItsCountAtItsFirstShowing) {
+  gTopFloor[0] = 2;
+  int most = 0;
+  for (int k = 0; k < kReportSections; ++k) {
+    const int pages = PagesOf(k);
+    most = std::max(most, pages);
+    Preview().SelectSection(k);
+    Preview().PageControl1Change();
+    EXPECT_EQ(testsupport::ToUtf8(Preview().Lpage.Caption()), "[1/" + std::to_string(pages) + "]")
+        << k;
+    EXPECT_EQ(Preview().Bnext.Enabled(), pages > 1) << k;
+    plat::Image first(nullptr, "first");
+    SetPreviewImage(k, &first);
+    kReportSectionTable[k].draw(kPreviewScale, 1);
+    SetPreviewImage(k, Preview().Images[k].get());
+    ASSERT_TRUE(Preview().Images[k]->Picture()) << k;
+    EXPECT_EQ(plat::DumpDisplayList(*Preview().Images[k]->Picture()),
+              plat::DumpDisplayList(*first.Picture()))
+        << k;
+  }
+  EXPECT_GE(most, 3) << "a section of three pages or more, which a count kept as the user pages "
+                        "forward would give as 2";
 }
 
 TEST_F(PreviewTest, HiddenTabsShiftNoSection) {

@@ -157,13 +157,14 @@ TEST_F(OutlineDialogTest, OkDerivesTheFoundationClassAndTheDeteriorationFactors)
   EXPECT_DOUBLE_EQ(gRetrofitDeteriorationFactor, 0.9);
 }
 
-// What no radio, box or item shows is stored back as it was, unless the user chooses there.
-TEST_F(OutlineDialogTest, AMethodZeroShowsThePreviousMethodAndOkKeepsIt) {
+// What no radio, box or item shows is shown as nothing chosen, whatever the last showing chose,
+// and stored back as it was, unless the user chooses there.
+TEST_F(OutlineDialogTest, AMethodOfNoRadioShowsNoneAndOkKeepsIt) {
   gDiagnosisMethod = MethodGeneral;
   ShowAndConfirm();
   gDiagnosisMethod = MethodPrecise2;
   Run([](TgaiyouDlg& d) {
-    EXPECT_TRUE(d.method.radios[MethodGeneral]->Checked());
+    EXPECT_EQ(d.method.Selected(), -1);
     d.OKBtn.Click();
   });
   EXPECT_EQ(gDiagnosisMethod, MethodPrecise2);
@@ -172,6 +173,24 @@ TEST_F(OutlineDialogTest, AMethodZeroShowsThePreviousMethodAndOkKeepsIt) {
     d.OKBtn.Click();
   });
   EXPECT_EQ(gDiagnosisMethod, MethodPrecise1) << "a method chosen is stored";
+}
+
+// The dialog opens at the top of its pages, their tabs in view, wherever the last showing left
+// them scrolled.
+TEST_F(OutlineDialogTest, TheDialogOpensAtTheTopOfItsPages) {
+  mainWindowHeight = 500;  // room for part of the pages only
+  Run([](TgaiyouDlg& d) {
+    ASSERT_GT(d.ScrollBox1.VertRange(), d.ScrollBox1.Height());
+    d.ScrollBox1.SetVertPosition(d.ScrollBox1.VertRange());
+    d.ScrollBox1.SetHorzPosition(30);
+    EXPECT_GT(d.ScrollBox1.VertPosition(), 0);
+    d.OKBtn.Click();
+  });
+  Run([](TgaiyouDlg& d) {
+    EXPECT_EQ(d.ScrollBox1.VertPosition(), 0);
+    EXPECT_EQ(d.ScrollBox1.HorzPosition(), 0);
+    d.CancelBtn.Click();
+  });
 }
 
 TEST_F(OutlineDialogTest, SnowDepthAndZoneShowTheirItems) {
@@ -188,13 +207,14 @@ TEST_F(OutlineDialogTest, SnowDepthAndZoneShowTheirItems) {
       d.CancelBtn.Click();
     });
   }
-  // A zone no item gives leaves the combo on its item; OK keeps the zone, or stores an item
-  // chosen.
+  // A zone no item gives shows an empty combo, whatever the last showing chose; OK keeps the
+  // zone, or stores an item chosen.
   gZoneFactor = 0.9;
   ShowAndConfirm();
   gZoneFactor = 0.85;
   Run([](TgaiyouDlg& d) {
-    EXPECT_EQ(d.zone->ItemIndex(), 2);
+    EXPECT_EQ(d.zone->ItemIndex(), -1);
+    EXPECT_EQ(d.zone->Text(), u"");
     d.OKBtn.Click();
   });
   EXPECT_EQ(gZoneFactor, 0.85);
@@ -453,7 +473,7 @@ TEST_F(OutlineDialogTest, OutOfRangeValuesShowTheLastRadioOrPassThrough) {
   gSnowFactor = 0.3;  // between two depths
   const std::string before = ProjectFileBytes();
   Run([](TgaiyouDlg& d) {
-    EXPECT_EQ(d.rules[0].Selected(), 1) << "the brace direction's group stays as it was";
+    EXPECT_EQ(d.rules[0].Selected(), -1) << "the brace direction's group shows no radio";
     d.OKBtn.Click();
   });
   EXPECT_EQ(testfile::Difference(ProjectFileBytes(), before), "");
@@ -476,15 +496,16 @@ TEST_F(OutlineDialogTest, OutOfRangeValuesShowTheLastRadioOrPassThrough) {
   EXPECT_EQ(gMethod2ColumnRule, -1);
 }
 
-// A group that shows no stored value keeps it only while the user leaves it untouched: a detour
-// to another item and back to the one shown stores the one shown. One case for each such group.
-TEST_F(OutlineDialogTest, AHeldGroupTheUserTouchedStoresWhatItShows) {
-  // Detours among the radios of a choice: to the next radio, then back.
+// A group that shows no stored value shows nothing chosen (as on the first showing, whatever the
+// last one chose) and keeps its value only while the user leaves it untouched: a detour through
+// two items stores the last one. One case for each such group.
+TEST_F(OutlineDialogTest, AHeldGroupShowsNothingAndStoresWhatTheUserChose) {
+  // Detours among the radios of a choice, which shows none: to the first radio, then the second.
   const auto detour = [](const OutlineChoice& choice) {
-    const int shown = choice.Selected();
-    choice.Select((shown + 1) % choice.Count());
-    choice.Select(shown);
-    return shown;
+    EXPECT_EQ(choice.Selected(), -1) << "nothing shown";
+    choice.Select(0);
+    choice.Select(1);
+    return 1;
   };
   struct Case {
     const char* group;
@@ -527,31 +548,29 @@ TEST_F(OutlineDialogTest, AHeldGroupTheUserTouchedStoresWhatItShows) {
        [&](TgaiyouDlg& d) { return double(detour(d.snowCase)); },
        [] { return double(gSnowCase); }},
       {"roof and wall", [] { gRoofWallSpec[2] = 9; },
-       [&](TgaiyouDlg& d) {
-         return double(2 * detour(d.roof[2]) + d.wall[2].Selected());
-       },
+       [&](TgaiyouDlg& d) { return double(2 * detour(d.roof[2]) + detour(d.wall[2])); },
        [] { return double(gRoofWallSpec[2]); }},
-      {"roof and wall by the wall", [] { gRoofWallSpec[2] = 9; },
+      {"roof and wall, the wall alone", [] { gRoofWallSpec[2] = 9; },
        [&](TgaiyouDlg& d) {
-         return double(2 * d.roof[2].Selected() + detour(d.wall[2]));
+         detour(d.wall[2]);
+         return 9.0;  // no pair is complete
        },
        [] { return double(gRoofWallSpec[2]); }},
       {"display switch", [] { gShowWallStrength = 2; },
        [](TgaiyouDlg& d) {
          plat::CheckBox& box = *d.displaySwitches[3];  // 壁耐力
-         const bool shown = box.Checked();
-         box.SetChecked(!shown);
-         box.SetChecked(shown);
-         return shown ? 1.0 : 0.0;
+         EXPECT_FALSE(box.Checked()) << "nothing shown";
+         box.SetChecked(true);
+         box.SetChecked(false);
+         return 0.0;
        },
        [] { return double(gShowWallStrength); }},
       {"zone", [] { gZoneFactor = 0.85; },
        [](TgaiyouDlg& d) {
-         const double items[] = {1.2, 1.0, 0.9, 0.8, 0.7};
-         const int shown = d.zone->ItemIndex();
-         d.zone->Choose((shown + 1) % 5);
-         d.zone->Choose(shown);
-         return items[shown];
+         EXPECT_EQ(d.zone->ItemIndex(), -1) << "nothing shown";
+         d.zone->Choose(4);
+         d.zone->Choose(3);
+         return 0.8;
        },
        [] { return gZoneFactor; }},
       {"snow depth", [] { gSnowFactor = 0.3; },

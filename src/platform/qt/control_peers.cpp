@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -871,33 +872,58 @@ Control* ControlOf(Control& root, const ControlPeer* peer) {
   return nullptr;
 }
 
-// Controls in reading order: rows from the top, each from the left. A control stands in the row
-// of the highest one left when their tops lie within half the shorter's height (a label set a
-// little lower beside its field, a combo beside an edit).
-std::vector<const Control*> InReadingOrder(const std::vector<Control*>& controls) {
-  std::vector<const Control*> byTop(controls.begin(), controls.end());
-  std::stable_sort(byTop.begin(), byTop.end(), [](const Control* a, const Control* b) {
+// The runs of `controls` that a straight gap parts, which no control spans: across the area
+// (`across`: rows, top to bottom) or down it (columns, left to right). One run when none does.
+// A control that reaches into the one before it by less than a quarter of its own extent (an
+// edit a pixel into the row of radios above it) still starts a run.
+std::vector<std::vector<const Control*>> PartedRuns(std::vector<const Control*> controls,
+                                                    bool across) {
+  const auto start = [across](const Control* c) { return across ? c->Top() : c->Left(); };
+  const auto extent = [across](const Control* c) { return across ? c->Height() : c->Width(); };
+  const auto end = [&](const Control* c) { return start(c) + extent(c); };
+  std::stable_sort(controls.begin(), controls.end(),
+                   [&](const Control* a, const Control* b) { return start(a) < start(b); });
+  std::vector<std::vector<const Control*>> runs;
+  int reached = 0;
+  for (const Control* c : controls) {
+    if (runs.empty() || start(c) + extent(c) / 4 >= reached) runs.emplace_back();
+    runs.back().push_back(c);
+    reached = runs.back().size() == 1 ? end(c) : std::max(reached, end(c));
+  }
+  return runs;
+}
+
+// Controls in reading order: the area is parted along the gaps that no control spans, across it
+// first (rows from the top), else down it (columns from the left, each read whole, as the
+// columns of groups of a dialog are), and each part is read so in turn. Controls that no gap
+// parts read by their tops, then from the left.
+std::vector<const Control*> InReadingOrder(const std::vector<const Control*>& controls) {
+  if (controls.size() <= 1) return controls;
+  for (bool across : {true, false}) {
+    const std::vector<std::vector<const Control*>> runs = PartedRuns(controls, across);
+    if (runs.size() < 2) continue;
+    std::vector<const Control*> ordered;
+    for (const auto& run : runs) {
+      const std::vector<const Control*> part = InReadingOrder(run);
+      ordered.insert(ordered.end(), part.begin(), part.end());
+    }
+    return ordered;
+  }
+  std::vector<const Control*> ordered = controls;
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
     return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
   });
-  std::vector<const Control*> ordered;
-  for (auto row = byTop.begin(); row != byTop.end();) {
-    const Control* first = *row;
-    auto end = std::stable_partition(row + 1, byTop.end(), [first](const Control* c) {
-      return c->Top() - first->Top() <= std::min(c->Height(), first->Height()) / 2;
-    });
-    std::stable_sort(row, end,
-                     [](const Control* a, const Control* b) { return a->Left() < b->Left(); });
-    ordered.insert(ordered.end(), row, end);
-    row = end;
-  }
   return ordered;
 }
 
-// Whether Tab stops at the control's widget: one that takes the focus by Tab, shown, enabled.
+// Whether Tab stops at the control's widget: one that takes the focus by Tab, shown, enabled. A
+// scroll box holds controls and shows nothing of its own that the focus could mark: Tab passes
+// it by (a click still gives it the focus, as the plan view takes it).
 QWidget* TabStopOf(const Control& c, const QWidget& window) {
   auto* widget = dynamic_cast<QWidget*>(c.peer);
-  const bool stops = widget && (widget->focusPolicy() & Qt::TabFocus) &&
-                     widget->isVisibleTo(&window) && widget->isEnabled();
+  const bool stops = widget && !dynamic_cast<const ScrollBox*>(&c) &&
+                     (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window) &&
+                     widget->isEnabled();
   return stops ? widget : nullptr;
 }
 
@@ -917,7 +943,7 @@ std::vector<QWidget*> TabStops(const Control& parent, const QWidget& window) {
     held[child] = std::move(stops);
   }
   std::vector<QWidget*> stops;
-  for (const Control* holder : InReadingOrder(holders))
+  for (const Control* holder : InReadingOrder({holders.begin(), holders.end()}))
     stops.insert(stops.end(), held[holder].begin(), held[holder].end());
   return stops;
 }
@@ -1000,6 +1026,7 @@ class FormPeer : public Peer<QWidget, Form> {
   }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
+    PlaceAgainWhileSettling();
     if (FromUser()) control_.SetClientSize(client_->width(), client_->height());
   }
   // The form's position follows every move of its window: the user's, the window system's
@@ -1007,6 +1034,7 @@ class FormPeer : public Peer<QWidget, Form> {
   // so that the window does not change under the form while following it.
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
+    PlaceAgainWhileSettling();
     QTimer::singleShot(0, this, [this] {
       if (pos() != QPoint(control_.Left(), control_.Top()))
         control_.SetBounds(x(), y(), control_.Width(), control_.Height());
@@ -1020,6 +1048,7 @@ class FormPeer : public Peer<QWidget, Form> {
         correctOnExpose_ = false;
         CorrectPlacement();
       }
+      if (e->type() == QEvent::Expose) PlaceAgainWhileSettling();
       return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -1078,9 +1107,12 @@ class FormPeer : public Peer<QWidget, Form> {
       case WindowState::Minimized: showMinimized(); break;
       case WindowState::Normal: show(); break;
     }
+    if (&control_ != App().MainForm()) FocusFirstField();
     // The frame was estimated before the window system drew one: once it shows, the window is
-    // fitted and placed again with the real frame.
+    // fitted and placed again with the real frame, and again while the window system, which may
+    // report the frame and place the window its own way a moment later, moves it.
     correctOnExpose_ = true;
+    shownAt_.start();
     windowHandle()->installEventFilter(this);
     // A modal window opened from a click comes up in front of the window clicked, also where the
     // window manager would keep a window that did not take the focus at once below it: once it
@@ -1091,6 +1123,20 @@ class FormPeer : public Peer<QWidget, Form> {
         activateWindow();
       });
     }
+  }
+
+  // Each showing of a form starts at its first field in reading order (a form of buttons only
+  // at its first button); the main window keeps the focus in its plan view.
+  void FocusFirstField() {
+    const std::vector<QWidget*> stops = TabStops(control_, *this);
+    if (stops.empty()) return;
+    const auto field = std::find_if(stops.begin(), stops.end(), [this](QWidget* w) {
+      const Control* c = ControlOf(control_, dynamic_cast<ControlPeer*>(w));
+      return dynamic_cast<const Edit*>(c) || dynamic_cast<const ComboBox*>(c) ||
+             dynamic_cast<const CheckBox*>(c) || dynamic_cast<const RadioButton*>(c) ||
+             dynamic_cast<const ListBox*>(c);
+    });
+    (field != stops.end() ? *field : stops.front())->setFocus(Qt::OtherFocusReason);
   }
 
   QRect Available() const { return screen()->availableGeometry(); }
@@ -1136,8 +1182,20 @@ class FormPeer : public Peer<QWidget, Form> {
 
   void CorrectPlacement() {
     if (isMaximized() || isMinimized()) return;
+    placedWith_ = ReportedFrameMargins(*this);
     FitToScreen(control_);
     Place(control_);
+  }
+
+  // Once the event that moved the window is over, so that the window system's own placing ends
+  // first.
+  void PlaceAgainWhileSettling() {
+    if (!shownAt_.isValid() || isMaximized() || isMinimized() || !isVisible()) return;
+    const std::chrono::milliseconds since(shownAt_.elapsed());
+    if (!PlacedAgain(since, ReportedFrameMargins(*this), placedWith_, frameGeometry(), Available()))
+      return;
+    placedWith_ = ReportedFrameMargins(*this);
+    QTimer::singleShot(0, this, [this] { CorrectPlacement(); });
   }
 
   static constexpr int kWheelStep = 120;  // one notch, in eighths of a degree
@@ -1145,6 +1203,8 @@ class FormPeer : public Peer<QWidget, Form> {
   QScrollArea* scroll_;
   QWidget* client_;
   bool correctOnExpose_ = false;
+  QElapsedTimer shownAt_;  // since the window last showed
+  QMargins placedWith_;    // the frame the last placement reckoned with, as reported
   QEventLoop* modalLoop_ = nullptr;
   int wheel_ = 0;  // the part of a step the wheel has turned so far
 };
@@ -1189,8 +1249,25 @@ void BuildChildren(Control& parent, QWidget* area, FormPeer& form) {
 
 }  // namespace
 
+// The style marks the focused control (a button's ring, a check box's dotted frame) only in a
+// window where the keyboard moved the focus, and a click takes that back: a window always marks
+// it, so that the user sees what Space or Enter will press.
+void MarkTheFocusAlways() {
+  static const bool connected = [] {
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+      if (now && !now->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        now->update();
+      }
+    });
+    return true;
+  }();
+  (void)connected;
+}
+
 QWidget* BuildPeers(Form& form) {
   if (form.peer) return WidgetOf(form);
+  MarkTheFocusAlways();
   Form* main = App().MainForm();
   QWidget* owner = main && main != &form ? WidgetOf(*main) : nullptr;
   auto* peer = new FormPeer(form, owner);

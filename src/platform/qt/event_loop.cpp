@@ -9,11 +9,15 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -105,6 +109,19 @@ QString NameFilter(std::u16string_view caption, std::u16string_view pattern) {
   return QStringLiteral("%1 (%2)").arg(text, patterns);
 }
 
+QString FileSizeText(qint64 bytes) {
+  if (bytes < 1024) return QStringLiteral("%1 バイト").arg(bytes);
+  const char* const units[] = {"KB", "MB", "GB", "TB"};
+  double value = static_cast<double>(bytes) / 1024;
+  int unit = 0;
+  for (; value >= 1000 && unit < 3; ++unit) value /= 1024;
+  const int decimals = value < 10 ? 2 : value < 100 ? 1 : 0;
+  const double scale = std::pow(10.0, decimals);
+  return QStringLiteral("%1 %2")
+      .arg(std::floor(value * scale) / scale, 0, 'f', decimals)
+      .arg(QLatin1String(units[unit]));
+}
+
 namespace {
 
 // The extension of a pattern that names one ("*.ty3"), else empty.
@@ -115,22 +132,47 @@ QString ExtensionOf(std::u16string_view pattern) {
   return ext.contains(u'*') || ext.contains(u'?') || ext.contains(u';') ? QString() : ext;
 }
 
+// Whether the patterns ("*.tyc;*.*") hold "*.*", which lists every file, one without an
+// extension too, as the system's dialogs read it.
+bool ListsEveryFile(std::u16string_view patterns) {
+  return ToQString(patterns).split(u';').contains(QStringLiteral("*.*"));
+}
+
 // A name typed without an extension takes that of the chosen filter, or the default extension
-// when the filter names none, as the system's save dialog does.
+// when the filter names none, as the system's save dialog does; a filter of "*.*" lists every
+// file (Qt's own reading of it leaves out names without a dot).
 void FollowFilter(QFileDialog& dialog, const FileDialogState& state, const QStringList& filters,
                   const QString& filter) {
   const qsizetype i = filters.indexOf(filter);
   const QString ext = i >= 0 ? ExtensionOf(state.filters[i].second) : QString();
   dialog.setDefaultSuffix(ext.isEmpty() ? ToQString(state.defaultExt) : ext);
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (files && i >= 0 && ListsEveryFile(state.filters[i].second))
+    files->setNameFilters({QStringLiteral("*")});
 }
 
 // The width the dialog opens at: room for a name beside whole size, type and date columns, on
 // any screen from 1024 pixels wide.
 constexpr int kFileDialogWidth = 860;
 
+// The side bar as wide as its longest name ("コンピュータ"), whatever width the user left it at,
+// beside the list.
+void ShowPlacesWhole(QFileDialog& dialog) {
+  auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+  if (!places || !splitter || splitter->count() != 2) return;
+  const int needed = places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                     places->verticalScrollBar()->sizeHint().width();
+  places->setMinimumWidth(needed);
+  // The room the dialog gains goes to the list.
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+}
+
 // The detail view shows its size, type and date columns whole, each as wide as its contents, the
 // name taking the rest, in a dialog as wide as the screen leaves room for.
 void ShowColumnsWhole(QFileDialog& dialog) {
+  ShowPlacesWhole(dialog);
   auto* view = dialog.findChild<QTreeView*>();
   if (!view) return;
   QHeaderView* header = view->header();
@@ -144,9 +186,9 @@ void ShowColumnsWhole(QFileDialog& dialog) {
                        : wanted);
 }
 
-// The list of the dialog as the system's shows it in Japanese: the type column headed 種類 with
-// what each file is, and dates as the rest of the program writes them ("2026/12/14 01:41"),
-// whatever the machine's locale.
+// The list of the dialog as the system's shows it in Japanese: sizes in バイト and KB, the type
+// column headed 種類 with what each file is, and dates as the rest of the program writes them
+// ("2026/12/14 13:41", on the 24-hour clock), whatever the machine's locale.
 class FileListInJapanese : public QIdentityProxyModel {
  public:
   FileListInJapanese(const FileDialogState& state, QObject* parent)
@@ -166,6 +208,8 @@ class FileListInJapanese : public QIdentityProxyModel {
     if (!files || role != Qt::DisplayRole || !index.isValid())
       return QIdentityProxyModel::data(index, role);
     const QModelIndex source = mapToSource(index);
+    if (index.column() == kSizeColumn)
+      return files->isDir(source) ? QString() : FileSizeText(files->size(source));
     if (index.column() == kTypeColumn) return KindOf(*files, source);
     if (index.column() == kDateColumn)
       return files->lastModified(source).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
@@ -173,6 +217,7 @@ class FileListInJapanese : public QIdentityProxyModel {
   }
 
  private:
+  static constexpr int kSizeColumn = 1;
   static constexpr int kTypeColumn = 2;
   static constexpr int kDateColumn = 3;
 

@@ -48,4 +48,8 @@ void KeepTitleWhole(QMessageBox& box);
 // (added when the caption does not already end with them).
 QString NameFilter(std::u16string_view caption, std::u16string_view pattern);
 
+// A file's size as the file dialogs list it: bytes below a kilobyte ("2 バイト"), else in KB,
+// MB or GB of 1024 with three significant digits, cut rather than rounded ("25.2 KB").
+QString FileSizeText(qint64 bytes);
+
 }  // namespace plat::qt

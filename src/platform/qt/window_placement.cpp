@@ -9,14 +9,22 @@
 
 namespace plat::qt {
 
-QMargins FrameMarginsOf(const QWidget& window) {
+QMargins ReportedFrameMargins(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
   // The window system reports no frame for a window it has not made yet.
-  if (handle && handle->handle() && window.isVisible()) {
-    const QMargins margins = handle->frameMargins();
-    if (!margins.isNull()) return margins;
-  }
-  return EstimatedFrameMargins();
+  if (handle && handle->handle() && window.isVisible()) return handle->frameMargins();
+  return {};
+}
+
+QMargins FrameMarginsOf(const QWidget& window) {
+  const QMargins margins = ReportedFrameMargins(window);
+  return margins.isNull() ? EstimatedFrameMargins() : margins;
+}
+
+bool PlacedAgain(std::chrono::milliseconds sinceShown, const QMargins& reported,
+                 const QMargins& placedWith, const QRect& frame, const QRect& available) {
+  if (sinceShown >= kPlacementSettles || reported.isNull()) return false;
+  return reported != placedWith || KeptInside(frame, available).topLeft() != frame.topLeft();
 }
 
 QMargins EstimatedFrameMargins() {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <chrono>
 
 class QWidget;
 
@@ -16,6 +17,21 @@ namespace plat::qt {
 // one; before that, the borders and title bar the forms are designed with.
 QMargins FrameMarginsOf(const QWidget& window);
 QMargins EstimatedFrameMargins();
+
+// The frame the window system reports around the window, null while it reports none (before
+// the window shows, or on a system that draws no frames).
+QMargins ReportedFrameMargins(const QWidget& window);
+
+// How long after a window shows its frame may still be reported, and the window placed, by the
+// window system (a window manager that races the first showing).
+constexpr std::chrono::milliseconds kPlacementSettles{600};
+
+// Whether a window shown `sinceShown` ago is placed again as its frame moves or is reported:
+// while the window system may still be placing it, when it reports a frame (`reported`) other
+// than the one the last placement reckoned with (`placedWith`), or the frame at `frame` leaves
+// `available`. Later moves are the user's own.
+bool PlacedAgain(std::chrono::milliseconds sinceShown, const QMargins& reported,
+                 const QMargins& placedWith, const QRect& frame, const QRect& available);
 
 // The largest client area whose frame (`margins` around it) fits `available`: `wanted` itself
 // when it fits, else cut to the room in each direction it overruns.

@@ -1,5 +1,8 @@
 #include "report/page/report_page.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "model/plan_tables.h"
 #include "platform/core/controls.h"
 #include "platform/core/number.h"
@@ -9,6 +12,8 @@ namespace {
 
 plat::Image* gPreviewImages[kReportSections] = {};
 plat::Printer* gReportPrinter = nullptr;
+// The preview pages finished since the count began.
+int gPreviewPagesEnded = 0;
 
 // The page's extent in hundredths of a millimetre at the screen's 96 dpi, as a metafile states
 // its size: the white ground drawn over it covers far more than the page.
@@ -76,6 +81,15 @@ plat::Image* PreviewImage(int section) {
   return section >= 0 && section < kReportSections ? gPreviewImages[section] : nullptr;
 }
 
+int PreviewPageCount(int section, ReportPageFunction draw) {
+  plat::Image* image = PreviewImage(section);
+  SetPreviewImage(section, nullptr);
+  gPreviewPagesEnded = 0;
+  draw(kPreviewScale, std::numeric_limits<int>::max());  // a page past the last: every page
+  SetPreviewImage(section, image);
+  return std::max(gPreviewPagesEnded, 1);
+}
+
 void SetReportPrinter(plat::Printer* printer) { gReportPrinter = printer; }
 
 plat::Printer* ReportPrinter() { return gReportPrinter; }
@@ -138,6 +152,7 @@ bool ReportPages::End(bool morePages) {
     }
     return false;
   }
+  ++gPreviewPagesEnded;
   if (plat::Image* image = PreviewImage(section_)) {
     image->SetPicture(std::make_shared<const plat::DisplayList>(page->Take()));
   }

@@ -46,6 +46,10 @@ constexpr int kReportMetafileHeight = plat::kDisplayListHeight;
 // produced and further pages follow it, else 0 (always 0 when printing).
 using ReportPageFunction = int (*)(double scale, int pageNumber);
 
+// The pages section `section` has now, as the preview would page through them: its page function
+// walked to the end without touching the section's preview image. At least 1.
+int PreviewPageCount(int section, ReportPageFunction draw);
+
 // A millimetre value in output units, truncated toward zero.
 int Mm(double mm, double scale);
 // A page coordinate already in output units, truncated toward zero.

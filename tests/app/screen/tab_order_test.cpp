@@ -1,5 +1,6 @@
-// Tab visits every field of every form that takes input, once each, in reading order: rows from
-// the top, each row from the left, a group, panel or page read whole where it stands.
+// Tab visits every field of every form that takes input, once each, in reading order: a group,
+// panel or page read whole where it stands, rows from the top, each from the left, and the
+// columns of a form whose groups stand in columns each read whole, from the left.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@ namespace {
 
 using testsupport::ProcessEvents;
 using testsupport::ShownAndEnabled;
+using testsupport::FocusedControlOf;
 using testsupport::TabStopsOf;
 
 std::string PathOf(const plat::Control& c) {
@@ -26,10 +28,16 @@ std::vector<const plat::Control*> Lineage(const plat::Control& c) {
   return line;
 }
 
-// Whether `b`, a sibling of `a`, reads before it: wholly above it, or in its row (the tops
-// within half the shorter's height) and wholly to its left.
+bool Overlap(int from1, int length1, int from2, int length2) {
+  return from1 < from2 + length2 && from2 < from1 + length1;
+}
+
+// Whether `b`, a sibling of `a`, reads before it in any reading order: above it in its column
+// (wholly above it, or but for a quarter of a's height, with their widths overlapping), or
+// wholly to its left in its row (the tops within half the shorter's height).
 bool ReadsBefore(const plat::Control& b, const plat::Control& a) {
-  if (b.Top() + b.Height() <= a.Top()) return true;
+  const bool above = b.Top() + b.Height() <= a.Top() + a.Height() / 4;
+  if (above && Overlap(a.Left(), a.Width(), b.Left(), b.Width())) return true;
   const bool sameRow = std::abs(b.Top() - a.Top()) <= std::min(a.Height(), b.Height()) / 2;
   return sameRow && b.Left() + b.Width() <= a.Left();
 }
@@ -37,6 +45,12 @@ bool ReadsBefore(const plat::Control& b, const plat::Control& a) {
 bool TakesInput(const plat::Control& c) {
   return dynamic_cast<const plat::Edit*>(&c) || dynamic_cast<const plat::ComboBox*>(&c) ||
          dynamic_cast<const plat::CheckBox*>(&c) || dynamic_cast<const plat::RadioButton*>(&c);
+}
+
+// A stop the focus can be seen on: a field, a button or a row of tabs, not a container.
+bool ShowsTheFocus(const plat::Control& c) {
+  return TakesInput(c) || dynamic_cast<const plat::Button*>(&c) ||
+         dynamic_cast<const plat::ListBox*>(&c) || dynamic_cast<const plat::PageControl*>(&c);
 }
 
 void Fields(const plat::Control& parent, std::vector<const plat::Control*>& out) {
@@ -53,8 +67,8 @@ void PageControls(plat::Control& parent, std::vector<plat::PageControl*>& out) {
   }
 }
 
-// The form as it shows now: every shown field a stop once, and each stop after the one before
-// it in reading order, compared where their lines part (the two controls side by side in the
+// The form as it shows now: every shown field a stop once, and no stop before another that
+// reads before it, compared where their lines part (the two controls side by side in the
 // container that holds both).
 void CheckTabOrder(const plat::Form& form, const std::string& where) {
   SCOPED_TRACE(form.Name() + where);
@@ -63,13 +77,17 @@ void CheckTabOrder(const plat::Form& form, const std::string& where) {
   Fields(form, fields);
   for (const plat::Control* field : fields)
     EXPECT_EQ(std::count(stops.begin(), stops.end(), field), 1) << PathOf(*field);
-  for (std::size_t i = 1; i < stops.size(); ++i) {
-    const std::vector<const plat::Control*> a = Lineage(*stops[i - 1]), b = Lineage(*stops[i]);
-    std::size_t part = 0;
-    while (part < a.size() && part < b.size() && a[part] == b[part]) ++part;
-    if (part == a.size() || part == b.size()) continue;  // one holds the other
-    EXPECT_FALSE(ReadsBefore(*b[part], *a[part]))
-        << PathOf(*stops[i]) << " follows " << PathOf(*stops[i - 1]);
+  for (const plat::Control* stop : stops)
+    EXPECT_TRUE(ShowsTheFocus(*stop)) << PathOf(*stop) << " is a stop that shows nothing";
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    for (std::size_t j = i + 1; j < stops.size(); ++j) {
+      const std::vector<const plat::Control*> a = Lineage(*stops[i]), b = Lineage(*stops[j]);
+      std::size_t part = 0;
+      while (part < a.size() && part < b.size() && a[part] == b[part]) ++part;
+      if (part == a.size() || part == b.size()) continue;  // one holds the other
+      EXPECT_FALSE(ReadsBefore(*b[part], *a[part]))
+          << PathOf(*stops[j]) << " comes after " << PathOf(*stops[i]);
+    }
   }
 }
 
@@ -92,6 +110,80 @@ TEST_F(ProgramWindows, TabVisitsEveryFieldOnceInReadingOrder) {
     }
   });
   EXPECT_EQ(forms, static_cast<int>(plat::App().Forms().size()));
+}
+
+}  // namespace
+
+namespace {
+
+// The change dialog of a wall, its groups in three columns: the left one read whole (kind,
+// weight, deterioration), then the brace over the clay wall, then the two boards, then the
+// buttons row by row; inside a group, rows from the top.
+TEST_F(ProgramWindows, TheWallDialogsTabGoesDownEachColumn) {
+  plat::Form* wallChange = nullptr;
+  for (plat::Form* form : plat::App().Forms())
+    if (form->Name() == "DkabeChangeDlg") wallChange = form;
+  ASSERT_NE(wallChange, nullptr);
+  std::vector<std::string> order;
+  dialogs.Modal("DkabeChangeDlg", [&order](plat::Form& shown) {
+    ProcessEvents();
+    for (const plat::Control* stop : TabStopsOf(shown)) order.push_back(stop->Name());
+    shown.SetModalResult(plat::kMrCancel);
+  });
+  wallChange->ShowModal();
+  const std::vector<std::string> expected = {
+      "Rmukaikou", "Rzenkaikou", "Rmado",     "Rto",         "Etakasa",  "Romosa1",
+      "Romosa2",   "Romosa0",    "Eomosa",    "Rzentai",     "Rbubun",   "Rnashi",
+      "Csuji",     "Esujitakasa", "Rkatasuji", "Rtasuki",    "Rkugi",    "R15",
+      "R20",       "Rkitei",     "Ctsuchi",   "Etsuchitakasa", "Cmenzai1", "Cludoubuchi",
+      "Elutakasa", "Cmenzai2",   "Crddoubuchi", "Erdtakasa", "OKBtn",    "Bshoukyo",
+      "Button3",   "Bget",       "Bput",      "CancelBtn"};
+  EXPECT_EQ(order, expected);
+}
+
+// The field a form opens at: its first stop that takes input, else its first stop.
+const plat::Control* FirstFieldOf(const plat::Form& form) {
+  const std::vector<const plat::Control*> stops = TabStopsOf(form);
+  for (const plat::Control* stop : stops)
+    if (TakesInput(*stop) || dynamic_cast<const plat::ListBox*>(stop)) return stop;
+  return stops.empty() ? nullptr : stops.front();
+}
+
+// Every form but the main window opens with the focus on its first field in reading order, at
+// each showing, wherever the last one left it (概算 once opened in the roof row halfway down).
+TEST_F(ProgramWindows, AFormOpensAtItsFirstField) {
+  int forms = 0;
+  ShowEveryForm([&forms](plat::Form& form) {
+    if (&form == mokuzaikiForm) return;
+    ++forms;
+    const plat::Control* focused = FocusedControlOf(form);
+    const plat::Control* first = FirstFieldOf(form);
+    ASSERT_NE(first, nullptr) << form.Name();
+    EXPECT_EQ(focused, first) << form.Name() << ": " << (focused ? PathOf(*focused) : "none")
+                              << " instead of " << PathOf(*first);
+  });
+  EXPECT_EQ(forms + 1, static_cast<int>(plat::App().Forms().size()));
+  for (const char* name : {"ShuukeiDlg", "gaiyouDlg", "DkabeChangeDlg"}) {
+    SCOPED_TRACE(name);
+    plat::Form* form = nullptr;
+    for (plat::Form* f : plat::App().Forms())
+      if (f->Name() == name) form = f;
+    ASSERT_NE(form, nullptr);
+    const plat::Control* first = nullptr;
+    dialogs.Modal(name, [&first](plat::Form& shown) {
+      ProcessEvents();
+      first = FirstFieldOf(shown);
+      testsupport::GiveFocus(*TabStopsOf(shown).back());
+      shown.SetModalResult(plat::kMrCancel);
+    });
+    form->ShowModal();
+    dialogs.Modal(name, [&first](plat::Form& shown) {
+      ProcessEvents();
+      EXPECT_EQ(FocusedControlOf(shown), first) << "the second showing";
+      shown.SetModalResult(plat::kMrCancel);
+    });
+    form->ShowModal();
+  }
 }
 
 }  // namespace

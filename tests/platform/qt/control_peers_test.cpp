@@ -193,6 +193,27 @@ TEST_F(ControlPeers, UserInputFiresTheModelsEventsOnce) {
   EXPECT_EQ(form.log, "edit;edit;");
 }
 
+// The focused button and check box show a mark, also when a click gave them the focus, so that
+// the user sees what Space will press.
+TEST_F(ControlPeers, TheFocusedControlShowsItsMark) {
+  form.button.SetBounds(10, 10, 80, 26);
+  form.check.SetBounds(10, 50, 120, 20);
+  form.check.SetCaption(u"check");
+  Show();
+  WidgetOf(form)->activateWindow();
+  QApplication::processEvents();
+  for (const Control* c : std::initializer_list<const Control*>{&form.button, &form.check}) {
+    QWidget* w = WidgetOf(*c);
+    Widget<QLineEdit>(form.edit)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    const QImage plain = w->grab().toImage();
+    w->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->hasFocus()) << c->Name();
+    EXPECT_NE(w->grab().toImage(), plain) << c->Name() << " shows no mark";
+  }
+}
+
 // The typing limit stops the user only: a longer text from the program shows whole.
 TEST_F(ControlPeers, AnEditsLimitStopsTypingOnly) {
   form.edit.maxLength = 4;

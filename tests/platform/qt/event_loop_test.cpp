@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
@@ -450,8 +451,8 @@ void LookAtListedDialogLater(std::function<void(QFileDialog&, QTreeView&)> look)
   });
 }
 
-// Qt's file dialogs keep their columns in the user's settings and start with them: here, in
-// settings of the test's own, as narrow as a user may have left them.
+// Qt's file dialogs keep their columns and side bar in the user's settings and start with them:
+// here, in settings of the test's own, as narrow as a user may have left them.
 class NarrowSavedColumns {
  public:
   NarrowSavedColumns() {
@@ -462,6 +463,10 @@ class NarrowSavedColumns {
     for (int column = 0; column < 4; ++column) header.resizeSection(column, 24);
     QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
     settings.setValue("FileDialog/treeViewHeader", header.saveState());
+    // The detail view, with the usual places in the side bar, left 24 pixels wide.
+    settings.setValue("FileDialog/viewMode", "Detail");
+    settings.setValue("FileDialog/shortcuts", QStringList{"file:", "file:///root"});
+    settings.setValue("FileDialog/sidebarWidth", 24);
     settings.setValue("FileDialog/qtVersion", QStringLiteral(QT_VERSION_STR));
   }
   ~NarrowSavedColumns() {
@@ -475,7 +480,7 @@ class NarrowSavedColumns {
 
 // A file's size, type and date show whole in the open and save dialogs, in Japanese, whatever
 // columns the dialog was left with, beside a name of sixteen characters, and the dialog stays
-// inside the screen.
+// inside the screen; the side bar shows its names whole ("コンピュータ").
 TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
   ASSERT_TRUE(InstallJapaneseQtTexts());
   NarrowSavedColumns narrow;
@@ -496,6 +501,7 @@ TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
     int rows = 0;
     LookAtListedDialogLater([&rows](QFileDialog& dialog, QTreeView& view) {
       rows = view.model()->rowCount(view.rootIndex());
+      ASSERT_TRUE(view.isVisible()) << "the detail view shows";
       const QHeaderView& header = *view.header();
       for (int column = 1; column < header.count(); ++column) {
         const int needed = std::max(static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column),
@@ -508,23 +514,56 @@ TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
           << "the name's column";
       const QRect screen = dialog.screen()->availableGeometry();
       EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+      auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+      ASSERT_NE(places, nullptr);
+      ASSERT_GT(places->model()->rowCount(), 0);
+      EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0)) << "the side bar";
     });
     EXPECT_FALSE(save ? dialogs.SaveFile(state) : dialogs.OpenFile(state));
     EXPECT_EQ(rows, 2) << "the folder was listed";
   }
 }
 
+// Sizes read as the system's Japanese dialogs write them: bytes below a kilobyte, then three
+// significant digits of KB, MB or GB, cut and not rounded, the next unit from 1000 on.
+TEST(FileDialogs, SizesReadInBytesAndKilobytes) {
+  const std::pair<qint64, const char*> cases[] = {
+      {0, "0 バイト"},          {2, "2 バイト"},          {1023, "1023 バイト"},
+      {1024, "1.00 KB"},        {1535, "1.49 KB"},        {10239, "9.99 KB"},
+      {10240, "10.0 KB"},       {25907, "25.2 KB"},       {102399, "99.9 KB"},
+      {102400, "100 KB"},       {1023999, "999 KB"},      {1024000, "0.97 MB"},
+      {1048576, "1.00 MB"},     {1073741824, "1.00 GB"},  {5LL << 40, "5.00 TB"},
+  };
+  for (const auto& [bytes, text] : cases)
+    EXPECT_EQ(FileSizeText(bytes).toStdString(), text) << bytes;
+}
+
 // The list's type column is headed 種類 and says what each file is: the kind the dialog is given
-// for its extension (in any case), else "<EXT> ファイル", or a folder;
-// a date reads as the program writes dates, whatever the locale.
+// for its extension (in any case), else "<EXT> ファイル", or a folder; "*.*" lists every file, one
+// without an extension too; a size reads in バイト or KB, a date as the program writes dates, on
+// the 24-hour clock, whatever the locale.
 TEST(FileDialogs, TheListSaysWhatEachFileIsAndDatesInTheJapaneseForm) {
   ASSERT_TRUE(InstallJapaneseQtTexts());
   QTemporaryDir dir;
-  const QDateTime modified(QDate(2026, 12, 14), QTime(1, 41, 8));
-  for (const char* name : {"plan.tyc", "OLD.TY2", "notes.txt"}) {
-    QFile file(dir.filePath(QString::fromUtf8(name)));
+  const struct {
+    const char* name;
+    int bytes;
+    QTime modified;
+    const char* size;
+    const char* date;
+  } files[] = {
+      {"plan.tyc", 2, QTime(13, 41, 8), "2 バイト", "2026/12/14 13:41"},
+      {"OLD.TY2", 25907, QTime(0, 5), "25.2 KB", "2026/12/14 00:05"},
+      {"notes.txt", 1024, QTime(9, 7, 59), "1.00 KB", "2026/12/14 09:07"},
+      {"README", 1, QTime(23, 59), "1 バイト", "2026/12/14 23:59"},
+  };
+  for (const auto& f : files) {
+    QFile file(dir.filePath(QString::fromUtf8(f.name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.write(QByteArray(f.bytes, 'x'));
+    file.flush();  // written before it is dated
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), f.modified),
+                                 QFileDevice::FileModificationTime));
     file.close();
   }
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
@@ -537,28 +576,38 @@ TEST(FileDialogs, TheListSaysWhatEachFileIsAndDatesInTheJapaneseForm) {
   const std::map<QString, QString> kinds = {{"plan.tyc", "改修ファイル"},
                                             {"OLD.TY2", "2004年版改修ファイル"},
                                             {"notes.txt", "TXT ファイル"},
+                                            {"README", "ファイル"},
                                             {"folder", "ファイル フォルダー"}};
   for (bool save : {false, true}) {
     SCOPED_TRACE(save ? "save" : "open");
-    std::map<QString, QString> seen;
-    QString heading, date;
+    struct Row {
+      QString size, kind, date;
+    };
+    std::map<QString, Row> seen;
+    QString heading;
     LookAtListedDialogLater([&](QFileDialog&, QTreeView& view) {
       const QAbstractItemModel& model = *view.model();
       heading = model.headerData(2, Qt::Horizontal).toString();
       QDeadlineTimer listed(5000);
-      while (model.rowCount(view.rootIndex()) < 4 && !listed.hasExpired())
+      while (model.rowCount(view.rootIndex()) < 5 && !listed.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       for (int row = 0; row < model.rowCount(view.rootIndex()); ++row) {
-        const QString name = model.index(row, 0, view.rootIndex()).data().toString();
-        seen[name] = model.index(row, 2, view.rootIndex()).data().toString();
-        if (name == "plan.tyc") date = model.index(row, 3, view.rootIndex()).data().toString();
+        const auto text = [&](int column) {
+          return model.index(row, column, view.rootIndex()).data().toString();
+        };
+        seen[text(0)] = {text(1), text(2), text(3)};
       }
     });
     EXPECT_FALSE(save ? dialogs.SaveFile(state) : dialogs.OpenFile(state));
     EXPECT_EQ(heading.toStdString(), "種類");
+    EXPECT_EQ(seen.size(), kinds.size()) << "every file and the folder listed";
     for (const auto& [name, kind] : kinds)
-      EXPECT_EQ(seen[name].toStdString(), kind.toStdString()) << name.toStdString();
-    EXPECT_EQ(date.toStdString(), "2026/12/14 01:41");
+      EXPECT_EQ(seen[name].kind.toStdString(), kind.toStdString()) << name.toStdString();
+    EXPECT_EQ(seen["folder"].size.toStdString(), "");
+    for (const auto& f : files) {
+      EXPECT_EQ(seen[f.name].size.toStdString(), f.size) << f.name;
+      EXPECT_EQ(seen[f.name].date.toStdString(), f.date) << f.name;
+    }
   }
 }
 

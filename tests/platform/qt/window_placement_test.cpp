@@ -1,6 +1,7 @@
 #include "platform/qt/window_placement.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,6 +39,38 @@ TEST(WindowPlacement, AFrameIsKeptWholeInsideTheArea) {
     EXPECT_EQ(kept.topLeft(), c.kept) << c.what;
     EXPECT_EQ(kept.size(), c.frame.size()) << c.what;
   }
+}
+
+// A window manager may report the frame, and place the window its own way, only after the window
+// first shows, racing the placement made as it showed (a 984 x 737 client at y = 3 under a title
+// bar of 24, the bar above the screen): for a moment after the showing, such a frame is placed
+// again; later, a frame moved off the area is the user's doing.
+TEST(WindowPlacement, AWindowIsPlacedAgainWhileTheWindowSystemSettlesIt) {
+  using std::chrono::milliseconds;
+  const QRect area(0, 0, 1366, 768);
+  const QMargins estimated = EstimatedFrameMargins();
+  const QMargins reported(1, 24, 1, 4);
+  const QRect inside(191, 3, 986, 765);     // the frame of a client at 192, 27
+  const QRect barAbove(191, -21, 986, 765);  // the frame of a client at 192, 3
+  const milliseconds soon(40), last = kPlacementSettles - milliseconds(1);
+  const struct {
+    milliseconds since;
+    QMargins reported, placedWith;
+    QRect frame;
+    bool again;
+    const char* what;
+  } cases[] = {
+      {soon, {}, {}, barAbove, false, "no frame reported: placed when it showed"},
+      {soon, reported, reported, inside, false, "placed with the frame reported, inside"},
+      {soon, reported, {}, inside, true, "the frame reported after the placement"},
+      {soon, reported, estimated, inside, true, "a frame other than the one reckoned with"},
+      {soon, reported, reported, barAbove, true, "the title bar above the screen"},
+      {last, reported, reported, barAbove, true, "the last moment of settling"},
+      {kPlacementSettles, reported, reported, barAbove, false, "settled: the user's move"},
+      {kPlacementSettles, reported, {}, inside, false, "settled: no placing again"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PlacedAgain(c.since, c.reported, c.placedWith, c.frame, area), c.again) << c.what;
 }
 
 TEST(WindowPlacement, AClientAreaIsCutToTheRoomItsFrameLeaves) {
@@ -135,6 +168,21 @@ TEST_F(WindowPlacementOnScreen, AWindowThatFitsIsPlacedAsItsFormSays) {
   ReleasePeers(onMain);
 }
 
+// The window system moves a window just shown with its title bar above the screen (a window
+// manager placing it its own way as the placement of the showing ends): it comes back whole.
+TEST_F(WindowPlacementOnScreen, AWindowTheWindowSystemMovesAsItShowsComesBackInside) {
+  PlacedForm preview("preview", 300, 200);
+  preview.position = FormPosition::MainFormCenter;
+  Show(preview);
+  QWidget* window = WidgetOf(preview);
+  ExpectInside(*window, "shown");
+  window->move(window->x(), Available().top() - 20);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ExpectInside(*window, "moved by the window system");
+  ReleasePeers(preview);
+}
+
 // A form the program places partly off the screen comes inside it, title bar included, also
 // before its window has a frame: the frame is reckoned before the window shows.
 TEST_F(WindowPlacementOnScreen, AFormPlacedOffTheScreenComesInside) {
@@ -153,7 +201,10 @@ TEST_F(WindowPlacementOnScreen, AFormPlacedOffTheScreenComesInside) {
   main.SetBounds(-50, -40, main.Width(), main.Height());
   QApplication::processEvents();
   EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft());
-  // The user may still move it partly out of sight.
+  // Once the window system has settled it, the user may still move it partly out of sight.
+  QElapsedTimer settling;
+  settling.start();
+  while (settling.elapsed() <= kPlacementSettles.count()) QApplication::processEvents();
   window->move(area.right() - 20, 100);
   QApplication::processEvents();
   main.SetCaption(u"moved");

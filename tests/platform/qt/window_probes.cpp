@@ -310,6 +310,15 @@ std::vector<const plat::Control*> TabStopsOf(const plat::Form& form) {
   return stops;
 }
 
+const plat::Control* FocusedControlOf(const plat::Form& form) {
+  const QWidget* window = WidgetOf(form);
+  return window ? ControlShowing(form, window->focusWidget()) : nullptr;
+}
+
+void GiveFocus(const plat::Control& c) {
+  if (QWidget* w = WidgetOf(c)) w->setFocus(Qt::TabFocusReason);
+}
+
 bool ShownAndEnabled(const plat::Control& c) {
   const QWidget* w = WidgetOf(c);
   return w && w->isVisible() && w->isEnabled();

@@ -55,6 +55,10 @@ int OpenListWidthOf(const plat::Control& combo);
 // The controls of the form's window that Tab stops at, in the order it visits them, pressed with
 // nothing focused and then in each field it reaches, once round.
 std::vector<const plat::Control*> TabStopsOf(const plat::Form& form);
+// The control whose widget, or a widget inside it, has its form window's focus; nullptr for none.
+const plat::Control* FocusedControlOf(const plat::Form& form);
+// Gives the control's widget the focus, as Tab does.
+void GiveFocus(const plat::Control& c);
 // Whether the control's window shows it (its page current, its parents shown) and takes input.
 bool ShownAndEnabled(const plat::Control& c);
 
