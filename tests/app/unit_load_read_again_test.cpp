@@ -66,7 +66,8 @@ TEST_F(UnitLoadReadAgain, ALoadTheFileKeepsAsZeroIsRefusedWhereItIsTyped) {
                {u"0.4", u"」の「0.4」は整数ではありません。"},
                {u"-0.5", u"」の「-0.5」は整数ではありません。"},
                {u"0.6", u"」の「0.6」は整数ではありません。"}};
-  for (const auto& [text, why] : cases) {
+  for (const auto& c : cases) {
+    const std::u16string& text = c.text;
     SCOPED_TRACE(testsupport::ToUtf8(text));
     dialogs.Modal("gaiyouDlg", [&text](plat::Form& form) {
       auto& d = static_cast<TgaiyouDlg&>(form);
@@ -75,7 +76,7 @@ TEST_F(UnitLoadReadAgain, ALoadTheFileKeepsAsZeroIsRefusedWhereItIsTyped) {
       EXPECT_EQ(d.ModalResult(), plat::kMrNone) << "open after the refusal";
       d.CancelBtn.Click();
     });
-    dialogs.Message(plat::kIdOk, u"「各部位の荷重：軒庇 軽い" + why +
+    dialogs.Message(plat::kIdOk, u"「各部位の荷重：軒庇 軽い" + c.why +
                                      u"\n-999 から 9999 までの整数（0 を除く）を入力して下さい。");
     mokuzaikiForm->Bgaiyou.Click();
     EXPECT_TRUE(dialogs.Done());
