@@ -226,6 +226,8 @@ TEST_F(RequiredStrengthSheets, EachStoreySheetTotalsItsOwnWallsAndGables) {
   EXPECT_TRUE(Line(u"　 ").ends_with(u" 2階壁計  ＝     6.720"));
   EXPECT_TRUE(Line(u"　 ", 1).ends_with(u" 2階矢切等計  ＝     3.120"));
   EXPECT_TRUE(Line(u" 1 ", 1).ends_with(u"  0.500   0.400     600     3.120"));
+  Show(3);
+  EXPECT_TRUE(Has(u"            　   6.720÷2(下部)")) << "the lower half of the upper storey's walls";
 }
 
 // The weights the sheets list add up to the storey weights the calculation took: for each storey
@@ -468,6 +470,108 @@ TEST_F(RequiredStrengthSheets, ThreeStoreysUnderTheSimpleTableShowItsBaseValuesW
   EXPECT_TRUE(Line(u"床面積当り必要耐力　３階").starts_with(u"床面積当り必要耐力　３階(kＮ／㎡) ＝0.43×Ｋ6"));
   EXPECT_TRUE(Line(u"床面積当り必要耐力　２階").starts_with(u"床面積当り必要耐力　２階(kＮ／㎡) ＝0.98×Ｋ4×Ｋ5"));
   EXPECT_TRUE(Line(u"床面積当り必要耐力　１階").starts_with(u"床面積当り必要耐力　１階(kＮ／㎡) ＝1.34×Ｋ3"));
+}
+
+// The city edition's precise method names the roof and walls and takes its own base values for
+// one and two storeys, under either area method; its general method, and the other editions,
+// name the weight class.
+TEST_F(RequiredStrengthSheets, TheCityEditionsPreciseMethodTakesItsRoofAndWallTable) {
+  const struct {
+    int mode, diagnosis, method, storeys, spec;
+    const char16_t *heading, *first, *second;
+  } cases[] = {
+      {OperatingModeCity, MethodPrecise1, ReqStrengthTable, 1, 1, u"軽い屋根 重い外壁", u"0.29", nullptr},
+      {OperatingModeCity, MethodPrecise1, ReqSimpleStrengthTable, 1, 3, u"重い屋根 重い外壁", u"0.40", nullptr},
+      {OperatingModeCity, MethodPrecise1, ReqStrengthTable, 2, 1, u"軽い屋根 重い外壁", u"0.72×Ｋ1", u"0.29×Ｋ2"},
+      {OperatingModeCity, MethodPrecise1, ReqSimpleStrengthTable, 2, 2, u"重い屋根 軽い外壁", u"0.71×Ｋ1", u"0.33×Ｋ2"},
+      {OperatingModeCity, MethodGeneral, ReqStrengthTable, 2, 2, u"軽い", u"0.72×Ｋ1", u"0.28×Ｋ2"},
+      {OperatingMode2004, MethodPrecise1, ReqStrengthTable, 1, 2, u"軽い", u"0.28", nullptr},
+      {OperatingModeNational, MethodPrecise1, ReqStrengthTable, 2, 3, u"軽い", u"0.72×Ｋ1", u"0.28×Ｋ2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.mode << " " << c.diagnosis << " " << c.method << " "
+                                      << c.storeys << " " << c.spec);
+    HouseBuilder house(c.storeys);
+    gOperatingMode = c.mode, gDiagnosisMethod = c.diagnosis, gRequiredStrengthMethod = c.method;
+    gRoofWallSpec[0] = c.spec;
+    for (int s = 0; s < c.storeys; ++s) house.Rect(s, 0, 5, 8, 10, s == 0 ? 0 : 3);
+    house.Recompute();
+    Show(c.storeys + 1);
+    EXPECT_TRUE(Line(u"　　　　　　　　　　建物の重さ区分").starts_with(u"　　　　　　　　　　建物の重さ区分  " + std::u16string(c.heading) + u" "));
+    EXPECT_TRUE(Line(u"床面積当り必要耐力　１階").starts_with(u"床面積当り必要耐力　１階(kＮ／㎡) ＝" + std::u16string(c.first)));
+    if (c.second) {
+      EXPECT_TRUE(Line(u"床面積当り必要耐力　２階").starts_with(u"床面積当り必要耐力　２階(kＮ／㎡) ＝" + std::u16string(c.second)));
+      EXPECT_TRUE(Line(u"床面積当り必要耐力　２階").ends_with(plat::FormatW(u"%9.5f", gStoreyLoad05[0][1])));
+    }
+    EXPECT_TRUE(Line(u"床面積当り必要耐力　１階").ends_with(plat::FormatW(c.storeys == 1 ? u"%7.3f" : u"%9.5f", gStoreyLoad05[0][0])));
+  }
+  gOperatingMode = OperatingModeNational, gRoofWallSpec[0] = 0;
+}
+
+// The very heavy building's K formulas: two storeys take them in every edition but the city
+// edition, three storeys in the national edition only; the base values follow the weight class.
+TEST_F(RequiredStrengthSheets, VeryHeavyKFormulasFollowTheEditionAndTheStoreys) {
+  const struct {
+    int mode, storeys;
+    const char16_t *k, *first;
+  } cases[] = {
+      {OperatingModeNational, 2, u"　　　　　　　　　　Ｋ2 ＝1.06＋0.15／Ｒf", u"1.22×Ｋ1"},
+      {OperatingMode2004, 2, u"　　　　　　　　　　Ｋ2 ＝1.06＋0.15／Ｒf", u"1.22×Ｋ1"},
+      {OperatingModeCity, 2, u"　　　　　　　　　　Ｋ2 ＝1.3 ＋0.07／Ｒf", u"1.22×Ｋ1"},
+      {OperatingModeNational, 3, u"　　　　　　　　　　Ｋ3 ＝(0.36＋0.64×Ｒf1)×(0.68＋0.32×Ｒf2)", u"1.80×Ｋ3"},
+      {OperatingMode2004, 3, u"　　　　　　　　　　Ｋ3 ＝(0.25＋0.75×Ｒf1)×(0.65＋0.35×Ｒf2)", u"1.80×Ｋ3"},
+      {OperatingModeCity, 3, u"　　　　　　　　　　Ｋ3 ＝(0.25＋0.75×Ｒf1)×(0.65＋0.35×Ｒf2)", u"1.80×Ｋ3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.mode << " " << c.storeys);
+    HouseBuilder house(c.storeys);
+    gOperatingMode = c.mode, gDiagnosisMethod = MethodGeneral;
+    gWeightClass[0] = WeightVeryHeavy;
+    // 40, 24 and 16 m²: Rf1 0.6, Rf2 2/3.
+    house.Rect(0, 0, 5, 8, 10, 0).Rect(1, 0, 7, 8, 10, 0).Rect(2, 0, 8, 8, 10, 3);
+    house.Recompute();
+    Show(c.storeys + 1);
+    EXPECT_TRUE(Has(plat::FormatW(c.storeys == 2 ? u"%ls         ＝　%8.5f" : u"%ls＝　%8.5f", c.k,
+                                  c.storeys == 2 ? gFactorK2 : gFactorK3)));
+    EXPECT_TRUE(Line(u"床面積当り必要耐力　１階").starts_with(u"床面積当り必要耐力　１階(kＮ／㎡) ＝" + std::u16string(c.first)));
+    if (c.storeys == 3) {
+      EXPECT_TRUE(Has(plat::FormatW(u"　　　　　　　　　 Ｒf2 ＝ ３階床面積／２階床面積 ＝ %7.3f ／%7.3f ＝%8.5f",
+                                    16.0, 24.0, 16.0 / 24)));
+      EXPECT_TRUE(Line(u"床面積当り必要耐力　３階").starts_with(u"床面積当り必要耐力　３階(kＮ／㎡) ＝0.64×Ｋ6"));
+      EXPECT_TRUE(Line(u"床面積当り必要耐力　２階").starts_with(u"床面積当り必要耐力　２階(kＮ／㎡) ＝1.22×Ｋ4×Ｋ5"));
+    }
+  }
+  gOperatingMode = OperatingModeNational, gWeightClass[0] = WeightLight;
+}
+
+// The simple weight table weighs each part with the unit of its own option: the roof's, the
+// outer and the inner walls' together, the floor's with the live load; with snow the roof takes
+// 5 kN/m² per unit of the snow factor more. The floors below the top storey are listed each with
+// its own area; the heading names the weight class, and the area methods' heading the attic.
+TEST_F(RequiredStrengthSheets, TheSimpleWeightTableWeighsEachPartByItsOption) {
+  HouseBuilder house(2);
+  gRequiredStrengthMethod = ReqSimpleWeightTable;
+  gWeightClass[0] = WeightVeryHeavy;
+  gPartWeights[0][0] = 2, gPartWeights[0][1] = 1, gPartWeights[0][2] = 2;
+  gSnowFactor = 0.39;
+  // 40 m² of floor below, 24 m² of roof above.
+  house.Rect(0, 0, 5, 8, 10, 0).Rect(1, 0, 7, 8, 10, 3);
+  house.Recompute();
+  Show(3);
+  EXPECT_TRUE(Line(u"　　　　　　　　　　建物の重さ区分").starts_with(u"　　　　　　　　　　建物の重さ区分  非常に重い"));
+  EXPECT_TRUE(Has(u" 2     2.400　×  24.000  ＝　  57.600"));
+  EXPECT_TRUE(Line(u" 2階上部").starts_with(u" 2階上部      1.650  × "));
+  EXPECT_TRUE(Has(u" 2     1.200　×  40.000＝　  48.000"));
+  Show(4);
+  EXPECT_TRUE(Has(u" 2 (   2.400　＋   1.950 )　×　  24.000　＝  104.400"));
+
+  HouseBuilder attic(1);
+  gAtticStorage[0] = 1;
+  attic.Rect(0, 0, 5, 8, 10, 0);
+  attic.Recompute();
+  Show(2);
+  EXPECT_TRUE(Line(u"　　　　　　　　　　建物の重さ区分").ends_with(u"　１ランク上の重量の建物とする。" + std::u16string(25, u' ')));
+  gWeightClass[0] = WeightLight, gAtticStorage[0] = 0;
 }
 
 }  // namespace
