@@ -301,6 +301,7 @@ TEST_F(RequiredStrengthSheets, WithoutSnowNoTableCarriesSnowColumnsAndWithSnowTw
   EXPECT_EQ(Title(), u"現況 必要耐力　積雪時");
   EXPECT_TRUE(Line(u" 1  ").starts_with(u" 1  " + snowWeight + u"　")) << "the storey weights with snow";
   EXPECT_TRUE(Has(u"（積雪深さによる加算）　  1.20 ｍ × 1.3 ＝ 1.56 kＮ／㎡"));
+  EXPECT_EQ(Starting(u"（積雪深さによる加算）", 1), nullptr) << "the depth alone";
 }
 
 TEST_F(RequiredStrengthSheets, TheTableMethodDerivesTheStoreysRequiredStrength) {
@@ -409,6 +410,7 @@ TEST_F(RequiredStrengthSheets, TheAreaMethodsTablesShowEachStoreyRegionAndState)
     const char16_t* regions[4] = {u"Ｘ　 ａ", u"Ｘ　 ｂ", u"Ｙ　 イ", u"Ｙ　 ロ"};
     for (const int snow : {0, 1}) {
       Show(3 + snow);
+      EXPECT_EQ(Has(u"（積雪深さによる加算）　  0.39Ｚ"), snow == 1);
       for (int s = 0; s < 2; ++s) {
         const double storeyQr = (snow ? gStoreyLoad41 : gStoreyLoad31)[0][s];
         EXPECT_TRUE(Line(plat::FormatW(u"%2i %8.3f　×", s + 1, gStoreyLoad80[0][s]))
