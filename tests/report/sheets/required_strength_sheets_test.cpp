@@ -345,6 +345,12 @@ TEST_F(RequiredStrengthSheets, FactorLinesAndRowsShowEachFactorOfThePlan) {
       continue;
     }
     const bool second = method == ReqStrengthTable;
+    if (!second) {
+      EXPECT_EQ(Line(u"床面積当り必要耐力　２階"),
+                plat::FormatW(u"床面積当り必要耐力　２階(kＮ／㎡) ＝%4.2f", gStoreyLoad05[0][1]))
+          << "no base value or K under the simple table";
+      EXPECT_EQ(Starting(u"　　　　　　　　　　Ｋ"), nullptr);
+    }
     EXPECT_TRUE(Line(u"（形状割り増し係数）")
                     .starts_with(plat::FormatW(second ? u"（形状割り増し係数）　　　２階短辺長さ＝%7.3f 　１階形状係数＝%6.2f"
                                                       : u"（形状割り増し係数）　　　１階短辺長さ＝%7.3f 　１階形状係数＝%6.2f",
