@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/grid.h"
+#include "model/palette.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
@@ -157,6 +158,56 @@ TEST_F(SectionPagesTest, ElevationPostsTakeTheJointClassAndStoreysWithTwoPostsAB
     return op.kind == DisplayOpKind::Rectangle && op.brush.color() == 0xE6E6E6;
   });
   EXPECT_EQ(panels.size(), 1u) << "a wall without strength";
+}
+
+// The wall panels of an elevation: the colour of the class of the larger of the wall's two
+// strengths (of the snow state when it is shown), per 1.2 and at most class 5; a brace in the
+// colour of its item and end, one-way from the top of the second end down to the first, both ways
+// crossed, a knee brace without a diagonal.
+TEST_F(SectionPagesTest, ElevationPanelsTakeTheirStrengthClassAndBraces) {
+  std::memset(gWallResultsExtra, 0, sizeof gWallResultsExtra);
+  AddWall(0, 0, 4, 2, 4);
+  WallRecord& oneWay = AddWall(0, 2, 4, 4, 4);
+  oneWay.brace = 4, oneWay.braceEnd = BraceEndNailed;
+  WallRecord& cross = AddWall(0, 4, 4, 6, 4);
+  cross.brace = 5, cross.braceEnd = BraceEnd20, cross.braceDirection = BraceCross;
+  AddWall(0, 6, 4, 8, 4).brace = 9;
+  const double strengths[4][2] = {{0, 2.5}, {7.3, 1}, {1.19, 1.2}, {0.5, 0}};
+  for (int i = 0; i < 4; ++i) {
+    gWallResults[0][0][i].strengthX[0] = strengths[i][0];
+    gWallResults[0][0][i].strengthY[0] = strengths[i][1];
+    gWallResultsExtra[0][0][i].snowStrengthY[0] = 2.4 * (i + 1);  // classes 2, 4, 5, 5
+  }
+  gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesY[0] = 4;
+  const auto panels = [this] {
+    std::vector<plat::Color> colours;
+    for (const DisplayOp& op : Page().ops)
+      if (op.kind == DisplayOpKind::Rectangle && op.brush.style() == plat::BrushStyle::Solid &&
+          op.pen.color == 0)
+        colours.push_back(op.brush.color());
+    return colours;
+  };
+  DrawColumnFramePage(kPreviewScale, 1);
+  EXPECT_EQ(panels(), (std::vector<plat::Color>{gWallClassColours[2], gWallClassColours[5],
+                                                gWallClassColours[1], gWallClassColours[0]}));
+  const auto braces = Ops([](const DisplayOp& op) { return op.kind == DisplayOpKind::Line && op.pen.width == 4; });
+  ASSERT_EQ(braces.size(), 3u) << "one way, both ways, and none for the knee brace";
+  EXPECT_EQ(braces[0]->pen.color, gBraceColours[3]);
+  EXPECT_GT(braces[0]->points[0].x, braces[0]->points[1].x) << "from the second end's top";
+  EXPECT_LT(braces[0]->points[0].y, braces[0]->points[1].y);
+  EXPECT_EQ(braces[1]->pen.color, gBraceColours[4]);
+  EXPECT_EQ(braces[2]->pen.color, gBraceColours[4]);
+  EXPECT_EQ(braces[1]->points[0].x, braces[2]->points[1].x) << "crossed";
+
+  gSnowFactor = 0.39;
+  DrawColumnFramePage(kPreviewScale, 1);
+  EXPECT_EQ(panels()[0], gWallClassColours[2]) << "the snow state only when it is shown";
+  gSnowCase = 1;
+  DrawColumnFramePage(kPreviewScale, 1);
+  EXPECT_EQ(panels(), (std::vector<plat::Color>{gWallClassColours[2], gWallClassColours[4],
+                                                gWallClassColours[5], gWallClassColours[5]}));
+  gSnowFactor = 0, gSnowCase = 0;
 }
 
 TEST_F(SectionPagesTest, ElevationsFlowOverPagesWithoutTheirTitle) {
