@@ -102,6 +102,13 @@ TEST_F(SectionPagesTest, PlanLegendListsEachElementKindOnceInCodeOrder) {
   for (const DisplayOp& op : Page().ops) listed += op.text == u"P1" && op.points[0].y >= kLegendTop;
   EXPECT_EQ(listed, 1) << "the same board on both faces is one element kind";
   EXPECT_EQ(Text(u"??", kLegendTop), nullptr) << "不明 boards are listed only by the verification method";
+  // Each brace item described by the catalogue row it maps to.
+  WallRecord& b3 = AddWall(0, 6, 0, 8, 0);
+  b3.brace = 5, b3.braceEnd = BraceEndStandard;
+  AddWall(0, 0, 2, 2, 2).brace = 7;
+  DrawPlanPage(kPreviewScale, 1);
+  EXPECT_NE(Text(u"筋かい45x90一方向金物告示", kLegendTop), nullptr);
+  EXPECT_NE(Text(u"その他1一方向くぎ打ち", kLegendTop), nullptr);
 
   gDiagnosisMethod = MethodNewVerification;
   DrawPlanPage(kPreviewScale, 1);
