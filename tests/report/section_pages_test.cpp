@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/grid.h"
+#include "report/figure/figure_symbols.h"
+#include "model/catalogue_tables.h"
 #include "model/palette.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
@@ -78,6 +80,7 @@ class SectionPagesTest : public ::testing::Test {
   plat::Image image_{nullptr, "image"};
 };
 
+constexpr int kUserBoard = 34;  // その他1, blank: no strength
 constexpr int kLegendTop = static_cast<int>(228 * kPreviewScale);
 
 TEST_F(SectionPagesTest, PlanLegendListsEachElementKindOnceInCodeOrder) {
@@ -129,6 +132,64 @@ TEST_F(SectionPagesTest, PlanLegendShowsAtMostSixteenElementKinds) {
                op.points[0].x > static_cast<int>(95 * kPreviewScale);
   }
   EXPECT_EQ(samples, 16);
+}
+
+// The samples of the plan legend: the second list column carries entries 8 to 15; the outline of
+// each opening sample takes the colour of its own column and row (the 耐力無 row its own); the
+// joint-class discs Ⅰ, Ⅱ and Ⅲ、Ⅳ the hardware colours 告示, ≧3kN and ＜3kN; a board's line the
+// width of its row; a kind without strength shows no strength.
+TEST_F(SectionPagesTest, PlanLegendSamplesTakeTheirColoursAndWidths) {
+  for (int row = 2; row < 2 + 20; ++row) AddWall(0, 0, 0, 1, 0).boardLeft = row;
+  DrawPlanPage(kPreviewScale, 1);
+  for (int row = 2; row < 2 + 16; ++row) {
+    const std::u16string name(ElementName(gBoardElements, kBoardRows, row));
+    int shown = 0;
+    for (const DisplayOp& op : Page().ops)
+      shown += op.kind == DisplayOpKind::Text && op.text == name && op.points[0].y >= kLegendTop;
+    EXPECT_EQ(shown, 1) << row;
+  }
+  const auto mm = [](double v) { return static_cast<int>(v * kPreviewScale); };
+  // The first line of each opening sample is one of its long edges.
+  for (int column = 0; column < 2; ++column) {
+    for (int row = 0; row < (column == 0 ? 8 : 7); ++row) {
+      const int x = mm(40 + 25 * column), y = mm(236 + 7 * row);
+      const DisplayOp* edge = nullptr;
+      for (const DisplayOp& op : Page().ops) {
+        if (op.kind == DisplayOpKind::Line && op.points[0].y != op.points[1].y) continue;
+        if (op.kind != DisplayOpKind::Line || op.points[0].x < x || op.points[0].x > x + mm(5) ||
+            std::abs(op.points[0].y - y) > mm(1.5))
+          continue;
+        edge = &op;
+        break;
+      }
+      ASSERT_NE(edge, nullptr) << column << " " << row;
+      EXPECT_EQ(edge->pen.color, gWallOutlineColours[row == 7 ? 14 : 7 * column + row]) << column << " " << row;
+    }
+  }
+  const double discs[3] = {80, 93, 106};
+  const plat::Color hardware[3] = {gColumnHardwareColours[2], gColumnHardwareColours[1],
+                                   gColumnHardwareColours[0]};
+  for (int i = 0; i < 3; ++i) {
+    const int cx = mm(discs[i]), cy = mm(222);
+    bool found = false;
+    for (const DisplayOp& op : Page().ops)
+      found |= op.kind == DisplayOpKind::Ellipse && std::abs((op.points[0].x + op.points[1].x) / 2 - cx) <= 1 &&
+               std::abs((op.points[0].y + op.points[1].y) / 2 - cy) <= 1 &&
+               op.brush.color() == hardware[i];
+    EXPECT_TRUE(found) << i;
+  }
+
+  ClearElementCounts();
+  for (const int row : {6, 7, 26, kUserBoard}) AddWall(0, 0, 0, 1, 0).boardLeft = row;
+  DrawPlanPage(kPreviewScale, 1);
+  for (const auto& [row, width] : {std::pair{6, 3}, std::pair{7, 2}, std::pair{26, 1}}) {
+    bool found = false;
+    for (const DisplayOp& op : Page().ops)
+      found |= op.kind == DisplayOpKind::Line && op.points[0].y >= kLegendTop &&
+               op.pen.color == gBoardColours[row] && op.pen.width == width;
+    EXPECT_TRUE(found) << row;
+  }
+  EXPECT_EQ(Text(u" 0.00", kLegendTop), nullptr) << "a board without strength";
 }
 
 TEST_F(SectionPagesTest, FoundationPageTitleFollowsThePlan) {
