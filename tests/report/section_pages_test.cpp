@@ -278,6 +278,47 @@ TEST_F(SectionPagesTest, ElevationPanelsTakeTheirStrengthClassAndBraces) {
   gSnowFactor = 0, gSnowCase = 0;
 }
 
+// An X line's elevation: titled by the hardware method, labelled with the X line's own label; its
+// axis runs along Y, measuring each interval as a positive length, turned when narrow; an
+// auxiliary line is a stop of the chain without a labelled circle.
+TEST_F(SectionPagesTest, ElevationAxesLabelAndMeasureTheOtherDirection) {
+  decltype(gGridLabelX) labelsX, labelsY;
+  std::memcpy(labelsX, gGridLabelX, sizeof labelsX);
+  std::memcpy(labelsY, gGridLabelY, sizeof labelsY);
+  const auto setLabel = [](char16_t* field, std::u16string_view text) {
+    std::copy(text.begin(), text.end(), field);
+    field[text.size()] = 0;
+  };
+  setLabel(gGridLabelX[0], u"XA");
+  setLabel(gGridLabelY[5], u"YQ");
+  setLabel(gGridLabelY[6], u"YR");
+  gGridKindY[5] = GridLineAux;
+  gGridY[3] = gGridY[2] + 0.3;
+  AddColumn(0, 0, 4);
+  gUsedGridLineCountX[0] = 1;
+  gUsedGridLinesX[0] = 0;
+  gColumnHardwareMethod = 1;
+  EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 1), 1);
+  EXPECT_NE(Text(u"現況 柱変換Ｎ値軸組図（Ｙ通り）"), nullptr);
+  EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 2), 0);
+  EXPECT_NE(Text(u"現況 柱変換Ｎ値軸組図（Ｘ通り）"), nullptr);
+  EXPECT_NE(Text(u"XA 通り"), nullptr);
+  EXPECT_NE(Text(u"YR"), nullptr);
+  EXPECT_EQ(Text(u"YQ"), nullptr) << "an auxiliary line has no circle";
+  const DisplayOp* narrow = Text(u"0.300");
+  ASSERT_NE(narrow, nullptr);
+  EXPECT_EQ(narrow->font.log.escapement, 900);
+  const DisplayOp* wide = Text(u"0.910");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(wide->font.log.escapement, 0);
+  for (const DisplayOp& op : Page().ops) EXPECT_FALSE(op.text.starts_with(u"-")) << "lengths are positive";
+  std::memcpy(gGridLabelX, labelsX, sizeof labelsX);
+  std::memcpy(gGridLabelY, labelsY, sizeof labelsY);
+  gColumnHardwareMethod = 0;
+  ResetGrid();
+  for (int i = 0; i < kGridLines; ++i) gGridX[i] = gGridY[i] = i * 0.91;
+}
+
 TEST_F(SectionPagesTest, ElevationsFlowOverPagesWithoutTheirTitle) {
   for (int i = 0; i < 12; ++i) {
     AddColumn(0, 0, i);

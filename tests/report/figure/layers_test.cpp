@@ -74,6 +74,22 @@ TEST_F(FigureTest, FourDivisionLinesFollowTheMethodAndNeedAnArea) {
   gBalanceMethod = BalanceFourDivision;
   EXPECT_EQ(xorLines(FigurePlan), 4u);
   EXPECT_EQ(xorLines(FigureGravity), 4u);
+  // The quarter lines: across the box (4 m) at its quarters, 2 m apart (127.5 units a metre).
+  const plat::DisplayList plan = Draw(FigurePlan);
+  const auto lines = Ops(plan, [](const DisplayOp& op) { return op.pen.mode == plat::PenMode::Xor; });
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]->points[0].y, lines[0]->points[1].y);
+  EXPECT_NEAR(lines[0]->points[1].x - lines[0]->points[0].x, 510, 1);
+  EXPECT_NEAR(lines[1]->points[0].y - lines[0]->points[0].y, 255, 1);
+  EXPECT_EQ(lines[2]->points[0].x, lines[2]->points[1].x);
+  EXPECT_NEAR(lines[2]->points[1].y - lines[2]->points[0].y, 510, 1);
+  EXPECT_NEAR(lines[3]->points[0].x - lines[2]->points[0].x, 255, 1);
+  // The precise methods draw them on the wall-quantity figure only; the verification method too.
+  gDiagnosisMethod = MethodPrecise1;
+  EXPECT_EQ(xorLines(FigurePlan), 0u);
+  EXPECT_EQ(xorLines(FigureRequiredStrength), 0u);
+  gDiagnosisMethod = MethodNewVerification;
+  EXPECT_EQ(xorLines(FigureRequiredStrength), 4u);
 }
 
 TEST_F(FigureTest, FloorDiaphragmsSplitTheirCode) {

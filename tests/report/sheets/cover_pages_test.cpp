@@ -193,6 +193,21 @@ TEST_F(CoverPage, EachSettingShowsItsOwnText) {
   EXPECT_EQ(At(165, 141), u"変換Ｎ値法") << "any method but the N value's";
   EXPECT_EQ(At(165, 147), u"偏心率＝99.99");
 
+  // The building's weight: the roof and walls under the city edition's precise method alone.
+  kept_.Keep(gRoofWallSpec), kept_.Keep(gWeightClass);
+  gRoofWallSpec[2] = 2, gWeightClass[2] = 1;
+  const struct {
+    int mode, method;
+    const char16_t* weight;
+  } weights[] = {{OperatingModeCity, MethodPrecise1, u"重い屋根 軽い外壁"},
+                 {OperatingModeCity, MethodGeneral, u"重い建物"},
+                 {OperatingMode2004, MethodPrecise1, u"重い建物"}};
+  for (const auto& w : weights) {
+    gOperatingMode = w.mode, gDiagnosisMethod = w.method;
+    Show(1);
+    EXPECT_EQ(At(54, 86), w.weight) << w.mode << " " << w.method;
+  }
+
   // The cover's foundation class, from the form and the cracks as surveyed, by edition.
   const struct {
     int mode, construction, cracks, tie;
