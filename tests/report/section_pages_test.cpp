@@ -240,7 +240,7 @@ TEST_F(SectionPagesTest, ElevationPanelsTakeTheirStrengthClassAndBraces) {
   WallRecord& cross = AddWall(0, 4, 4, 6, 4);
   cross.brace = 5, cross.braceEnd = BraceEnd20, cross.braceDirection = BraceCross;
   AddWall(0, 6, 4, 8, 4).brace = 9;
-  const double strengths[4][2] = {{0, 2.5}, {7.3, 1}, {1.19, 1.2}, {0.5, 0}};
+  const double strengths[4][2] = {{0, 3.5}, {7.3, 1}, {1.19, 1.2}, {0.5, 0}};
   for (int i = 0; i < 4; ++i) {
     gWallResults[0][0][i].strengthX[0] = strengths[i][0];
     gWallResults[0][0][i].strengthY[0] = strengths[i][1];
@@ -270,7 +270,9 @@ TEST_F(SectionPagesTest, ElevationPanelsTakeTheirStrengthClassAndBraces) {
 
   gSnowFactor = 0.39;
   DrawColumnFramePage(kPreviewScale, 1);
-  EXPECT_EQ(panels()[0], gWallClassColours[2]) << "the snow state only when it is shown";
+  EXPECT_EQ(panels(), (std::vector<plat::Color>{gWallClassColours[2], gWallClassColours[5],
+                                                gWallClassColours[1], gWallClassColours[0]}))
+      << "the snow state only when it is shown";
   gSnowCase = 1;
   DrawColumnFramePage(kPreviewScale, 1);
   EXPECT_EQ(panels(), (std::vector<plat::Color>{gWallClassColours[2], gWallClassColours[4],
