@@ -296,12 +296,15 @@ TEST_F(SectionPagesTest, ElevationAxesLabelAndMeasureTheOtherDirection) {
   setLabel(gGridLabelY[6], u"YR");
   gGridKindY[5] = GridLineAux;
   gGridY[3] = gGridY[2] + 0.3;
+  setLabel(gGridLabelY[4], u"YS");
   AddColumn(0, 0, 4);
-  gUsedGridLineCountX[0] = 1;
+  gUsedGridLineCountX[0] = gUsedGridLineCountY[0] = 1;
   gUsedGridLinesX[0] = 0;
+  gUsedGridLinesY[0] = 4;
   gColumnHardwareMethod = 1;
   EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 1), 1);
   EXPECT_NE(Text(u"現況 柱変換Ｎ値軸組図（Ｙ通り）"), nullptr);
+  EXPECT_NE(Text(u"YS 通り"), nullptr) << "a Y line's elevation is named by its Y label";
   EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 2), 0);
   EXPECT_NE(Text(u"現況 柱変換Ｎ値軸組図（Ｘ通り）"), nullptr);
   EXPECT_NE(Text(u"XA 通り"), nullptr);

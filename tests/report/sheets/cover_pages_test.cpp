@@ -162,14 +162,14 @@ TEST_F(CoverPage, EachSettingShowsItsOwnText) {
   kept_.Keep(gFloorMaterial), kept_.Keep(gHorizontalBraces), kept_.Keep(gUniformFloorSpec);
   kept_.Keep(gLargeVoid), kept_.Keep(gDistinguishBraceDirection), kept_.Keep(gSlantedWallRule);
   kept_.Keep(gColumnHardwareMethod);
-  gEvaluationMethod = 1, gBuildingUse = 2, gNotDwelling = 0, gGroundClass = 10;
+  gEvaluationMethod = 1, gBuildingUse = 2, gNotDwelling = 0, gGroundClass = 9;
   gVerySoftGround = 1, gFloorMaterial = 1, gHorizontalBraces = 1, gUniformFloorSpec = 0;
   gUniformFoundation = 0, gLargeVoid = 1, gCurrentPlan = 2, gEccentricityOptions = 2;
   gDistinguishBraceDirection = 1, gSlantedWallRule = 1, gColumnHardwareMethod = 1;
   Show(1);
   EXPECT_EQ(At(135, 34), u"伝統的構法（方法２）");
   EXPECT_EQ(At(135, 46), u"事務所付き併用住宅");
-  EXPECT_EQ(At(54, 72), u"悪い") << "10 modulo 8";
+  EXPECT_EQ(At(54, 72), u"普通") << "9 modulo 8";
   EXPECT_EQ(At(135, 72), u"軟弱地盤(係数＝   1.50)");
   EXPECT_EQ(At(54, 104), u"Ⅱ 火打ち＋荒板（個別入力）");
   EXPECT_EQ(At(135, 104), u"４ｍ以上の吹抜け 有り" + std::u16string(13, u' '));
@@ -333,6 +333,11 @@ TEST_F(CoverPage, DeteriorationLineAndColumnFollowTheMethodAndThePlan) {
   EXPECT_EQ(At(70, 117), u"一般診断法に準じた方法における劣化度による低減係数＝ 0.850");
   EXPECT_EQ(Count(u"   0.850"), 4) << "the rows of the first two storeys only";
   EXPECT_EQ(At(102, 227.5), u"(none)");
+
+  gVerificationDeterioration = 0;  // the value computed from the points
+  Show(1);
+  EXPECT_EQ(At(70, 117), u"存在点数: 24　劣化点数:  1　(1.0 -   1/ 24 ＝)　劣化度低減係数＝ 0.958");
+  gVerificationDeterioration = 85;
 
   gDiagnosisMethod = MethodPrecise2;
   EXPECT_EQ(Show(1), 0);
