@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "model/grid.h"
+#include "report/figure/figure_symbols.h"
+#include "model/catalogue_tables.h"
+#include "model/palette.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
@@ -77,6 +80,7 @@ class SectionPagesTest : public ::testing::Test {
   plat::Image image_{nullptr, "image"};
 };
 
+constexpr int kUserBoard = 34;  // その他1, blank: no strength
 constexpr int kLegendTop = static_cast<int>(228 * kPreviewScale);
 
 TEST_F(SectionPagesTest, PlanLegendListsEachElementKindOnceInCodeOrder) {
@@ -101,6 +105,13 @@ TEST_F(SectionPagesTest, PlanLegendListsEachElementKindOnceInCodeOrder) {
   for (const DisplayOp& op : Page().ops) listed += op.text == u"P1" && op.points[0].y >= kLegendTop;
   EXPECT_EQ(listed, 1) << "the same board on both faces is one element kind";
   EXPECT_EQ(Text(u"??", kLegendTop), nullptr) << "不明 boards are listed only by the verification method";
+  // Each brace item described by the catalogue row it maps to.
+  WallRecord& b3 = AddWall(0, 6, 0, 8, 0);
+  b3.brace = 5, b3.braceEnd = BraceEndStandard;
+  AddWall(0, 0, 2, 2, 2).brace = 7;
+  DrawPlanPage(kPreviewScale, 1);
+  EXPECT_NE(Text(u"筋かい45x90一方向金物告示", kLegendTop), nullptr);
+  EXPECT_NE(Text(u"その他1一方向くぎ打ち", kLegendTop), nullptr);
 
   gDiagnosisMethod = MethodNewVerification;
   DrawPlanPage(kPreviewScale, 1);
@@ -121,6 +132,64 @@ TEST_F(SectionPagesTest, PlanLegendShowsAtMostSixteenElementKinds) {
                op.points[0].x > static_cast<int>(95 * kPreviewScale);
   }
   EXPECT_EQ(samples, 16);
+}
+
+// The samples of the plan legend: the second list column carries entries 8 to 15; the outline of
+// each opening sample takes the colour of its own column and row (the 耐力無 row its own); the
+// joint-class discs Ⅰ, Ⅱ and Ⅲ、Ⅳ the hardware colours 告示, ≧3kN and ＜3kN; a board's line the
+// width of its row; a kind without strength shows no strength.
+TEST_F(SectionPagesTest, PlanLegendSamplesTakeTheirColoursAndWidths) {
+  for (int row = 2; row < 2 + 20; ++row) AddWall(0, 0, 0, 1, 0).boardLeft = row;
+  DrawPlanPage(kPreviewScale, 1);
+  for (int row = 2; row < 2 + 16; ++row) {
+    const std::u16string name(ElementName(gBoardElements, kBoardRows, row));
+    int shown = 0;
+    for (const DisplayOp& op : Page().ops)
+      shown += op.kind == DisplayOpKind::Text && op.text == name && op.points[0].y >= kLegendTop;
+    EXPECT_EQ(shown, 1) << row;
+  }
+  const auto mm = [](double v) { return static_cast<int>(v * kPreviewScale); };
+  // The first line of each opening sample is one of its long edges.
+  for (int column = 0; column < 2; ++column) {
+    for (int row = 0; row < (column == 0 ? 8 : 7); ++row) {
+      const int x = mm(40 + 25 * column), y = mm(236 + 7 * row);
+      const DisplayOp* edge = nullptr;
+      for (const DisplayOp& op : Page().ops) {
+        if (op.kind == DisplayOpKind::Line && op.points[0].y != op.points[1].y) continue;
+        if (op.kind != DisplayOpKind::Line || op.points[0].x < x || op.points[0].x > x + mm(5) ||
+            std::abs(op.points[0].y - y) > mm(1.5))
+          continue;
+        edge = &op;
+        break;
+      }
+      ASSERT_NE(edge, nullptr) << column << " " << row;
+      EXPECT_EQ(edge->pen.color, gWallOutlineColours[row == 7 ? 14 : 7 * column + row]) << column << " " << row;
+    }
+  }
+  const double discs[3] = {80, 93, 106};
+  const plat::Color hardware[3] = {gColumnHardwareColours[2], gColumnHardwareColours[1],
+                                   gColumnHardwareColours[0]};
+  for (int i = 0; i < 3; ++i) {
+    const int cx = mm(discs[i]), cy = mm(222);
+    bool found = false;
+    for (const DisplayOp& op : Page().ops)
+      found |= op.kind == DisplayOpKind::Ellipse && std::abs((op.points[0].x + op.points[1].x) / 2 - cx) <= 1 &&
+               std::abs((op.points[0].y + op.points[1].y) / 2 - cy) <= 1 &&
+               op.brush.color() == hardware[i];
+    EXPECT_TRUE(found) << i;
+  }
+
+  ClearElementCounts();
+  for (const int row : {6, 7, 26, kUserBoard}) AddWall(0, 0, 0, 1, 0).boardLeft = row;
+  DrawPlanPage(kPreviewScale, 1);
+  for (const auto& [row, width] : {std::pair{6, 3}, std::pair{7, 2}, std::pair{26, 1}}) {
+    bool found = false;
+    for (const DisplayOp& op : Page().ops)
+      found |= op.kind == DisplayOpKind::Line && op.points[0].y >= kLegendTop &&
+               op.pen.color == gBoardColours[row] && op.pen.width == width;
+    EXPECT_TRUE(found) << row;
+  }
+  EXPECT_EQ(Text(u" 0.00", kLegendTop), nullptr) << "a board without strength";
 }
 
 TEST_F(SectionPagesTest, FoundationPageTitleFollowsThePlan) {
@@ -157,6 +226,102 @@ TEST_F(SectionPagesTest, ElevationPostsTakeTheJointClassAndStoreysWithTwoPostsAB
     return op.kind == DisplayOpKind::Rectangle && op.brush.color() == 0xE6E6E6;
   });
   EXPECT_EQ(panels.size(), 1u) << "a wall without strength";
+}
+
+// The wall panels of an elevation: the colour of the class of the larger of the wall's two
+// strengths (of the snow state when it is shown), per 1.2 and at most class 5; a brace in the
+// colour of its item and end, one-way from the top of the second end down to the first, both ways
+// crossed, a knee brace without a diagonal.
+TEST_F(SectionPagesTest, ElevationPanelsTakeTheirStrengthClassAndBraces) {
+  std::memset(gWallResultsExtra, 0, sizeof gWallResultsExtra);
+  AddWall(0, 0, 4, 2, 4);
+  WallRecord& oneWay = AddWall(0, 2, 4, 4, 4);
+  oneWay.brace = 4, oneWay.braceEnd = BraceEndNailed;
+  WallRecord& cross = AddWall(0, 4, 4, 6, 4);
+  cross.brace = 5, cross.braceEnd = BraceEnd20, cross.braceDirection = BraceCross;
+  AddWall(0, 6, 4, 8, 4).brace = 9;
+  const double strengths[4][2] = {{0, 3.5}, {7.3, 1}, {1.19, 1.2}, {0.5, 0}};
+  for (int i = 0; i < 4; ++i) {
+    gWallResults[0][0][i].strengthX[0] = strengths[i][0];
+    gWallResults[0][0][i].strengthY[0] = strengths[i][1];
+    gWallResultsExtra[0][0][i].snowStrengthY[0] = 2.4 * (i + 1);  // classes 2, 4, 5, 5
+  }
+  gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesY[0] = 4;
+  const auto panels = [this] {
+    std::vector<plat::Color> colours;
+    for (const DisplayOp& op : Page().ops)
+      if (op.kind == DisplayOpKind::Rectangle && op.brush.style() == plat::BrushStyle::Solid &&
+          op.pen.color == 0)
+        colours.push_back(op.brush.color());
+    return colours;
+  };
+  DrawColumnFramePage(kPreviewScale, 1);
+  EXPECT_EQ(panels(), (std::vector<plat::Color>{gWallClassColours[2], gWallClassColours[5],
+                                                gWallClassColours[1], gWallClassColours[0]}));
+  const auto braces = Ops([](const DisplayOp& op) { return op.kind == DisplayOpKind::Line && op.pen.width == 4; });
+  ASSERT_EQ(braces.size(), 3u) << "one way, both ways, and none for the knee brace";
+  EXPECT_EQ(braces[0]->pen.color, gBraceColours[3]);
+  EXPECT_GT(braces[0]->points[0].x, braces[0]->points[1].x) << "from the second end's top";
+  EXPECT_LT(braces[0]->points[0].y, braces[0]->points[1].y);
+  EXPECT_EQ(braces[1]->pen.color, gBraceColours[4]);
+  EXPECT_EQ(braces[2]->pen.color, gBraceColours[4]);
+  EXPECT_EQ(braces[1]->points[0].x, braces[2]->points[1].x) << "crossed";
+
+  gSnowFactor = 0.39;
+  DrawColumnFramePage(kPreviewScale, 1);
+  EXPECT_EQ(panels(), (std::vector<plat::Color>{gWallClassColours[2], gWallClassColours[5],
+                                                gWallClassColours[1], gWallClassColours[0]}))
+      << "the snow state only when it is shown";
+  gSnowCase = 1;
+  DrawColumnFramePage(kPreviewScale, 1);
+  EXPECT_EQ(panels(), (std::vector<plat::Color>{gWallClassColours[2], gWallClassColours[4],
+                                                gWallClassColours[5], gWallClassColours[5]}));
+  gSnowFactor = 0, gSnowCase = 0;
+}
+
+// An X line's elevation: titled by the hardware method, labelled with the X line's own label; its
+// axis runs along Y, measuring each interval as a positive length, turned when narrow; an
+// auxiliary line is a stop of the chain without a labelled circle.
+TEST_F(SectionPagesTest, ElevationAxesLabelAndMeasureTheOtherDirection) {
+  decltype(gGridLabelX) labelsX, labelsY;
+  std::memcpy(labelsX, gGridLabelX, sizeof labelsX);
+  std::memcpy(labelsY, gGridLabelY, sizeof labelsY);
+  const auto setLabel = [](char16_t* field, std::u16string_view text) {
+    std::copy(text.begin(), text.end(), field);
+    field[text.size()] = 0;
+  };
+  setLabel(gGridLabelX[0], u"XA");
+  setLabel(gGridLabelY[5], u"YQ");
+  setLabel(gGridLabelY[6], u"YR");
+  gGridKindY[5] = GridLineAux;
+  gGridY[3] = gGridY[2] + 0.3;
+  setLabel(gGridLabelY[4], u"YS");
+  AddColumn(0, 0, 4);
+  gUsedGridLineCountX[0] = gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesX[0] = 0;
+  gUsedGridLinesY[0] = 4;
+  gColumnHardwareMethod = 1;
+  EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 1), 1);
+  EXPECT_NE(Text(u"現況 柱変換Ｎ値軸組図（Ｙ通り）"), nullptr);
+  EXPECT_NE(Text(u"YS 通り"), nullptr) << "a Y line's elevation is named by its Y label";
+  EXPECT_EQ(DrawColumnFramePage(kPreviewScale, 2), 0);
+  EXPECT_NE(Text(u"現況 柱変換Ｎ値軸組図（Ｘ通り）"), nullptr);
+  EXPECT_NE(Text(u"XA 通り"), nullptr);
+  EXPECT_NE(Text(u"YR"), nullptr);
+  EXPECT_EQ(Text(u"YQ"), nullptr) << "an auxiliary line has no circle";
+  const DisplayOp* narrow = Text(u"0.300");
+  ASSERT_NE(narrow, nullptr);
+  EXPECT_EQ(narrow->font.log.escapement, 900);
+  const DisplayOp* wide = Text(u"0.910");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(wide->font.log.escapement, 0);
+  for (const DisplayOp& op : Page().ops) EXPECT_FALSE(op.text.starts_with(u"-")) << "lengths are positive";
+  std::memcpy(gGridLabelX, labelsX, sizeof labelsX);
+  std::memcpy(gGridLabelY, labelsY, sizeof labelsY);
+  gColumnHardwareMethod = 0;
+  ResetGrid();
+  for (int i = 0; i < kGridLines; ++i) gGridX[i] = gGridY[i] = i * 0.91;
 }
 
 TEST_F(SectionPagesTest, ElevationsFlowOverPagesWithoutTheirTitle) {

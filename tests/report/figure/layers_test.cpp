@@ -37,6 +37,14 @@ TEST_F(FigureTest, EavesAndLargestRectanglesShowWhereTheMethodAndFigureAskForThe
   });
   ASSERT_EQ(masked.size(), 1u);
   EXPECT_EQ(masked[0]->pen.color, gRoofFloorFillColours[10]);
+  // Eaves triangles alike.
+  AppendRecord(gRoofFloorTris[0][0], gRoofFloorTriCount[0][0],
+               RoofFloorTriRecord{.x1 = 5, .y1 = 1, .x2 = 7, .y2 = 1, .x3 = 5, .y3 = 3, .type = 13});
+  EXPECT_EQ(labelled(FigureGravity, u"1(13)"), 1u);
+  gRequiredStrengthMethod = ReqStrengthTable;
+  EXPECT_EQ(labelled(FigureGravity, u"1(13)"), 0u);
+  const plat::DisplayList withoutEaves = Draw(FigurePlan);
+  EXPECT_EQ(OfKind(withoutEaves, DisplayOpKind::Polygon).size(), 0u);
 }
 
 TEST_F(FigureTest, RectanglesAreDrawnAlikeFromEitherCornerWithTheirLoads) {
@@ -74,6 +82,22 @@ TEST_F(FigureTest, FourDivisionLinesFollowTheMethodAndNeedAnArea) {
   gBalanceMethod = BalanceFourDivision;
   EXPECT_EQ(xorLines(FigurePlan), 4u);
   EXPECT_EQ(xorLines(FigureGravity), 4u);
+  // The quarter lines: across the box (4 m) at its quarters, 2 m apart (127.5 units a metre).
+  const plat::DisplayList plan = Draw(FigurePlan);
+  const auto lines = Ops(plan, [](const DisplayOp& op) { return op.pen.mode == plat::PenMode::Xor; });
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]->points[0].y, lines[0]->points[1].y);
+  EXPECT_NEAR(lines[0]->points[1].x - lines[0]->points[0].x, 510, 1);
+  EXPECT_NEAR(lines[1]->points[0].y - lines[0]->points[0].y, 255, 1);
+  EXPECT_EQ(lines[2]->points[0].x, lines[2]->points[1].x);
+  EXPECT_NEAR(lines[2]->points[1].y - lines[2]->points[0].y, 510, 1);
+  EXPECT_NEAR(lines[3]->points[0].x - lines[2]->points[0].x, 255, 1);
+  // The precise methods draw them on the wall-quantity figure only; the verification method too.
+  gDiagnosisMethod = MethodPrecise1;
+  EXPECT_EQ(xorLines(FigurePlan), 0u);
+  EXPECT_EQ(xorLines(FigureRequiredStrength), 0u);
+  gDiagnosisMethod = MethodNewVerification;
+  EXPECT_EQ(xorLines(FigureRequiredStrength), 4u);
 }
 
 TEST_F(FigureTest, FloorDiaphragmsSplitTheirCode) {
@@ -92,6 +116,16 @@ TEST_F(FigureTest, FloorDiaphragmsSplitTheirCode) {
   const auto triangle = OfKind(figure, DisplayOpKind::Polygon);
   ASSERT_EQ(triangle.size(), 1u);
   EXPECT_EQ(triangle[0]->pen.color, gHiuchiSpecColours[14]);
+  // Specifications 1 to 12 are cross-hatched diagonally, 13 to 16 upright, 0 not at all.
+  for (const auto& [spec, style] : {std::pair{12, plat::BrushStyle::DiagCross},
+                                    std::pair{13, plat::BrushStyle::Cross},
+                                    std::pair{16, plat::BrushStyle::Cross},
+                                    std::pair{1, plat::BrushStyle::DiagCross},
+                                    std::pair{0, plat::BrushStyle::Clear}}) {
+    gFloorSpecRects[0][0][0].code = spec;
+    const plat::DisplayList hatched = Draw(FigureFloorRating);
+    EXPECT_EQ(OfKind(hatched, DisplayOpKind::Rectangle).back()->brush.style(), style) << spec;
+  }
 }
 
 // ---- Foundations ----

@@ -184,6 +184,139 @@ TEST_F(CoverPage, FoundationClassOfEveryFormInEachMode) {
   }
 }
 
+// Each setting of the first boxes and of the calculation conditions on its value: the structure,
+// the use (or the text shown for a non-dwelling), the ground (modulo 8), the soft ground, the
+// cover's foundation and floor classes with their notes, the void, the plan and the conditions.
+TEST_F(CoverPage, EachSettingShowsItsOwnText) {
+  kept_.Keep(gEvaluationMethod), kept_.Keep(gBuildingUse), kept_.Keep(gNotDwelling);
+  kept_.Keep(gDisplayedUse), kept_.Keep(gGroundClass), kept_.Keep(gVerySoftGround);
+  kept_.Keep(gFloorMaterial), kept_.Keep(gHorizontalBraces), kept_.Keep(gUniformFloorSpec);
+  kept_.Keep(gLargeVoid), kept_.Keep(gDistinguishBraceDirection), kept_.Keep(gSlantedWallRule);
+  kept_.Keep(gColumnHardwareMethod);
+  gEvaluationMethod = 1, gBuildingUse = 2, gNotDwelling = 0, gGroundClass = 9;
+  gVerySoftGround = 1, gFloorMaterial = 1, gHorizontalBraces = 1, gUniformFloorSpec = 0;
+  gUniformFoundation = 0, gLargeVoid = 1, gCurrentPlan = 2, gEccentricityOptions = 2;
+  gDistinguishBraceDirection = 1, gSlantedWallRule = 1, gColumnHardwareMethod = 1;
+  Show(1);
+  EXPECT_EQ(At(135, 34), u"伝統的構法（方法２）");
+  EXPECT_EQ(At(135, 46), u"事務所付き併用住宅");
+  EXPECT_EQ(At(54, 72), u"普通") << "9 modulo 8";
+  EXPECT_EQ(At(135, 72), u"軟弱地盤(係数＝   1.50)");
+  EXPECT_EQ(At(54, 104), u"Ⅱ 火打ち＋荒板（個別入力）");
+  EXPECT_EQ(At(135, 104), u"４ｍ以上の吹抜け 有り" + std::u16string(13, u' '));
+  EXPECT_EQ(At(87, 52), u"改修案２");
+  EXPECT_EQ(At(165, 129), u"考慮する");
+  EXPECT_EQ(At(165, 135), u"全て考慮");
+  EXPECT_EQ(At(165, 141), u"変換Ｎ値法");
+  EXPECT_EQ(At(165, 147), u"偏心率＝ 0.0") << "the first choice is bit 0 alone";
+
+  gEvaluationMethod = 0, gNotDwelling = 1, gVerySoftGround = 0, gHorizontalBraces = 0;
+  SetText(gDisplayedUse, kLongText, u"倉庫");
+  gUniformFloorSpec = 1, gLargeVoid = 0, gEccentricityOptions = 3;
+  gDistinguishBraceDirection = 0, gSlantedWallRule = 0, gColumnHardwareMethod = 2;
+  Show(1);
+  EXPECT_EQ(At(135, 34), u"在来軸組構法（方法１）");
+  EXPECT_EQ(At(135, 46), u"倉庫");
+  EXPECT_EQ(At(135, 72), u"無し(係数＝1.0)");
+  EXPECT_EQ(At(54, 104), u"Ⅲ 火打ち無        ");
+  EXPECT_EQ(At(165, 129), u"考慮しない");
+  EXPECT_EQ(At(165, 135), u"45°以下のみ");
+  EXPECT_EQ(At(165, 141), u"変換Ｎ値法") << "any method but the N value's";
+  EXPECT_EQ(At(165, 147), u"偏心率＝99.99");
+
+  // The building's weight: the roof and walls under the city edition's precise method alone.
+  kept_.Keep(gRoofWallSpec), kept_.Keep(gWeightClass);
+  gRoofWallSpec[2] = 2, gWeightClass[2] = 1;
+  const struct {
+    int mode, method;
+    const char16_t* weight;
+  } weights[] = {{OperatingModeCity, MethodPrecise1, u"重い屋根 軽い外壁"},
+                 {OperatingModeCity, MethodGeneral, u"重い建物"},
+                 {OperatingMode2004, MethodPrecise1, u"重い建物"}};
+  for (const auto& w : weights) {
+    gOperatingMode = w.mode, gDiagnosisMethod = w.method;
+    Show(1);
+    EXPECT_EQ(At(54, 86), w.weight) << w.mode << " " << w.method;
+  }
+
+  // The cover's foundation class, from the form and the cracks as surveyed, by edition.
+  const struct {
+    int mode, construction, cracks, tie;
+    const char16_t* name;
+  } foundations[] = {
+      {OperatingModeNational, ConstructionRc, 0, 0, u"基礎Ⅰ"},
+      {OperatingModeNational, ConstructionRc, 1, 0, u"基礎Ⅱ"},
+      {OperatingModeNational, ConstructionRc, 2, 0, u"基礎Ⅲ"},
+      {OperatingModeNational, ConstructionPlainConcrete, 0, 0, u"基礎Ⅱ"},
+      {OperatingModeCity, ConstructionPlainConcrete, 2, 0, u"基礎Ⅱ"},
+      {OperatingModeNational, ConstructionStone, 0, 1, u"基礎Ⅱ"},
+      {OperatingModeNational, ConstructionStone, 0, 0, u"基礎Ⅲ"},
+      {OperatingModeCity, ConstructionRc, 1, 0, u"基礎Ⅱ"},
+  };
+  for (const auto& f : foundations) {
+    gOperatingMode = f.mode, gFoundationConstruction = f.construction;
+    gFoundationCracks = f.cracks, gFootingTie = f.tie;
+    Show(1);
+    EXPECT_EQ(At(135, 92), std::u16string(f.name) + u"  （個別入力）")
+        << f.mode << " " << f.construction << " " << f.cracks << " " << f.tie;
+  }
+}
+
+// The areas of each storey and the required-strength table of each method: the area methods'
+// area and strength per area (the simple table's too), the simple weight table's supported
+// weight, Rt and Ai, each storey's shape factor and the soft ground's factor.
+TEST_F(CoverPage, AreasAndRequiredStrengthRowsShowEachStoreysFigures) {
+  kept_.Keep(gLawAreas), kept_.Keep(gStoreyLoad48), kept_.Keep(gStoreyLoad80);
+  kept_.Keep(gStoreyLoad05), kept_.Keep(gStoreyLoad17), kept_.Keep(gStoreyLoad19);
+  kept_.Keep(gStoreyLoad22), kept_.Keep(gVerySoftGround);
+  gTopFloor[0] = 2, gVerySoftGround = 1;
+  for (int row = 0; row < kLawAreaRows; ++row) gLawAreas[row][0] = 10 + row;
+  for (int s = 0; s < 3; ++s) {
+    gStoreyLoad48[0][s] = 20 + s, gStoreyLoad80[0][s] = 30 + s, gStoreyLoad05[0][s] = 0.4 + s;
+    gStoreyLoad17[0][s] = 50 + s, gStoreyLoad19[0][s] = 1.1 + s, gShapeFactor[0][s] = 1.2 + s;
+    gStoreyLoad31[0][s] = 60 + s;
+  }
+  gStoreyLoad22[0] = 0.9;
+  const double rowY[3] = {195, 189, 183};
+  const double areaY[3] = {147, 141, 135};
+  for (const int method : {ReqSimpleStrengthTable, ReqStrengthTable, ReqSimpleWeightTable, ReqBuildingLaw}) {
+    SCOPED_TRACE(method);
+    gRequiredStrengthMethod = method;
+    Show(1);
+    EXPECT_EQ(At(75, 129), u"  10.000 ㎡");
+    EXPECT_EQ(At(75, 153), u"  14.000 ㎡");
+    for (int s = 0; s < 3; ++s) {
+      SCOPED_TRACE(s);
+      EXPECT_EQ(At(75, areaY[s]), FormatW(u"%8.3f ㎡", 11.0 + s));
+      EXPECT_EQ(At(108, areaY[s]), FormatW(u"%8.3f ㎡", 20.0 + s));
+      const double y = rowY[s];
+      const bool area = method == ReqSimpleStrengthTable || method == ReqStrengthTable;
+      EXPECT_EQ(At(33, y), area ? FormatW(u"%8.3f", 30.0 + s) : u"(none)");
+      EXPECT_EQ(At(51, y), area ? FormatW(u"%7.3f", 0.4 + s)
+                                : method == ReqSimpleWeightTable ? u"  0.900" : u"(none)");
+      EXPECT_EQ(At(36, y), method == ReqSimpleWeightTable ? FormatW(u"%7.3f", 50.0 + s) : u"(none)");
+      EXPECT_EQ(At(69, y), method == ReqSimpleWeightTable ? FormatW(u"%7.3f", 1.1 + s) : u"(none)");
+      EXPECT_EQ(At(104, y), u"  1.500");
+      EXPECT_EQ(At(121, y), FormatW(u"%7.3f", 1.2 + s));
+      EXPECT_EQ(At(155, y), FormatW(u"%8.3f kN", 60.0 + s));
+    }
+    EXPECT_EQ(At(35, 171), method == ReqSimpleWeightTable ? u"支持重量" : u"(none)");
+    EXPECT_EQ(At(37, 171), method == ReqSimpleWeightTable ? u"(none)" : u"床面積");
+  }
+  const struct {
+    int method;
+    const char16_t* caption;
+  } captions[] = {{ReqSimpleStrengthTable, u"略算による必要耐力表を用いる方法"},
+                  {ReqStrengthTable, u"各階の床面積を考慮した必要耐力の算出法"},
+                  {ReqSimpleWeightTable, u"簡易重量表を用いる方法"},
+                  {ReqBuildingLaw, u"(none)"}};
+  for (const auto& c : captions) {
+    gRequiredStrengthMethod = c.method;
+    Show(1);
+    EXPECT_EQ(At(54, 159), c.caption) << c.method;
+  }
+}
+
 TEST_F(CoverPage, JointSymbolsAndWoodenBracesComeFromTheWallsOfEveryStorey) {
   const auto wall = [](int storey, int brace, int end, int jointClass) {
     WallRecord w{};
@@ -231,6 +364,11 @@ TEST_F(CoverPage, DeteriorationLineAndColumnFollowTheMethodAndThePlan) {
   EXPECT_EQ(At(70, 117), u"一般診断法に準じた方法における劣化度による低減係数＝ 0.850");
   EXPECT_EQ(Count(u"   0.850"), 4) << "the rows of the first two storeys only";
   EXPECT_EQ(At(102, 227.5), u"(none)");
+
+  gVerificationDeterioration = 0;  // the value computed from the points
+  Show(1);
+  EXPECT_EQ(At(70, 117), u"存在点数: 24　劣化点数:  1　(1.0 -   1/ 24 ＝)　劣化度低減係数＝ 0.958");
+  gVerificationDeterioration = 85;
 
   gDiagnosisMethod = MethodPrecise2;
   EXPECT_EQ(Show(1), 0);
@@ -310,6 +448,54 @@ TEST_F(CoverPage, ResultsShowTheGoverningCaseWithScoresCutAndVerdictsFromTheUncu
   EXPECT_EQ(At(82, 220), u"eＫfl");
   EXPECT_EQ(At(77, 260.75), u"   0.850");
   EXPECT_EQ(At(68, 260.75), u"(none)");
+}
+
+// A Y row in a snow region of the 2004 revision: each line takes its own state's tables at its
+// own governing case, the five-case tables at the case's wall case (case 4 is wall case 1, case
+// 13 wall case 4), and the revision shows Fep and Fef as the city edition does. The overall score
+// takes each state's own governing case.
+TEST_F(CoverPage, EachLineShowsItsDirectionsAndStatesFiguresAtItsCase) {
+  kept_.Keep(gScoreIndexBSnow), kept_.Keep(gWallTotals36), kept_.Keep(gScoreTable06);
+  kept_.Keep(gScoreTable12), kept_.Keep(gScoreTable18), kept_.Keep(gScoreTable23);
+  kept_.Keep(gScoreTable26), kept_.Keep(gScoreTable11), kept_.Keep(gScoreTable22);
+  gDiagnosisMethod = MethodPrecise1, gOperatingMode = OperatingMode2004;
+  gSnowFactor = 0.39;
+  gScoreIndexB[0][1] = 4, gScoreIndexBSnow[0][1] = 13;
+  gStoreyLoad31[0][1] = 20, gStoreyLoad41[0][1] = 30;
+  gStoreyLoad03[0][1] = 0.1, gStoreyLoad04[0][1] = 0.5;
+  gWallTotals38[0][1][1] = 7, gWallTotals40[0][1][4] = 9;
+  gWallTotals37[0][1][1] = 100, gWallTotals39[0][1][4] = 100;  // the X direction's
+  gScoreTable06[0][1][4] = 0.91, gScoreTable12[0][1][13] = 0.81;
+  gWallTotals34[0][1][1] = 0.77, gWallTotals36[0][1][4] = 0.67;
+  gWallTotals32[0][1][1] = 0.88, gWallTotals32[0][1][4] = 0.78;
+  gScoreTable18[0][1][4] = 11.5, gScoreTable23[0][1][13] = 12.5;
+  gScoreTable21[0][1][4] = 1.2, gScoreTable26[0][1][13] = 0.8;
+  gScoreIndexA[0] = 5, gScoreIndexASnow[0] = 9;
+  gScoreTable19[0][0] = 2, gScoreTable19[0][5] = 1.3;
+  gScoreTable24[0][5] = 0.5, gScoreTable24[0][9] = 1.6;
+  Show(1);
+  EXPECT_EQ(At(82, 220), u"Fep");
+  EXPECT_EQ(At(94, 220), u"Fef");
+  const struct {
+    double y, top;
+    const char16_t *strength, *fs, *fep, *fef, *pd, *qr, *score, *verdict;
+  } lines[] = {{252.5, 252, u"  17.000", u"0.910", u"0.770", u"0.880", u"  11.500", u"  20.000",
+                u"1.200", u"一応倒壊しない"},
+               {255.5, 255.5, u"  24.000", u"0.810", u"0.670", u"0.780", u"  12.500", u"  30.000",
+                u"0.800", u"倒壊する可能性がある"}};
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.y);
+    EXPECT_EQ(At(46, l.y), l.strength);
+    EXPECT_EQ(At(68, l.y), l.fs);
+    EXPECT_EQ(At(80, l.y), l.fep);
+    EXPECT_EQ(At(92, l.y), l.fef);
+    EXPECT_EQ(At(121, l.y), l.pd);
+    EXPECT_EQ(At(138, l.top), l.qr);
+    EXPECT_EQ(At(156, l.y), l.score);
+    EXPECT_EQ(At(167, l.top), l.verdict);
+  }
+  EXPECT_EQ(At(154.25, 284.25), u" 1.30");
+  gSnowFactor = 0;
 }
 
 TEST_F(CoverPage, SnowRegionsShowBothStatesAndTheLowerOverallScore) {

@@ -183,8 +183,12 @@ TEST_F(WallQuantityPage, WallsAreGroupedByLineWithSubtotals) {
   ListWall(true, 0, 3, 2, 4, 1.5, 1.2, 3);  // diagonal, under both of its lines
   ListWall(true, 0, 3, 2, 4, 1.5, 1.2, 4);
   gWallListX[0][0][4] = gWallListX[0][0][3], --gWallCount[0][0];
+  ListWall(false, 2, 3, 2, 5, 1.0, 2.0, 2);  // a partition along Y with a window
+  gWallResults[0][0][4].wallTypeCode = 9;
   gWallTotals41[0][0][0] = 3.93;
   Show(3);
+  EXPECT_EQ(Line(u" Ｙ      X2"), u" Ｙ      X2     Y3     Y5     間仕切壁マド＜１ｍ" + Ideographic(1) + Blanks(18) +
+                                      u"2.000  1.00    2.000 ");
   const std::u16string subtotal = Blanks(76) + u"小計-  ";
   EXPECT_TRUE(Has(subtotal + u"2.730"));
   EXPECT_LT(YOf(subtotal + u"2.730"), YOf(u" Ｘ      Y3")) << "the Y2 wall printed nothing";
@@ -194,8 +198,8 @@ TEST_F(WallQuantityPage, WallsAreGroupedByLineWithSubtotals) {
   EXPECT_TRUE(Line(u" Ｘ      Y4").ends_with(u"0.600 "));
   EXPECT_TRUE(Has(subtotal + u"0.600"));
   EXPECT_TRUE(Has(Blanks(69) + u"Ｘ方向　計=   3.930"));
-  EXPECT_TRUE(Has(subtotal + u"0.000")) << "the empty Y list's subtotal";
   EXPECT_TRUE(Has(u"　  Ｘ方向壁量計＝    3.930      Ｙ方向壁量計＝    0.000"));
+  EXPECT_TRUE(Has(subtotal + u"2.000")) << "the Y list's subtotal";
 }
 
 // A line's subtotal is printed when the next line begins only when it holds something: after a
@@ -353,6 +357,98 @@ TEST_F(WallQuantityPage, AOneStoreyJudgementHasTwoColumnsAndOneBlock) {
   EXPECT_EQ(Line(u" 2   "), u"(none)");
   EXPECT_TRUE(Has(u"補強計画案２ 壁量判定 --- 不適合")) << "a required quantity of 0 gives 0, which fails";
   gCurrentPlan = 0;
+}
+
+// Distinct values in every storey, region and direction, so that a figure taken from a
+// neighbour shows: the region areas of the floor-area sheet, the region rows of the required
+// sheet and every row of the judgement sheet, with hand-entered areas.
+TEST_F(WallQuantityPage, EveryStoreyRegionAndDirectionShowsItsOwnFigures) {
+  gVerySoftGround = 1;
+  StoreyValues* const areas[4] = {&gStoreyLoad53, &gStoreyLoad54, &gStoreyLoad55, &gStoreyLoad56};
+  StoreyValues* const coefficients[4] = {&gStoreyLoad13, &gStoreyLoad14, &gStoreyLoad15, &gStoreyLoad16};
+  StoreyValues* const required[4] = {&gStoreyLoad37, &gStoreyLoad38, &gStoreyLoad39, &gStoreyLoad40};
+  StoreyValues* const existing[4] = {&gWallTotals53, &gWallTotals54, &gWallTotals55, &gWallTotals56};
+  StoreyValues* const ratios[4] = {&gWallTotals59, &gWallTotals60, &gWallTotals61, &gWallTotals62};
+  // A value of storey s, region k and kind n that no other shares.
+  const auto value = [](int s, int k, int n) { return 100 * n + 10 * s + k + 0.125; };
+  for (int s = 0; s < 2; ++s) {
+    for (int k = 0; k < 4; ++k) {
+      (*areas[k])[0][s] = value(s, k, 1), gComputedRegionAreas[k][0][s] = value(s, k, 2);
+      gManualRegionAreas[k][0][s] = value(s, k, 3), (*coefficients[k])[0][s] = value(s, k, 4);
+      (*required[k])[0][s] = value(s, k, 5), (*existing[k])[0][s] = value(s, k, 6);
+      (*ratios[k])[0][s] = value(s, k, 7);
+    }
+    gFloorAreas01[0][s] = value(s, 0, 8), gManualFloorAreas[0][s] = value(s, 1, 8);
+    gStoreyLoad12[0][s] = value(s, 2, 8), gStoreyLoad36[0][s] = value(s, 3, 8);
+    gWallTotals41[0][s][0] = value(s, 4, 8), gWallTotals42[0][s][0] = value(s, 5, 8);
+    gWallTotals43[0][s] = value(s, 6, 8), gWallTotals44[0][s] = value(s, 7, 8);
+    gWallTotals63[0][s] = value(s, 8, 8), gWallTotals64[0][s] = value(s, 9, 8);
+  }
+  const char16_t* regionRows[4] = {u"%2i  Ｘ　 ａ%8.3f　×%8.3f　×%8.3f　＝ %8.3f",
+                                   u"%2i  Ｘ　 ｂ%8.3f　×%8.3f　×%8.3f　＝ %8.3f",
+                                   u"%2i  Ｙ　 イ%8.3f　×%8.3f　×%8.3f　＝ %8.3f",
+                                   u"%2i  Ｙ　 ロ%8.3f　×%8.3f　×%8.3f　＝ %8.3f"};
+  const char16_t* judgementRows[4] = {u"%2i   Ｘ　　ａ", u"%2i   Ｘ　　ｂ", u"%2i   Ｙ　　１", u"%2i   Ｙ　　２"};
+  for (const int manual : {0, 1}) {
+    SCOPED_TRACE(manual);
+    gManualFloorAreaFlag = manual;
+    for (int s = 0; s < 2; ++s) {
+      SCOPED_TRACE(s);
+      Show(s + 1);
+      EXPECT_TRUE(Has(FormatW(u"　　　　%8.3f  %8.3f  　　　　%8.3f  %8.3f", value(s, 0, 1),
+                              value(s, 1, 1), value(s, 2, 1), value(s, 3, 1))));
+      Show(3);
+      for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(Has(FormatW(regionRows[k], s + 1, value(s, k, manual ? 3 : 2), value(s, k, 4),
+                                1.5, value(s, k, 5))))
+            << k;
+      Show(6);
+      for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(Line(FormatW(judgementRows[k], s + 1))
+                        .starts_with(FormatW(judgementRows[k], s + 1) +
+                                     FormatW(u"%10.3f%10.3f%10.3f%10.3f%10.3f %10.3f     Ｏ",
+                                             value(s, k, manual ? 3 : 2), value(s, k, 4), 1.5,
+                                             value(s, k, 5), value(s, k, 6), value(s, k, 7))))
+            << k;
+    }
+    Show(6);
+    const auto row = [&](const char16_t* label, int n) {
+      return FormatW(label, value(0, n, 8)) + FormatW(u" %10.3f", value(1, n, 8));
+    };
+    const int area = manual ? 1 : 0;
+    EXPECT_TRUE(Has(row(u"床面積(㎡)　       %10.3f", area) + u"  " + row(u"%10.3f", area)));
+    EXPECT_TRUE(Has(row(u"壁量係数(m/㎡)     %10.3f", 2) + u"  " + row(u"%10.3f", 2)));
+    EXPECT_TRUE(Has(u"軟弱地盤割増係数        1.500      1.500       1.500      1.500"));
+    EXPECT_TRUE(Has(row(u"必要壁量(ｍ)       %10.3f", 3) + u"  " + row(u"%10.3f", 3)));
+    EXPECT_TRUE(Has(row(u"存在壁量(ｍ)       %10.3f", 4) + u"  " + row(u"%10.3f", 5)));
+    EXPECT_TRUE(Has(row(u"壁量充足率　       %10.3f", 6) + u"  " + row(u"%10.3f", 7)));
+  }
+  for (int k = 0; k < 4; ++k) std::memset(gManualRegionAreas[k], 0, sizeof gManualRegionAreas[k]);
+  std::memset(gManualFloorAreas, 0, sizeof gManualFloorAreas);
+}
+
+// The floor-area sheet weighs each triangle with the wall quantity's own factor, and the
+// additional area divides by the divisor of the weight class.
+TEST_F(WallQuantityPage, FloorAreaRowsTakeTheFloorFactorAndTheClassesDivisor) {
+  gTopFloor[0] = 0;
+  AppendRecord(gRoofFloorTris[0][0], gRoofFloorTriCount[0][0],
+               RoofFloorTriRecord{.x1 = 1, .y1 = 2, .x2 = 3, .y2 = 4, .x3 = 5, .y3 = 6, .type = 2});
+  AppendRecord(gRoofFloorRects[0][0], gRoofFloorRectCount[0][0],
+               RoofFloorRectRecord{.x1 = 1, .y1 = 2, .x2 = 3, .y2 = 5, .type = 1, .extraLoad = 620});
+  gElementLoad27[0][0][0] = 4, gElementLoad15[0][0][0] = 10;
+  const struct {
+    int weightClass;
+    const char16_t* extraArea;
+  } cases[] = {{WeightLight, u"    620     2.000"}, {WeightHeavy, u"    620     1.590"},
+               {WeightVeryHeavy, u"    620     1.181"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.weightClass);
+    gWeightClass[0] = c.weightClass;
+    Show(1);
+    EXPECT_EQ(Line(u" 1     ", 1).substr(20, 4), u"0.00") << "a light balcony adds no floor area";
+    EXPECT_TRUE(Line(u" 1     ").ends_with(c.extraArea));
+  }
+  gWeightClass[0] = WeightLight;
 }
 
 }  // namespace
