@@ -52,9 +52,9 @@ void TDyukachangeDlg::CheckNumbers() {
   for (int i = 0; i < kNumbers; ++i) {
     const AreaNumber& n = kAreaNumbers[i];
     if (i == kSlope) {
-      plat::CheckTypedNumbers(area.Ckoubai, std::u16string(n.name), n.range, &shownTexts_[i]);
+      plat::CheckTypedNumbers(area.Ckoubai, std::u16string(n.name), n.range, &shown_[i].text);
     } else {
-      plat::CheckTypedNumbers(*NumberEdit(i), std::u16string(n.name), n.range, &shownTexts_[i]);
+      plat::CheckTypedNumbers(*NumberEdit(i), std::u16string(n.name), n.range, &shown_[i].text);
     }
   }
 }
@@ -88,8 +88,9 @@ void TDyukachangeDlg::FormShow() {
   area.CheckWeight(e.weightClass);
   area.Cgaishu.SetChecked(e.outsideWalls == 1);
   for (int i = 0; i < kNumbers; ++i) {
-    shownTexts_[i] = plat::FormatW(kAreaNumbers[i].format, e.*kAreaNumbers[i].value);
-    SetNumberText(i, shownTexts_[i]);
+    const double value = e.*kAreaNumbers[i].value;
+    shown_[i] = {value, plat::FormatW(kAreaNumbers[i].format, value)};
+    SetNumberText(i, shown_[i].text);
   }
   area.CheckShape(gRoofFloorDialogShape);
   area.ShowLargestRectIndicator();
@@ -109,7 +110,7 @@ void TDyukachangeDlg::OKBtnClick() {
   e.outsideWalls = area.Cgaishu.Checked() ? 1 : 0;
   for (int i = 0; i < kNumbers; ++i) {
     e.*kAreaNumbers[i].value =
-        plat::ReadFieldText(NumberText(i), kAreaNumbers[i].range, shownTexts_[i]).value;
+        plat::ReadShownNumber(NumberText(i), kAreaNumbers[i].range, shown_[i]).value;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
 
 class TDyukachangeDlg : public plat::Form {
  public:
@@ -24,7 +25,7 @@ class TDyukachangeDlg : public plat::Form {
 
  private:
   // The number fields 積載荷重, 重さ（固定荷重）, 勾配, 追加荷重, and what showing put in them: a
-  // value the user left alone is taken whatever its field's range.
+  // value the user left alone is the area's own, whatever its field's range and format.
   static constexpr int kNumbers = 4;
   static constexpr int kSlope = 2;  // the combo; the others are edits
   plat::Edit* NumberEdit(int i);
@@ -32,7 +33,7 @@ class TDyukachangeDlg : public plat::Form {
   std::u16string_view NumberText(int i);
   // Each field refuses a typed number when it is left or its value is used.
   void CheckNumbers();
-  std::u16string shownTexts_[kNumbers];
+  plat::ShownNumber shown_[kNumbers];
 };
 
 extern TDyukachangeDlg* DyukachangeDlg;

@@ -52,21 +52,22 @@ const WallNumber kWallNumbers[WallSettingsControls::kNumbers] = {
 void WallSettingsControls::CheckNumbers() {
   for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
     const WallNumber& n = kWallNumbers[i];
-    plat::CheckTypedNumbers(this->*n.edit, std::u16string(n.name), n.range, &shownTexts_[i]);
+    plat::CheckTypedNumbers(this->*n.edit, std::u16string(n.name), n.range, &shown_[i].text);
   }
 }
 
-// A value the dialog showed and the user left alone is read whatever its field's range.
+// A value the dialog showed and the user left alone is the wall's own, whatever its field's
+// range and however finer than its format.
 plat::TypedNumber WallSettingsControls::NumberOf(std::size_t i) const {
-  return plat::ReadFieldText((this->*kWallNumbers[i].edit).Text(), kWallNumbers[i].range,
-                             shownTexts_[i]);
+  return plat::ReadShownNumber((this->*kWallNumbers[i].edit).Text(), kWallNumbers[i].range,
+                               shown_[i]);
 }
 
 void WallSettingsControls::ShowNumbers(const WallRecord& w) {
   for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
     const WallNumber& n = kWallNumbers[i];
-    shownTexts_[i] = plat::FormatW(n.format, w.*n.field);
-    (this->*n.edit).SetText(shownTexts_[i]);
+    shown_[i] = {w.*n.field, plat::FormatW(n.format, w.*n.field)};
+    (this->*n.edit).SetText(shown_[i].text);
   }
 }
 

@@ -98,5 +98,5 @@ class WallSettingsControls {
   // The number edits from a wall's settings, and the number edit i reads.
   void ShowNumbers(const WallRecord& w);
   plat::TypedNumber NumberOf(std::size_t i) const;
-  std::array<std::u16string, kNumbers> shownTexts_;
+  std::array<plat::ShownNumber, kNumbers> shown_;
 };

@@ -39,9 +39,8 @@ void OutlineChoice::SelectOrNone(int i) const {
 }
 
 void OutlineNumber::Show(double value, std::u16string_view format) {
-  shown = value;
-  shownText = plat::FormatW(format, value);
-  edit->SetText(shownText);
+  shown = {value, plat::FormatW(format, value)};
+  edit->SetText(shown.text);
 }
 
 void OutlineChoice::Enable(bool enabled) const {
@@ -71,8 +70,7 @@ std::u16string_view FieldText(const char16_t (&field)[N]) {
 // The value of a number edit: what it was shown from while its text is as shown (beyond the
 // field's range too: the user did not type it); otherwise its leading number, an empty text refused.
 plat::TypedNumber ReadingOf(const OutlineNumber& number) {
-  if (number.edit->Text() == number.shownText) return {plat::TypedReading::Number, number.shown};
-  return plat::ReadTypedNumber(number.edit->Text(), number.range);
+  return plat::ReadShownNumber(number.edit->Text(), number.range, number.shown);
 }
 
 // The setting takes the edit's value as the project file keeps it (a computed area of 3.105375 m²

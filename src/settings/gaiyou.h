@@ -32,8 +32,7 @@ struct OutlineNumber {
   std::u16string field;  // the field's name in a refusal
   plat::FieldRange range = plat::kThousandthsField;  // what the project file keeps
   double (*asFiled)(double) = SettingAsFiled;        // the value a save and a read give back
-  double shown = 0;
-  std::u16string shownText;
+  plat::ShownNumber shown;  // what Show put there
 
   // Puts the value into the edit, written with the printf format.
   void Show(double value, std::u16string_view format);

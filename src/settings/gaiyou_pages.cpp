@@ -738,5 +738,5 @@ void BuildOutlinePages(TgaiyouDlg& d) {
   pages.DisplayPage();
   pages.ReportPage();
   for (OutlineNumber& number : d.numbers)
-    plat::CheckTypedNumbers(*number.edit, number.field, number.range, &number.shownText);
+    plat::CheckTypedNumbers(*number.edit, number.field, number.range, &number.shown.text);
 }

@@ -104,6 +104,52 @@ TEST_F(WallFormats, PastingTheNextWallsElementsShowsItsNumbersInTheSameFormats) 
   ExpectStored(gWalls[0][0][0]);
 }
 
+// A value finer than its field's format (the file keeps a wall's lengths to the millimetre, the
+// fields show centimetres) is the wall's own as long as the user leaves its text alone: OK stores
+// it exactly. A text typed over it is taken as typed, the shown text typed anew too.
+TEST_F(WallFormats, TheChangeDialogKeepsAFinerValueLeftAloneAndTakesATypedOne) {
+  const struct {
+    plat::Edit WallSettingsControls::*edit;
+    double WallRecord::*field;
+    double stored;
+    const char* shown;
+    std::u16string typed;
+    double taken;
+  } cases[] = {
+      {&WallSettingsControls::Ehidari, &WallRecord::wingStart, 0.456, " 0.46", u"0.123", 0.123},
+      {&WallSettingsControls::Emigi, &WallRecord::wingEnd, 1.354, " 1.35", u"1.35", 1.35},
+      {&WallSettingsControls::Etakasa, &WallRecord::wallHeight, 2.736, " 2.74", u"2.7", 2.7},
+      {&WallSettingsControls::Esujitakasa, &WallRecord::braceHeight, 2.651, " 2.65", u"0", 0},
+      {&WallSettingsControls::Etsuchitakasa, &WallRecord::clayHeight, 2.059, " 2.06", u"1.999",
+       1.999},
+      {&WallSettingsControls::Elutakasa, &WallRecord::boardLeftHeight, 0.951, " 0.95", u"0.95",
+       0.95},
+      {&WallSettingsControls::Erdtakasa, &WallRecord::boardRightHeight, 12.857, "12.86", u"-1.5",
+       -1.5},
+      {&WallSettingsControls::Eomosa, &WallRecord::unitWeight, 123.456, "  123", u"123", 123},
+  };
+  AddWall(2, 2, 6, 2);
+  // Untouched first (nothing typed), then each field typed over alone.
+  for (int typedField = -1; typedField < static_cast<int>(std::size(cases)); ++typedField) {
+    SCOPED_TRACE(typedField);
+    WallRecord& w = gWalls[0][0][0];
+    w.opening = WallWindow, w.weightClass = 2;
+    for (const auto& c : cases) w.*c.field = c.stored;
+    dialogs.Modal("DkabeChangeDlg", [&cases, typedField](plat::Form& f) {
+      auto& d = static_cast<TDkabeChangeDlg&>(f);
+      for (const auto& c : cases) EXPECT_EQ(ToUtf8((d.*c.edit).Text()), c.shown);
+      if (typedField >= 0) (d.*cases[typedField].edit).Type(cases[typedField].typed);
+      d.OKBtn.Click();
+      EXPECT_EQ(d.ModalResult(), plat::kMrOk);
+    });
+    EditWallSegment(2, 2, 6, 2);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+      const auto& c = cases[i];
+      EXPECT_EQ(gWalls[0][0][0].*c.field, i == typedField ? c.taken : c.stored) << c.shown;
+    }
+  }
+}
+
 // ---- Roof and floor areas, gables ----
 
 using AreaFormats = AreaElementTest;
@@ -166,6 +212,53 @@ TEST_F(AreaFormats, TheRoofFloorChangeDialogShowsTheAreasNumbersAndOkKeepsThemWh
   const auto tri = [] { return EditRoofFloorTriangle(6, 1, 8, 1, 6, 3); };
   ASSERT_EQ(tri(), 1);
   check(Tri(0), tri);
+}
+
+// A load or slope finer than its field's format (the file keeps thousandths in seven characters)
+// is the area's own as long as the user leaves its text alone: 設定 stores it exactly. A text
+// typed over it is taken as typed, the shown text typed anew too.
+TEST_F(AreaFormats, TheRoofFloorChangeDialogKeepsAFinerValueLeftAloneAndTakesATypedOne) {
+  using Area = RoofFloorControls;
+  const struct {
+    plat::Edit Area::*edit;  // nullptr: the slope's combo box
+    double RoofFloorRectRecord::*field;
+    double stored;
+    const char* shown;
+    std::u16string typed;
+    double taken;
+  } cases[] = {
+      {&Area::Ekaju, &RoofFloorRectRecord::liveLoad, 180.375, "  180", u"900", 900},
+      {&Area::Eomosa, &RoofFloorRectRecord::unitWeight, 250.625, "  251", u"251", 251},
+      {nullptr, &RoofFloorRectRecord::slope, 0.375, " 0.38", u"0.5", 0.5},
+      {&Area::Etsuika, &RoofFloorRectRecord::extraLoad, 25.125, "   25", u"25", 25},
+  };
+  const auto text = [](Area& a, plat::Edit Area::*edit) {
+    return std::u16string(edit ? (a.*edit).Text() : a.Ckoubai.Text());
+  };
+  const auto type = [](Area& a, plat::Edit Area::*edit, const std::u16string& t) {
+    edit ? (a.*edit).Type(t) : a.Ckoubai.Type(t);
+  };
+  gNewRoofFloorType = 16;
+  gNewRoofFloorWeight = RoofFloorIndividual;
+  ASSERT_EQ(EditRoofFloorRect(1, 1, 4, 3), 1);
+  // Untouched first (nothing typed), then each field typed over alone.
+  for (int typedField = -1; typedField < static_cast<int>(std::size(cases)); ++typedField) {
+    SCOPED_TRACE(typedField);
+    for (const auto& c : cases) Rect(0).*c.field = c.stored;
+    dialogs.Modal("DyukachangeDlg", [&, typedField](plat::Form&) {
+      TDyukachangeDlg& d = *DyukachangeDlg;
+      for (const auto& c : cases) EXPECT_EQ(ToUtf8(text(d.area, c.edit)), c.shown);
+      if (typedField >= 0) type(d.area, cases[typedField].edit, cases[typedField].typed);
+      d.OKBtn.Click();
+      EXPECT_EQ(d.ModalResult(), plat::kMrOk);
+    });
+    EditRoofFloorRect(1, 1, 4, 3);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+      const auto& c = cases[i];
+      EXPECT_EQ(Rect(0).*c.field, i == typedField ? c.taken : c.stored) << c.shown;
+    }
+    EXPECT_EQ(Rect(0).type, 16);
+  }
 }
 
 // The gable window shows the weight "%6.0f", the slope and the height "%6.2f" whenever it

@@ -129,6 +129,11 @@ TypedNumber ReadFieldText(std::u16string_view text, FieldRange range,
   return ReadTypedNumber(text, typed ? range : kAnyNumber);
 }
 
+TypedNumber ReadShownNumber(std::u16string_view text, FieldRange range, const ShownNumber& shown) {
+  if (!shown.text.empty() && text == shown.text) return {TypedReading::Number, shown.value};
+  return ReadTypedNumber(text, range);
+}
+
 FieldCheck TypedNumberCheck(std::u16string field, FieldRange range,
                             const std::u16string* shownText) {
   return [field = std::move(field), range,

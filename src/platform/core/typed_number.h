@@ -96,6 +96,18 @@ void RefuseWhenLeftOrUsed(ComboBox& combo, FieldCheck check);
 TypedNumber ReadFieldText(std::u16string_view text, FieldRange range,
                           std::u16string_view shownText);
 
+// A number the form put into a field: the value it showed and the text it showed it as (empty:
+// nothing of its own).
+struct ShownNumber {
+  double value = 0;
+  std::u16string text;
+};
+
+// The number of a field the form showed `shown` in: while the user leaves its text alone, the
+// value it was shown from, exactly (showing a value finer than the field's format does not cut
+// it); a typed text is read in `range`.
+TypedNumber ReadShownNumber(std::u16string_view text, FieldRange range, const ShownNumber& shown);
+
 // The check of the number field named `field` that takes `range`: the refusal of
 // TypedNumberRefusal under kTypedNumberCaption. The text the form itself put there (`*shownText`,
 // when given; the form keeps it) is taken whatever its number.

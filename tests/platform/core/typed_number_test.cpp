@@ -219,6 +219,37 @@ TEST(TypedNumberCheck, AShownTextTheUserLeftAlonePasses) {
   EXPECT_EQ(plat::ReadFieldText(u"12345.00", {0, 9999.99, 2}, u"12345.00").value, 12345);
 }
 
+// A field's text left as the form showed it is the value it was shown from, finer than the text
+// or beyond the range; any other text is read as typed, the shown number retyped without its
+// blanks too. A field shown nothing reads every text as typed.
+TEST(ReadShownNumber, AShownTextLeftAloneIsTheValueItWasShownFrom) {
+  const plat::FieldRange range{-99.999, 99.999, 3};
+  const plat::ShownNumber shown{0.456, u" 0.46"}, beyond{123.4567, u"123.46"}, none{};
+  const struct {
+    std::u16string_view text;
+    const plat::ShownNumber& shown;
+    plat::TypedReading reading;
+    double value;
+  } cases[] = {
+      {u" 0.46", shown, plat::TypedReading::Number, 0.456},
+      {u"0.46", shown, plat::TypedReading::Number, 0.46},
+      {u" 0.46 ", shown, plat::TypedReading::Number, 0.46},
+      {u"0.123", shown, plat::TypedReading::Number, 0.123},
+      {u"0.1234", shown, plat::TypedReading::TooManyDecimals, 0},
+      {u"", shown, plat::TypedReading::Empty, 0},
+      {u"123.46", beyond, plat::TypedReading::Number, 123.4567},
+      {u"123.45", beyond, plat::TypedReading::OutOfRange, 0},
+      {u"", none, plat::TypedReading::Empty, 0},
+      {u"1.5", none, plat::TypedReading::Number, 1.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Utf16ToUtf8(c.text));
+    const plat::TypedNumber read = plat::ReadShownNumber(c.text, range, c.shown);
+    EXPECT_EQ(read.reading, c.reading);
+    EXPECT_EQ(read.value, c.value);
+  }
+}
+
 // The one path every form's fields refuse through: at leaving and at use, with the warning icon,
 // the focus back on the refused field (its tab brought up) and its whole text selected; the
 // text stays for correction.
