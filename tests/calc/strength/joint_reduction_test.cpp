@@ -151,6 +151,8 @@ TEST(JointFactor, CityAnd2004TablesWithoutInterpolation) {
       {"2004, Ⅰ, 基礎Ⅱ, one end outside: T0", OperatingMode2004, 0, 2, HardwareNotice, 1,
        FoundationII, 0.6},
       {"2004, top storey: T0", OperatingMode2004, 1, 4, HardwareUnder3kN, 2, FoundationI, 0.2},
+      {"city, one end outside the floor: T0", OperatingModeCity, 0, 2, HardwareUnder3kN, 1,
+       FoundationI, 0.25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,7 +160,12 @@ TEST(JointFactor, CityAnd2004TablesWithoutInterpolation) {
     gOperatingMode = c.mode;
     gFoundationClass = c.foundation;
     h.Recompute();
-    EXPECT_NEAR(gWallResults[0][c.f][0].jointFactor[0], c.factor, 1e-12);
+    const WallResult& r = gWallResults[0][c.f][0];
+    EXPECT_NEAR(r.jointFactor[0], c.factor, 1e-12);
+    // These modes have no snow tables: with snow the wall keeps the same reduced strength.
+    gSnowFactor = 0.26;
+    h.Recompute();
+    EXPECT_NEAR(gWallResultsExtra[0][c.f][0].snowReducedStrength[0], r.reducedStrength[0], 1e-12);
   }
 }
 

@@ -347,12 +347,12 @@ TEST(OpeningRuns, ALongRunAlongYCutsItsLengths) {
   EXPECT_NEAR(r.effectiveLength, 0.75, 1e-12);
 }
 
-// The window (11, 0)-(12, 0) ends on the corner column (12, 0) of the roof, whose node code is
-// negative: a column all the same, so the window keeps its length.
+// The window drawn from the corner column (12, 0) of the roof, whose node code is negative, to
+// (11, 0): a column all the same, so the window keeps its length.
 TEST(OpeningRuns, AWindowEndingOnACornerColumnKeepsItsLength) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h = RunHouse();
-  h.Wall(0, 10, 0, 11, 0, braced).Wall(0, 11, 0, 12, 0, window).Recompute();
+  h.Wall(0, 10, 0, 11, 0, braced).Wall(0, 12, 0, 11, 0, window).Recompute();
   ASSERT_LT(gGridNodeCodes[0][0][12][0], 0);
   EXPECT_EQ(Code(1), 1);
   EXPECT_NEAR(gWallResults[0][0][1].effectiveLength, 1.0, 1e-12);
