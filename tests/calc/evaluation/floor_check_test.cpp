@@ -256,6 +256,16 @@ TEST(WallQuantity, AStoreyWithoutWallsNeverPasses) {
   EXPECT_EQ(gResultPanel.fourDivision, u"NG");
 }
 
+TEST(WallQuantity, ThePanelShowsEachDirectionsSufficiency) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  h.Rect(0, 0, 0, 8, 6, 3).Column(0, 3, 0).Column(0, 5, 0);
+  h.Wall(0, 3, 0, 5, 0, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; }).Recompute();
+  // 2 m × 2.5 = 5 m along X against 0.11 × 48 = 5.28 m; nothing along Y.
+  EXPECT_EQ(gResultPanel.sufficiencyX[0], u" 0.947");
+  EXPECT_EQ(gResultPanel.sufficiencyY[0], u" 0.000");
+}
+
 TEST(AboveBelowRatios, ColumnsWallsAndPartitions) {
   HouseBuilder h(2);
   gCurrentFloor = 1;
