@@ -81,6 +81,7 @@ TEST(CentreMarkers, SnowStateAndCentresAtTheOrigin) {
   auto ops = m.Draw();
   // No gravity cross; the rectangle (no-snow radii) is centred on the sheet's top left pixel.
   ASSERT_EQ(ops.size(), 4u);
+  EXPECT_EQ(Of(ops[0]), P({{310, 210}, {330, 210}})) << "at the snow centre";
   EXPECT_EQ(ops[2].pen.color, gCentreMarkColours[1]);
   EXPECT_EQ(Of(ops[3]), P({{-7, -15}, {8, 16}}));
   gSnowCase = 0;
@@ -110,6 +111,18 @@ TEST(CentreMarkers, EachSenseOfLoadingWhenTheyAreToldApart) {
   EXPECT_EQ(Of(ops[16]), P({{338, 236}, {340, 240}}));
   EXPECT_EQ(ops[18].pen.color, gCentreMarkColours[5]);
   EXPECT_EQ(ops[18].kind, DisplayOpKind::Rectangle);
+  gDistinguishBraceDirection = 0;
+}
+
+// Centres on an origin line (one coordinate exactly 0) are drawn: only (0, 0) is left out.
+TEST(CentreMarkers, ACentreOnAnOriginLineIsStillDrawn) {
+  Markers m;
+  gGravityCentreX[0][0] = 0;
+  gDistinguishBraceDirection = 1;
+  m.Rigidity(1, 320, 210);
+  gWallTotals01[0][0][1] = 0;
+  const auto ops = m.Draw();
+  EXPECT_EQ(ops.size(), 3u + 8);  // the gravity cross and circle, then state 1
   gDistinguishBraceDirection = 0;
 }
 

@@ -17,6 +17,7 @@
 namespace {
 
 using testhouse::HouseBuilder;
+using testhouse::kBoardP1;
 using testhouse::kTol;
 
 // Columns and walls of plan 0 on the 1 m grid with their node codes and wall results set
@@ -353,11 +354,14 @@ TEST(ColumnCheck, OrderOfTheSupportCasesOfEachDirection) {
     for (const auto& [x, y] : c.supports) s.Column(0, x, y);
     s.Column(1, 5, 5);
     if (c.alongY)
-      s.Wall(1, 5, 5, 5, 6, 4.0);
+      s.Wall(1, 5, 5, 5, 6, 4.0, kBoardP1);
     else
-      s.Wall(1, 5, 5, 6, 5, 4.0);
+      s.Wall(1, 5, 5, 6, 5, 4.0, kBoardP1);
     s.Check();
     EXPECT_EQ(gResultPanel.axialForce.text, u"OK");
+    // The upper column's multiplier difference travels with its strength difference.
+    const double a1 = c.alongY ? s.R(1, 0).A1Y : s.R(1, 0).A1X;
+    ASSERT_GT(a1, 0.0);
     for (int i = 0; i < static_cast<int>(c.supports.size()); ++i) {
       const ColumnResult& r = s.R(0, i);
       const int x = c.supports[i].first, y = c.supports[i].second;
@@ -371,6 +375,8 @@ TEST(ColumnCheck, OrderOfTheSupportCasesOfEachDirection) {
       EXPECT_EQ(r.UpperCount, 1);
       EXPECT_NEAR(c.alongY ? r.Pw2Y[0] : r.Pw2X[0], got->share, kTol);
       EXPECT_NEAR(c.alongY ? r.UpperPw1Y[0] : r.UpperPw1X[0], 4.0, kTol);
+      EXPECT_NEAR(c.alongY ? r.UpperA1Y[0] : r.UpperA1X[0], a1, kTol);
+      EXPECT_NEAR(c.alongY ? r.A2Y[0] : r.A2X[0], a1 * got->share / 4.0, kTol);
       EXPECT_EQ(c.alongY ? r.Pw2X[0] : r.Pw2Y[0], 0.0);
       EXPECT_NEAR(r.UpperDistA[0], got->a, kTol);
       EXPECT_NEAR(r.UpperDistB[0], got->b, kTol);
@@ -460,6 +466,86 @@ TEST(ColumnCheck, SecondTransferFullListAndFailure) {
   EXPECT_EQ(gStoreyLoad47[0][0].y, 7);
   EXPECT_EQ(gStoreyLoad47[0][1].recorded, 0);
   EXPECT_EQ(gResultPanel.axialForce.text, u"NG [X3]-[Y7]");
+}
+
+// Which grid points of the storey below hold a support: a corner column (negative code) does, a
+// point inside a floor without a column (code 16) does not; of two columns at one point the first
+// in the table takes the entry.
+TEST(ColumnCheck, SupportsByTheirNodeCodes) {
+  {
+    Columns s(2);
+    s.Column(0, 0, 0, -1);
+    s.Column(0, 4, 0, 17);
+    for (const int x : {1, 2, 3}) gGridNodeCodes[0][0][x][0] = 16;
+    s.Column(1, 2, 0);
+    s.Wall(1, 2, 0, 3, 0, 4.0);
+    s.Check();
+    EXPECT_NEAR(s.R(0, 0).Pw2X[0], 2.0, kTol);
+    EXPECT_NEAR(s.R(0, 1).Pw2X[0], 2.0, kTol);
+    EXPECT_NEAR(s.R(0, 1).UpperDistA[0], 2.0, kTol);
+  }
+  {
+    Columns s = UpperColumnOver({2, 2});
+    s.Check();
+    EXPECT_EQ(s.R(0, 0).UpperCount, 1);
+    EXPECT_NEAR(s.R(0, 0).Pw2X[0], 4.0, kTol);
+    EXPECT_EQ(s.R(0, 1).UpperCount, 0);
+  }
+}
+
+// An entry names the upper column by its place in its storey's order (by X), not by its record.
+TEST(ColumnCheck, EntriesNumberTheUpperColumnsInTheirOrder) {
+  Columns s(2);
+  s.Column(0, 2, 0);
+  s.Column(0, 6, 0);
+  s.Column(1, 6, 0);
+  s.Column(1, 2, 0);
+  s.Wall(1, 6, 0, 7, 0, 4.0);
+  s.Wall(1, 2, 0, 3, 0, 4.0);
+  s.Check();
+  EXPECT_EQ(s.R(0, 0).UpperNo[0], 1);
+  EXPECT_EQ(s.R(0, 1).UpperNo[0], 2);
+}
+
+// Three storeys: the floor-1 column (3, 5) finds no support on floor 0 (slot 1); the floor-1
+// column (1, 0) passes on what it received from floor 2 and finds none either (slot 0). The
+// verdict names the highest slot's column.
+TEST(ColumnCheck, EachStoreyRecordsItsUnsupportedColumnInItsOwnSlot) {
+  Columns s(3);
+  s.Column(0, 7, 8);
+  s.Column(1, 1, 0);
+  s.Column(1, 3, 5);
+  s.Wall(1, 3, 5, 4, 5, 2.0);
+  s.Column(2, 1, 0);
+  s.Wall(2, 1, 0, 2, 0, 2.0);
+  const std::u16string_view labels[] = {u"X 1", u"X 3", u"Y 0", u"Y 5"};
+  std::copy(labels[0].begin(), labels[0].end(), gGridLabelX[1]);
+  std::copy(labels[1].begin(), labels[1].end(), gGridLabelX[3]);
+  std::copy(labels[2].begin(), labels[2].end(), gGridLabelY[0]);
+  std::copy(labels[3].begin(), labels[3].end(), gGridLabelY[5]);
+  gGridLabelX[1][3] = gGridLabelX[3][3] = gGridLabelY[0][3] = gGridLabelY[5][3] = 0;
+  s.Check();
+  ASSERT_EQ(s.R(1, 0).UpperCount, 1);
+  EXPECT_EQ(gResultPanel.axialForce.text, u"NG [X 3]-[Y 5]");
+}
+
+// Three storeys: the top column (2, 0) stands halfway between the middle columns (0, 0) and
+// (4, 0), each of which passes its half, not the top column's whole difference, to the ground
+// column under it.
+TEST(ColumnCheck, TheSecondTransferPassesTheShares) {
+  Columns s(3);
+  s.Column(0, 0, 0);
+  s.Column(0, 4, 0);
+  s.Column(1, 0, 0);
+  s.Column(1, 4, 0);
+  s.Column(2, 2, 0);
+  s.Wall(2, 2, 0, 3, 0, 4.0);
+  s.Check();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(s.R(1, i).Pw2X[0], 2.0, kTol) << i;
+    EXPECT_NEAR(s.R(0, i).TopPw2X[0], 2.0, kTol) << i;
+    EXPECT_NEAR(s.R(0, i).Pw3X[0], 2.0, kTol) << i;
+  }
 }
 
 }  // namespace

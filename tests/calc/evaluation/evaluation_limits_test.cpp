@@ -344,6 +344,10 @@ TEST(ScoreLimits, OverallMinimumColumnTieKeepsTheFirst) {
   EvaluateResults();
   EXPECT_EQ(gScoreIndexA[0], 3);
   EXPECT_EQ(gScoreIndexASnow[0], 2);
+  // The last column counts too.
+  gFloorRigidity00[0][0][16] = 0.5;
+  EvaluateResults();
+  EXPECT_EQ(gScoreIndexA[0], 16);
   gDistinguishBraceDirection = 0;
   EvaluateResults();
   EXPECT_EQ(gScoreIndexA[0], 0);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "../strength/house_builder.h"
 #include "calc/evaluation/above_below_ratios.h"
@@ -254,6 +256,16 @@ TEST(WallQuantity, AStoreyWithoutWallsNeverPasses) {
   EXPECT_EQ(gResultPanel.fourDivision, u"NG");
 }
 
+TEST(WallQuantity, ThePanelShowsEachDirectionsSufficiency) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  h.Rect(0, 0, 0, 8, 6, 3).Column(0, 3, 0).Column(0, 5, 0);
+  h.Wall(0, 3, 0, 5, 0, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; }).Recompute();
+  // 2 m × 2.5 = 5 m along X against 0.11 × 48 = 5.28 m; nothing along Y.
+  EXPECT_EQ(gResultPanel.sufficiencyX[0], u" 0.947");
+  EXPECT_EQ(gResultPanel.sufficiencyY[0], u" 0.000");
+}
+
 TEST(AboveBelowRatios, ColumnsWallsAndPartitions) {
   HouseBuilder h(2);
   gCurrentFloor = 1;
@@ -276,6 +288,58 @@ TEST(AboveBelowRatios, ColumnsWallsAndPartitions) {
   const AboveBelowRatios ground = ComputeAboveBelowRatios();
   EXPECT_EQ(ground.column, 100.0);
   EXPECT_EQ(ground.wall, 100.0);
+}
+
+// Storeys of the same walls on an 8 × 6 plan, the lower ones with a plywood diaphragm over the
+// whole storey (they pass); the top storey's diaphragm of each case decides how it fails. The
+// panel names the failing storey and direction and colours it by its worst ratio (thousandths /
+// 100, from the end of the colour scale); the floor verdict is that of the storey shown.
+TEST(FloorCheck, ThePanelNamesTheFailingStoreyAndDirection) {
+  testsupport::ScriptedDialogs dialogs;
+  const auto board = [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; };
+  struct Case {
+    const char* what;
+    int storeys, code, toY;  // the top storey's diaphragm (0,0)-(8,toY)
+    const char16_t* label;
+    int colour;  // index into the colour scale
+  } cases[] = {
+      {"Y fails at 0.894: class 8", 2, 6, 6, u"2FY", 10 - 8},
+      {"X fails at 0, Y passes", 2, 1, 3, u"2FX", 10},
+      {"X at 0.664 and Y at 0.498: the worse, class 4", 2, 9, 6, u"2FXY", 10 - 4},
+      {"three storeys, the top one fails along X", 3, 1, 3, u"3FX", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h(c.storeys);
+    const int top = c.storeys - 1;
+    for (int f = 0; f <= top; ++f) {
+      h.Rect(f, 0, 0, 8, 6, f == top ? 3 : 0);
+      h.Wall(f, 3, 0, 5, 0, board).Wall(f, 3, 6, 5, 6, board);
+      h.Wall(f, 0, 2, 0, 4, board).Wall(f, 8, 2, 8, 4, board);
+      for (const auto& [x, y] : {std::pair{3, 0}, {5, 0}, {3, 6}, {5, 6}, {0, 2}, {0, 4}, {8, 2}, {8, 4}})
+        h.Column(f, x, y);
+      const bool lower = f < top;
+      AppendRecord(gFloorSpecRects[0][f], gFloorSpecRectCount[0][f],
+                   FloorSpecRectRecord{
+                       .x1 = 0, .y1 = 0, .x2 = 8, .y2 = lower ? 6 : c.toY, .code = lower ? 7 : c.code});
+    }
+    h.Recompute();
+    const ResultPanel& panel = gResultPanel;
+    EXPECT_EQ(panel.floorCheck.text, u"NG ");
+    for (int f = 0; f < kFloors; ++f) {
+      EXPECT_EQ(panel.floorStoreys[f].text, f == top ? c.label : u"") << f;
+      EXPECT_EQ(panel.floorStoreyColour[f],
+                f == top ? gRatioClassColours[c.colour] : kButtonFaceColour)
+          << f;
+    }
+    EXPECT_EQ(panel.diaphragm.text, u"剛床") << "storey 1 shown";
+    if (std::u16string_view(c.label).ends_with(u"XY")) {
+      gCurrentFloor = top;
+      h.Recompute();
+      EXPECT_EQ(panel.diaphragm.text, u"柔床") << "the top storey shown";
+      gCurrentFloor = 0;
+    }
+  }
 }
 
 }  // namespace

@@ -274,12 +274,15 @@ TEST(PlacementReduction, FloorSpecFactorsOfThePreciseMethodsPerCombination) {
   Placement s(OperatingModeCity, MethodPrecise1, BalanceEccentricity);
   Rect(0, 0, 2, 2, 6);  // mean 0.7: 床仕様Ⅱ
   gWallTotals21[0][0][1] = 0.4, gWallTotals21[0][0][2] = 0.6;
+  gWallTotals22[0][0][1] = 0.6;  // Y takes its own band
   for (int t = 0; t < kLoadingStates; ++t) gWallTotals33[0][0][t] = 0.9;
   ComputeFloorRigidity();
   EXPECT_EQ(gFloorRigidity07[0][0], FloorSpecII);
   EXPECT_NEAR(gWallTotals31[0][0][1], 0.925, kTol);
+  EXPECT_NEAR(gWallTotals32[0][0][1], 0.85, kTol);
   EXPECT_NEAR(gFloorRigidity00[0][0][1], 0.925 * 0.9, kTol);
   EXPECT_NEAR(gFloorRigidity00[0][0][5], 0.85 * 0.9, kTol);  // state 2: band 2
+  gWallTotals22[0][0][1] = 0;
 }
 
 TEST(OtherElements, SolidShareOfTheOuterWalls) {

@@ -284,6 +284,19 @@ TEST(Scores, PanelWithTheSensesOfLoadingToldApart) {
   // The overall minimum: storey 3's 0.25 in column 5 counts there (every storey has all columns
   // in the score tables).
   EXPECT_EQ(gScoreIndexA[0], 5);
+  // Shown from storey 2, storey 1's labels take the colours of the other storeys.
+  gCurrentFloor = 1;
+  EvaluateResults();
+  EXPECT_EQ(panel.scoreX[0].fontColor, MakeColor(106, 103, 77));
+  EXPECT_EQ(panel.eccentricityX[0].fontColor, MakeColor(106, 77, 77));
+  EXPECT_EQ(panel.eccentricityY[0].fontColor, MakeColor(106, 103, 77));
+  gCurrentFloor = 0;
+  // With snow the panel shows the snow scores: storey 2's Y minimum 1.0625 in column 6.
+  gSnowCase = 1;
+  EvaluateResults();
+  EXPECT_EQ(panel.scoreY[1].text, u"  1.06");
+  EXPECT_EQ(panel.eccentricityX[0].text, u"  0.05");  // storey 1's snow eccentricity along X
+  gSnowCase = 0;
 
   // Not told apart: column 0 and state 0 alone, indices 0.
   gDistinguishBraceDirection = 0;

@@ -1,6 +1,8 @@
 // Joint classes, foundation classes, brace joint demand and the joint factor's special rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "house_builder.h"
 #include "support/scripted_dialogs.h"
 
@@ -149,6 +151,8 @@ TEST(JointFactor, CityAnd2004TablesWithoutInterpolation) {
       {"2004, Ⅰ, 基礎Ⅱ, one end outside: T0", OperatingMode2004, 0, 2, HardwareNotice, 1,
        FoundationII, 0.6},
       {"2004, top storey: T0", OperatingMode2004, 1, 4, HardwareUnder3kN, 2, FoundationI, 0.2},
+      {"city, one end outside the floor: T0", OperatingModeCity, 0, 2, HardwareUnder3kN, 1,
+       FoundationI, 0.25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,7 +160,12 @@ TEST(JointFactor, CityAnd2004TablesWithoutInterpolation) {
     gOperatingMode = c.mode;
     gFoundationClass = c.foundation;
     h.Recompute();
-    EXPECT_NEAR(gWallResults[0][c.f][0].jointFactor[0], c.factor, 1e-12);
+    const WallResult& r = gWallResults[0][c.f][0];
+    EXPECT_NEAR(r.jointFactor[0], c.factor, 1e-12);
+    // These modes have no snow tables: with snow the wall keeps the same reduced strength.
+    gSnowFactor = 0.26;
+    h.Recompute();
+    EXPECT_NEAR(gWallResultsExtra[0][c.f][0].snowReducedStrength[0], r.reducedStrength[0], 1e-12);
   }
 }
 
@@ -187,6 +196,64 @@ TEST(JointFactor, EavesWallsTakeTheTopStoreyTables) {
     h.Recompute();
     EXPECT_EQ(gWallResults[0][c.f][0].jointClass, 3);
     EXPECT_NEAR(gWallResults[0][c.f][0].jointFactor[0], c.factor, 1e-12);
+  }
+}
+
+// A slanted wall between ＜3kN posts at (2, 2) and (4, 4) with P1: joint class Ⅲ (2) when a through
+// column stands along the run of collinear walls beyond each end, else Ⅳ (3). The side beyond
+// (2, 2) has the wall (0, 0)-(2, 2); the side beyond (4, 4) the walls of each case.
+TEST(JointClass, SlantedWallsLookForThroughColumnsAlongTheirRuns) {
+  testsupport::ScriptedDialogs dialogs;
+  struct Case {
+    const char* what;
+    int kindAtOrigin;
+    std::function<void(HouseBuilder&)> beyond;
+    int jointClass;
+  };
+  const auto through = [](HouseBuilder& h, int x, int y) { h.Column(0, x, y, ColumnThrough12); };
+  const Case cases[] = {
+      {"through columns two walls beyond", ColumnThrough12,
+       [&](HouseBuilder& h) {
+         h.Wall(0, 4, 4, 6, 6).Wall(0, 6, 6, 8, 8).Column(0, 6, 6);
+         through(h, 8, 8);
+       },
+       2},
+      {"a post at the far end of the run", ColumnPost,
+       [&](HouseBuilder& h) {
+         h.Wall(0, 4, 4, 6, 6);
+         through(h, 6, 6);
+       },
+       3},
+      {"a wall of 5 % more slope does not continue the run", ColumnThrough12,
+       [&](HouseBuilder& h) {
+         h.Wall(0, 4, 4, 6, 6).Wall(0, 6, 6, 26, 27).Column(0, 6, 6);
+         through(h, 26, 27);
+       },
+       3},
+      {"a wall falling away does not continue the run", ColumnThrough12,
+       [&](HouseBuilder& h) {
+         h.Wall(0, 4, 4, 6, 6).Wall(0, 6, 6, 8, 4).Column(0, 6, 6);
+         through(h, 8, 4);
+       },
+       3},
+      {"a through column made a corner still counts", ColumnThrough12,
+       [&](HouseBuilder& h) {
+         h.Wall(0, 4, 4, 6, 6);
+         through(h, 6, 6);
+         gColumns[0][0][gColumnCount[0][0] - 1].cornerMode = CornerForced;
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h(1);
+    h.Rect(0, 0, 0, 30, 30, 3);
+    h.Column(0, 2, 2, ColumnPost, HardwareUnder3kN).Column(0, 4, 4, ColumnPost, HardwareUnder3kN);
+    h.Column(0, 0, 0, c.kindAtOrigin);
+    h.Wall(0, 2, 2, 4, 4, BoardLeft(kBoardP1)).Wall(0, 0, 0, 2, 2);
+    c.beyond(h);
+    h.Recompute();
+    EXPECT_EQ(gWallResults[0][0][0].jointClass, c.jointClass);
   }
 }
 

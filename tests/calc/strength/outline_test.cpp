@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "house_builder.h"
 #include "support/scripted_dialogs.h"
@@ -15,6 +17,7 @@ namespace {
 
 using testhouse::HouseBuilder;
 using testhouse::kBoardP1;
+using testhouse::kLooseTol;
 
 const auto window = [](WallRecord& w) { w.opening = WallWindow; };
 const auto door = [](WallRecord& w) { w.opening = WallDoor; };
@@ -228,6 +231,197 @@ TEST(StoreyTotals, ValuesFromAFileOutsideTheirTablesStayInBounds) {
     h.Recompute();
     EXPECT_TRUE(std::isfinite(gStoreyLoad31[0][0])) << method;
     EXPECT_TRUE(std::isfinite(gWallTotals37[0][0][0])) << method;
+  }
+}
+
+
+// Walls against areas and against the edges of walls added before them, on houses where each rule
+// of the outline decides whether the wall is outer (0) or inner (8).
+TEST(Outline, WallsHalfInsideAreasAndOnEdgesOfOtherWalls) {
+  testsupport::ScriptedDialogs dialogs;
+  struct Case {
+    const char* what;
+    std::function<void(HouseBuilder&)> build;
+    std::vector<int> codes;
+    int edges;
+  };
+  const Case cases[] = {
+      {"a wall from inside a roof to outside it is its own edge",
+       [](HouseBuilder& h) { h.Rect(0, 0, 0, 4, 4, 3).Wall(0, 2, 2, 6, 2); }, {0}, 5},
+      {"a wall from the roof's side past its corner is no edge: it cancels the side's part",
+       [](HouseBuilder& h) { h.Rect(0, 0, 0, 4, 4, 3).Wall(0, 2, 0, 6, 0); }, {8}, 5},
+      {"a wall on the edge of a wall outside every area adds none",
+       [](HouseBuilder& h) { h.Wall(0, 12, 0, 12, 6).Wall(0, 12, 2, 12, 4); }, {0, 0}, 1},
+      {"a balcony triangle drawn clockwise covers the wall on its side",
+       [](HouseBuilder& h) { h.Tri(0, 1, 1, 1, 4, 5, 1, 2).Wall(0, 1, 1, 5, 1); }, {8}, 0},
+      {"two roof triangles with a slanted side in common, drawn each way: that side cancels",
+       [](HouseBuilder& h) {
+         h.Tri(0, 2, 0, 6, 4, 8, 1, 3).Tri(0, 6, 4, 2, 0, 1, 5, 3).Wall(0, 2, 0, 6, 4);
+       },
+       {8}, 4},
+      {"roof triangles overlapping along a slanted line: the shared part cancels",
+       [](HouseBuilder& h) {
+         h.Tri(0, 0, 0, 4, 4, 4, 0, 3).Tri(0, 2, 2, 6, 6, 2, 6, 3).Wall(0, 2, 2, 4, 4);
+       },
+       {8}, 6},
+      {"a slanted wall from a triangle's corner, off its side, is inner",
+       [](HouseBuilder& h) { h.Tri(0, 2, 2, 3, 6, 6, 2, 3).Wall(0, 2, 2, 3, 5); }, {8}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h(1);
+    c.build(h);
+    h.Recompute();
+    for (int i = 0; i < static_cast<int>(c.codes.size()); ++i) EXPECT_EQ(Code(i), c.codes[i]) << i;
+    EXPECT_EQ(gMarkerCount[0], c.edges);
+  }
+}
+
+// On lines 0.91 m apart the point (3, 2) of the side (1, 1)-(7, 4) of a triangle lies a rounding
+// error off that side: it still counts as inside the balcony, so the wall from it is covered.
+TEST(Outline, APointOnASlantedSideIsInsideDespiteRounding) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  for (int i = 0; i < kGridLines; ++i) gGridX[i] = gGridY[i] = 0.91 * i;
+  h.Tri(0, 1, 1, 7, 4, 7, 1, 2).Wall(0, 3, 2, 7, 1).Recompute();
+  EXPECT_EQ(Code(0), 8);
+  EXPECT_EQ(gMarkerCount[0], 0);
+}
+
+// The outermost wall of every strip on each side, and the widths the plan view shows under the
+// general method's solid-wall ratio: walled, and of those solid. On one line a later wall wins the
+// strips it shares with an earlier one; the roof's strip beyond the walls (x 4..5) has no wall.
+// Y lines lie 0.91 m apart, X lines 1 m.
+TEST(Outline, OuterWallStripsOfEachSide) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  for (int i = 0; i < kGridLines; ++i) gGridY[i] = 0.91 * i;
+  h.Rect(0, 0, 0, 5, 6, 3);
+  h.Wall(0, 0, 0, 4, 0)            // smallest Y side: solid over strips 0..3
+      .Wall(0, 2, 0, 4, 0, window)  // then a window over 2..3
+      .Wall(0, 0, 6, 4, 6, window)  // largest Y side: a window over 0..3
+      .Wall(0, 0, 6, 2, 6)          // then solid over 0..1
+      .Wall(0, 0, 0, 0, 6, window)  // smallest X side: a window
+      .Wall(0, 4, 0, 4, 6)          // largest X side: solid over 0..5
+      .Wall(0, 4, 0, 4, 3, door);   // then a door over 0..2
+  h.Recompute();
+  const double expected[8] = {4, 4, 6 * 0.91, 6 * 0.91, 2, 2, 0, 3 * 0.91};
+  for (int k = 0; k < 8; ++k) EXPECT_NEAR(gQuarterSums[k][0][0], expected[k], kLooseTol) << k;
+  EXPECT_EQ(gWallBandValues[8][0][0][2], WallWindow);
+  EXPECT_EQ(gWallBandValues[9][0][0][0], WallSolid);
+  EXPECT_EQ(gWallBandValues[10][0][0][5], WallWindow);
+  EXPECT_EQ(gWallBandValues[11][0][0][0], WallDoor);
+  EXPECT_EQ(gWallBandValues[11][0][0][4], WallSolid);
+}
+
+// The run of the window (1, 0)-(2, 0) beside a braced wall at its left, with what follows it on
+// its line (columns at every grid point of the line).
+TEST(OpeningRuns, WhatJoinsTheRunAndWhatEndsIt) {
+  testsupport::ScriptedDialogs dialogs;
+  const auto full = [](WallRecord& w) { w.opening = WallFullOpening; };
+  struct Case {
+    const char* what;
+    int solidRule;
+    std::function<void(HouseBuilder&)> beyond;  // the walls from (2, 0) on
+    int code;
+    double run, effective;
+  };
+  const Case cases[] = {
+      {"a full opening beyond the next window ends the run", 0,
+       [&](HouseBuilder& h) {
+         h.Wall(0, 2, 0, 3, 0, window).Wall(0, 3, 0, 4, 0, full).Wall(0, 4, 0, 5, 0, braced);
+       },
+       2, 2.0, 1.0},
+      {"a full opening next to it is no part of the run", 0,
+       [&](HouseBuilder& h) { h.Wall(0, 2, 0, 3, 0, full).Wall(0, 3, 0, 4, 0, braced); }, 1, 1.0,
+       1.0},
+      {"a slanted window from its end is no part of the run", 0,
+       [&](HouseBuilder& h) { h.Wall(0, 2, 0, 3, 1, window); }, 1, 1.0, 1.0},
+      {"under the rule a plain solid wall next to it adds nothing", 1,
+       [&](HouseBuilder& h) { h.Wall(0, 2, 0, 3, 0).Wall(0, 3, 0, 4, 0, braced); }, 1, 1.0, 1.0},
+      {"nor one further along the run", 1,
+       [&](HouseBuilder& h) {
+         h.Wall(0, 2, 0, 3, 0, window).Wall(0, 3, 0, 4, 0).Wall(0, 4, 0, 5, 0, braced);
+       },
+       2, 2.0, 1.0},
+      {"without the rule both add their lengths", 0,
+       [&](HouseBuilder& h) {
+         h.Wall(0, 2, 0, 3, 0).Wall(0, 3, 0, 4, 0, window).Wall(0, 4, 0, 5, 0)
+             .Wall(0, 5, 0, 6, 0, braced);
+       },
+       3, 3.0, 0.75},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HouseBuilder h = RunHouse();
+    gSolidWallNoStrengthRule = c.solidRule;
+    h.Wall(0, 0, 0, 1, 0, braced).Wall(0, 1, 0, 2, 0, window);
+    c.beyond(h);
+    h.Recompute();
+    const WallResult& r = gWallResults[0][0][1];
+    EXPECT_EQ(r.wallTypeCode, c.code);
+    EXPECT_NEAR(r.runLength, c.run, 1e-12);
+    EXPECT_NEAR(r.effectiveLength, c.effective, 1e-12);
+  }
+}
+
+// Four 1 m windows along Y between braced walls: the run counts 3 m, and every length of each
+// window is cut by 3 / 4.
+TEST(OpeningRuns, ALongRunAlongYCutsItsLengths) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = RunHouse();
+  h.ColumnsOnGrid(0, 12, 0, 12, 6).Wall(0, 12, 0, 12, 1, braced);
+  for (int y = 1; y < 5; ++y) h.Wall(0, 12, y, 12, y + 1, window);
+  h.Wall(0, 12, 5, 12, 6, braced).Recompute();
+  const WallResult& r = gWallResults[0][0][1];
+  EXPECT_EQ(r.wallTypeCode, 3);
+  EXPECT_NEAR(r.runLength, 3.0, 1e-12);
+  EXPECT_NEAR(r.lengthY, 0.75, 1e-12);
+  EXPECT_NEAR(r.effectiveLength, 0.75, 1e-12);
+}
+
+// The window drawn from the corner column (12, 0) of the roof, whose node code is negative, to
+// (11, 0): a column all the same, so the window keeps its length.
+TEST(OpeningRuns, AWindowEndingOnACornerColumnKeepsItsLength) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = RunHouse();
+  h.Wall(0, 10, 0, 11, 0, braced).Wall(0, 12, 0, 11, 0, window).Recompute();
+  ASSERT_LT(gGridNodeCodes[0][0][12][0], 0);
+  EXPECT_EQ(Code(1), 1);
+  EXPECT_NEAR(gWallResults[0][0][1].effectiveLength, 1.0, 1e-12);
+}
+
+TEST(OpeningRuns, AFullOpeningHasNoLength) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h = RunHouse();
+  h.Wall(0, 0, 0, 1, 0, braced).Wall(0, 1, 0, 2, 0, [](WallRecord& w) {
+    w.opening = WallFullOpening;
+  });
+  h.Wall(0, 2, 0, 3, 0, braced).Recompute();
+  EXPECT_EQ(Code(1), 7);
+  EXPECT_EQ(gWallResults[0][0][1].effectiveLength, 0.0);
+  EXPECT_EQ(gWallResults[0][0][1].lengthX, 0.0);
+}
+
+// Under the general method the city edition and the 2004 revision give window and door walls no
+// length, so none of their elements' strength; the national mode keeps it.
+TEST(OpeningRuns, GeneralMethodOpeningWallsByOperatingMode) {
+  testsupport::ScriptedDialogs dialogs;
+  const struct {
+    OperatingMode mode;
+    double length;
+  } cases[] = {{OperatingModeNational, 1.0}, {OperatingModeCity, 0.0}, {OperatingMode2004, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    HouseBuilder h = RunHouse();
+    gDiagnosisMethod = MethodGeneral;
+    gOperatingMode = c.mode;
+    h.Wall(0, 0, 0, 1, 0, braced).Wall(0, 1, 0, 2, 0, [](WallRecord& w) {
+      w.opening = WallWindow, w.boardLeft = kBoardP1;
+    });
+    h.Wall(0, 2, 0, 3, 0, braced).Recompute();
+    EXPECT_EQ(gWallResults[0][0][1].effectiveLength, c.length);
+    EXPECT_EQ(gWallResults[0][0][1].strengthX[0] > 0, c.length > 0);
   }
 }
 

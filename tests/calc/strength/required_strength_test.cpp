@@ -2,6 +2,8 @@
 // building law, with and without snow, worked out by hand.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 
 #include "editor/notices.h"
@@ -227,6 +229,13 @@ TEST(RequiredStrength, CityEditionRows) {
   h.Recompute();
   EXPECT_NEAR(gStoreyLoad05[0][0], 0.40, kLooseTol);
   EXPECT_NEAR(gStoreyLoad12[0][0], 0.15, kLooseTol) << "wall class capped at 2";
+  // The 2004 revision and the city edition's other methods take the rows by weight class.
+  for (const auto [mode, method] : {std::pair{OperatingMode2004, MethodPrecise1},
+                                    std::pair{OperatingModeCity, MethodPrecise2}}) {
+    gOperatingMode = mode, gDiagnosisMethod = method;
+    h.Recompute();
+    EXPECT_NEAR(gStoreyLoad05[0][0], 0.28, kLooseTol) << mode << " " << method;
+  }
 }
 
 TEST(RequiredStrength, TwoStoreysWithoutAFirstFloorRequireNothing) {

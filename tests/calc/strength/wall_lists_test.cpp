@@ -48,6 +48,18 @@ TEST(WallLists, LinesInOrderAndWallsAlongThem) {
   EXPECT_EQ(gWallListCountY[0][0], 0);
 }
 
+// Walls drawn either way meet at a point of their line: along X the wall reaching to the left
+// comes first, along Y the wall reaching upwards (to higher y).
+TEST(WallLists, WallsDrawnEitherWayAlongALine) {
+  testsupport::ScriptedDialogs dialogs;
+  HouseBuilder h(1);
+  h.Wall(0, 2, 4, 4, 4).Wall(0, 2, 4, 0, 4);  // X line 4: right of x 2, then left of it
+  h.Wall(0, 6, 4, 6, 2).Wall(0, 6, 4, 6, 6);  // Y line 6: below y 4, then above it
+  h.Recompute();
+  EXPECT_EQ(ListX(), (std::vector<int>{1, 0}));
+  EXPECT_EQ(ListY(), (std::vector<int>{3, 2}));
+}
+
 TEST(WallLists, EverySlantedWallKeepsBothEntriesOfAFullStorey) {
   testsupport::ScriptedDialogs dialogs;
   HouseBuilder h(1);

@@ -98,6 +98,10 @@ TEST(WallStrengthLimits, OpeningCodesByRunAndTheirFactors) {
       if (reduced) {
         EXPECT_NEAR(r.runLength, c.run, 1e-12);
       }
+      // The 2004 revision likewise.
+      gOperatingMode = OperatingMode2004;
+      h.Recompute();
+      EXPECT_EQ(r.openingFactor, kFactorA[c.code]);
       // National, precise method: factor B per metre of run for the reduced codes.
       gOperatingMode = OperatingModeNational;
       h.Recompute();
@@ -287,6 +291,27 @@ TEST(StoreyTotalLimits, FourDivisionRegionsByTheirTolerance) {
     EXPECT_EQ(gWallTotals47[0][0], counts ? r[2].strengthY[0] : 0.0);
     EXPECT_EQ(gWallTotals48[0][0], counts ? r[3].strengthY[0] : 0.0);
     EXPECT_EQ(gWallTotals53[0][0], counts ? r[0].multiplierLengthX[0] : 0.0);
+  }
+}
+
+// A boarded window beside a boarded solid wall on the low-Y side of a light roof (0,0)-(8,8),
+// precise method 1: the national mode counts only the solid wall in its end region, the city
+// edition and the 2004 revision count the window too.
+TEST(StoreyTotalLimits, FourDivisionRegionsCountOpeningWallsInTheOlderModes) {
+  testsupport::ScriptedDialogs dialogs;
+  for (const OperatingMode mode : {OperatingModeNational, OperatingModeCity, OperatingMode2004}) {
+    SCOPED_TRACE(mode);
+    HouseBuilder h(1);
+    gDiagnosisMethod = MethodPrecise1, gOperatingMode = mode;
+    h.Rect(0, 0, 0, 8, 8, 3).ColumnsOnGrid(0, 0, 0, 3, 0);
+    h.Wall(0, 0, 0, 2, 0, BoardLeft(kBoardP1)).Wall(0, 2, 0, 3, 0, [](WallRecord& w) {
+      w.opening = WallWindow, w.boardLeft = kBoardP1;
+    });
+    h.Recompute();
+    const WallResult* r = gWallResults[0][0];
+    ASSERT_GT(r[1].strengthX[0], 0.0);
+    const double window = mode == OperatingModeNational ? 0.0 : r[1].strengthX[0];
+    EXPECT_NEAR(gWallTotals45[0][0], r[0].strengthX[0] + window, 1e-12);
   }
 }
 
