@@ -741,7 +741,7 @@ class EditHistory : public ShownDocumentTest {
   // multipliers of the floor tab), with decimals within and past what each cell keeps, then OK or
   // キャンセル; a dialog that refuses a number is given up. The wall tool window then takes the
   // board or the brace of the last element row, and the floor make-up tool window the floor
-  // specification or horizontal brace of the last floor row, as the user would choose them next.
+  // make-up or horizontal brace of the last floor row, as the user would choose them next.
   std::string Catalogue(Rng& rng) {
     static const char16_t* const kCatalogueNumbers[] = {
         u"1.2345", u"0.3456", u"2.25", u"1.5", u"-0.5", u"12.345", u"9.99",

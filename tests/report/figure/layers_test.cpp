@@ -116,15 +116,15 @@ TEST_F(FigureTest, FloorDiaphragmsSplitTheirCode) {
   const auto triangle = OfKind(figure, DisplayOpKind::Polygon);
   ASSERT_EQ(triangle.size(), 1u);
   EXPECT_EQ(triangle[0]->pen.color, gHiuchiSpecColours[14]);
-  // Specifications 1 to 12 are cross-hatched diagonally, 13 to 16 upright, 0 not at all.
-  for (const auto& [spec, style] : {std::pair{12, plat::BrushStyle::DiagCross},
+  // Floor make-ups 1 to 12 are cross-hatched diagonally, 13 to 16 upright, 0 not at all.
+  for (const auto& [makeUp, style] : {std::pair{12, plat::BrushStyle::DiagCross},
                                     std::pair{13, plat::BrushStyle::Cross},
                                     std::pair{16, plat::BrushStyle::Cross},
                                     std::pair{1, plat::BrushStyle::DiagCross},
                                     std::pair{0, plat::BrushStyle::Clear}}) {
-    gFloorSpecRects[0][0][0].code = spec;
+    gFloorSpecRects[0][0][0].code = makeUp;
     const plat::DisplayList hatched = Draw(FigureFloorRating);
-    EXPECT_EQ(OfKind(hatched, DisplayOpKind::Rectangle).back()->brush.style(), style) << spec;
+    EXPECT_EQ(OfKind(hatched, DisplayOpKind::Rectangle).back()->brush.style(), style) << makeUp;
   }
 }
 

@@ -565,7 +565,7 @@ TEST_F(RequiredStrengthSheets, ThreeStoreysUnderTheSimpleTableShowItsBaseValuesW
 // name the weight class.
 TEST_F(RequiredStrengthSheets, TheCityEditionsPreciseMethodTakesItsRoofAndWallTable) {
   const struct {
-    int mode, diagnosis, method, storeys, spec;
+    int mode, diagnosis, method, storeys, roofAndWall;
     const char16_t *heading, *first, *second;
   } cases[] = {
       {OperatingModeCity, MethodPrecise1, ReqStrengthTable, 1, 1, u"軽い屋根 重い外壁", u"0.29", nullptr},
@@ -578,10 +578,10 @@ TEST_F(RequiredStrengthSheets, TheCityEditionsPreciseMethodTakesItsRoofAndWallTa
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.mode << " " << c.diagnosis << " " << c.method << " "
-                                      << c.storeys << " " << c.spec);
+                                      << c.storeys << " " << c.roofAndWall);
     HouseBuilder house(c.storeys);
     gOperatingMode = c.mode, gDiagnosisMethod = c.diagnosis, gRequiredStrengthMethod = c.method;
-    gRoofWallSpec[0] = c.spec;
+    gRoofWallSpec[0] = c.roofAndWall;
     for (int s = 0; s < c.storeys; ++s) house.Rect(s, 0, 5, 8, 10, s == 0 ? 0 : 3);
     house.Recompute();
     Show(c.storeys + 1);
