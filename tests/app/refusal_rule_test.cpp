@@ -283,7 +283,9 @@ class ClosingWithoutUse : public RefusalRuleTest {
       EXPECT_EQ(TextOf(field), shown);
       ControlOf(field).Leave();
       // A field the form shows empty (a picker's value) waits for a number.
-      if (!shown.empty()) EXPECT_TRUE(plat::ValuesAccepted(form));
+      if (!shown.empty()) {
+        EXPECT_TRUE(plat::ValuesAccepted(form));
+      }
       form.Close();
     });
     EXPECT_EQ(dialogs.Messages().size(), told) << "nothing refused";

@@ -73,7 +73,7 @@ class FormPage : public sheettest::SheetPages {
   FormPage(int section, ReportPageFunction draw) : SheetPages(section, draw) {}
   void SetUp() override {
     KeepCoverGlobals(kept_);
-    gCurrentPlan = 0;
+    SheetPages::SetUp();
     gTopFloor[0] = gTopFloor[1] = 1;
     gDiagnosisMethod = MethodGeneral;
     gOperatingMode = OperatingModeNational;

@@ -22,7 +22,10 @@ using plat::FormatW;
 class FloorRatingPage : public sheettest::SheetPages {
  protected:
   FloorRatingPage() : SheetPages(kSectionFloorRating, DrawFloorRatingPage) {}
-  void SetUp() override { gCurrentPlan = 0, gTopFloor[0] = 0; }
+  void SetUp() override {
+    SheetPages::SetUp();
+    gTopFloor[0] = 0;
+  }
 };
 
 TEST_F(FloorRatingPage, RowsShowTheFloorAndBraceOfTheirOwnCode) {
@@ -82,7 +85,8 @@ class FloorCheckPage : public sheettest::SheetPages {
  protected:
   FloorCheckPage() : SheetPages(kSectionFloorCheck, DrawFloorCheckPage) {}
   void SetUp() override {
-    gCurrentPlan = 0, gTopFloor[0] = 1;
+    SheetPages::SetUp();
+    gTopFloor[0] = 1;
     for (int f = 0; f < 2; ++f) {
       gPlanExtents[kExtentMinX][0][f] = 2, gPlanExtents[kExtentMaxX][0][f] = 4;
       gPlanExtents[kExtentMinY][0][f] = 5, gPlanExtents[kExtentMaxY][0][f] = 7;

@@ -18,7 +18,8 @@ class NValuePage : public sheettest::SheetPages {
  protected:
   NValuePage() : SheetPages(kSectionNValue, DrawNValuePage) {}
   void SetUp() override {
-    gCurrentPlan = 0, gTopFloor[0] = 1;
+    SheetPages::SetUp();
+    gTopFloor[0] = 1;
     gColumnHardwareMethod = 0;
     for (int f = 0; f < 3; ++f) {
       AppendRecord(gColumns[0][f], gColumnCount[0][f], ColumnRecord{.x = 3, .y = 4});

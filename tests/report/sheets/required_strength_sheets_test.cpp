@@ -388,7 +388,9 @@ TEST_F(RequiredStrengthSheets, FactorLinesAndRowsShowEachFactorOfThePlan) {
     house.Rect(0, 0, 5, 8, 10, 0).Rect(1, 0, 7, 8, 10, 3);
     house.Recompute();
     ASSERT_NE(gShortSideLength[0][0], gShortSideLength[0][1]);
-    if (method == ReqStrengthTable) ASSERT_NE(gShapeFactor[0][0], gShapeFactor[0][1]);
+    if (method == ReqStrengthTable) {
+      ASSERT_NE(gShapeFactor[0][0], gShapeFactor[0][1]);
+    }
     Show(3);
     EXPECT_TRUE(Has(u"（軟弱地盤割り増し係数）  1.5 倍"));
     EXPECT_TRUE(Has(u"（混構造割り増し）　　　  1.2 倍"));

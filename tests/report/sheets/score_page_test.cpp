@@ -19,7 +19,7 @@ class ScorePage : public sheettest::SheetPages {
  protected:
   ScorePage() : SheetPages(kSectionScore, DrawScorePage) {}
   void SetUp() override {
-    gCurrentPlan = 0;
+    SheetPages::SetUp();
     gTopFloor[0] = 1;
     gDiagnosisMethod = MethodPrecise1;
     gOperatingMode = OperatingModeNational;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/grid.h"
+#include "model/result_tables.h"
+#include "model/settings.h"
 #include "platform/core/controls.h"
 #include "platform/core/format.h"
 #include "report/page/report_page.h"
@@ -58,6 +60,15 @@ inline void LabelGrid() {
 class SheetPages : public ::testing::Test {
  protected:
   SheetPages(int section, ReportPageFunction draw) : section_(section), draw_(draw) {}
+  // Each test starts from an empty document with the outline's first settings and no results:
+  // what an earlier test computed is no part of its page.
+  void SetUp() override {
+    ClearElementCounts();
+    ClearResultTables();
+    ResetOutlineSettings();
+    gCurrentPlan = 0;
+    gSnowFactor = 0;
+  }
   void TearDown() override {
     SetPreviewImage(section_, nullptr);
     ClearElementCounts();

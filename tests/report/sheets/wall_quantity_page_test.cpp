@@ -28,7 +28,8 @@ class WallQuantityPage : public sheettest::SheetPages {
  protected:
   WallQuantityPage() : SheetPages(kSectionWallQuantity, DrawWallQuantityPage) {}
   void SetUp() override {
-    gCurrentPlan = 0, gTopFloor[0] = 1, gWeightClass[0] = WeightLight;
+    SheetPages::SetUp();
+    gTopFloor[0] = 1, gWeightClass[0] = WeightLight;
     gVerySoftGround = 0, gManualFloorAreaFlag = 0, gEvaluationMethod = 0;
     gRequiredStrengthMethod = ReqStrengthTable;
     std::memset(gWallListCountX, 0, sizeof gWallListCountX);
