@@ -11,11 +11,13 @@
 #include "model/settings.h"
 #include "report/Dprint.h"
 #include "report/Ohoukokusho.h"
+#include "support/empty_document.h"
 #include "support/scripted_dialogs.h"
 
 class ReportFormsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::StartFromEmptyDocument();
     plat::App().CreateForm(OhoukokushoDlg);
     plat::App().CreateForm(DprintDlg);
     std::fill(std::begin(gPreviewTabPage), std::end(gPreviewTabPage), 1);

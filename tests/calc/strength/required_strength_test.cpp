@@ -230,7 +230,7 @@ TEST(RequiredStrength, CityEditionRows) {
   EXPECT_NEAR(gStoreyLoad05[0][0], 0.40, kLooseTol);
   EXPECT_NEAR(gStoreyLoad12[0][0], 0.15, kLooseTol) << "wall class capped at 2";
   // The 2004 revision and the city edition's other methods take the rows by weight class.
-  for (const auto [mode, method] : {std::pair{OperatingMode2004, MethodPrecise1},
+  for (const auto& [mode, method] : {std::pair{OperatingMode2004, MethodPrecise1},
                                     std::pair{OperatingModeCity, MethodPrecise2}}) {
     gOperatingMode = mode, gDiagnosisMethod = method;
     h.Recompute();
@@ -512,6 +512,7 @@ TEST(PlanRegions, QuarterLinesShortSideAndTriangles) {
 }
 
 TEST(FloorQuantities, UnitWeightsByType) {
+  HouseBuilder house(1);  // the unit loads of its weight classes
   EXPECT_EQ(GetFloorElementUnitWeight(4, 0), 950);
   EXPECT_EQ(GetFloorElementUnitWeight(9, 1234), 1234);
   EXPECT_EQ(GetFloorElementUnitWeight(7, 1234), 0);

@@ -17,11 +17,13 @@
 #include "platform/core/display_list.h"
 #include "report/figure/plan_figure.h"
 #include "report/page/print_header.h"
+#include "support/empty_document.h"
 
 class FigureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClearElementCounts();
+    testsupport::StartFromEmptyDocument();
+    gOriginLineX = gOriginLineY = 0;
     std::memset(gWallResults, 0, sizeof gWallResults);
     std::memset(gColumnResults, 0, sizeof gColumnResults);
     std::memset(gColumnAxialResults, 0, sizeof gColumnAxialResults);

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "model/grid.h"
-#include "model/result_tables.h"
-#include "model/settings.h"
 #include "platform/core/controls.h"
 #include "platform/core/format.h"
 #include "report/page/report_page.h"
 #include "report/report_sections.h"
+#include "support/empty_document.h"
 
 namespace sheettest {
 
@@ -60,15 +59,8 @@ inline void LabelGrid() {
 class SheetPages : public ::testing::Test {
  protected:
   SheetPages(int section, ReportPageFunction draw) : section_(section), draw_(draw) {}
-  // Each test starts from an empty document with the outline's first settings and no results:
-  // what an earlier test computed is no part of its page.
-  void SetUp() override {
-    ClearElementCounts();
-    ClearResultTables();
-    ResetOutlineSettings();
-    gCurrentPlan = 0;
-    gSnowFactor = 0;
-  }
+  // What an earlier test computed is no part of this test's page.
+  void SetUp() override { testsupport::StartFromEmptyDocument(); }
   void TearDown() override {
     SetPreviewImage(section_, nullptr);
     ClearElementCounts();

@@ -624,6 +624,7 @@ std::vector<XYRow> Rows() {
 
 class XYRows : public ::testing::Test {
  protected:
+  void SetUp() override { testsupport::StartFromEmptyDocument(); }
   void TearDown() override {
     ClearElementCounts();
     gSnowFactor = 0;
