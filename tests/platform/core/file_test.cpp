@@ -2237,10 +2237,11 @@ TEST_F(FileTest, ASaveKeepsTheFilesAttributesAndTellsOfItsOtherNames) {
   }
 }
 
-// A runner that hides /proc from the save, as on a system that has none, and runs it as
-// `user` (of the group kEveryone, a member of kDesign) where one is given.
+// A runner that hides the save's descriptors under /proc from it, as on a system without /proc
+// (the rest stays, which a sanitized build needs), and runs it as `user` (of the group kEveryone,
+// a member of kDesign) where one is given. The shell's process becomes the save's.
 std::vector<std::string> WithoutProc(std::optional<unsigned> user) {
-  std::string command = "mount -t tmpfs none /proc && exec ";
+  std::string command = "mount -t tmpfs none /proc/$$/fd && exec ";
   if (user) {
     command += "setpriv --reuid=" + std::to_string(*user) +
                " --regid=" + std::to_string(kEveryone) + " --groups=" + std::to_string(kDesign) +
@@ -2254,7 +2255,7 @@ std::vector<std::string> WithoutProc(std::optional<unsigned> user) {
 // access read through /proc, and then the save says that the user may not.
 TEST_F(FileTest, WithoutProcASaveReadsTheAccessThroughTheFile) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as another user and mounting need root";
-  if (std::system("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null") != 0)
+  if (std::system("unshare -m sh -c 'mount -t tmpfs none /proc/$$/fd' 2>/dev/null") != 0)
     GTEST_SKIP() << "/proc cannot be hidden here";
   if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
   ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
