@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/core/cp932.h"
+#include "platform/core/file_access.h"
 #include "platform/core/save_messages.h"
 #include "support/named_pipe.h"
 #include "support/scripted_dialogs.h"
@@ -2130,6 +2131,33 @@ TEST_F(FileTest, ThePreviousOwnerOfAFileSavedOverByAnotherUserKeepsTheirAccess) 
       }
     }
   }
+}
+
+// Where the saver cannot give the previous owner the file, the entry that gives them the
+// owner's permissions gives no one else more: an entry that the mask held below its own
+// permissions stays held there once the mask widens, and an entry that the ACL had for the
+// owner (which counted for no one while they owned the file) takes the owner's permissions.
+TEST_F(FileTest, AnEntryForThePreviousOwnerGivesNoOneElseMore) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  Put({{"X.tyc", "old"}});
+  ASSERT_EQ(chown(Path("X.tyc").c_str(), kOtherUser, kSaver), 0);
+  ASSERT_EQ(chmod(Path("X.tyc").c_str(), 0640), 0);
+  ASSERT_TRUE(SetAcl("-m u:60002:r,u:60003:rw,m::r", Path("X.tyc")));
+  EXPECT_TRUE(AsUser(kSaver, [&] {
+    const int from = open(Path("X.tyc").c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const int to = open(Path("Y.tyc").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    struct stat info {};
+    FileAccess access;
+    AccessKept kept;
+    return from >= 0 && to >= 0 && fstat(from, &info) == 0 && access.Read(from, info) &&
+           access.GiveTo(to, kept) && kept.owner && kept.acl;
+  }));
+  EXPECT_EQ(AccessOf(Path("Y.tyc")),
+            (Access{kSaver, 0660,
+                    "user::rw-\nuser:60002:rw-\nuser:60003:r--\ngroup::r--\nmask::rw-\nother::---"
+                    "\n\n"}));
 }
 
 // In a folder where others may rename the user's files (0777, not sticky), another user swaps
