@@ -1961,6 +1961,7 @@ TEST_F(FileTest, TheGroupNoticeComesOnlyWhereTheSavedFileLostItsGroupAndSaysWhy)
     std::vector<std::string> faults;
     std::string said;
     bool small = false;  // X.tyc on a full disk, of a group the saver is no member of
+    bool backupOnly = false;  // only the backup, a copy, lost the group
   };
   const std::string kept = FailedSaveSaid(kNotSavedOldKept, Path("small/X.tyc"), kNoSpaceCause);
   const Case cases[] = {
@@ -1973,6 +1974,10 @@ TEST_F(FileTest, TheGroupNoticeComesOnlyWhereTheSavedFileLostItsGroupAndSaysWhy)
       {"no owners", kDesign, {"-e", "inject=fchown:error=EOPNOTSUPP"}, narrowed(kNoOwners)},
       {"refused to a member", kDesign, {"-e", "inject=fchown:error=EPERM"}, narrowed(kNoOwners)},
       {"another error", kDesign, {"-e", "inject=fchown:error=EINVAL"}, narrowed(kOther)},
+      // The new file's group is changed first, then the copy's.
+      {"the change of a copied backup's group fails", kDesign,
+       {"-e", "inject=fchown:error=EIO:when=2", "-e", "inject=link,linkat:error=EPERM"},
+       SavedWith(GroupNotKeptNotice(kIo, NotKeptIn::kBackup)), false, true},
   };
   std::optional<SmallDisk> disk;
   for (const Case& c : cases) {
@@ -1998,9 +2003,13 @@ TEST_F(FileTest, TheGroupNoticeComesOnlyWhereTheSavedFileLostItsGroupAndSaysWhy)
     EXPECT_EQ(save.Saved(), !c.small);
     EXPECT_EQ(save.Said(), c.said);
     if (c.small) continue;
-    const bool groupKept = c.said.empty();
+    const bool groupKept = c.said.empty() || c.backupOnly;
     EXPECT_EQ(AccessOf(Path("X.tyc")).group, groupKept ? kDesign : kEveryone);
     EXPECT_EQ(AccessOf(Path("X.tyc")).mode, groupKept ? 0660u : 0600u);
+    if (c.backupOnly) {
+      EXPECT_EQ(AccessOf(Path("X.BAK")).group, kEveryone);
+      EXPECT_EQ(AccessOf(Path("X.BAK")).mode, 0600u);
+    }
   }
   disk.reset();
 }
