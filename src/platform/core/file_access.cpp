@@ -232,7 +232,8 @@ bool FileAccess::GiveTo(int fd, AccessKept& kept) const {
   kept.group = group_;
   const bool groupKept = made.st_gid == group_ || fchown(fd, static_cast<uid_t>(-1), group_) == 0;
   if (!groupKept) kept.groupError = errno;
-  // Only a user with the right to may give a file away.
+  // Only a user with the right to (root) may give a file away; others give the previous owner
+  // an ACL entry instead.
   const bool owned = made.st_uid == owner_ || fchown(fd, owner_, static_cast<gid_t>(-1)) == 0;
   const Rights rights = RightsOf(acl_.get());
   acl_t copy = acl_dup(acl_.get());
