@@ -3,11 +3,13 @@
 //   save_once PATH TEXT [STEP...]
 // saves TEXT as PATH and writes what the save says to standard error; with STEPs (SaveStep
 // numbers, in the order the save comes to them) it writes a byte to standard output when it
-// first comes to each and goes on once it reads one from standard input. Exits with 0 when it
-// saved.
+// first comes to each and goes on once it reads one from standard input. A STEP given as
+// "STEP:ERRNO" fails with that errno each time the save comes to it instead. Exits with 0 when
+// it saved.
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,20 @@ int main(int argc, char** argv) {
   if (argc < 3) return 2;
   const std::string path = argv[1], text = argv[2];
   std::vector<plat::SaveStep> pauses;
-  for (int i = 3; i < argc; ++i) pauses.push_back(static_cast<plat::SaveStep>(std::atoi(argv[i])));
-  if (!pauses.empty()) {
-    plat::SetSaveStepProbe([pauses, next = std::size_t{0}](plat::SaveStep step) mutable {
+  std::map<plat::SaveStep, int> failing;
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto step = static_cast<plat::SaveStep>(std::atoi(arg.c_str()));
+    const std::size_t colon = arg.find(':');
+    if (colon == std::string::npos) {
+      pauses.push_back(step);
+    } else {
+      failing[step] = std::atoi(arg.c_str() + colon + 1);
+    }
+  }
+  if (!pauses.empty() || !failing.empty()) {
+    plat::SetSaveStepProbe([pauses, failing, next = std::size_t{0}](plat::SaveStep step) mutable {
+      if (const auto fails = failing.find(step); fails != failing.end()) return fails->second;
       char byte = 0;
       if (next < pauses.size() && step == pauses[next]) {
         ++next;

@@ -311,10 +311,11 @@ bool CopyInto(int from, int to) {
 }
 
 // A copy of the name `found` under `hidden`, written out to the disk: of a regular file, its
-// contents, group and ACL; of a symbolic link, the link, never what it leads to. A file that
-// is no longer the one found is not copied. What a failed copy leaves goes with the save's
-// other hidden files.
-bool HiddenCopy(const FoundFile& found, const std::string& hidden, SaveOutcome& result) {
+// contents and access (what it could not be given noted in `kept`); of a symbolic link, the
+// link, never what it leads to. A file that is no longer the one found is not copied. What a
+// failed copy leaves goes with the save's other hidden files.
+bool HiddenCopy(const FoundFile& found, const std::string& hidden, SaveOutcome& result,
+                AccessKept& kept) {
   if (S_ISLNK(found.info.st_mode)) {
     char target[PATH_MAX];
     const ssize_t length = readlink(found.path.c_str(), target, sizeof target - 1);
@@ -330,8 +331,6 @@ bool HiddenCopy(const FoundFile& found, const std::string& hidden, SaveOutcome& 
   FileAccess access;
   const bool same = fstat(from, &info) == 0 && SameFile(info, found.info);
   if (!same) Fail(result, Cause::kNameChanged, found.path);
-  // Only the saved file's notices are told: a copy goes, or it is the backup.
-  AccessKept kept;
   const int to =
       same && access.Read(from, info) ? CreateHidden(hidden, &access, result, kept) : -1;
   const bool ok = to >= 0 && CopyInto(from, to) && fsync(to) == 0 && close(to) == 0;
@@ -354,10 +353,10 @@ std::optional<bool> Removable(const FoundFile& found, const std::string& folder)
 }
 
 // A second, hidden name `hidden` for the name `found`, which keeps its own: a hard link, or a
-// copy where the file system has none or the link could not be removed again. False when
-// neither could be made.
+// copy where the file system has none or the link could not be removed again (what the copy
+// could not be given noted in `copyKept`). False when neither could be made.
 bool HiddenSecondName(const FoundFile& found, const std::string& hidden, SaveStep link,
-                      SaveStep copy, SaveOutcome& result) {
+                      SaveStep copy, SaveOutcome& result, AccessKept& copyKept) {
   const std::optional<bool> removable = Removable(found, SplitPath(hidden).folder);
   if (!removable) return FailWithErrno(result);
   if (*removable && Allowed(link)) {
@@ -370,11 +369,46 @@ bool HiddenSecondName(const FoundFile& found, const std::string& hidden, SaveSte
     }
     if (errno == EEXIST) return Fail(result, Cause::kNameChanged);
   }
-  return (Allowed(copy) && HiddenCopy(found, hidden, result)) || FailWithErrno(result);
+  return (Allowed(copy) && HiddenCopy(found, hidden, result, copyKept)) || FailWithErrno(result);
 }
 
 void RemoveLeftOver(const std::string& path) {
   if (!path.empty() && Allowed(SaveStep::kRemoveLeftOver)) unlink(path.c_str());
+}
+
+bool InGroup(gid_t group) {
+  if (getegid() == group) return true;
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+  const int count = getgroups(static_cast<int>(groups.size()), groups.data());
+  return count > 0 && std::find(groups.begin(), groups.begin() + count, group) != groups.end();
+}
+
+// Notes in `lost` what a file made in the place of another could not be given of it.
+void NoteAccessKept(const AccessKept& kept, SaveOutcome::AccessLost& lost) {
+  using enum SaveOutcome::GroupTrouble;
+  switch (kept.groupError) {
+    case 0:
+      break;
+    case EPERM:
+      // A member is refused only by a file system that keeps no group of each file's own.
+      lost.group = InGroup(kept.group) ? kNoOwners : kNotMember;
+      break;
+    case EOPNOTSUPP:
+    case ENOSYS:
+      lost.group = kNoOwners;
+      break;
+    case EDQUOT:
+      lost.group = kQuota;
+      break;
+    case EIO:
+      lost.group = kIo;
+      break;
+    default:
+      lost.group = kOther;
+  }
+  lost.owner = !kept.owner;
+  lost.acl = !kept.acl;
+  lost.attributes = !kept.attributes;
 }
 
 // The backup of a save in place, with what it takes to undo it: the backup, the previous
@@ -388,6 +422,7 @@ struct PlacedBackup {
   std::string keptOldBackup;
   std::vector<std::string> otherCaseBackups;
   nlink_t previousAsBackup = 0;  // the old backups that were names of the previous file
+  AccessKept previousCopy;       // what the backup, where a copy, lacks of the previous file
 };
 
 // The backup rule without the previous file ever leaving its name: it gets the backup's name
@@ -413,7 +448,7 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
     if (!*removable) return Fail(result, Cause::kOthersFile, old.path), PlacedBackup{false};
   }
   if (!HiddenSecondName(*existing, previous, SaveStep::kLinkPrevious, SaveStep::kCopyPrevious,
-                        result))
+                        result, placed.previousCopy))
     return {false};
   for (const FoundFile& old : oldBackups) {
     if (SameFile(old.info, existing->info)) ++placed.previousAsBackup;
@@ -422,8 +457,9 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
       continue;
     }
     placed.keptOldBackup = lock.Name(HiddenRole::kOldBackup);
+    AccessKept copyKept;
     if (!HiddenSecondName(old, placed.keptOldBackup, SaveStep::kLinkOldBackup,
-                          SaveStep::kCopyOldBackup, result))
+                          SaveStep::kCopyOldBackup, result, copyKept))
       return {false};
   }
   if (Allowed(SaveStep::kPlaceBackup)) {
@@ -459,12 +495,20 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
-enum class Placed { kPlaced, kNameChanged, kFailed };
+enum class Placed {
+  kPlaced,
+  kNameChanged,
+  // The file taken out of the name in the exchange was not the one found, and could not be
+  // put back: the new file has the name, and that file the hidden one.
+  kOthersOut,
+  kFailed,
+};
 
 // Puts the file `hidden` at `name`, in one step where the file system can: exchanged with the
 // file or link `found` there, which must come out (someone may have put another file at the
-// name since the last look: it is put back), or where nothing was, at a name that nothing has
-// taken since. kFailed, with errno set, when the system refused.
+// name since the last look: it is put back, and kNameChanged or kOthersOut returned), or where
+// nothing was, at a name that nothing has taken since. kFailed, with errno set, when the system
+// refused.
 Placed PutInPlace(const std::string& hidden, const std::string& name, const FoundFile* found,
                   Seen seen) {
   const auto swap = [&] {
@@ -474,8 +518,7 @@ Placed PutInPlace(const std::string& hidden, const std::string& name, const Foun
     if (swap()) {
       struct stat out {};
       if (lstat(hidden.c_str(), &out) == 0 && SameFile(out, found->info)) return Placed::kPlaced;
-      swap();
-      return Placed::kNameChanged;
+      return Allowed(SaveStep::kPutBack) && swap() ? Placed::kNameChanged : Placed::kOthersOut;
     }
     if (errno == ENOENT) return Placed::kNameChanged;
   } else if (seen == Seen::kNothing) {
@@ -490,7 +533,8 @@ Placed PutInPlace(const std::string& hidden, const std::string& name, const Foun
 }
 
 // Puts the new file, written under its hidden name, in the place of `existing` (or `path`
-// when there is none), keeping the backup; false, with everything as it was, when it failed.
+// when there is none), keeping the backup; false, with everything as it was, when it failed,
+// but for a file put at the name meanwhile that could not be put back (`othersFileKeptAs`).
 bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFile* existing,
                     Seen seenAtPath, std::string_view extension, SaveOutcome& result) {
   // A previous file is never written over without the backup that the rule promises.
@@ -504,8 +548,11 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
       holds == false ? Placed::kNameChanged
       : holds        ? PutInPlace(lock.Name(HiddenRole::kNew), replaced, existing, seenAtPath)
                      : Placed::kFailed;
-  if (placed == Placed::kNameChanged) {
+  if (placed == Placed::kNameChanged || placed == Placed::kOthersOut) {
     Fail(result, Cause::kNameChanged, replaced);
+    // Another program's file is never removed: it stays under the hidden name, which is named.
+    if (placed == Placed::kOthersOut)
+      result.othersFileKeptAs = lock.InFolderNow(LeafName(lock.Name(HiddenRole::kNew)));
     // The backup is now the previous file's only name that the save knows: it stays, and so
     // does the previous backup, under its hidden name.
     if (!backup.backup.empty()) {
@@ -530,6 +577,7 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
   for (const std::string& old : backup.otherCaseBackups) RemoveLeftOver(old);
   SyncFolder(SplitPath(path).folder);
   result.backedUp = !backup.backup.empty();
+  NoteAccessKept(backup.previousCopy, result.backupNotKept);
   result.noBackupName = backup.noName;
   result.otherNames = existing && S_ISREG(existing->info.st_mode) &&
                       existing->info.st_nlink > 1 + backup.previousAsBackup;
@@ -537,9 +585,13 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
 }
 
 // The access of the file `found`, read from the file itself, which the save will back up:
-// never through a name that someone gave to another file since the look.
+// never through a name that someone gave to another file since the look. It is opened for
+// reading, which needs no /proc, or where it cannot be (this user may not read it), only as a
+// place, which does.
 bool ReadFoundAccess(const FoundFile& found, FileAccess& access, SaveOutcome& result) {
-  const int fd = open(found.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  int fd = OpenRegularFile(found.path, false);
+  const int readError = fd < 0 ? errno : 0;
+  if (fd < 0) fd = open(found.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
   // The name is gone, or a link has it.
   if (fd < 0 && (errno == ENOENT || errno == ELOOP))
     return Fail(result, Cause::kNameChanged, found.path);
@@ -549,46 +601,14 @@ bool ReadFoundAccess(const FoundFile& found, FileAccess& access, SaveOutcome& re
   if (read && !SameFile(info, found.info)) {
     Fail(result, Cause::kNameChanged, found.path);
   } else if (!read || !access.Read(fd, info)) {
+    // Without /proc, what kept the file from being opened for reading is why its access cannot
+    // be read.
+    if (read && readError != 0 && errno == ENOENT) errno = readError;
     FailWithErrno(result, found.path);
     read = false;
   }
   close(fd);
   return read && result.cause == Cause::kNone;
-}
-
-bool InGroup(gid_t group) {
-  if (getegid() == group) return true;
-  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
-  const int count = getgroups(static_cast<int>(groups.size()), groups.data());
-  return count > 0 && std::find(groups.begin(), groups.begin() + count, group) != groups.end();
-}
-
-// Notes in `result` what the saved file could not be given of the file it replaced, whose
-// group was `group`.
-void NoteAccessKept(const AccessKept& kept, gid_t group, SaveOutcome& result) {
-  using enum SaveOutcome::GroupTrouble;
-  switch (kept.groupError) {
-    case 0:
-      break;
-    case EPERM:
-      // A member is refused only by a file system that keeps no group of each file's own.
-      result.groupNotKept = InGroup(group) ? kNoOwners : kNotMember;
-      break;
-    case EOPNOTSUPP:
-    case ENOSYS:
-      result.groupNotKept = kNoOwners;
-      break;
-    case EDQUOT:
-      result.groupNotKept = kQuota;
-      break;
-    case EIO:
-      result.groupNotKept = kIo;
-      break;
-    default:
-      result.groupNotKept = kOther;
-  }
-  result.aclNotKept = !kept.acl;
-  result.attributesNotKept = !kept.attributes;
 }
 
 // Notes in `result` why the save cannot have `turn`; false.
@@ -807,11 +827,14 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   if (opened && !closed) FailWithErrno(result);
   const bool saved = written && closed &&
                      ReplaceWithNew(lock, path, existing, seenAtPath, backupExtension, result);
-  if (saved) NoteAccessKept(kept, access.Group(), result);
+  if (saved) NoteAccessKept(kept, result.notKept);
   // The kept backup is named where it is, in a folder that may have been renamed meanwhile.
   const std::string keptBackup = result.keptOldBackup;
   if (!keptBackup.empty()) result.keptOldBackup = lock.InFolderNow(LeafName(keptBackup));
-  lock.Release(keptBackup);
+  std::vector<std::string> keptFiles;
+  if (!keptBackup.empty()) keptFiles.push_back(keptBackup);
+  if (!result.othersFileKeptAs.empty()) keptFiles.push_back(lock.Name(HiddenRole::kNew));
+  lock.Release(keptFiles);
   return done(saved);
 }
 

@@ -112,12 +112,15 @@ struct SaveOutcome {
   // After a failed save, the previous backup where it could not get its name back: a hidden
   // file that no later save removes. Empty otherwise.
   std::string keptOldBackup;
+  // After a failed save whose new file was exchanged with another file or link that someone
+  // put at the name while it ran, and that could not be put back: where that file or link now
+  // is, a hidden name that no later save removes. The name then holds the new file. Empty
+  // otherwise.
+  std::string othersFileKeptAs;
   // Hidden files that ended saves left in the folder and that could not be removed (another
   // user's, where the folder's sticky bit keeps them).
   std::vector<std::string> unremoved;
-  // After a save, what the saved file could not be given of the file it replaced: its group
-  // (and why), its ACL, its attributes of the user namespace. The saved file then lets in no
-  // one whom the previous file kept out, but may keep out some whom it let in.
+  // Why a file that a save made in the place of another could not be given its group.
   enum class GroupTrouble {
     kNone,
     kNotMember,  // this user is no member of the group
@@ -126,9 +129,22 @@ struct SaveOutcome {
     kIo,         // the disk could not be written
     kOther,
   };
-  GroupTrouble groupNotKept = GroupTrouble::kNone;
-  bool aclNotKept = false;
-  bool attributesNotKept = false;
+  // What a file that a save made in the place of another could not be given of it: its group
+  // (and why), the access of its owner (where the new file is this user's, and no ACL entry
+  // could give the previous owner what they had), its ACL, its attributes of the user
+  // namespace. The new file then lets in no one whom the previous file kept out, but may keep
+  // out some whom it let in.
+  struct AccessLost {
+    GroupTrouble group = GroupTrouble::kNone;
+    bool owner = false;
+    bool acl = false;
+    bool attributes = false;
+  };
+  // After a save, what the saved file lacks of the file it replaced.
+  AccessLost notKept;
+  // After a save, what the backup lacks of the previous file, where it is a copy of it (the
+  // file system made no second name of it).
+  AccessLost backupNotKept;
   // The file replaced had other names than the file and its backup (hard links), which still
   // lead to the previous version.
   bool otherNames = false;
@@ -183,13 +199,14 @@ struct SaveOutcome {
 // a name that the backup rule moves or removes. Only a regular file is saved over: a pipe,
 // socket or device is refused, never opened so that the save could wait, and never read.
 // `write` fills a new file under a hidden name in that file's folder, which no one but this
-// user may open until it has the group, the ACL, the attributes of the user namespace and the
-// permission bits of the file it replaces, read from that very file (those of a new file where
-// none or a link is replaced, a default ACL of the folder among them); the hidden copies a save
-// makes are made likewise. What this user cannot give (a group of which it is no member, an
-// ACL that the file system does not store) is not kept, and the group's and others' bits are
-// narrowed so that no one may open the file whom the previous file kept out; `groupNotKept`,
-// `aclNotKept` and `attributesNotKept` tell it of the saved file. When it returns true and
+// user may open until it has the owner (where this user may give it, else an ACL entry for the
+// previous owner), the group, the ACL, the attributes of the user namespace and the permission
+// bits of the file it replaces, read from that very file (those of a new file where none or a
+// link is replaced, a default ACL of the folder among them); the hidden copies a save makes
+// are made likewise. What this user cannot give (a group of which it is no member, an ACL that
+// the file system does not store) is not kept, and the group's and others' bits are narrowed
+// so that no one may open the file whom the previous file kept out; `notKept` tells it of the
+// saved file, `backupNotKept` of a backup that is a copy. When it returns true and
 // everything was written and synced, the backup rule is applied without the previous file
 // leaving its name (the backup is a second name of it, or a copy), the new file is exchanged
 // with the file at the name (at a name whose extension differs only in case, and then moved to
@@ -201,7 +218,9 @@ struct SaveOutcome {
 // nothing is changed and false returned, with the cause in `outcome` where the system told
 // it. A name that someone else changes while the save runs (a file, link or folder put at the
 // name, the backup's name or a hidden name) fails it: a previous file whose name was taken
-// after its backup was placed stays as the backup (`previousKeptAs`). Saves of one file, and of the files of its base name,
+// after its backup was placed stays as the backup (`previousKeptAs`), and a file put at the
+// name that the exchange took out and could not put back stays under its hidden name
+// (`othersFileKeptAs`), never removed. Saves of one file, and of the files of its base name,
 // take turns, in any process on any machine that shares the folder: the last one wins and its
 // backup is the file saved before it; a save waits a few seconds at most for its turn, and
 // fails at once when the turn cannot be had (`turnTrouble`) or a look at it failed. Hidden
@@ -224,6 +243,7 @@ enum class SaveStep {
   kPlaceBackup,        // the hidden name of the previous file renamed to the backup's
   kReplace,            // the new file renamed over the previous file's name
   kTakeName,           // where that differs in the case of the extension, renamed to the name
+  kPutBack,            // another file found in the exchange put back at the name
   kRestoreOldBackup,   // after a failed replace, the previous backup renamed back
   kRemoveLeftOver,     // the old backups that the new one replaces, one call each
   kSyncFolder,

@@ -1,6 +1,7 @@
 #include "platform/core/file_access.h"
 
 #include <acl/libacl.h>
+#include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -101,8 +102,15 @@ struct Ceiling {
   mode_t group = 7, others = 7;
 };
 
-Ceiling CeilingOf(const Rights& rights, bool groupKept, bool aclKept) {
+// `ownerKept`: the previous owner owns the new file too, or has an entry of their own in its
+// ACL.
+Ceiling CeilingOf(const Rights& rights, bool groupKept, bool aclKept, bool ownerKept) {
   Ceiling ceiling;
+  if (!ownerKept) {
+    // The previous owner is among the group or others now.
+    ceiling.group &= rights.owner;
+    ceiling.others &= rights.owner;
+  }
   if (!groupKept) {
     // A member of the new group may have been in the previous group, in a named group or among
     // others; anyone among others now may have been in the previous group.
@@ -122,6 +130,45 @@ void Narrow(acl_t acl, const Ceiling& ceiling) {
     if (tag == ACL_GROUP_OBJ) KeepOnly(entry, Bits(entry) & ceiling.group);
     if (tag == ACL_OTHER) KeepOnly(entry, Bits(entry) & ceiling.others);
   });
+}
+
+void SetBits(acl_entry_t entry, mode_t bits) {
+  acl_permset_t set = nullptr;
+  if (acl_get_permset(entry, &set) != 0) return;
+  acl_clear_perms(set);
+  for (const auto& [bit, perm] : {std::pair{4, ACL_READ}, {2, ACL_WRITE}, {1, ACL_EXECUTE}}) {
+    if (bits & bit) acl_add_perm(set, perm);
+  }
+  acl_set_permset(entry, set);
+}
+
+bool NamesUser(acl_entry_t entry, uid_t user) {
+  void* qualifier = acl_get_qualifier(entry);
+  const bool names = qualifier && *static_cast<uid_t*>(qualifier) == user;
+  acl_free(qualifier);
+  return names;
+}
+
+// Gives `user` the permissions `bits` by an entry of their own, and no one else more than
+// before: every entry that the mask limits is first narrowed to what the mask let it have, and
+// the mask is then made anew to let each entry have all it holds.
+bool AddUserEntry(acl_t* acl, uid_t user, mode_t bits) {
+  mode_t mask = 7;
+  ForEachEntry(*acl, [&mask](acl_tag_t tag, acl_entry_t entry) {
+    if (tag == ACL_MASK) mask = Bits(entry);
+  });
+  acl_entry_t own = nullptr;
+  ForEachEntry(*acl, [&](acl_tag_t tag, acl_entry_t entry) {
+    if (tag == ACL_GROUP_OBJ || tag == ACL_USER || tag == ACL_GROUP)
+      KeepOnly(entry, Bits(entry) & mask);
+    // An entry naming the owner counted for no one.
+    if (tag == ACL_USER && NamesUser(entry, user)) own = entry;
+  });
+  if (!own && (acl_create_entry(acl, &own) != 0 || acl_set_tag_type(own, ACL_USER) != 0 ||
+               acl_set_qualifier(own, &user) != 0))
+    return false;
+  SetBits(own, bits);
+  return acl_calc_mask(acl) == 0;
 }
 
 // The permission bits that go with an ACL: the group's are the mask's where it has one.
@@ -146,25 +193,31 @@ FileAccess& FileAccess::operator=(FileAccess&&) noexcept = default;
 
 bool FileAccess::Read(int fd, const struct stat& info) {
   mode_ = info.st_mode & 07777;
+  owner_ = info.st_uid;
   group_ = info.st_gid;
-  const std::string path = PathOf(fd);
-  acl_.reset(acl_get_file(path.c_str(), ACL_TYPE_ACCESS));
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0) return false;
+  const bool byPath = (flags & O_PATH) != 0;
+  const std::string path = byPath ? PathOf(fd) : std::string();
+  acl_.reset(byPath ? acl_get_file(path.c_str(), ACL_TYPE_ACCESS) : acl_get_fd(fd));
   // A file system that keeps no ACL: the bits are all there is.
   if (!acl_ && errno == ENOTSUP) acl_.reset(acl_from_mode(mode_));
   if (!acl_) return false;
+  const auto list = [&](char* to, std::size_t size) {
+    return byPath ? listxattr(path.c_str(), to, size) : flistxattr(fd, to, size);
+  };
+  const auto get = [&](const std::string& name, char* to, std::size_t size) {
+    return byPath ? getxattr(path.c_str(), name.c_str(), to, size)
+                  : fgetxattr(fd, name.c_str(), to, size);
+  };
   attributes_.clear();
   std::string names;
-  attributesRead_ =
-      ReadSized(names, [&path](char* to, std::size_t size) {
-        return listxattr(path.c_str(), to, size);
-      }) || errno == ENOTSUP;
+  attributesRead_ = ReadSized(names, list) || errno == ENOTSUP;
   for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
     const std::string name = names.c_str() + at;
     if (!name.starts_with(kUserAttribute)) continue;
     std::string value;
-    if (ReadSized(value, [&](char* to, std::size_t size) {
-          return getxattr(path.c_str(), name.c_str(), to, size);
-        })) {
+    if (ReadSized(value, [&](char* to, std::size_t size) { return get(name, to, size); })) {
       attributes_.emplace_back(name, std::move(value));
     } else if (errno != ENODATA) {  // not one that was removed meanwhile
       attributesRead_ = false;
@@ -176,20 +229,28 @@ bool FileAccess::Read(int fd, const struct stat& info) {
 bool FileAccess::GiveTo(int fd, AccessKept& kept) const {
   struct stat made {};
   if (fstat(fd, &made) != 0) return false;
+  kept.group = group_;
   const bool groupKept = made.st_gid == group_ || fchown(fd, static_cast<uid_t>(-1), group_) == 0;
   if (!groupKept) kept.groupError = errno;
+  // Only a user with the right to (root) may give a file away; others give the previous owner
+  // an ACL entry instead.
+  const bool owned = made.st_uid == owner_ || fchown(fd, owner_, static_cast<gid_t>(-1)) == 0;
   const Rights rights = RightsOf(acl_.get());
-  const std::unique_ptr<std::remove_pointer_t<acl_t>, AclDeleter> acl(acl_dup(acl_.get()));
-  if (!acl) return false;
-  Narrow(acl.get(), CeilingOf(rights, groupKept, true));
+  acl_t copy = acl_dup(acl_.get());
+  if (!copy) return false;
+  Narrow(copy, CeilingOf(rights, groupKept, true, true));
+  const bool extended = acl_equiv_mode(copy, nullptr) == 1;
+  const bool ownerEntry = !owned && AddUserEntry(&copy, owner_, rights.owner);
+  const std::unique_ptr<std::remove_pointer_t<acl_t>, AclDeleter> acl(copy);
   mode_t mode = ModeOf(acl.get());
   const bool named = acl_equiv_mode(acl.get(), nullptr) == 1;
-  const bool aclSet = named && acl_set_fd(fd, acl.get()) == 0;
-  if (named && !aclSet) {
-    kept.acl = false;
-    const Ceiling ceiling = CeilingOf(rights, groupKept, false);
-    mode = rights.owner << 6 | (rights.group & ceiling.group) << 3 |
-           (rights.others & ceiling.others);
+  const bool aclSet = named && (owned || ownerEntry) && acl_set_fd(fd, acl.get()) == 0;
+  if ((named || !owned) && !aclSet) {
+    kept.acl = !extended;
+    const Ceiling ceiling = CeilingOf(rights, groupKept, false, owned);
+    const mode_t group = rights.group & ceiling.group, others = rights.others & ceiling.others;
+    mode = rights.owner << 6 | group << 3 | others;
+    kept.owner = owned || (group == rights.owner && others == rights.owner);
   }
   // A default ACL of the folder gave the new file entries that the previous file's did not
   // replace.

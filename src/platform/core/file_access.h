@@ -17,12 +17,16 @@ namespace plat {
 
 // What a file made in the place of another could not be given.
 struct AccessKept {
+  gid_t group = 0;     // the group it was to be given
   int groupError = 0;  // the errno of the change of group that failed; 0 where it was kept
+  // The previous owner may do what they could: the file is theirs, or an ACL entry of theirs
+  // gives it to them, or the group's and others' bits do.
+  bool owner = true;
   bool acl = true;
   bool attributes = true;  // the attributes of the user namespace
 };
 
-// The group, permission bits, ACL and user attributes of one file.
+// The owner, group, permission bits, ACL and user attributes of one file.
 class FileAccess {
  public:
   FileAccess();
@@ -30,27 +34,30 @@ class FileAccess {
   FileAccess(FileAccess&&) noexcept;
   FileAccess& operator=(FileAccess&&) noexcept;
 
-  // Reads them from the file open as `fd` (a descriptor opened with O_PATH will do), which
-  // fstat saw as `info`; false, with errno set, when its ACL could not be read.
+  // Reads them from the file open as `fd`, which fstat saw as `info`: through the descriptor
+  // where it was opened for reading, and through /proc where it was opened with O_PATH (which
+  // calls that take a descriptor refuse; without /proc that fails with ENOENT). False, with
+  // errno set, when its ACL could not be read.
   bool Read(int fd, const struct stat& info);
 
-  // Gives the new file open as `fd`, made by this user, the group, ACL and attributes, then
-  // the permission bits. Where the group or the ACL cannot be given, the owning group and
-  // others get no more than every user among them may have had: a member of the new group may
-  // have been in the previous group, in a named group or among others, and a user named in an
-  // ACL that is not kept falls among the group or others. A default ACL of the folder gives
-  // the new file nothing that the previous file did not have. What could not be given is
-  // noted in `kept`. False, with errno set, when the permission bits could not be set or the
-  // folder's entries could not be removed.
+  // Gives the new file open as `fd`, made by this user, the owner (where this user may), the
+  // group, ACL and attributes, then the permission bits. A previous owner who cannot own the
+  // new file gets an ACL entry with the owner's permissions. Where the group, the ACL or that
+  // entry cannot be given, the owning group and others get no more than every user among them
+  // may have had: a member of the new group may have been in the previous group, in a named
+  // group or among others, and a user named in an ACL that is not kept, or the previous owner
+  // without an entry, falls among the group or others. A default ACL of the folder gives the
+  // new file nothing that the previous file did not have. What could not be given is noted in
+  // `kept`. False, with errno set, when the permission bits could not be set or the folder's
+  // entries could not be removed.
   bool GiveTo(int fd, AccessKept& kept) const;
-
-  gid_t Group() const { return group_; }
 
  private:
   struct AclDeleter {
     void operator()(acl_t acl) const { acl_free(acl); }
   };
   mode_t mode_ = 0;
+  uid_t owner_ = 0;
   gid_t group_ = 0;
   std::unique_ptr<std::remove_pointer_t<acl_t>, AclDeleter> acl_;  // the access ACL, also where only the bits are set
   std::vector<std::pair<std::string, std::string>> attributes_;  // name, value

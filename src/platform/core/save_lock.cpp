@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <charconv>
@@ -203,7 +204,7 @@ std::string SaveLock::InFolderNow(const std::string& name) const {
   return now == "/" ? now + name : now + "/" + name;
 }
 
-void SaveLock::Release(const std::string& kept) {
+void SaveLock::Release(const std::vector<std::string>& kept) {
   // Removed from the folder itself: its name may have changed while the save ran.
   const auto gone = [this](HiddenRole role) {
     const std::string name = HiddenName({}, token_, role);
@@ -211,7 +212,8 @@ void SaveLock::Release(const std::string& kept) {
   };
   bool clean = true;
   for (HiddenRole role : kRoles) {
-    if (role != HiddenRole::kLock && Name(role) != kept && !gone(role)) clean = false;
+    const bool keep = std::find(kept.begin(), kept.end(), Name(role)) != kept.end();
+    if (role != HiddenRole::kLock && !keep && !gone(role)) clean = false;
   }
   // Removed while still held, so that no clean-up sees it unlocked with files to remove.
   if (clean || !kept.empty()) gone(HiddenRole::kLock);

@@ -39,11 +39,11 @@ class SaveLock {
   // The path of `name` (a name without a folder) in the save's folder under the name the folder
   // has now, which another user or program may have changed while the save ran.
   std::string InFolderNow(const std::string& name) const;
-  // Ends the save: removes its hidden files but `kept` (one of `Name`'s), then its lock file,
-  // in the folder where they are, whatever it is called by now. Where a file could not be
+  // Ends the save: removes its hidden files but `kept` (of `Name`'s), then its lock file, in
+  // the folder where they are, whatever it is called by now. Where a file could not be
   // removed the lock file stays too, unlocked, so that a later clean-up removes both; a file
   // kept on purpose stays for good, since no clean-up removes files without a lock file.
-  void Release(const std::string& kept = {});
+  void Release(const std::vector<std::string>& kept = {});
 
  private:
   std::string folder_;

@@ -81,9 +81,54 @@ std::u16string CauseText(SaveOutcome::Cause cause) {
   return {};
 }
 
+// The files that a notice of what a save could not keep is about.
+std::u16string FilesText(NotKeptIn in) {
+  switch (in) {
+    case NotKeptIn::kSavedFile:
+      break;
+    case NotKeptIn::kBackup:
+      return u"バックアップファイル";
+    case NotKeptIn::kBoth:
+      return u"保存したファイルとバックアップファイル";
+  }
+  return u"保存したファイル";
+}
+
+// The notices of what the saved file and the backup could not keep, one for each thing lost
+// (for each cause of a group not kept), each naming the files it is about.
+std::u16string NotKeptNotices(const SaveOutcome& outcome) {
+  using Lost = SaveOutcome::AccessLost;
+  const Lost& saved = outcome.notKept;
+  const Lost& backup = outcome.backupNotKept;
+  std::u16string text;
+  // `notice` for the saved file or the backup where it lacks a thing, once for both where both
+  // do.
+  const auto add = [&text](bool inSaved, bool inBackup, const auto& notice) {
+    if (inSaved || inBackup) {
+      text += u"\n\n" + notice(inSaved && inBackup ? NotKeptIn::kBoth
+                               : inSaved           ? NotKeptIn::kSavedFile
+                                                   : NotKeptIn::kBackup);
+    }
+  };
+  using enum SaveOutcome::GroupTrouble;
+  const auto group = [](SaveOutcome::GroupTrouble trouble) {
+    return [trouble](NotKeptIn in) { return GroupNotKeptNotice(trouble, in); };
+  };
+  if (saved.group == backup.group) {
+    add(saved.group != kNone, backup.group != kNone, group(saved.group));
+  } else {
+    add(saved.group != kNone, false, group(saved.group));
+    add(false, backup.group != kNone, group(backup.group));
+  }
+  add(saved.owner, backup.owner, OwnerNotKeptNotice);
+  add(saved.acl, backup.acl, AclNotKeptNotice);
+  add(saved.attributes, backup.attributes, AttributesNotKeptNotice);
+  return text;
+}
+
 }  // namespace
 
-std::u16string GroupNotKeptNotice(SaveOutcome::GroupTrouble trouble) {
+std::u16string GroupNotKeptNotice(SaveOutcome::GroupTrouble trouble, NotKeptIn in) {
   using enum SaveOutcome::GroupTrouble;
   std::u16string text;
   switch (trouble) {
@@ -103,10 +148,27 @@ std::u16string GroupNotKeptNotice(SaveOutcome::GroupTrouble trouble) {
       text = u"ディスクの読み書きでエラーが起きたため、";
       break;
   }
-  return text +
-         u"保存したファイルのグループを元のままに出来ませんでした。そのグループの人や他の人が"
+  return text + FilesText(in) +
+         u"のグループを元のままに出来ませんでした。そのグループの人や他の人が"
          u"開けなくなっているかもしれません。開けるように、管理者にグループを設定し直してもらって"
          u"下さい。";
+}
+
+std::u16string OwnerNotKeptNotice(NotKeptIn in) {
+  return FilesText(in) +
+         u"の所有者を元のままに出来ませんでした。元のファイルの所有者が、これまで通りには開け"
+         u"なくなっているかもしれません。開けるように、管理者に所有者を設定し直してもらって下さい。";
+}
+
+std::u16string AclNotKeptNotice(NotKeptIn in) {
+  return u"元のファイルに個別に設定されていたアクセス権（ACL）を、" + FilesText(in) +
+         u"に付けられませんでした。それで開けていた人が開けるように、管理者に設定し直してもらって"
+         u"下さい。";
+}
+
+std::u16string AttributesNotKeptNotice(NotKeptIn in) {
+  return u"元のファイルに付いていた拡張属性（タグやコメントなど）を、" + FilesText(in) +
+         u"に付けられませんでした。";
 }
 
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
@@ -133,6 +195,11 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
     text += u"\n\n前のバックアップファイルは次の名前で残っています。\n\n" +
             Utf8ToUtf16(outcome.keptOldBackup);
   }
+  if (!outcome.othersFileKeptAs.empty()) {
+    text += u"\n\n保存中に他のユーザーかプログラムがその名前に置いたファイルは、次の名前で残って"
+            u"います。その名前には、保存しようとした内容が入っています。\n\n" +
+            Utf8ToUtf16(outcome.othersFileKeptAs);
+  }
   ShowMessage(text + SaveNotices(outcome), u"保存エラー", kMbOk | kMbIconError);
 }
 
@@ -145,10 +212,7 @@ std::u16string SaveNotices(const SaveOutcome& outcome) {
   const std::u16string turnTrouble = TurnTroubleText(outcome.turnTrouble);
   if (!turnTrouble.empty()) text += u"\n\n" + turnTrouble + u"\n" + Utf8ToUtf16(outcome.turnFile);
   if (outcome.noBackupName) text += u"\n\n" + std::u16string(kNoBackupNotice);
-  if (outcome.groupNotKept != SaveOutcome::GroupTrouble::kNone)
-    text += u"\n\n" + GroupNotKeptNotice(outcome.groupNotKept);
-  if (outcome.aclNotKept) text += u"\n\n" + std::u16string(kAclNotKeptNotice);
-  if (outcome.attributesNotKept) text += u"\n\n" + std::u16string(kAttributesNotKeptNotice);
+  text += NotKeptNotices(outcome);
   if (outcome.otherNames) text += u"\n\n" + std::u16string(kOtherNamesNotice);
   if (!outcome.unremoved.empty()) {
     text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";

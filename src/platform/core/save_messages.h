@@ -19,20 +19,28 @@ inline constexpr std::u16string_view kNoBackupNotice =
 inline constexpr std::u16string_view kOtherSaveNotice =
     u"同じファイルを他で保存中です。終わってからもう一度保存して下さい。";
 
-// Said after a save that could not give the saved file the group of the file it replaced, after
-// why where that is known: the file was narrowed instead, so that no one new may open it.
-std::u16string GroupNotKeptNotice(SaveOutcome::GroupTrouble trouble);
+// The files that a notice of what a save could not keep is about: the saved file, the backup
+// (where it is a copy of the previous file), or both.
+enum class NotKeptIn { kSavedFile, kBackup, kBoth };
 
-// Said after a save that could not give the saved file the ACL of the file it replaced.
-inline constexpr std::u16string_view kAclNotKeptNotice =
-    u"元のファイルに個別に設定されていたアクセス権（ACL）を、保存したファイルに付けられません"
-    u"でした。それで開けていた人が開けるように、管理者に設定し直してもらって下さい。";
+// Said after a save that could not give the saved file (or the backup) the group of the file it
+// replaced, after why where that is known: the file was narrowed instead, so that no one new
+// may open it.
+std::u16string GroupNotKeptNotice(SaveOutcome::GroupTrouble trouble,
+                                  NotKeptIn in = NotKeptIn::kSavedFile);
 
-// Said after a save that could not give the saved file the extended attributes (tags,
-// comments) of the file it replaced.
-inline constexpr std::u16string_view kAttributesNotKeptNotice =
-    u"元のファイルに付いていた拡張属性（タグやコメントなど）を、保存したファイルに付けられません"
-    u"でした。";
+// Said after a save by another user than the owner of the file it replaced, where the previous
+// owner could be given neither the saved file (or the backup) nor an ACL entry of their own in
+// it, and may not do what they could.
+std::u16string OwnerNotKeptNotice(NotKeptIn in = NotKeptIn::kSavedFile);
+
+// Said after a save that could not give the saved file (or the backup) the ACL of the file it
+// replaced.
+std::u16string AclNotKeptNotice(NotKeptIn in = NotKeptIn::kSavedFile);
+
+// Said after a save that could not give the saved file (or the backup) the extended attributes
+// (tags, comments) of the file it replaced.
+std::u16string AttributesNotKeptNotice(NotKeptIn in = NotKeptIn::kSavedFile);
 
 // Said after a save of a file that has other names (hard links) than the file and its backup.
 inline constexpr std::u16string_view kOtherNamesNotice =
@@ -41,13 +49,14 @@ inline constexpr std::u16string_view kOtherNamesNotice =
 
 // Reports a failed save of `name`: the previous file, when there was one, no other save of it
 // was under way and its name still holds it, is still where it was, why the save failed where
-// that is known, and where the previous file (when its name was taken) and a previous backup
-// that could not get its name back are.
+// that is known, and where the previous file (when its name was taken), a previous backup
+// that could not get its name back and another program's file that could not be put back are.
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 
 // The notices that a save's message adds, each after an empty line: another save that kept it
 // waiting, a turn that could not be had (why, what to do, and the turn's file), no backup made,
-// a group, ACL or attributes that could not be kept, other names that keep the previous file,
+// a group, owner's access, ACL or attributes that the saved file or the backup could not keep,
+// other names that keep the previous file,
 // and the files that ended saves left and that could not be removed.
 // Empty when there are none.
 std::u16string SaveNotices(const SaveOutcome& outcome);

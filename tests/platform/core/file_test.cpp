@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/core/cp932.h"
+#include "platform/core/file_access.h"
 #include "platform/core/save_messages.h"
 #include "support/named_pipe.h"
 #include "support/scripted_dialogs.h"
@@ -560,13 +561,14 @@ std::string TurnFile(std::string_view baseName) {
 
 // How the save program runs in a process of its own: by `runner` (strace with the system calls
 // it makes fail, or nothing), stopping when it first comes to the step `pause` (and then to
-// `pauseAgain`) until told to go on, and as the user `user` with the umask `umask`, when these
-// are given. The user's primary group is `group` (the user's own id where none is given), and
-// `groups` are the others it belongs to.
+// `pauseAgain`) until told to go on, failing the step `failing` with its errno, and as the user
+// `user` with the umask `umask`, when these are given. The user's primary group is `group` (the
+// user's own id where none is given), and `groups` are the others it belongs to.
 struct SaveRun {
   std::vector<std::string> runner;
   std::optional<SaveStep> pause;
   std::optional<SaveStep> pauseAgain;
+  std::optional<std::pair<SaveStep, int>> failing;
   std::optional<unsigned> user;
   std::optional<mode_t> umask;
   std::optional<unsigned> group;
@@ -606,6 +608,10 @@ class OwnSave {
     for (const std::optional<SaveStep>& step : {run.pause, run.pauseAgain}) {
       if (step) args.push_back(std::to_string(static_cast<int>(*step)));
       pauses_ += step.has_value();
+    }
+    if (run.failing) {
+      args.push_back(std::to_string(static_cast<int>(run.failing->first)) + ":" +
+                     std::to_string(run.failing->second));
     }
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -1826,13 +1832,16 @@ std::string SavedWith(std::u16string_view notice) {
 // refused, have the group and ACL of the file they replace before anything is written to them.
 // Where this user may not give them (no member of the group, no ACL taken), no one gets in whom
 // the previous file kept out, through the new group or among others, and the save says what
-// could not be kept.
+// could not be kept, of the saved file and of a backup that is a copy.
 TEST_F(FileTest, ASaveKeepsTheGroupAndAclOfTheFileItReplaces) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
   if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
   ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
-  const std::u16string notMember = GroupNotKeptNotice(SaveOutcome::GroupTrouble::kNotMember);
+  using Notice = std::u16string (*)(NotKeptIn);
+  const Notice notMember = [](NotKeptIn in) {
+    return GroupNotKeptNotice(SaveOutcome::GroupTrouble::kNotMember, in);
+  };
   struct Case {
     const char* what;
     mode_t mode;
@@ -1840,24 +1849,25 @@ TEST_F(FileTest, ASaveKeepsTheGroupAndAclOfTheFileItReplaces) {
     bool member;      // the saver belongs to the file's group
     std::vector<std::string> faults;
     Access want;
-    std::u16string_view notice;
+    Notice notice;  // of the saved file, and of the backup where it is a copy
     bool setgid = false;  // the folder gives new files its group
   };
   const Case cases[] = {
       {"a member keeps the group", 0660, nullptr, true, {},
-       {kDesign, 0660, "user::rw-\ngroup::rw-\nother::---\n\n"}, {}},
+       {kDesign, 0660, "user::rw-\ngroup::rw-\nother::---\n\n"}, nullptr},
       {"no member: the group reads as others do", 0664, nullptr, false, {},
        {kEveryone, 0644, "user::rw-\ngroup::r--\nother::r--\n\n"}, notMember},
       {"no member of a private file's group", 0660, nullptr, false, {},
        {kEveryone, 0600, "user::rw-\ngroup::---\nother::---\n\n"}, notMember},
       {"the ACL kept", 0640, "u:60002:rw,g::-", true, {},
-       {kDesign, 0660, "user::rw-\nuser:60002:rw-\ngroup::---\nmask::rw-\nother::---\n\n"}, {}},
+       {kDesign, 0660, "user::rw-\nuser:60002:rw-\ngroup::---\nmask::rw-\nother::---\n\n"},
+       nullptr},
       {"the ACL, by no member", 0640, "u:60002:rw,g::r", false, {},
        {kEveryone, 0660, "user::rw-\nuser:60002:rw-\ngroup::---\nmask::rw-\nother::---\n\n"},
        notMember},
       {"no ACL taken", 0640, "u:60002:rw,g::r", true,
        {"-e", "inject=fsetxattr:error=EOPNOTSUPP"},
-       {kDesign, 0640, "user::rw-\ngroup::r--\nother::---\n\n"}, kAclNotKeptNotice},
+       {kDesign, 0640, "user::rw-\ngroup::r--\nother::---\n\n"}, AclNotKeptNotice},
       {"no member: the group kept out stays out", 0604, nullptr, false, {},
        {kEveryone, 0600, "user::rw-\ngroup::---\nother::---\n\n"}, notMember},
       {"no member: a named group kept out stays out", 0644, "g:61002:-", false, {},
@@ -1898,7 +1908,9 @@ TEST_F(FileTest, ASaveKeepsTheGroupAndAclOfTheFileItReplaces) {
                     .group = kEveryone,
                     .groups = c.member ? std::vector<gid_t>{kDesign} : std::vector<gid_t>{}});
       EXPECT_TRUE(save.Saved());
-      EXPECT_EQ(save.Said(), c.notice.empty() ? "" : SavedWith(c.notice));
+      EXPECT_EQ(save.Said(), c.notice ? SavedWith(c.notice(links ? NotKeptIn::kSavedFile
+                                                                 : NotKeptIn::kBoth))
+                                      : "");
       EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
       EXPECT_EQ(AccessOf(Path("X.tyc")), c.want);
       EXPECT_EQ(AccessOf(Path("X.BAK")), links ? before : c.want);
@@ -1949,6 +1961,7 @@ TEST_F(FileTest, TheGroupNoticeComesOnlyWhereTheSavedFileLostItsGroupAndSaysWhy)
     std::vector<std::string> faults;
     std::string said;
     bool small = false;  // X.tyc on a full disk, of a group the saver is no member of
+    bool backupOnly = false;  // only the backup, a copy, lost the group
   };
   const std::string kept = FailedSaveSaid(kNotSavedOldKept, Path("small/X.tyc"), kNoSpaceCause);
   const Case cases[] = {
@@ -1961,6 +1974,10 @@ TEST_F(FileTest, TheGroupNoticeComesOnlyWhereTheSavedFileLostItsGroupAndSaysWhy)
       {"no owners", kDesign, {"-e", "inject=fchown:error=EOPNOTSUPP"}, narrowed(kNoOwners)},
       {"refused to a member", kDesign, {"-e", "inject=fchown:error=EPERM"}, narrowed(kNoOwners)},
       {"another error", kDesign, {"-e", "inject=fchown:error=EINVAL"}, narrowed(kOther)},
+      // The new file's group is changed first, then the copy's.
+      {"the change of a copied backup's group fails", kDesign,
+       {"-e", "inject=fchown:error=EIO:when=2", "-e", "inject=link,linkat:error=EPERM"},
+       SavedWith(GroupNotKeptNotice(kIo, NotKeptIn::kBackup)), false, true},
   };
   std::optional<SmallDisk> disk;
   for (const Case& c : cases) {
@@ -1986,9 +2003,13 @@ TEST_F(FileTest, TheGroupNoticeComesOnlyWhereTheSavedFileLostItsGroupAndSaysWhy)
     EXPECT_EQ(save.Saved(), !c.small);
     EXPECT_EQ(save.Said(), c.said);
     if (c.small) continue;
-    const bool groupKept = c.said.empty();
+    const bool groupKept = c.said.empty() || c.backupOnly;
     EXPECT_EQ(AccessOf(Path("X.tyc")).group, groupKept ? kDesign : kEveryone);
     EXPECT_EQ(AccessOf(Path("X.tyc")).mode, groupKept ? 0660u : 0600u);
+    if (c.backupOnly) {
+      EXPECT_EQ(AccessOf(Path("X.BAK")).group, kEveryone);
+      EXPECT_EQ(AccessOf(Path("X.BAK")).mode, 0600u);
+    }
   }
   disk.reset();
 }
@@ -2027,11 +2048,125 @@ TEST_F(FileTest, WhereTheAclCannotBeSetTheFoldersEntriesGoToo) {
       OwnSave save(Path("X.tyc"), "new",
                    {.runner = Strace(faults), .user = kSaver, .umask = 022, .group = kEveryone});
       EXPECT_TRUE(save.Saved());
-      EXPECT_EQ(save.Said(), SavedWith(kAclNotKeptNotice));
+      EXPECT_EQ(save.Said(),
+                SavedWith(AclNotKeptNotice(links ? NotKeptIn::kSavedFile : NotKeptIn::kBoth)));
       EXPECT_EQ(AccessOf(Path("X.tyc")), c.want);
       EXPECT_EQ(AccessOf(Path("X.BAK")), links ? before : c.want);
     }
   }
+}
+
+// What `reader` may do with `path`, as permission bits: 4 to read, 2 to write.
+int RightsOf(const Reader& reader, const std::string& path) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (setgroups(reader.groups.size(), reader.groups.data()) != 0 ||
+        setgid(reader.group) != 0 || setuid(reader.user) != 0)
+      _exit(255);
+    _exit((access(path.c_str(), R_OK) == 0 ? 4 : 0) | (access(path.c_str(), W_OK) == 0 ? 2 : 0));
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A user saves over another user's file in a folder that both may write in. The previous owner
+// may do with the saved file, and with a backup that is a copy, what they could with their
+// file, and no more: the user gives them an ACL entry with the owner's permissions, and a save
+// by root leaves them the owner. Where the file system takes no ACL, they fall among the group
+// or others, which get no more than the owner had, and the save says that they may have lost
+// what they could do.
+TEST_F(FileTest, ThePreviousOwnerOfAFileSavedOverByAnotherUserKeepsTheirAccess) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  const Reader owner{kOtherUser, kOtherUser, {}};
+  struct Case {
+    const char* what;
+    mode_t mode;  // of the previous file, the other user's, of the group kDesign
+    bool asRoot;
+    std::vector<std::string> faults;
+    Access want;
+    bool noticed;  // the previous owner may have lost what they could do
+  };
+  const Case cases[] = {
+      {"an entry for the owner", 0660, false, {},
+       {kDesign, 0660, "user::rw-\nuser:60002:rw-\ngroup::rw-\nmask::rw-\nother::---\n\n"}},
+      {"an owner with less than others", 0066, false, {},
+       {kDesign, 0066, "user::---\nuser:60002:---\ngroup::rw-\nmask::rw-\nother::rw-\n\n"}},
+      {"no ACL taken", 0660, false, {"-e", "inject=fsetxattr:error=EOPNOTSUPP"},
+       {kDesign, 0660, "user::rw-\ngroup::rw-\nother::---\n\n"}, true},
+      {"no ACL taken, an owner with less than others", 0066, false,
+       {"-e", "inject=fsetxattr:error=EOPNOTSUPP"},
+       {kDesign, 0000, "user::---\ngroup::---\nother::---\n\n"}},
+      {"saved by root", 0660, true, {},
+       {kDesign, 0660, "user::rw-\ngroup::rw-\nother::---\n\n"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool links : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (links ? ", linked" : ", copied"));
+      for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+      Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+      for (const char* name : {"X.tyc", "X.BAK"}) {
+        ASSERT_EQ(chown(Path(name).c_str(), kOtherUser, kDesign), 0);
+        ASSERT_EQ(chmod(Path(name).c_str(), c.mode), 0);
+      }
+      const Access before = AccessOf(Path("X.tyc"));
+      const int rights = RightsOf(owner, Path("X.tyc"));
+      std::vector<std::string> faults = c.faults;
+      if (!links) faults.insert(faults.end(), {"-e", "inject=link,linkat:error=EPERM"});
+      SaveRun run{.runner = faults.empty() ? std::vector<std::string>{} : Strace(faults)};
+      if (!c.asRoot) run = {.runner = run.runner, .user = kSaver, .group = kEveryone,
+                            .groups = {kDesign}};
+      OwnSave save(Path("X.tyc"), "new", run);
+      EXPECT_TRUE(save.Saved());
+      const NotKeptIn in = links ? NotKeptIn::kSavedFile : NotKeptIn::kBoth;
+      EXPECT_EQ(save.Said(), c.noticed ? SavedWith(OwnerNotKeptNotice(in)) : "");
+      EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
+      EXPECT_EQ(AccessOf(Path("X.tyc")), c.want);
+      EXPECT_EQ(AccessOf(Path("X.BAK")), links ? before : c.want);
+      for (const char* name : {"X.tyc", "X.BAK"}) {
+        SCOPED_TRACE(name);
+        struct stat info {};
+        ASSERT_EQ(stat(Path(name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, c.asRoot || (links && std::string(name) == "X.BAK") ? kOtherUser
+                                                                                      : kSaver);
+        const int now = RightsOf(owner, Path(name));
+        EXPECT_EQ(now & ~rights, 0) << "the previous owner may do more";
+        if (!c.noticed) {
+          EXPECT_EQ(now, rights) << "the previous owner may do less, unsaid";
+        }
+      }
+    }
+  }
+}
+
+// Where the saver cannot give the previous owner the file, the entry that gives them the
+// owner's permissions gives no one else more: an entry that the mask held below its own
+// permissions stays held there once the mask widens, and an entry that the ACL had for the
+// owner (which counted for no one while they owned the file) takes the owner's permissions.
+TEST_F(FileTest, AnEntryForThePreviousOwnerGivesNoOneElseMore) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  Put({{"X.tyc", "old"}});
+  ASSERT_EQ(chown(Path("X.tyc").c_str(), kOtherUser, kSaver), 0);
+  ASSERT_EQ(chmod(Path("X.tyc").c_str(), 0640), 0);
+  ASSERT_TRUE(SetAcl("-m u:60002:r,u:60003:rw,m::r", Path("X.tyc")));
+  EXPECT_TRUE(AsUser(kSaver, [&] {
+    const int from = open(Path("X.tyc").c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const int to = open(Path("Y.tyc").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    struct stat info {};
+    FileAccess access;
+    AccessKept kept;
+    return from >= 0 && to >= 0 && fstat(from, &info) == 0 && access.Read(from, info) &&
+           access.GiveTo(to, kept) && kept.owner && kept.acl;
+  }));
+  EXPECT_EQ(AccessOf(Path("Y.tyc")),
+            (Access{kSaver, 0660,
+                    "user::rw-\nuser:60002:rw-\nuser:60003:r--\ngroup::r--\nmask::rw-\nother::---"
+                    "\n\n"}));
 }
 
 // In a folder where others may rename the user's files (0777, not sticky), another user swaps
@@ -2088,15 +2223,20 @@ TEST_F(FileTest, ASaveKeepsTheFilesAttributesAndTellsOfItsOtherNames) {
   Put({{"probe", ""}});
   if (setxattr(Path("probe").c_str(), "user.x", "", 0, 0) != 0)
     GTEST_SKIP() << "no user attributes on this file system";
+  const std::vector<std::string> copied{"-e", "inject=link,linkat:error=EPERM"};
   struct Case {
     const char* what;
     std::vector<std::string> faults;
-    std::string said;
+    bool savedLacks, backupLacks;
   };
   const Case cases[] = {
-      {"linked", {}, ""},
-      {"copied", {"-e", "inject=link,linkat:error=EPERM"}, ""},
-      {"not taken", {"-e", "inject=fsetxattr:error=ENOSPC"}, SavedWith(kAttributesNotKeptNotice)},
+      {"linked", {}, false, false},
+      {"copied", copied, false, false},
+      {"not taken", {"-e", "inject=fsetxattr:error=ENOSPC"}, true, false},
+      // The new file's two attributes are set first, then the copy's.
+      {"copied, the copy takes none", {"-e", "inject=fsetxattr:error=ENOSPC:when=3+"}, false,
+       true},
+      {"copied, neither takes them", {"-e", "inject=fsetxattr:error=ENOSPC"}, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2104,11 +2244,17 @@ TEST_F(FileTest, ASaveKeepsTheFilesAttributesAndTellsOfItsOtherNames) {
     Put({{"X.tyc", "old"}});
     for (const auto& [name, value] : attributes)
       ASSERT_EQ(setxattr(Path("X.tyc").c_str(), name.c_str(), value.data(), value.size(), 0), 0);
-    OwnSave save(Path("X.tyc"), "new", {.runner = Strace(c.faults)});
+    std::vector<std::string> faults = c.faults;
+    if (c.backupLacks) faults.insert(faults.end(), copied.begin(), copied.end());
+    OwnSave save(Path("X.tyc"), "new", {.runner = Strace(faults)});
     EXPECT_TRUE(save.Saved());
-    EXPECT_EQ(save.Said(), c.said);
-    EXPECT_EQ(AttributesOf(Path("X.tyc")), c.said.empty() ? attributes : Files{});
-    EXPECT_EQ(AttributesOf(Path("X.BAK")), attributes);
+    const NotKeptIn in = !c.backupLacks ? NotKeptIn::kSavedFile
+                         : c.savedLacks ? NotKeptIn::kBoth
+                                        : NotKeptIn::kBackup;
+    EXPECT_EQ(save.Said(),
+              c.savedLacks || c.backupLacks ? SavedWith(AttributesNotKeptNotice(in)) : "");
+    EXPECT_EQ(AttributesOf(Path("X.tyc")), c.savedLacks ? Files{} : attributes);
+    EXPECT_EQ(AttributesOf(Path("X.BAK")), c.backupLacks ? Files{} : attributes);
   }
 
   // Another name of the file keeps the previous version, and the save says so; a backup that
@@ -2128,10 +2274,69 @@ TEST_F(FileTest, ASaveKeepsTheFilesAttributesAndTellsOfItsOtherNames) {
   }
 }
 
+// A runner that hides the save's descriptors under /proc from it, as on a system without /proc
+// (the rest stays, which a sanitized build needs), and runs it as `user` (of the group kEveryone,
+// a member of kDesign) where one is given. The shell's process becomes the save's.
+std::vector<std::string> WithoutProc(std::optional<unsigned> user) {
+  std::string command = "mount -t tmpfs none /proc/$$/fd && exec ";
+  if (user) {
+    command += "setpriv --reuid=" + std::to_string(*user) +
+               " --regid=" + std::to_string(kEveryone) + " --groups=" + std::to_string(kDesign) +
+               " -- ";
+  }
+  return {"unshare", "-m", "sh", "-c", command + "\"$@\"", "sh"};
+}
+
+// Without /proc, a save reads the access of the file it replaces through the file itself: the
+// saved file keeps its ACL and attributes. Only a file that the user may not read has its
+// access read through /proc, and then the save says that the user may not.
+TEST_F(FileTest, WithoutProcASaveReadsTheAccessThroughTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user and mounting need root";
+  if (std::system("unshare -m sh -c 'mount -t tmpfs none /proc/$$/fd' 2>/dev/null") != 0)
+    GTEST_SKIP() << "/proc cannot be hidden here";
+  if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  const Files attributes{{"user.comment", "第二案"}};
+  const std::string noAccess = "このファイルかフォルダーにアクセスする権限がありません。別の場所"
+                               "に保存するか、管理者に権限を確かめてもらって下さい。";
+  struct Case {
+    const char* what;
+    std::optional<unsigned> user;
+    mode_t mode;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"by root", std::nullopt, 0640, true},
+      {"by the owner", kSaver, 0640, true},
+      {"by the owner, who may not read it", kSaver, 0200, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put({{"X.tyc", "old"}});
+    ASSERT_EQ(chown(Path("X.tyc").c_str(), kSaver, kDesign), 0);
+    ASSERT_EQ(chmod(Path("X.tyc").c_str(), c.mode), 0);
+    ASSERT_TRUE(SetAcl("-m u:60002:r", Path("X.tyc")));
+    for (const auto& [name, value] : attributes)
+      ASSERT_EQ(setxattr(Path("X.tyc").c_str(), name.c_str(), value.data(), value.size(), 0), 0);
+    const Access before = AccessOf(Path("X.tyc"));
+    OwnSave save(Path("X.tyc"), "new", {.runner = WithoutProc(c.user)});
+    EXPECT_EQ(save.Saved(), c.saved);
+    EXPECT_EQ(save.Said(),
+              c.saved ? "" : FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), noAccess));
+    EXPECT_EQ(List(), c.saved ? (Files{{"X.BAK", "old"}, {"X.tyc", "new"}})
+                              : (Files{{"X.tyc", "old"}}));
+    EXPECT_EQ(AccessOf(Path("X.tyc")), before);
+    EXPECT_EQ(AttributesOf(Path("X.tyc")), attributes);
+  }
+}
+
 // Another program puts its own version at X.tyc between the save's last look at the name and
 // the moment the new file takes it: that version is never lost. The save refuses, and says that
-// a name changed; where the previous file was there, it stays as the backup. Where the file
-// system has no exchange of two names, the save renames as before.
+// a name changed; where the previous file was there, it stays as the backup. Where that version
+// cannot be put back after the exchange, it stays under the save's hidden name, which the save
+// names and no later save removes. Where the file system has no exchange of two names, the save
+// renames as before.
 TEST_F(FileTest, AVersionPutAtTheNameWhileTheSaveTakesItIsKept) {
   if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
   using namespace std::chrono_literals;
@@ -2167,6 +2372,36 @@ TEST_F(FileTest, AVersionPutAtTheNameWhileTheSaveTakesItIsKept) {
     EXPECT_FALSE(save.Saved());
     EXPECT_EQ(save.Said(), c.said);
     EXPECT_EQ(List(), c.after);
+  }
+
+  for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+  Put({{"X.tyc", "old"}, {"theirs", "theirs"}});
+  {
+    OwnSave save(Path("X.tyc"), "new",
+                 {.runner = Strace(slowRename),
+                  .pause = SaveStep::kReplace,
+                  .failing = std::pair{SaveStep::kPutBack, EIO}});
+    ASSERT_TRUE(save.Paused());
+    save.Go();
+    std::this_thread::sleep_for(400ms);
+    ASSERT_EQ(rename(Path("theirs").c_str(), Path("X.tyc").c_str()), 0);
+    EXPECT_FALSE(save.Saved());
+    std::string kept;
+    for (const auto& [name, content] : List()) {
+      if (content == "theirs") kept = name;
+    }
+    EXPECT_TRUE(kept.starts_with(".~")) << kept;
+    EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}, {kept, "theirs"}}));
+    EXPECT_EQ(save.Said(),
+              "[保存エラー] " + std::string(kNotSaved) + "\n\n" + Path("X.tyc") + "\n\n" +
+                  kNameChangedCause +
+                  "\n\n元のファイルはバックアップファイルとして次の名前で残っています。\n\n" +
+                  Path("X.BAK") +
+                  "\n\n保存中に他のユーザーかプログラムがその名前に置いたファイルは、次の名前で"
+                  "残っています。その名前には、保存しようとした内容が入っています。\n\n" +
+                  Path(kept) + "\n");
+    EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "newer"); }));
+    EXPECT_EQ(List(), (Files{{"X.BAK", "new"}, {"X.tyc", "newer"}, {kept, "theirs"}}));
   }
 
   for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
