@@ -276,7 +276,9 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
     }
     dialog->ShowModal();
     EXPECT_EQ(c.field.stored(), c.why ? before : c.kept);
-    if (c.why) EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
+    if (c.why) {
+      EXPECT_EQ(dialogs.Messages().back().flags, plat::kMbOk | plat::kMbIconWarning);
+    }
   }
 }
 

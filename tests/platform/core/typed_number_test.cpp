@@ -330,7 +330,9 @@ TEST(TakeTypedNumbers, TypingIsNeverInterruptedAndARefusalComesOnLeavingOrUse) {
   // An emptied field takes nothing: the last number stays until one is typed.
   for (std::u16string_view text : {u"", u"-", u"-.", u"-.5"}) {
     edit.Type(text);
-    if (text.size() < 3) EXPECT_EQ(stored, 99) << plat::Utf16ToUtf8(text);
+    if (text.size() < 3) {
+      EXPECT_EQ(stored, 99) << plat::Utf16ToUtf8(text);
+    }
   }
   EXPECT_EQ(stored, -0.5);
   edit.Leave();
