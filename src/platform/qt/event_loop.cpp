@@ -1,6 +1,7 @@
 #include "platform/qt/event_loop.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
@@ -169,13 +170,23 @@ void ShowPlacesWhole(QFileDialog& dialog) {
   splitter->setStretchFactor(1, 1);
 }
 
-// The detail view shows its size, type and date columns whole, each as wide as its contents, the
-// name taking the rest, in a dialog as wide as the screen leaves room for.
+// Every column of the detail view shown, its menu's marks with them.
+void ShowEveryColumn(QHeaderView& header) {
+  for (int column = 0; column < header.count(); ++column) header.setSectionHidden(column, false);
+  for (QAction* shown : header.actions()) shown->setChecked(true);
+}
+
+// The dialog opens in the detail view with its size, type and date columns shown whole, each as
+// wide as its contents, the name taking the rest, in a dialog as wide as the screen leaves room
+// for. Qt keeps the view and the hidden columns a dialog was left with in settings that every Qt
+// program of the user shares; a view chosen in a dialog lasts until it closes.
 void ShowColumnsWhole(QFileDialog& dialog) {
   ShowPlacesWhole(dialog);
+  dialog.setViewMode(QFileDialog::Detail);
   auto* view = dialog.findChild<QTreeView*>();
   if (!view) return;
   QHeaderView* header = view->header();
+  ShowEveryColumn(*header);
   header->setStretchLastSection(false);
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
   header->setSectionResizeMode(0, QHeaderView::Stretch);

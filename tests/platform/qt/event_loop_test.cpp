@@ -1,6 +1,7 @@
 #include "platform/qt/event_loop.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/qt/application.h"
 #include "platform/qt/control_peers.h"
@@ -451,25 +454,26 @@ void LookAtListedDialogLater(std::function<void(QFileDialog&, QTreeView&)> look)
   });
 }
 
-// Qt's file dialogs keep their columns and side bar in the user's settings and start with them:
-// here, in settings of the test's own, as narrow as a user may have left them.
-class NarrowSavedColumns {
+// Qt's file dialogs keep their view, columns and side bar in the user's settings and start with
+// them: here, in settings of the test's own, as a user may have left them: every column 24 pixels
+// wide, the side bar too, in the given view, one column hidden when one is named.
+class SavedDialogSettings {
  public:
-  NarrowSavedColumns() {
+  explicit SavedDialogSettings(const char* viewMode = "Detail", int hiddenColumn = -1) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
     QStandardItemModel model(0, 4);
     QHeaderView header(Qt::Horizontal);
     header.setModel(&model);
     for (int column = 0; column < 4; ++column) header.resizeSection(column, 24);
+    if (hiddenColumn >= 0) header.hideSection(hiddenColumn);
     QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
     settings.setValue("FileDialog/treeViewHeader", header.saveState());
-    // The detail view, with the usual places in the side bar, left 24 pixels wide.
-    settings.setValue("FileDialog/viewMode", "Detail");
+    settings.setValue("FileDialog/viewMode", viewMode);
     settings.setValue("FileDialog/shortcuts", QStringList{"file:", "file:///root"});
     settings.setValue("FileDialog/sidebarWidth", 24);
     settings.setValue("FileDialog/qtVersion", QStringLiteral(QT_VERSION_STR));
   }
-  ~NarrowSavedColumns() {
+  ~SavedDialogSettings() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
   }
@@ -483,7 +487,7 @@ class NarrowSavedColumns {
 // inside the screen; the side bar shows its names whole ("コンピュータ").
 TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
   ASSERT_TRUE(InstallJapaneseQtTexts());
-  NarrowSavedColumns narrow;
+  SavedDialogSettings narrow;
   QTemporaryDir dir;
   QFile file(dir.filePath("plan.tyc"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -522,6 +526,59 @@ TEST(FileDialogs, ShowTheSizeTypeAndDateOfAFileWhole) {
     EXPECT_FALSE(save ? dialogs.SaveFile(state) : dialogs.OpenFile(state));
     EXPECT_EQ(rows, 2) << "the folder was listed";
   }
+}
+
+// Whatever view and columns a dialog was left with, here or by another Qt program, the open and
+// save dialogs open in the detail view with every column shown; 一覧 chosen in a dialog lasts
+// until it closes.
+TEST(FileDialogs, OpenInTheDetailViewWithEveryColumn) {
+  QtDialogBackend dialogs;
+  FileDialogState state;
+  state.filters = {{u"耐震ファイル (*.tyc)", u"*.tyc"}};
+  const auto opensInDetail = [&](bool save) {
+    bool detail = false;
+    std::vector<int> hidden;
+    LookAtListedDialogLater([&](QFileDialog& dialog, QTreeView& view) {
+      detail = dialog.viewMode() == QFileDialog::Detail && view.isVisible();
+      for (int column = 0; column < view.header()->count(); ++column)
+        if (view.header()->isSectionHidden(column)) hidden.push_back(column);
+      for (const QAction* shown : view.header()->actions())
+        if (!shown->isChecked()) hidden.push_back(-1);
+    });
+    EXPECT_FALSE(save ? dialogs.SaveFile(state) : dialogs.OpenFile(state));
+    EXPECT_TRUE(detail) << "the detail view shows";
+    EXPECT_EQ(hidden, std::vector<int>{}) << "hidden columns, -1 for an unmarked menu item";
+  };
+  const std::pair<const char*, int> saved[] = {
+      {"List", -1}, {"List", 2}, {"Detail", 1}, {"Detail", 2}, {"Detail", 3}};
+  for (const auto& [viewMode, hiddenColumn] : saved) {
+    SavedDialogSettings settings(viewMode, hiddenColumn);
+    state.initialDir = QDir::tempPath().toStdString();
+    for (bool save : {false, true}) {
+      SCOPED_TRACE(std::string(viewMode) + " hiding " + std::to_string(hiddenColumn) +
+                   (save ? " save" : " open"));
+      opensInDetail(save);
+    }
+  }
+  SavedDialogSettings settings;
+  QTimer::singleShot(0, [] {
+    auto* dialog = OpenModal<QFileDialog>();
+    if (!dialog) return;
+    auto* list = dialog->findChild<QAbstractButton*>(QStringLiteral("listModeButton"));
+    if (!list) ADD_FAILURE() << "no 一覧 button";
+    if (list) list->click();
+    EXPECT_EQ(dialog->viewMode(), QFileDialog::List);
+    dialog->reject();
+  });
+  EXPECT_FALSE(dialogs.OpenFile(state));
+  EXPECT_EQ(QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+                .value("FileDialog/viewMode")
+                .toString()
+                .toStdString(),
+            "List")
+      << "Qt keeps the view the dialog was left in";
+  SCOPED_TRACE("reopened after 一覧");
+  opensInDetail(false);
 }
 
 // Sizes read as the system's Japanese dialogs write them: bytes below a kilobyte, then three
