@@ -5,6 +5,7 @@
 
 #include "../strength/house_builder.h"
 #include "calc/evaluation/evaluation_steps.h"
+#include "editor/undo_ring.h"
 
 namespace {
 
@@ -43,6 +44,27 @@ TEST(UsedGridLines, EveryLineOfTheGridFitsTheList) {
   EXPECT_EQ(gUsedGridLineCountX[1], 0);
   EXPECT_EQ(gUsedGridLineCountX[0], kGridLines);
   gCurrentPlan = 0;
+}
+
+// The lists are those of the plan shown: 改修案１ lists a line only it uses, not one only the
+// existing state uses, along X and along Y; every plan keeps its own counts.
+TEST(UsedGridLines, ListTheLinesOfThePlanShown) {
+  HouseBuilder h(2);
+  h.Column(0, 2, 3).Wall(1, 2, 3, 4, 3);
+  CopyPlanSlot(0, 1, 0, 0b111);
+  h.Column(0, 6, 1);  // the existing state's own
+  AppendRecord(gColumns[1][1], gColumnCount[1][1], ColumnRecord{.x = 7, .y = 8});
+  for (const int plan : {1, 0}) {
+    gCurrentPlan = plan;
+    CollectUsedGridLines();
+    SCOPED_TRACE(plan);
+    EXPECT_EQ(ListX(), plan == 1 ? (std::vector<int>{2, 4, 7}) : (std::vector<int>{2, 4, 6}));
+    const std::vector<int> listY(gUsedGridLinesY, gUsedGridLinesY + gUsedGridLineCountY[plan]);
+    EXPECT_EQ(listY, plan == 1 ? (std::vector<int>{3, 8}) : (std::vector<int>{1, 3}));
+    EXPECT_EQ(gUsedGridLineCountX[0], 3);
+    EXPECT_EQ(gUsedGridLineCountX[1], 3);
+    EXPECT_EQ(gUsedGridLineCountX[2], 0);
+  }
 }
 
 }  // namespace

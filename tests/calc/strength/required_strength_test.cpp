@@ -2,6 +2,7 @@
 // building law, with and without snow, worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include <cmath>
@@ -236,6 +237,52 @@ TEST(RequiredStrength, CityEditionRows) {
     h.Recompute();
     EXPECT_NEAR(gStoreyLoad05[0][0], 0.28, kLooseTol) << mode << " " << method;
   }
+}
+
+// The city edition's rows under precise method 1, one and two storeys, every roof-and-wall
+// column: two storeys take K1 below and K2 above, with and without snow; the wall quantity takes
+// the column capped at 2. The 2004 revision and the city edition's other methods take the base
+// rows of the weight class.
+TEST(RequiredStrength, CityEditionRowsOfEveryColumnAndStorey) {
+  testsupport::ScriptedDialogs dialogs;
+  // 40 m² below, 24 m² above: Rf 0.6, K1 = 0.40 + 0.60 × 0.6 = 0.76, K2 = 1.3 + 0.07 / 0.6.
+  const double k1 = 0.76, k2 = 1.3 + 0.07 / 0.6;
+  const double cityOne[4] = {0.26, 0.29, 0.33, 0.40};
+  const double cityTwo[2][4] = {{0.64, 0.72, 0.71, 0.91}, {0.26, 0.29, 0.33, 0.40}};
+  const double wallsOne[3] = {0.11, 0.15, 0.15}, wallsTwo[2][3] = {{0.29, 0.33, 0.33}, {0.15, 0.21, 0.21}};
+  for (const int storeys : {1, 2}) {
+    for (int column = 0; column < 4; ++column) {
+      for (const auto& [mode, method] : {std::pair{OperatingModeCity, MethodPrecise1},
+                                         std::pair{OperatingMode2004, MethodPrecise1},
+                                         std::pair{OperatingModeCity, MethodPrecise2}}) {
+        SCOPED_TRACE(::testing::Message() << storeys << " storeys, column " << column << ", mode "
+                                          << mode << ", method " << method);
+        HouseBuilder h(storeys);
+        gOperatingMode = mode, gDiagnosisMethod = method;
+        gRoofWallSpec[0] = column;
+        gSnowFactor = 0.26;
+        h.Rect(0, 0, 5, 8, 10, storeys == 1 ? 3 : 0);
+        if (storeys == 2) h.Rect(1, 0, 7, 8, 10, 3);
+        h.Recompute();
+        const bool city = mode == OperatingModeCity && method == MethodPrecise1;
+        const int walls = city ? std::min(column, 2) : 0;  // light: the base rows' column 0
+        if (storeys == 1) {
+          EXPECT_NEAR(gStoreyLoad05[0][0], city ? cityOne[column] : 0.28, kLooseTol);
+          EXPECT_NEAR(gStoreyLoad10[0][0], city ? cityOne[column] : 0.28, kLooseTol);
+          EXPECT_NEAR(gStoreyLoad12[0][0], wallsOne[walls], kLooseTol);
+          continue;
+        }
+        const double below = city ? cityTwo[0][column] : 0.72, above = city ? cityTwo[1][column] : 0.28;
+        EXPECT_NEAR(gStoreyLoad05[0][0], below * k1, kLooseTol);
+        EXPECT_NEAR(gStoreyLoad05[0][1], above * k2, kLooseTol);
+        EXPECT_NEAR(gStoreyLoad10[0][0], below * k1, kLooseTol);
+        EXPECT_NEAR(gStoreyLoad10[0][1], above * k2, kLooseTol);
+        EXPECT_NEAR(gStoreyLoad12[0][0], wallsTwo[0][walls], kLooseTol);
+        EXPECT_NEAR(gStoreyLoad12[0][1], wallsTwo[1][walls], kLooseTol);
+      }
+    }
+  }
+  gOperatingMode = OperatingModeNational, gRoofWallSpec[0] = 0, gSnowFactor = 0;
 }
 
 TEST(RequiredStrength, TwoStoreysWithoutAFirstFloorRequireNothing) {

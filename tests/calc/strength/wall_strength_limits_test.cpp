@@ -317,12 +317,15 @@ TEST(StoreyTotalLimits, FourDivisionRegionsCountOpeningWallsInTheOlderModes) {
 
 // The top-storey wall of the two-storey precise house (joint Ⅳ, foundation Ⅰ, T2 and T14 not
 // under a floor) with a board of v kN/m and deteriorated elements: below 1 kN/m nothing is
-// reduced; from 1 kN/m on, row 0 of the tables (0.7 each) applies, or the weak-wall rule.
+// reduced; from 1 kN/m on, row 0 of the tables (0.7 each) applies, or the weak-wall rule, which
+// the city edition and the 2004 revision do not have (T0 row 0 there, by rule or by method); the
+// general and verification methods leave deterioration out in every mode.
 TEST(JointFactorLimits, OneKilonewtonPerMetre) {
   testsupport::ScriptedDialogs dialogs;
   struct Case {
     int mode, weakRule;
     double v, joint, deterioration;
+    int method = MethodPrecise1;
   } cases[] = {
       {OperatingModeNational, 0, 0.99, 1.0, 1.0},
       {OperatingModeNational, 0, 1.0, 0.7, 0.7},
@@ -331,13 +334,19 @@ TEST(JointFactorLimits, OneKilonewtonPerMetre) {
       {OperatingModeNational, 1, 0.99, 1.0, 1.0},
       {OperatingModeCity, 0, 0.99, 1.0, 1.0},
       {OperatingModeCity, 0, 1.0, 0.7, 0.7},  // T0, strength class 0
+      {OperatingModeCity, 1, 1.5, 0.7, 0.7},
+      {OperatingMode2004, 1, 1.5, 0.7, 0.7},
+      {OperatingMode2004, 0, 1.5, 0.7, 1.0, MethodNewVerification},
+      {OperatingModeCity, 0, 1.5, 0.7, 1.0, MethodGeneral},
+      {OperatingModeNational, 0, 1.5, (2.0 - 1.5) * (1 - 0.7) + 0.7, 1.0, MethodNewVerification},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.mode << " rule " << c.weakRule << " v " << c.v);
+    SCOPED_TRACE(testing::Message() << c.mode << " rule " << c.weakRule << " v " << c.v << " method "
+                                    << c.method);
     HouseBuilder h = testhouse::TwoStoreyPrecise();
     gWalls[0][1][0].boardLeft = kUserBoard;
     gWalls[0][1][0].deterioration = DeteriorationFull;
-    gOperatingMode = c.mode, gWeakWallReductionRule = c.weakRule;
+    gOperatingMode = c.mode, gWeakWallReductionRule = c.weakRule, gDiagnosisMethod = c.method;
     UserBoard BoardLeft(c.v);
     h.Recompute();
     const WallResult& r = gWallResults[0][1][0];

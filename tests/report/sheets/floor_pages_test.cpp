@@ -10,6 +10,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "platform/core/cp932.h"
 #include "platform/core/format.h"
 #include "report/sheets/floor_check_page.h"
 #include "report/sheets/floor_rating_page.h"
@@ -62,6 +63,18 @@ TEST_F(FloorRatingPage, ForyRectanglesRunOnAfterTheThirtyFirst) {
   EXPECT_EQ(Show(2), 0);
   EXPECT_TRUE(Texts().front().starts_with(u"32   "));
   EXPECT_TRUE(Texts().back().starts_with(u"           1階平均床倍率="));
+}
+
+// Names shorter than their fields: the blanks of positions 7 to 12 and 27 to 31 are ideographic,
+// from the first to the last, and those after them stay ASCII.
+TEST_F(FloorRatingPage, ShortNamesArePaddedWithIdeographicBlanksInTheirFields) {
+  AppendRecord(gFloorSpecRects[0][0], gFloorSpecRectCount[0][0],
+               FloorSpecRectRecord{.x1 = 0, .y1 = 0, .x2 = 1, .y2 = 1, .code = MakeFloorSpecCode(0, 0)});
+  Show(1);
+  const std::u16string wide6(6, u'\u3000'), wide5(5, u'\u3000');
+  EXPECT_TRUE(Line(u" 1   ").starts_with(u" 1   吹抜" + wide6 + std::u16string(9, u' ') + u"+火打なし" +
+                                          wide5 + std::u16string(8, u' ') + u" 0.00+0.00 = 0.00"))
+      << plat::Utf16ToUtf8(Line(u" 1   "));
 }
 
 // Each storey's page shows that storey's own mean floor multiplier.
