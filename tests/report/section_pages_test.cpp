@@ -228,6 +228,43 @@ TEST_F(SectionPagesTest, ElevationPostsTakeTheJointClassAndStoreysWithTwoPostsAB
   EXPECT_EQ(panels.size(), 1u) << "a wall without strength";
 }
 
+// Under hardware method 2 a post has no class: class 0, coloured as class 1 and marked (い),
+// however large its N value or force; the title is the N-value one.
+TEST_F(SectionPagesTest, ElevationPostsOfHardwareMethodTwoAreClassZero) {
+  AddColumn(0, 0, 4);
+  AddColumn(0, 4, 4);
+  gColumnResults[0][0][0].NX = 1.2, gColumnResults[0][0][0].ToY = 10;
+  gColumnResults[0][0][1].NY = 6, gColumnResults[0][0][1].ToX = 40;
+  gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesY[0] = 4;
+  gColumnHardwareMethod = 2;
+  DrawColumnFramePage(kPreviewScale, 1);
+  EXPECT_NE(Text(u"現況 柱Ｎ値軸組図（Ｙ通り）"), nullptr);
+  const auto posts = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Line && op.pen.width == 5 && op.pen.color != 0;
+  });
+  ASSERT_EQ(posts.size(), 2u);
+  for (const DisplayOp* post : posts) EXPECT_EQ(post->pen.color, 0xF6CF6Du);
+  const auto marks = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Text && op.text.starts_with(u"(");
+  });
+  ASSERT_EQ(marks.size(), 2u);
+  for (const DisplayOp* mark : marks) EXPECT_EQ(mark->text, u"(い)");
+}
+
+// Columns on the line beyond the walls' extent (a porch post past the last wall) are not drawn.
+TEST_F(SectionPagesTest, ElevationsLeaveOutColumnsBeyondTheWallsExtent) {
+  gAllExtents[kWallExtentMinX] = 2, gAllExtents[kWallExtentMaxX] = 6;
+  for (int x : {1, 2, 6, 7}) AddColumn(0, x, 4);
+  gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesY[0] = 4;
+  DrawColumnFramePage(kPreviewScale, 1);
+  const auto posts = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Line && op.pen.width == 5 && op.pen.color != 0;
+  });
+  EXPECT_EQ(posts.size(), 2u) << "the posts on X lines 2 and 6";
+}
+
 // The wall panels of an elevation: the colour of the class of the larger of the wall's two
 // strengths (of the snow state when it is shown), per 1.2 and at most class 5; a brace in the
 // colour of its item and end, one-way from the top of the second end down to the first, both ways
