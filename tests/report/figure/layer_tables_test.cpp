@@ -134,6 +134,17 @@ TEST_F(ColumnFigure, TheLargerOfXAndYCountsInEitherState) {
   }
 }
 
+// The hardware mark stands beside every column of the plan figure; on the rigidity figure only
+// while the N values are to be shown.
+TEST_F(ColumnFigure, HardwareMarksOnThePlanAlwaysAndOnTheRigidityFigureWhenAsked) {
+  for (const auto& [type, show, marks] :
+       {std::tuple{FigurePlan, 0, 1u}, std::tuple{FigurePlan, 1, 1u},
+        std::tuple{FigureRigidity, 0, 0u}, std::tuple{FigureRigidity, 1, 1u}}) {
+    gShowColumnNValue = show;
+    EXPECT_EQ(CountTexts(Draw(type), u"(い)"), marks) << type << " " << show;
+  }
+}
+
 // The rings, largest first, each in its colour and at its radius: 3r for a wall ending on the
 // column, 2.3r for deterioration, 2r for a manual corner setting, about 1.5r for the hardware.
 TEST_F(ColumnFigure, RingsStandInTheirPlacesAndColours) {
@@ -596,6 +607,71 @@ TEST_F(FigureTest, TheValueIsTheStrengthOnThePlanAndTheStiffnessOnTheRigidityFig
   r.reducedStiffness[0] = 0;
   EXPECT_TRUE(values(FigureRigidity).empty());
   EXPECT_EQ(values(FigurePlan), std::vector<std::u16string>{u" 4.50"});
+}
+
+
+// Elements left 不明 (row 1) carry no mark: neither a brace triangle nor a board line; only
+// their symbols in the element text tell them.
+TEST_F(FigureTest, UnknownElementsDrawNoMark) {
+  WallRecord& w = AddWall(0, 1, 1, 3, 1);
+  const auto marks = [this] {
+    const plat::DisplayList figure = Draw(FigurePlan);
+    return CountOps(figure, [](const DisplayOp& op) { return op.kind != DisplayOpKind::Text; });
+  };
+  const size_t bare = marks();
+  for (int WallRecord::*field : {&WallRecord::brace, &WallRecord::clayWall,
+                                 &WallRecord::boardLeft, &WallRecord::boardRight}) {
+    w.*field = 1;
+    EXPECT_EQ(marks(), bare);
+    w.*field = 0;
+  }
+}
+
+// The knee braces: with a post (item 9) a square beside each column and a triangle from its
+// tip at 9/4 d; without (item 10) only the triangles, their tips at 3/4 d from the ends.
+// The wall runs from page x 586.5; d = 7.65; vertices shift one unit.
+TEST_F(FigureTest, KneeBracesWithAndWithoutTheirPosts) {
+  WallRecord& w = AddWall(0, 1, 1, 3, 1);
+  for (const auto& [item, squares, tipX] : {std::tuple{9, 2u, 604}, std::tuple{10, 0u, 593}}) {
+    w.brace = item;
+    const plat::DisplayList figure = Draw(FigurePlan);
+    const auto shapes = Ops(figure, [](const DisplayOp& op) {
+      return op.kind == DisplayOpKind::Polygon && op.brush.color() == 0xE33CE3;
+    });
+    const auto corners = [&shapes](size_t n) {
+      return static_cast<size_t>(std::count_if(shapes.begin(), shapes.end(), [n](const DisplayOp* op) {
+        return op->points.size() == n;
+      }));
+    };
+    EXPECT_EQ(corners(4), squares) << item;
+    ASSERT_EQ(corners(3), 2u) << item;
+    const auto first = *std::find_if(shapes.begin(), shapes.end(),
+                                     [](const DisplayOp* op) { return op->points.size() == 3; });
+    EXPECT_EQ(first->points[0].x, tipX) << item;
+  }
+}
+
+// The labels stand on the wall's middle, not the opening's, in 2u × u (20 × 10 on the plan
+// figure): side lengths that move the opening leave them where they were.
+TEST_F(FigureTest, LabelsStandOnTheWallsMiddleWhereverItsOpening) {
+  WallRecord& w = AddWall(0, 1, 1, 3, 1);
+  w.opening = WallWindow, w.fitting = 1, w.brace = 3;
+  gWallResults[0][0][0].reducedStrength[0] = 1.6;
+  gWallResults[0][0][0].RetrofitWallNumber = 7;
+  const auto labels = [this] {
+    const plat::DisplayList figure = Draw(FigurePlan);
+    std::vector<std::tuple<std::u16string, int, int, int>> found;
+    for (const DisplayOp* op : Ops(figure, [](const DisplayOp& op) {
+           return op.kind == DisplayOpKind::Text && op.font.log.height == 20;
+         }))
+      found.emplace_back(op->text, op->points[0].x, op->points[0].y, op->font.log.width);
+    return found;
+  };
+  const auto centred = labels();
+  ASSERT_EQ(centred.size(), 3u);
+  for (const auto& label : centred) EXPECT_EQ(std::get<3>(label), 10);
+  w.wingStart = 0.8, w.wingEnd = 0.2;
+  EXPECT_EQ(labels(), centred);
 }
 
 }  // namespace

@@ -155,7 +155,11 @@ TEST_F(FigureTest, FoundationBandsLieUnderWallsWithStrengthAndReachBeyondThem) {
   const auto vertical = Texts(figure, u"K3");
   ASSERT_EQ(vertical.size(), 1u + 2u) << "the wall's label and two swatches";
   EXPECT_EQ(vertical[0]->font.log.escapement, 900) << "reads upwards along the wall";
-  EXPECT_EQ(Texts(figure, u"K2").size(), 1u + 2u);
+  EXPECT_EQ(vertical[0]->brush.style(), plat::BrushStyle::Clear) << "transparent on its band";
+  const auto entered = Texts(figure, u"K2");
+  ASSERT_EQ(entered.size(), 1u + 2u);
+  EXPECT_EQ(entered[0]->brush.style(), plat::BrushStyle::Solid) << "an entered foundation's on white";
+  EXPECT_EQ(entered[0]->brush.color(), gPaperColour);
   // The swatches, as tall as a band, at 150..160 mm.
   const auto swatches = Ops(figure, [](const DisplayOp& op) {
     return op.kind == DisplayOpKind::Rectangle && op.points[0].x == 1530;
