@@ -228,6 +228,90 @@ TEST_F(SectionPagesTest, ElevationPostsTakeTheJointClassAndStoreysWithTwoPostsAB
   EXPECT_EQ(panels.size(), 1u) << "a wall without strength";
 }
 
+// Under hardware method 2 a post has no class: class 0, coloured as class 1 and marked (い),
+// however large its N value or force; the title is the N-value one.
+TEST_F(SectionPagesTest, ElevationPostsOfHardwareMethodTwoAreClassZero) {
+  AddColumn(0, 0, 4);
+  AddColumn(0, 4, 4);
+  gColumnResults[0][0][0].NX = 1.2, gColumnResults[0][0][0].ToY = 10;
+  gColumnResults[0][0][1].NY = 6, gColumnResults[0][0][1].ToX = 40;
+  gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesY[0] = 4;
+  gColumnHardwareMethod = 2;
+  DrawColumnFramePage(kPreviewScale, 1);
+  EXPECT_NE(Text(u"現況 柱Ｎ値軸組図（Ｙ通り）"), nullptr);
+  const auto posts = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Line && op.pen.width == 5 && op.pen.color != 0;
+  });
+  ASSERT_EQ(posts.size(), 2u);
+  for (const DisplayOp* post : posts) EXPECT_EQ(post->pen.color, 0xF6CF6Du);
+  const auto marks = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Text && op.text.starts_with(u"(");
+  });
+  ASSERT_EQ(marks.size(), 2u);
+  for (const DisplayOp* mark : marks) EXPECT_EQ(mark->text, u"(い)");
+}
+
+// Columns on the line beyond the walls' extent (a porch post past the last wall) are not drawn.
+TEST_F(SectionPagesTest, ElevationsLeaveOutColumnsBeyondTheWallsExtent) {
+  gAllExtents[kWallExtentMinX] = 2, gAllExtents[kWallExtentMaxX] = 6;
+  for (int x : {1, 2, 6, 7}) AddColumn(0, x, 4);
+  gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesY[0] = 4;
+  DrawColumnFramePage(kPreviewScale, 1);
+  const auto posts = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Line && op.pen.width == 5 && op.pen.color != 0;
+  });
+  EXPECT_EQ(posts.size(), 2u) << "the posts on X lines 2 and 6";
+}
+
+// Each storey stands in its own band, 13 mm above the one below, whatever its height: its posts
+// and panels there, its posts classed by its own columns' values.
+TEST_F(SectionPagesTest, ElevationsDrawEachStoreyInItsOwnBand) {
+  gTopFloor[0] = 1;
+  for (int storey : {0, 1}) {
+    AddColumn(storey, 0, 4);
+    AddWall(storey, 0, 4, 2, 4);
+  }
+  gColumnResults[0][0][0].NX = 1.2;  // class 3 below, class 0 above
+  gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesY[0] = 4;
+  DrawColumnFramePage(kPreviewScale, 1);
+  const auto posts = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Line && op.pen.width == 5 && op.pen.color != 0;
+  });
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0]->pen.color, 0x99FFCEu);
+  EXPECT_EQ(posts[1]->pen.color, 0xF6CF6Du);
+  EXPECT_NEAR(posts[0]->points[0].y - posts[1]->points[0].y, 13 * kPreviewScale, 1);
+  EXPECT_NEAR(posts[0]->points[1].y - posts[1]->points[1].y, 13 * kPreviewScale, 1);
+  const auto panels = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Rectangle && op.brush.color() == 0xE6E6E6 &&
+           op.brush.style() == plat::BrushStyle::Solid;
+  });
+  ASSERT_EQ(panels.size(), 2u);
+  EXPECT_NEAR(panels[0]->points[0].y - panels[1]->points[0].y, 13 * kPreviewScale, 1);
+  EXPECT_EQ(panels[0]->points[0].y, posts[0]->points[0].y) << "a panel fills its storey's band";
+  EXPECT_EQ(panels[1]->points[1].y, posts[1]->points[1].y);
+}
+
+// The elevations' scale is 75 mm across the larger extent of the walls, whatever else the
+// drawing reaches: walls over 8 × 0.91 m give u = 765 / 7.28 units a metre, 75 mm from the first tick to the last.
+TEST_F(SectionPagesTest, ElevationsAreScaledToTheWallsExtent) {
+  const int extents[kExtentEntries] = {0, 20, 0, 20, 0, 8, 0, 8};
+  std::memcpy(gAllExtents, extents, sizeof extents);
+  AddColumn(0, 0, 4);
+  gUsedGridLineCountY[0] = 1;
+  gUsedGridLinesY[0] = 4;
+  DrawColumnFramePage(kPreviewScale, 1);
+  const auto ticks = Ops([](const DisplayOp& op) {
+    return op.kind == DisplayOpKind::Line && op.pen.width == 1 && op.pen.color == 0 &&
+           op.points[0].x == op.points[1].x && op.points[1].y - op.points[0].y == 81;  // 8 mm
+  });
+  ASSERT_EQ(ticks.size(), 9u) << "the X lines of the walls' extent";
+  EXPECT_NEAR(ticks[8]->points[0].x - ticks[0]->points[0].x, 765, 2) << "75 mm";
+}
+
 // The wall panels of an elevation: the colour of the class of the larger of the wall's two
 // strengths (of the snow state when it is shown), per 1.2 and at most class 5; a brace in the
 // colour of its item and end, one-way from the top of the second end down to the first, both ways
@@ -310,6 +394,8 @@ TEST_F(SectionPagesTest, ElevationAxesLabelAndMeasureTheOtherDirection) {
   EXPECT_NE(Text(u"XA 通り"), nullptr);
   EXPECT_NE(Text(u"YR"), nullptr);
   EXPECT_EQ(Text(u"YQ"), nullptr) << "an auxiliary line has no circle";
+  ASSERT_NE(Text(u"YS"), nullptr);
+  EXPECT_LT(Text(u"YR")->points[0].x, Text(u"YS")->points[0].x) << "Y runs right to left";
   const DisplayOp* narrow = Text(u"0.300");
   ASSERT_NE(narrow, nullptr);
   EXPECT_EQ(narrow->font.log.escapement, 900);

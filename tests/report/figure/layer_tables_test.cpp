@@ -1,10 +1,13 @@
 // The plan figure's tables cell by cell and its limits on each side: the joint classes and
 // hardware marks of the columns, their rings, outlines and marks in place, the foundation legend,
-// the wall bands by deterioration and retrofit marks, the outline colours, the boards and braces.
+// the wall bands by deterioration and retrofit marks, the outline colours, the boards and braces,
+// the clay lines and the walls' labels by brace, method and opening.
 #include "figure_fixture.h"
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/catalogue_tables.h"
@@ -90,6 +93,55 @@ TEST_F(ColumnFigure, TheSnowStateTakesTheSnowTwins) {
         std::tuple{1.0, 1, u"(と)"}}) {
     gSnowFactor = factor, gSnowCase = snowCase;
     EXPECT_EQ(CountTexts(Draw(FigurePlan), mark), 1u) << factor << " " << snowCase;
+  }
+}
+
+// Of a column's X and Y values the larger counts, whichever direction holds it, for the force
+// and for the N value, in the state shown; the other state's values differ so as to show.
+TEST_F(ColumnFigure, TheLargerOfXAndYCountsInEitherState) {
+  struct Case {
+    int method;
+    bool snow;
+    double x, y;
+    std::u16string_view mark;
+  };
+  ColumnResult& c = gColumnResults[0][0][0];
+  ColumnAxialResult& a = gColumnAxialResults[0][0][0];
+  for (const Case& k : {Case{1, false, 10, 4, u"(と)"}, Case{1, false, 4, 10, u"(と)"},
+                        Case{1, true, 10, 4, u"(と)"}, Case{1, true, 4, 10, u"(と)"},
+                        Case{0, false, 1.5, 0.7, u"(ほ)"}, Case{0, false, 0.7, 1.5, u"(ほ)"},
+                        Case{0, true, 1.5, 0.7, u"(ほ)"}, Case{0, true, 0.7, 1.5, u"(ほ)"}}) {
+    SCOPED_TRACE(::testing::Message() << "method " << k.method << " snow " << k.snow << " "
+                                      << k.x << " " << k.y);
+    gColumnHardwareMethod = k.method;
+    gSnowFactor = k.snow ? 1 : 0, gSnowCase = k.snow ? 1 : 0;
+    // The state not shown holds class-2 values on both sides.
+    c = ColumnResult{}, a = ColumnAxialResult{};
+    c.ToX = c.ToY = a.ToXSnow = a.ToYSnow = 4;
+    c.NX = c.NY = a.NXSnow = a.NYSnow = 0.7;
+    if (k.method == 1) {
+      (k.snow ? a.ToXSnow : c.ToX) = k.x;
+      (k.snow ? a.ToYSnow : c.ToY) = k.y;
+    } else {
+      (k.snow ? a.NXSnow : c.NX) = k.x;
+      (k.snow ? a.NYSnow : c.NY) = k.y;
+    }
+    const plat::DisplayList figure = Draw(FigurePlan);
+    EXPECT_EQ(CountTexts(figure, k.mark), 1u);
+    const auto square = Near(figure, DisplayOpKind::Rectangle);
+    ASSERT_FALSE(square.empty());
+    EXPECT_EQ(square[0]->brush.color(), k.method == 1 ? 0x568EF6u : 0x00F2FFu);
+  }
+}
+
+// The hardware mark stands beside every column of the plan figure; on the rigidity figure only
+// while the N values are to be shown.
+TEST_F(ColumnFigure, HardwareMarksOnThePlanAlwaysAndOnTheRigidityFigureWhenAsked) {
+  for (const auto& [type, show, marks] :
+       {std::tuple{FigurePlan, 0, 1u}, std::tuple{FigurePlan, 1, 1u},
+        std::tuple{FigureRigidity, 0, 0u}, std::tuple{FigureRigidity, 1, 1u}}) {
+    gShowColumnNValue = show;
+    EXPECT_EQ(CountTexts(Draw(type), u"(い)"), marks) << type << " " << show;
   }
 }
 
@@ -421,6 +473,205 @@ TEST_F(FigureTest, EveryBraceItemAndEndHasItsColour) {
       EXPECT_EQ(marks[0]->brush.color(), colours[classes[item - 2][end]]) << item << " " << end;
     }
   }
+}
+
+// ---- Element marks and labels ----
+
+// The element text of every brace item and end, one way and crosswise: the brace's symbol, "W"
+// for a crosswise brace of item 2 or more (不明 has none), then "*" for a weak end: a nailed
+// 30x90, a 45x90 with くぎ打 or 1.5 ends, a 90x90 with any end but 規定.
+TEST_F(FigureTest, EveryBraceItemAndEndHasItsElementText) {
+  const char16_t* oneWay[11][4] = {
+      {u"", u"", u"", u""},
+      {u"??", u"??", u"??", u"??"},
+      {u"BT", u"BT", u"BT", u"BT"},
+      {u"B1", u"B1", u"B1", u"B1"},
+      {u"B2*", u"B2", u"B2", u"B2"},
+      {u"B3*", u"B3*", u"B3", u"B3"},
+      {u"B4*", u"B4*", u"B4*", u"B4"},
+      {u"Ba", u"Ba", u"Ba", u"Ba"},
+      {u"Bb", u"Bb", u"Bb", u"Bb"},
+      {u"B5", u"B5", u"B5", u"B5"},
+      {u"B5", u"B5", u"B5", u"B5"}};
+  const char16_t* crosswise[11][4] = {
+      {u"", u"", u"", u""},
+      {u"??", u"??", u"??", u"??"},
+      {u"BTW", u"BTW", u"BTW", u"BTW"},
+      {u"B1W", u"B1W", u"B1W", u"B1W"},
+      {u"B2W*", u"B2W", u"B2W", u"B2W"},
+      {u"B3W*", u"B3W*", u"B3W", u"B3W"},
+      {u"B4W*", u"B4W*", u"B4W*", u"B4W"},
+      {u"BaW", u"BaW", u"BaW", u"BaW"},
+      {u"BbW", u"BbW", u"BbW", u"BbW"},
+      {u"B5W", u"B5W", u"B5W", u"B5W"},
+      {u"B5W", u"B5W", u"B5W", u"B5W"}};
+  WallRecord& w = AddWall(0, 1, 1, 3, 1);
+  for (int item = 0; item <= 10; ++item) {
+    for (int end = 0; end < 4; ++end) {
+      for (int direction : {BraceOneWay, BraceCross}) {
+        SCOPED_TRACE(::testing::Message() << "item " << item << " end " << end << " direction "
+                                          << direction);
+        w.brace = item, w.braceEnd = end, w.braceDirection = direction;
+        const plat::DisplayList figure = Draw(FigurePlan);
+        const auto labels = Ops(figure, [](const DisplayOp& op) {
+          return op.kind == DisplayOpKind::Text && op.font.log.height == 20;  // 2u
+        });
+        const std::u16string_view expected =
+            (direction == BraceCross ? crosswise : oneWay)[item][end];
+        ASSERT_EQ(labels.size(), expected.empty() ? 0u : 1u);
+        if (!expected.empty()) {
+          EXPECT_EQ(labels[0]->text, expected);
+        }
+      }
+    }
+  }
+}
+
+// The clay line of each clay row: rows 2 to 5 only (不明 and the rows never offered draw none),
+// trunc(row × d / 5) wide, d = 7.65.
+TEST_F(FigureTest, ClayLinesStandForRowsTwoToFiveByTheirThickness) {
+  WallRecord& w = AddWall(0, 1, 1, 3, 1);
+  for (const auto& [row, width] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 3},
+                                   std::pair{3, 4}, std::pair{4, 6}, std::pair{5, 7},
+                                   std::pair{6, 0}, std::pair{14, 0}}) {
+    w.clayWall = row;
+    const plat::DisplayList figure = Draw(FigurePlan);
+    const auto clay = Ops(figure, [](const DisplayOp& op) {
+      return op.kind == DisplayOpKind::Line && op.pen.color == 0x244C75;
+    });
+    ASSERT_EQ(clay.size(), width == 0 ? 0u : 1u) << row;
+    if (width != 0) {
+      EXPECT_EQ(clay[0]->pen.width, width) << row;
+    }
+  }
+}
+
+// Which labels a wall keeps, by method, opening and the basis of the other elements: only the
+// general method takes the element text off a wall with an opening, and on 無開口壁率 (basis 1)
+// every label of it; a solid wall keeps all three under every method.
+TEST_F(FigureTest, OpeningsLoseTheirLabelsUnderTheGeneralMethodAlone) {
+  WallRecord& w = AddWall(0, 1, 1, 3, 1);
+  w.brace = 3;
+  gWallResults[0][0][0].reducedStrength[0] = 1.6;
+  gWallResults[0][0][0].RetrofitWallNumber = 7;
+  const auto shown = [this] {
+    const plat::DisplayList figure = Draw(FigurePlan);
+    return std::tuple{CountTexts(figure, u"[ 7]"), CountTexts(figure, u"B1"),
+                      CountTexts(figure, u" 1.60")};
+  };
+  using Labels = std::tuple<size_t, size_t, size_t>;  // number, element text, value
+  const Labels all{1, 1, 1};
+  for (int method : {MethodPrecise2, MethodPrecise1, MethodNewVerification}) {
+    for (int opening : {WallSolid, WallWindow, WallDoor, WallFullOpening}) {
+      for (int basis : {0, 1}) {
+        gDiagnosisMethod = method, w.opening = opening, gOtherElementsBasis = basis;
+        EXPECT_EQ(shown(), all) << method << " " << opening << " " << basis;
+      }
+    }
+  }
+  gDiagnosisMethod = MethodGeneral;
+  struct Case {
+    int opening, basis;
+    Labels labels;
+  };
+  for (const Case& c : {Case{WallSolid, 0, all}, Case{WallSolid, 1, all},
+                        Case{WallWindow, 0, {1u, 0u, 1u}}, Case{WallWindow, 1, {0u, 0u, 0u}},
+                        Case{WallDoor, 0, {1u, 0u, 1u}}, Case{WallDoor, 1, {0u, 0u, 0u}},
+                        Case{WallFullOpening, 0, {1u, 0u, 1u}},
+                        Case{WallFullOpening, 1, {0u, 0u, 0u}}}) {
+    w.opening = c.opening, gOtherElementsBasis = c.basis;
+    EXPECT_EQ(shown(), c.labels) << c.opening << " " << c.basis;
+  }
+}
+
+// The value label: the reduced strength on the plan figure; on the rigidity figure the wall's
+// stiffness, its reduced stiffness times its effective length (1.5 × 1.82 = 2.73); none at 0.
+TEST_F(FigureTest, TheValueIsTheStrengthOnThePlanAndTheStiffnessOnTheRigidityFigure) {
+  AddWall(0, 1, 1, 3, 1);
+  WallResult& r = gWallResults[0][0][0];
+  r.reducedStrength[0] = 4.5, r.reducedStiffness[0] = 1.5, r.effectiveLength = 1.82;
+  const auto values = [this](int type) {
+    const plat::DisplayList figure = Draw(type);
+    std::vector<std::u16string> texts;
+    const int height = type == FigurePlan ? 20 : 13;  // 2u of either figure
+    for (const DisplayOp* op : Ops(figure, [height](const DisplayOp& op) {
+           return op.kind == DisplayOpKind::Text && op.font.log.height == height;
+         }))
+      texts.push_back(op->text);
+    return texts;
+  };
+  EXPECT_EQ(values(FigurePlan), std::vector<std::u16string>{u" 4.50"});
+  EXPECT_EQ(values(FigureRigidity), std::vector<std::u16string>{u" 2.73"});
+  r.reducedStiffness[0] = 2, r.effectiveLength = 0.91;
+  EXPECT_EQ(values(FigureRigidity), std::vector<std::u16string>{u" 1.82"});
+  r.reducedStiffness[0] = 0;
+  EXPECT_TRUE(values(FigureRigidity).empty());
+  EXPECT_EQ(values(FigurePlan), std::vector<std::u16string>{u" 4.50"});
+}
+
+
+// Elements left 不明 (row 1) carry no mark: neither a brace triangle nor a board line; only
+// their symbols in the element text tell them.
+TEST_F(FigureTest, UnknownElementsDrawNoMark) {
+  WallRecord& w = AddWall(0, 1, 1, 3, 1);
+  const auto marks = [this] {
+    const plat::DisplayList figure = Draw(FigurePlan);
+    return CountOps(figure, [](const DisplayOp& op) { return op.kind != DisplayOpKind::Text; });
+  };
+  const size_t bare = marks();
+  for (int WallRecord::*field : {&WallRecord::brace, &WallRecord::clayWall,
+                                 &WallRecord::boardLeft, &WallRecord::boardRight}) {
+    w.*field = 1;
+    EXPECT_EQ(marks(), bare);
+    w.*field = 0;
+  }
+}
+
+// The knee braces: with a post (item 9) a square beside each column and a triangle from its
+// tip at 9/4 d; without (item 10) only the triangles, their tips at 3/4 d from the ends.
+// The wall runs from page x 586.5; d = 7.65; vertices shift one unit.
+TEST_F(FigureTest, KneeBracesWithAndWithoutTheirPosts) {
+  WallRecord& w = AddWall(0, 1, 1, 3, 1);
+  for (const auto& [item, squares, tipX] : {std::tuple{9, 2u, 604}, std::tuple{10, 0u, 593}}) {
+    w.brace = item;
+    const plat::DisplayList figure = Draw(FigurePlan);
+    const auto shapes = Ops(figure, [](const DisplayOp& op) {
+      return op.kind == DisplayOpKind::Polygon && op.brush.color() == 0xE33CE3;
+    });
+    const auto corners = [&shapes](size_t n) {
+      return static_cast<size_t>(std::count_if(shapes.begin(), shapes.end(), [n](const DisplayOp* op) {
+        return op->points.size() == n;
+      }));
+    };
+    EXPECT_EQ(corners(4), squares) << item;
+    ASSERT_EQ(corners(3), 2u) << item;
+    const auto first = *std::find_if(shapes.begin(), shapes.end(),
+                                     [](const DisplayOp* op) { return op->points.size() == 3; });
+    EXPECT_EQ(first->points[0].x, tipX) << item;
+  }
+}
+
+// The labels stand on the wall's middle, not the opening's, in 2u × u (20 × 10 on the plan
+// figure): side lengths that move the opening leave them where they were.
+TEST_F(FigureTest, LabelsStandOnTheWallsMiddleWhereverItsOpening) {
+  WallRecord& w = AddWall(0, 1, 1, 3, 1);
+  w.opening = WallWindow, w.fitting = 1, w.brace = 3;
+  gWallResults[0][0][0].reducedStrength[0] = 1.6;
+  gWallResults[0][0][0].RetrofitWallNumber = 7;
+  const auto labels = [this] {
+    const plat::DisplayList figure = Draw(FigurePlan);
+    std::vector<std::tuple<std::u16string, int, int, int>> found;
+    for (const DisplayOp* op : Ops(figure, [](const DisplayOp& op) {
+           return op.kind == DisplayOpKind::Text && op.font.log.height == 20;
+         }))
+      found.emplace_back(op->text, op->points[0].x, op->points[0].y, op->font.log.width);
+    return found;
+  };
+  const auto centred = labels();
+  ASSERT_EQ(centred.size(), 3u);
+  for (const auto& label : centred) EXPECT_EQ(std::get<3>(label), 10);
+  w.wingStart = 0.8, w.wingEnd = 0.2;
+  EXPECT_EQ(labels(), centred);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "figure_fixture.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "model/palette.h"
@@ -154,7 +155,11 @@ TEST_F(FigureTest, FoundationBandsLieUnderWallsWithStrengthAndReachBeyondThem) {
   const auto vertical = Texts(figure, u"K3");
   ASSERT_EQ(vertical.size(), 1u + 2u) << "the wall's label and two swatches";
   EXPECT_EQ(vertical[0]->font.log.escapement, 900) << "reads upwards along the wall";
-  EXPECT_EQ(Texts(figure, u"K2").size(), 1u + 2u);
+  EXPECT_EQ(vertical[0]->brush.style(), plat::BrushStyle::Clear) << "transparent on its band";
+  const auto entered = Texts(figure, u"K2");
+  ASSERT_EQ(entered.size(), 1u + 2u);
+  EXPECT_EQ(entered[0]->brush.style(), plat::BrushStyle::Solid) << "an entered foundation's on white";
+  EXPECT_EQ(entered[0]->brush.color(), gPaperColour);
   // The swatches, as tall as a band, at 150..160 mm.
   const auto swatches = Ops(figure, [](const DisplayOp& op) {
     return op.kind == DisplayOpKind::Rectangle && op.points[0].x == 1530;
@@ -180,6 +185,31 @@ TEST_F(FigureTest, AFallingWallTurnsItsFoundationLabel) {
   const auto label = Texts(figure, u"K1");
   ASSERT_FALSE(label.empty());
   EXPECT_EQ(label[0]->font.log.escapement, -450);
+}
+
+// The bands under walls belong to the ground storey: the plan and rigidity figures of an upper
+// storey show none, neither under its own walls nor under those of the storey below.
+TEST_F(FigureTest, FoundationBandsLieUnderTheGroundStoreyAlone) {
+  gTopFloor[0] = 2;
+  AddWall(0, 1, 1, 3, 1);
+  gWallResults[0][0][0].strengthX[0] = 4;
+  for (int storey : {1, 2}) {
+    AddWall(storey, 1, 3, 3, 3);
+    gWallResults[0][storey][0].strengthX[0] = 4;
+  }
+  const auto bands = [this](int type, int storey) {
+    const plat::DisplayList figure = Draw(type, storey);
+    return CountOps(figure, [](const DisplayOp& op) {
+      const auto underWalls = gFoundationColours.first<3>();
+      return op.kind == DisplayOpKind::Polygon && op.pen.style == plat::PenStyle::Clear &&
+             std::ranges::find(underWalls, op.brush.color()) != underWalls.end();
+    });
+  };
+  for (int type : {FigurePlan, FigureRigidity}) {
+    EXPECT_EQ(bands(type, 0), 1u) << type;
+    EXPECT_EQ(bands(type, 1), 0u) << type;
+    EXPECT_EQ(bands(type, 2), 0u) << type;
+  }
 }
 
 // ---- Walls ----
@@ -441,6 +471,25 @@ TEST_F(FigureTest, ColumnRingsMarksAndNumbers) {
   figure = Draw(FigureRigidity);
   EXPECT_TRUE(Texts(figure, u"  1").empty()) << "no numbers on the rigidity figure";
   EXPECT_TRUE(Texts(figure, u"(い)").empty());
+}
+
+// The numbers follow the report's column order (ascending X, equal X by descending Y), which the
+// calculation leaves in gColumnOrder, not the order in which the columns were entered. At
+// k = 127.5 a number stands 0.06k + 3u left of and 0.06k + 2u above its column's point.
+TEST_F(FigureTest, ColumnNumbersFollowTheReportsColumnOrder) {
+  AddColumn(0, 4, 2);  // (969, 510)
+  AddColumn(0, 2, 2);  // (714, 510)
+  AddColumn(0, 2, 5);  // (714, 892.5)
+  const int order[3] = {2, 1, 0};
+  std::copy(order, order + 3, gColumnOrder[0][0]);
+  const plat::DisplayList figure = Draw(FigurePlan);
+  for (const auto& [number, x, y] : {std::tuple{u"  1", 675, 864}, std::tuple{u"  2", 675, 481},
+                                     std::tuple{u"  3", 930, 481}}) {
+    const auto text = Texts(figure, number);
+    ASSERT_EQ(text.size(), 1u) << x << " " << y;
+    EXPECT_EQ(text[0]->points[0].x, x);
+    EXPECT_EQ(text[0]->points[0].y, y);
+  }
 }
 
 // ---- Texts, free lines and centres ----
