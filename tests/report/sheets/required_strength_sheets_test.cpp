@@ -548,6 +548,31 @@ TEST_F(RequiredStrengthSheets, TheBuildingLawsSnowSheetShowsTheSnowState) {
   gBalanceMethod = BalanceEccentricity;
 }
 
+// The weight methods' Rt line: Tc of the ground class, the building's height (the storeys' 3.0,
+// 2.8 and 2.8 m) and its period, 0.03 H, or (0.02 + 0.01 (H - h1) / H) H over a storey of RC or
+// steel, whose Rt of 1.0 (T below Tc) stands elsewhere.
+TEST_F(RequiredStrengthSheets, TheRtLineGivesTcTheHeightAndThePeriod) {
+  const struct {
+    int method, storeys, ground, mixed;
+    const char16_t* line;
+  } cases[] = {
+      {ReqBuildingLaw, 2, GroundNormal, 0, u"     0.600　　　建物の固有周期 T＝0.03 × 建物高さ    5.800 ＝    0.174"},
+      {ReqSimpleWeightTable, 1, 0, 0, u"     0.400　　　建物の固有周期 T＝0.03 × 建物高さ    3.000 ＝    0.090"},
+      {ReqBuildingLaw, 3, 2, 1, u"     0.800　　　建物の固有周期 T＝0.03 × 建物高さ    8.600 ＝    0.228"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.method << " " << c.storeys);
+    HouseBuilder house(c.storeys);
+    gRequiredStrengthMethod = c.method;
+    for (int s = 0; s < c.storeys; ++s) house.Rect(s, 0, 5, 8, 10, s + 1 == c.storeys ? 3 : 0);
+    gGroundClass = c.ground, gMixedStructure = c.mixed;
+    house.Recompute();
+    Show(c.storeys + 1);
+    EXPECT_EQ(Line(u"　　　　　　　　　　Tc＝"), u"　　　　　　　　　　Tc＝" + std::u16string(c.line));
+  }
+  gGroundClass = GroundNormal, gMixedStructure = 0;
+}
+
 TEST_F(RequiredStrengthSheets, ThreeStoreysUnderTheSimpleTableShowItsBaseValuesWithoutK) {
   HouseBuilder house(3);
   gRequiredStrengthMethod = ReqSimpleStrengthTable;
