@@ -362,7 +362,10 @@ TEST(ScoreLimits, OverallMinimumColumnOfScoresUpToTheCap) {
   const struct {
     double all, lowest, lowestSnow;  // every column's score, the lowest column's without and with snow
     int index, indexSnow;
-  } cases[] = {{2.5, 2.0, 1.8, 9, 12}, {99.5, 99.0, 98.0, 9, 12}, {150, 120, 110, 0, 0}};
+  } cases[] = {{2.5, 2.0, 1.8, 9, 12},
+               {99.5, 99.0, 98.0, 9, 12},
+               {150, 99.95, 99.99, 9, 12},
+               {150, 120, 110, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.all);
     Scores s(2);
