@@ -354,6 +354,33 @@ TEST(ScoreLimits, OverallMinimumColumnTieKeepsTheFirst) {
   EXPECT_EQ(gScoreIndexASnow[0], 0);
 }
 
+// The overall minimum column is searched from 100, the cap of the building's score: a building
+// whose scores all lie far above the bands still names its smallest column, without snow and
+// with it, and only one whose scores all reach the cap stays on column 0.
+TEST(ScoreLimits, OverallMinimumColumnOfScoresUpToTheCap) {
+  testsupport::ScriptedDialogs dialogs;
+  const struct {
+    double all, lowest, lowestSnow;  // every column's score, the lowest column's without and with snow
+    int index, indexSnow;
+  } cases[] = {{2.5, 2.0, 1.8, 9, 12},
+               {99.5, 99.0, 98.0, 9, 12},
+               {150, 99.95, 99.99, 9, 12},
+               {150, 120, 110, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.all);
+    Scores s(2);
+    gDistinguishBraceDirection = 1;
+    for (int f = 0; f < 2; ++f)
+      for (int j = 0; j < kCaseCombinations; ++j) Scores::Set(f, j, c.all);
+    gFloorRigidity01[0][1][9] = c.lowest;
+    gFloorRigidity02[0][0][12] = c.lowestSnow;
+    EvaluateResults();
+    EXPECT_EQ(gScoreIndexA[0], c.index);
+    EXPECT_EQ(gScoreIndexASnow[0], c.indexSnow);
+  }
+  gDistinguishBraceDirection = 0;
+}
+
 TEST(ScoreLimits, PanelColumnsOfEachStoreyByTheNumberOfStoreys) {
   testsupport::ScriptedDialogs dialogs;
   // The last column a storey's label looks at, by top storey: storey 1 has 5, 9 or 17 columns,

@@ -8,6 +8,8 @@
 #include "../strength/house_builder.h"
 #include "calc/evaluation/evaluation_steps.h"
 #include "calc/evaluation/result_panel.h"
+#include "calc/strength/calc_support.h"
+#include "model/palette.h"
 #include "platform/core/format.h"
 #include "support/scripted_dialogs.h"
 
@@ -16,8 +18,8 @@ namespace {
 using plat::MakeColor;
 using testhouse::HouseBuilder;
 
-// Two storeys whose floors span X and Y lines 2..5, without line forces, loads or capacities
-// but a wide margin.
+// Two storeys whose floors span X and Y lines 2..5, without line forces or loads, whose strips
+// hold a wide margin (a strip's capacity stands at the entry after its first line).
 HouseBuilder TwoFloorsWithRoom() {
   HouseBuilder h(2);
   for (auto* t : {&gFloorStrip31, &gFloorStrip32}) std::memset(*t, 0, sizeof *t);
@@ -29,21 +31,22 @@ HouseBuilder TwoFloorsWithRoom() {
   for (int f = 0; f < 2; ++f) {
     gPlanExtents[kExtentMinX][0][f] = gPlanExtents[kExtentMinY][0][f] = 2;
     gPlanExtents[kExtentMaxX][0][f] = gPlanExtents[kExtentMaxY][0][f] = 5;
-    for (int strip = 2; strip < 5; ++strip)
+    for (int strip = 3; strip <= 5; ++strip)
       for (auto* t : {&gFloorStrip27, &gFloorStrip28, &gFloorStrip29, &gFloorStrip30})
         (*t)[0][f][strip] = 100;
   }
   return h;
 }
 
-// 10 kN more on the first line of a direction, carried across a strip that holds 5 kN: the
-// storey's floor fails along X (walls along X, on the Y lines) or along Y. A storey's own shear
-// is its line force less that of the storey above, so the storeys below take the force too.
-void OverloadFloor(int storey, bool alongX) {
+// 10 kN more on the first line of a direction, carried across the first strip, whose floor
+// multiplier holds less (5 holds 9.8 kN): the storey's floor fails along X (walls along X, on the
+// Y lines) or along Y. A storey's own shear is its line force less that of the storey above, so the
+// storeys below take the force too.
+void OverloadFloor(int storey, bool alongX, double multiplier = 5) {
   auto& force = alongX ? gFloorStrip31 : gFloorStrip32;
   for (int f = 0; f <= storey; ++f)
     for (int state = 0; state < kLoadingStates; ++state) force[0][f][2][state] += 10;
-  (alongX ? gFloorStrip27 : gFloorStrip29)[0][storey][3] = 5;
+  (alongX ? gFloorStrip27 : gFloorStrip29)[0][storey][3] = multiplier;
 }
 
 // 柔床 when the current storey's floor fails along either direction, 剛床 otherwise, whatever the
@@ -85,6 +88,34 @@ TEST(ResultPanel, TheCurrentStoreysFloorIsFlexibleWhenEitherDirectionFails) {
     for (int f = 0; f < 2; ++f) EXPECT_EQ(panel.floorStoreys[f].text, c.storeys[f]) << f;
   }
   gCurrentFloor = 0;
+}
+
+// A failing storey's label takes the colour of the class of its worse failing ratio, whichever
+// direction fails, in tenths cut down: 0.665 is class 6, not 7. The passing storey below shows
+// nothing.
+TEST(ResultPanel, AFailingStoreysColourIsTheClassOfItsWorseFailingRatioCutToTenths) {
+  testsupport::ScriptedDialogs dialogs;
+  const struct Case {
+    double x, y;  // the ratio of the overloaded strip along each direction; 0: no failure
+    const char16_t* label;
+    int ratioClass;
+  } cases[] = {
+      {0.665, 0, u"2FX", 6},     {0, 0.665, u"2FY", 6},   {0.665, 0.455, u"2FXY", 4},
+      {0.455, 0.665, u"2FXY", 4}, {0.999, 0, u"2FX", 9},   {0.095, 0.95, u"2FXY", 0},
+      {0, 0.05, u"2FY", 0},
+  };
+  const auto multiplier = [](double ratio) { return ratio * 10 / kStrengthPerMultiplier; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "X holds " << c.x << ", Y holds " << c.y);
+    TwoFloorsWithRoom();
+    if (c.x != 0) OverloadFloor(1, true, multiplier(c.x));
+    if (c.y != 0) OverloadFloor(1, false, multiplier(c.y));
+    EvaluateResults();
+    EXPECT_EQ(gResultPanel.floorStoreys[1].text, c.label);
+    EXPECT_EQ(gResultPanel.floorStoreyColour[1], gRatioClassColours[10 - c.ratioClass]);
+    EXPECT_EQ(gResultPanel.floorStoreys[0].text, u"");
+    EXPECT_EQ(gResultPanel.floorStoreyColour[0], kButtonFaceColour);
+  }
 }
 
 // Each direction's eccentricity, of the state without snow or, under 積雪時, of the snow state:

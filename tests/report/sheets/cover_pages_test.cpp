@@ -89,6 +89,13 @@ class FormPage : public sheettest::SheetPages {
         return op->text;
     return u"(none)";
   }
+  // The height of the font of the text at (x, y) mm, in the preview's units, or -1.
+  int FontHeightAt(double x, double y) const {
+    for (const plat::DisplayOp* op : TextOps())
+      if (op->points[0].x == Mm(x, kPreviewScale) && op->points[0].y == Mm(y, kPreviewScale))
+        return op->font.log.height;
+    return -1;
+  }
   int Count(std::u16string_view text) const {
     int n = 0;
     for (const std::u16string& t : Texts()) n += t == text;
@@ -379,6 +386,24 @@ TEST_F(CoverPage, DeteriorationLineAndColumnFollowTheMethodAndThePlan) {
   EXPECT_EQ(At(102, 261.5), u"(none)");
 }
 
+// The Ｄ column of the general method, and of the verification method that takes the computed
+// factor (a fixed value of 0): the survey's factor on the present state, the retrofit's on either
+// retrofit plan, on both rows of every storey.
+TEST_F(CoverPage, TheDColumnOfEachPlanIsItsOwnFactor) {
+  gTopFloor[0] = gTopFloor[1] = gTopFloor[2] = 2;
+  gDeteriorationFactor = 0.88, gRetrofitDeteriorationFactor = 0.9583;
+  gVerificationDeterioration = 0;
+  const double rowY[] = {227.5, 236, 244.5, 253, 261.5, 270};
+  for (const int method : {MethodGeneral, MethodNewVerification}) {
+    for (int plan = 0; plan < kPlans; ++plan) {
+      SCOPED_TRACE(::testing::Message() << "method " << method << " plan " << plan);
+      gDiagnosisMethod = method, gCurrentPlan = plan;
+      Show(1);
+      for (const double y : rowY) EXPECT_EQ(At(102, y), plan == 0 ? u"   0.880" : u"   0.958") << y;
+    }
+  }
+}
+
 TEST(VerdictClass, BandsOfTheScore) {
   const struct {
     double score;
@@ -417,6 +442,9 @@ TEST_F(CoverPage, ResultsShowTheGoverningCaseWithScoresCutAndVerdictsFromTheUncu
   EXPECT_EQ(At(154.25, 284.25), u" 1.49");
   EXPECT_EQ(At(167, 284.5), u"一応倒壊しない");
   EXPECT_EQ(At(43, 203), u"(none)");
+  EXPECT_EQ(FontHeightAt(156, 260.75), Mm(3.5, kPreviewScale)) << "the value font without snow";
+  EXPECT_EQ(At(156, 260.75 + 3), u"(none)") << "no snow line without snow";
+  EXPECT_EQ(At(138, 260.25 + 3.5), u"(none)");
   EXPECT_EQ(At(156, 243.75 - 8.5), u"(none)") << "no ３階 rows";
 
   // In the city edition Fep and Fef take the places of Fe; the general method shows eKfl only.
@@ -498,6 +526,22 @@ TEST_F(CoverPage, EachLineShowsItsDirectionsAndStatesFiguresAtItsCase) {
   gSnowFactor = 0;
 }
 
+// The general method's eKfl in a snow region: each line and direction its own table, at its own
+// governing case.
+TEST_F(CoverPage, TheGeneralMethodsEKflOfEachDirectionAndState) {
+  kept_.Keep(gScoreIndexBSnow);
+  gSnowFactor = 0.39;
+  gMinScoreFloor[0][0] = 3, gScoreIndexB[0][0] = 5;
+  gMinScoreFloorSnow[0][0] = 7, gScoreIndexBSnow[0][0] = 11;
+  gFloorRigidity00[0][0][3] = 0.91, gFloorRigidity01[0][0][5] = 0.82;
+  gFloorRigidity02[0][0][7] = 0.73, gFloorRigidity03[0][0][11] = 0.64;
+  Show(1);
+  EXPECT_EQ(At(77, 261), u"   0.910") << "１階 X without snow";
+  EXPECT_EQ(At(77, 264), u"   0.730") << "１階 X with snow";
+  EXPECT_EQ(At(77, 269.5), u"   0.820") << "１階 Y without snow";
+  EXPECT_EQ(At(77, 272.5), u"   0.640") << "１階 Y with snow";
+}
+
 TEST_F(CoverPage, SnowRegionsShowBothStatesAndTheLowerOverallScore) {
   gSnowFactor = 0.39;
   gScoreIndexA[0] = 0, gScoreIndexASnow[0] = 0;
@@ -515,6 +559,28 @@ TEST_F(CoverPage, SnowRegionsShowBothStatesAndTheLowerOverallScore) {
   EXPECT_EQ(At(138, 264), u"  40.000");
   EXPECT_EQ(At(167, 264), u"倒壊しない");
   EXPECT_EQ(At(175, 195), u"( 40.000 kN)");
+  // Two lines in a row take the smaller value font.
+  EXPECT_EQ(FontHeightAt(156, 261), Mm(2.5, kPreviewScale));
+  EXPECT_EQ(FontHeightAt(46, 264), Mm(2.5, kPreviewScale));
+}
+
+// The overall score prints cut to two decimals yet is judged uncut: just above a band's limit it
+// prints as the limit (or as one above the cut) and keeps the band it reached.
+TEST_F(CoverPage, TheOverallScoreIsPrintedCutAndJudgedUncut) {
+  const struct {
+    double score;
+    const char16_t *shown, *verdict;
+  } cases[] = {{1.5049, u" 1.50", u"倒壊しない"},
+               {1.002, u" 1.00", u"一応倒壊しない"},
+               {0.7001, u" 0.70", u"倒壊する可能性がある"},
+               {0.0004, u" 0.00", u"倒壊する可能性が高い"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    gScoreIndexA[0] = 0, gScoreTable19[0][0] = c.score;
+    Show(1);
+    EXPECT_EQ(At(154.25, 284.25), c.shown);
+    EXPECT_EQ(At(167, 284.5), c.verdict);
+  }
 }
 
 TEST_F(CoverPage, FirstStoreyOfAMixedStructureJudgesNoScoreOfZero) {

@@ -550,6 +550,64 @@ TEST_F(RequiredStrengthSheets, TheBuildingLawsSnowSheetShowsTheSnowState) {
   gBalanceMethod = BalanceEccentricity;
 }
 
+// The simple weight table's heading names the building's weight class and storeys, whatever the
+// parts weigh and whatever the edition and method; the building law's sheet has no such heading.
+TEST_F(RequiredStrengthSheets, TheSimpleWeightTableNamesTheWeightClassAndTheStoreys) {
+  const struct {
+    int method, storeys, weightClass, roofOption;
+    const char16_t* heading;  // nullptr: none
+  } cases[] = {
+      {ReqSimpleWeightTable, 3, WeightHeavy, 0, u"重い        　　　建物階数　３階建     "},
+      {ReqSimpleWeightTable, 1, WeightLight, 2, u"軽い        　　　建物階数　平屋建     "},
+      {ReqSimpleWeightTable, 2, WeightVeryHeavy, 1, u"非常に重い     　　　建物階数　２階建     "},
+      {ReqBuildingLaw, 2, WeightHeavy, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.method << " " << c.storeys);
+    HouseBuilder house(c.storeys);
+    gRequiredStrengthMethod = c.method;
+    gOperatingMode = OperatingModeCity, gDiagnosisMethod = MethodPrecise1, gRoofWallSpec[0] = 3;
+    gWeightClass[0] = c.weightClass, gPartWeights[0][0] = c.roofOption;
+    for (int s = 0; s < c.storeys; ++s) house.Rect(s, 0, 5, 8, 10, s + 1 == c.storeys ? 3 : 0);
+    house.Recompute();
+    Show(c.storeys + 1);
+    if (c.heading) {
+      EXPECT_EQ(Line(u"　　　　　　　　　　建物の重さ区分"), u"　　　　　　　　　　建物の重さ区分  " + std::u16string(c.heading));
+      EXPECT_LT(YOf(u"〈各部の重量〉"), YOf(u"　　　　　　　　　　建物の重さ区分"));
+    } else {
+      EXPECT_EQ(Starting(u"　　　　　　　　　　建物の重さ区分"), nullptr);
+      EXPECT_EQ(Starting(u"〈各部の重量〉"), nullptr);
+    }
+  }
+  gOperatingMode = OperatingModeNational, gDiagnosisMethod = MethodGeneral;
+  gRoofWallSpec[0] = 0, gWeightClass[0] = WeightLight, gPartWeights[0][0] = 0;
+}
+
+// The weight methods' Rt line: Tc of the ground class, the building's height (the storeys' 3.0,
+// 2.8 and 2.8 m) and its period, 0.03 H, or (0.02 + 0.01 (H - h1) / H) H over a storey of RC or
+// steel, whose Rt of 1.0 (T below Tc) stands elsewhere.
+TEST_F(RequiredStrengthSheets, TheRtLineGivesTcTheHeightAndThePeriod) {
+  const struct {
+    int method, storeys, ground, mixed;
+    const char16_t* line;
+  } cases[] = {
+      {ReqBuildingLaw, 2, GroundNormal, 0, u"     0.600　　　建物の固有周期 T＝0.03 × 建物高さ    5.800 ＝    0.174"},
+      {ReqSimpleWeightTable, 1, 0, 0, u"     0.400　　　建物の固有周期 T＝0.03 × 建物高さ    3.000 ＝    0.090"},
+      {ReqBuildingLaw, 3, 2, 1, u"     0.800　　　建物の固有周期 T＝0.03 × 建物高さ    8.600 ＝    0.228"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.method << " " << c.storeys);
+    HouseBuilder house(c.storeys);
+    gRequiredStrengthMethod = c.method;
+    for (int s = 0; s < c.storeys; ++s) house.Rect(s, 0, 5, 8, 10, s + 1 == c.storeys ? 3 : 0);
+    gGroundClass = c.ground, gMixedStructure = c.mixed;
+    house.Recompute();
+    Show(c.storeys + 1);
+    EXPECT_EQ(Line(u"　　　　　　　　　　Tc＝"), u"　　　　　　　　　　Tc＝" + std::u16string(c.line));
+  }
+  gGroundClass = GroundNormal, gMixedStructure = 0;
+}
+
 TEST_F(RequiredStrengthSheets, ThreeStoreysUnderTheSimpleTableShowItsBaseValuesWithoutK) {
   HouseBuilder house(3);
   gRequiredStrengthMethod = ReqSimpleStrengthTable;
