@@ -1,5 +1,6 @@
-// Every form of the program made afresh for each test, as the program entry makes them, with the
-// dialogs scripted, the single-instance lock faked and the call tables restored afterwards.
+// Every form of the program made afresh for each test, as the program entry makes them, from the
+// data a fresh run of the program holds, with the dialogs scripted, the single-instance lock
+// faked and the call tables restored afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "app/program.h"
 #include "model/plan_tables.h"
 #include "platform/core/display_list.h"
+#include "support/fresh_process.h"
 #include "support/scripted_dialogs.h"
 
 class MainWindowTest : public ::testing::Test {
@@ -34,6 +36,7 @@ class MainWindowTest : public ::testing::Test {
     std::fill(std::begin(gToolWindowPlaced), std::end(gToolWindowPlaced), false);
     plat::App().exeName = "/opt/moku/mokuzaiki2012";
     plat::App().arguments = {plat::App().exeName};
+    testsupport::FreshProcessData::Restore();
     Start();
   }
 
