@@ -229,6 +229,28 @@ TEST(PlacementReduction, FourDivisionRanksOfTheOtherEditions) {
   EXPECT_NEAR(gFloorRigidity03[0][0][16], 0.8, kTol);
 }
 
+TEST(PlacementReduction, OlderEditionsDivideEachSideRegionByItsOwnRequirement) {
+  // 床仕様Ⅰ; one region at a time needs 20 kN and holds a ratio of 0.5 (rank 1), the others
+  // ratio 1.0 (rank 3): its pair's factor is 0.75, the other pair's 1.0.
+  for (const int mode : {OperatingModeCity, OperatingMode2004}) {
+    for (int region = 0; region < 4; ++region) {
+      SCOPED_TRACE(testing::Message() << mode << " region " << region);
+      Placement s(mode, MethodGeneral, BalanceFourDivision);
+      gFloorMaterial = 0;
+      StoreyValues* needs[4] = {&gStoreyLoad32, &gStoreyLoad33, &gStoreyLoad34, &gStoreyLoad35};
+      double strength[4] = {7.5, 7.5, 7.5, 7.5};  // (10 × 0.25 + 7.5) / 10 = 1.0
+      (*needs[region])[0][0] = 20, strength[region] = 5;  // (20 × 0.25 + 5) / 20 = 0.5
+      s.Sides(strength[0], strength[1], strength[2], strength[3]);
+      ComputeFloorRigidity();
+      const double ratios[4] = {gWallTotals57[0][0], gWallTotals58[0][0][0], gWallTotals58[1][0][0],
+                                gWallTotals58[2][0][0]};
+      for (int k = 0; k < 4; ++k) EXPECT_NEAR(ratios[k], k == region ? 0.5 : 1.0, kTol) << k;
+      EXPECT_NEAR(gFloorRigidity00[0][0][0], region < 2 ? 0.75 : 1.0, kTol);
+      EXPECT_NEAR(gFloorRigidity01[0][0][0], region < 2 ? 1.0 : 0.75, kTol);
+    }
+  }
+}
+
 TEST(PlacementReduction, AZeroSideRegionRequirementStillGivesTheStoreyItsFactors) {
   Placement s(OperatingModeNational, MethodGeneral, BalanceFourDivision);
   gFloorMaterial = 1, gHorizontalBraces = 0;  // 床仕様Ⅲ
@@ -283,6 +305,32 @@ TEST(PlacementReduction, FloorSpecFactorsOfThePreciseMethodsPerCombination) {
   EXPECT_NEAR(gFloorRigidity00[0][0][1], 0.925 * 0.9, kTol);
   EXPECT_NEAR(gFloorRigidity00[0][0][5], 0.85 * 0.9, kTol);  // state 2: band 2
   gWallTotals22[0][0][1] = 0;
+}
+
+TEST(PlacementReduction, OlderEditionsGiveTheVerificationMethodTheGeneralMethodsFactor) {
+  // 床仕様Ⅱ from the outline settings; Rex 0.4 (band 1), Rey 0.6 (band 2); a Fep of 0.9 that
+  // only the precise methods apply.
+  for (const int mode : {OperatingModeCity, OperatingMode2004}) {
+    for (const int method : {MethodGeneral, MethodNewVerification}) {
+      SCOPED_TRACE(testing::Message() << mode << " " << method);
+      Placement s(mode, method, BalanceEccentricity);
+      gFloorMaterial = 1, gHorizontalBraces = 1;
+      for (int t = 0; t < kLoadingStates; ++t) {
+        gWallTotals21[0][0][t] = 0.4, gWallTotals22[0][0][t] = 0.6;
+        gWallTotals33[0][0][t] = gWallTotals34[0][0][t] = 0.9;
+      }
+      ComputeFloorRigidity();
+      EXPECT_NEAR(gFloorRigidity00[0][0][9], 0.5, kTol);
+      EXPECT_NEAR(gFloorRigidity01[0][0][9], 0.45, kTol);
+      // No snow factors of their own here: each direction's snow state takes its own.
+      EXPECT_NEAR(gFloorRigidity02[0][0][9], 0.5, kTol);
+      EXPECT_NEAR(gFloorRigidity03[0][0][9], 0.45, kTol);
+    }
+  }
+  for (int t = 0; t < kLoadingStates; ++t) {
+    gWallTotals21[0][0][t] = gWallTotals22[0][0][t] = 0;
+    gWallTotals33[0][0][t] = gWallTotals34[0][0][t] = 0;
+  }
 }
 
 TEST(OtherElements, SolidShareOfTheOuterWalls) {

@@ -131,6 +131,35 @@ TEST_F(ScorePage, TheRowsFollowTheMethodAndTheMode) {
   gStoreyLoad03[1][0] = 0, gStoreyLoad31[1][0] = 0;
 }
 
+// Both older modes show Fep and Fef in the factor table and in the score table, and no Fe; the
+// national mode the reverse. Each row carries its own direction's figure (X 1F, X 2F, Y 1F, Y 2F).
+TEST_F(ScorePage, FactorRowsOfEachMode) {
+  gWallTotals33[0][0][0] = 0.81, gWallTotals34[0][0][0] = 0.72;
+  gWallTotals31[0][0][0] = 0.95, gWallTotals32[0][0][0] = 0.85;
+  gFloorRigidity00[0][0][0] = 0.63, gFloorRigidity01[0][0][0] = 0.54;
+  for (const int mode : {OperatingModeNational, OperatingModeCity, OperatingMode2004}) {
+    SCOPED_TRACE(mode);
+    gOperatingMode = mode;
+    Show(1);
+    const bool older = mode != OperatingModeNational;
+    for (const int table : {0, 1}) {
+      SCOPED_TRACE(table);
+      EXPECT_EQ(Starting(u"偏心率低減係数(Fep)", table) != nullptr, older);
+      EXPECT_EQ(Starting(u"床仕様低減係数(Fef)", table) != nullptr, older);
+      EXPECT_EQ(Starting(u"低減係数(Fe) ", table) != nullptr, !older);
+      if (older) {
+        EXPECT_EQ(Line(u"偏心率低減係数(Fep)", table), u"偏心率低減係数(Fep)     0.810      0.000       0.720      0.000");
+        EXPECT_EQ(Line(u"床仕様低減係数(Fef)", table), u"床仕様低減係数(Fef)     0.950      0.000       0.850      0.000");
+      } else {
+        EXPECT_EQ(Line(u"低減係数(Fe) ", table), u"低減係数(Fe) 　　　     0.630      0.000       0.540      0.000");
+      }
+    }
+  }
+  gWallTotals33[0][0][0] = gWallTotals34[0][0][0] = 0;
+  gWallTotals31[0][0][0] = gWallTotals32[0][0][0] = 0;
+  gFloorRigidity00[0][0][0] = gFloorRigidity01[0][0][0] = 0;
+}
+
 // The longest page, with snow, does not fit: it runs on to a second page.
 TEST_F(ScorePage, APageThatDoesNotFitRunsOn) {
   gSnowFactor = 0.26;

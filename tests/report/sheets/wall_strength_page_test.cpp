@@ -71,6 +71,28 @@ TEST_F(WallStrengthPage, RowsSubtotalsAndTotalsOfEachDirection) {
 // The subtotals the page adds up itself come to the calculation's direction totals, in both
 // directions, on both storeys and in both passes: each wall counted once, a diagonal wall's two
 // halves together once, a wall without strength not at all.
+// The strength class beside the joint specification: the five-step class in the national mode,
+// the four-step class in both older modes; no other figure of the row changes with the mode.
+TEST_F(WallStrengthPage, StrengthClassOfEachMode) {
+  TwoStoreysWithADiagonal().Recompute();
+  gWallResults[0][0][0].strengthClass[0] = 1, gWallResults[0][0][0].strengthClassFine[0] = 3;
+  std::u16string rows[3];
+  for (const int mode : {OperatingModeNational, OperatingModeCity, OperatingMode2004}) {
+    gOperatingMode = mode;
+    Show(1);
+    rows[mode] = Line(u" Ｘ      Y10");
+  }
+  gOperatingMode = OperatingModeNational;
+  EXPECT_EQ(rows[OperatingMode2004], rows[OperatingModeCity]);
+  ASSERT_EQ(rows[OperatingModeNational].size(), rows[OperatingModeCity].size());
+  std::vector<size_t> differing;
+  for (size_t i = 0; i < rows[OperatingModeCity].size(); ++i)
+    if (rows[OperatingModeNational][i] != rows[OperatingModeCity][i]) differing.push_back(i);
+  ASSERT_EQ(differing.size(), 1u);
+  EXPECT_EQ(rows[OperatingModeNational][differing[0]], u'4');
+  EXPECT_EQ(rows[OperatingModeCity][differing[0]], u'2');
+}
+
 TEST_F(WallStrengthPage, SubtotalsAddUpToTheCalculationsTotals) {
   HouseBuilder h = TwoStoreysWithADiagonal();
   h.Wall(0, 0, 6, 0, 10, P1Board).Wall(0, 6, 6, 6, 10, P1Board).Wall(0, 3, 6, 3, 9, P1Board);
