@@ -100,7 +100,12 @@ int ScriptedDialogs::ShowModal(plat::Form& form) {
   }
   auto step = Take(Kind::Modal, form.Name());
   if (!step) return plat::kMrCancel;
-  EXPECT_EQ(step->name, form.Name());
+  // A script written for another form would take this one for that form's type.
+  if (step->name != form.Name()) {
+    ADD_FAILURE() << "modal form " << form.Name() << " shown where the script awaits "
+                  << step->name;
+    return plat::kMrCancel;
+  }
   form.BeginModal();
   if (step->script) step->script(form);
   int result = form.ModalResult();
