@@ -68,10 +68,7 @@ TEST_F(WallStrengthPage, RowsSubtotalsAndTotalsOfEachDirection) {
   EXPECT_EQ(Title(), u"現況 壁耐力剛性（ 2階）");
 }
 
-// The subtotals the page adds up itself come to the calculation's direction totals, in both
-// directions, on both storeys and in both passes: each wall counted once, a diagonal wall's two
-// halves together once, a wall without strength not at all.
-// The strength class beside the joint specification: the five-step class in the national mode,
+// The strength class beside the joint fitting: the five-step class in the national mode,
 // the four-step class in both older modes; no other figure of the row changes with the mode.
 TEST_F(WallStrengthPage, StrengthClassOfEachMode) {
   TwoStoreysWithADiagonal().Recompute();
@@ -93,6 +90,9 @@ TEST_F(WallStrengthPage, StrengthClassOfEachMode) {
   EXPECT_EQ(rows[OperatingModeCity][differing[0]], u'2');
 }
 
+// The subtotals the page adds up itself come to the calculation's direction totals, in both
+// directions, on both storeys and in both passes: each wall counted once, a diagonal wall's two
+// halves together once, a wall without strength not at all.
 TEST_F(WallStrengthPage, SubtotalsAddUpToTheCalculationsTotals) {
   HouseBuilder h = TwoStoreysWithADiagonal();
   h.Wall(0, 0, 6, 0, 10, P1Board).Wall(0, 6, 6, 6, 10, P1Board).Wall(0, 3, 6, 3, 9, P1Board);
