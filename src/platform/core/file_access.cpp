@@ -184,6 +184,17 @@ mode_t ModeOf(acl_t acl) {
   return owner << 6 | (masked ? mask : group) << 3 | others;
 }
 
+// Whether the file system of the file open as `fd` keeps ACLs: it does unless it says it
+// does not.
+bool KeepsAcls(int fd) {
+  const acl_t acl = acl_get_fd(fd);
+  if (acl) acl_free(acl);
+  return acl || errno != ENOTSUP;
+}
+
+// Whether the file system of the file open as `fd` keeps extended attributes.
+bool KeepsAttributes(int fd) { return flistxattr(fd, nullptr, 0) >= 0 || errno != ENOTSUP; }
+
 }  // namespace
 
 FileAccess::FileAccess() = default;
@@ -200,8 +211,10 @@ bool FileAccess::Read(int fd, const struct stat& info) {
   const bool byPath = (flags & O_PATH) != 0;
   const std::string path = byPath ? PathOf(fd) : std::string();
   acl_.reset(byPath ? acl_get_file(path.c_str(), ACL_TYPE_ACCESS) : acl_get_fd(fd));
-  // A file system that keeps no ACL: the bits are all there is.
-  if (!acl_ && errno == ENOTSUP) acl_.reset(acl_from_mode(mode_));
+  // The file system gives no ACL: the bits are all there is, where it keeps none (which the
+  // file that takes this one's place tells).
+  aclUnsupported_ = !acl_ && errno == ENOTSUP;
+  if (aclUnsupported_) acl_.reset(acl_from_mode(mode_));
   if (!acl_) return false;
   const auto list = [&](char* to, std::size_t size) {
     return byPath ? listxattr(path.c_str(), to, size) : flistxattr(fd, to, size);
@@ -212,7 +225,9 @@ bool FileAccess::Read(int fd, const struct stat& info) {
   };
   attributes_.clear();
   std::string names;
-  attributesRead_ = ReadSized(names, list) || errno == ENOTSUP;
+  attributesRead_ = ReadSized(names, list);
+  attributesUnsupported_ = !attributesRead_ && errno == ENOTSUP;
+  attributesRead_ = attributesRead_ || attributesUnsupported_;
   for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
     const std::string name = names.c_str() + at;
     if (!name.starts_with(kUserAttribute)) continue;
@@ -235,7 +250,13 @@ bool FileAccess::GiveTo(int fd, AccessKept& kept) const {
   // Only a user with the right to (root) may give a file away; others give the previous owner
   // an ACL entry instead.
   const bool owned = made.st_uid == owner_ || fchown(fd, owner_, static_cast<gid_t>(-1)) == 0;
-  const Rights rights = RightsOf(acl_.get());
+  // What the previous file's file system would not give is lost where the new file's, the same,
+  // keeps it: the previous file may have had it.
+  const bool aclUnknown = aclUnsupported_ && KeepsAcls(fd);
+  Rights rights = RightsOf(acl_.get());
+  // Whom an ACL that could not be read named is not known: any of them may have had less than
+  // the owning group or others.
+  if (aclUnknown) rights.namedUsers = rights.namedGroups = 0;
   acl_t copy = acl_dup(acl_.get());
   if (!copy) return false;
   Narrow(copy, CeilingOf(rights, groupKept, true, true));
@@ -244,9 +265,10 @@ bool FileAccess::GiveTo(int fd, AccessKept& kept) const {
   const std::unique_ptr<std::remove_pointer_t<acl_t>, AclDeleter> acl(copy);
   mode_t mode = ModeOf(acl.get());
   const bool named = acl_equiv_mode(acl.get(), nullptr) == 1;
-  const bool aclSet = named && (owned || ownerEntry) && acl_set_fd(fd, acl.get()) == 0;
-  if ((named || !owned) && !aclSet) {
-    kept.acl = !extended;
+  const bool aclSet =
+      !aclUnknown && named && (owned || ownerEntry) && acl_set_fd(fd, acl.get()) == 0;
+  if ((named || !owned || aclUnknown) && !aclSet) {
+    kept.acl = !extended && !aclUnknown;
     const Ceiling ceiling = CeilingOf(rights, groupKept, false, owned);
     const mode_t group = rights.group & ceiling.group, others = rights.others & ceiling.others;
     mode = rights.owner << 6 | group << 3 | others;
@@ -256,7 +278,7 @@ bool FileAccess::GiveTo(int fd, AccessKept& kept) const {
   // replace.
   if (!aclSet && fremovexattr(fd, kAclName) != 0 && errno != ENODATA && errno != ENOTSUP)
     return false;
-  kept.attributes = attributesRead_;
+  kept.attributes = attributesRead_ && !(attributesUnsupported_ && KeepsAttributes(fd));
   for (const auto& [name, value] : attributes_) {
     if (fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) kept.attributes = false;
   }

@@ -62,6 +62,10 @@ class FileAccess {
   std::unique_ptr<std::remove_pointer_t<acl_t>, AclDeleter> acl_;  // the access ACL, also where only the bits are set
   std::vector<std::pair<std::string, std::string>> attributes_;  // name, value
   bool attributesRead_ = true;
+  // The file system gave no ACL, or no list of attributes: the file may have had them where
+  // the file system keeps them.
+  bool aclUnsupported_ = false;
+  bool attributesUnsupported_ = false;
 };
 
 }  // namespace plat
