@@ -501,25 +501,41 @@ enum class Placed {
   // The file taken out of the name in the exchange was not the one found, and could not be
   // put back: the new file has the name, and that file the hidden one.
   kOthersOut,
+  // The look at the file taken out of the name in the exchange failed; it was put back.
+  kLookFailed,
+  // That look failed, and the file could not be put back: the new file has the name, and the
+  // file taken out, whichever it is, the hidden one.
+  kUnknownOut,
   kFailed,
 };
+
+// After `hidden` was exchanged with the file or link `found` at the name by `swap`: whether the
+// file taken out is `found`. Any other is put back; after a failed look, so is the file, which
+// may be another, and errno tells why.
+Placed CheckExchanged(const std::string& hidden, const FoundFile& found,
+                      const std::function<bool()>& swap) {
+  struct stat out {};
+  const Seen seen = LookAt(hidden, out);
+  if (seen != Seen::kUnknown && SameFile(out, found.info)) return Placed::kPlaced;
+  const int error = errno;
+  const bool back = Allowed(SaveStep::kPutBack) && swap();
+  if (seen != Seen::kUnknown) return back ? Placed::kNameChanged : Placed::kOthersOut;
+  errno = error;
+  return back ? Placed::kLookFailed : Placed::kUnknownOut;
+}
 
 // Puts the file `hidden` at `name`, in one step where the file system can: exchanged with the
 // file or link `found` there, which must come out (someone may have put another file at the
 // name since the last look: it is put back, and kNameChanged or kOthersOut returned), or where
 // nothing was, at a name that nothing has taken since. kFailed, with errno set, when the system
-// refused.
+// refused; kLookFailed or kUnknownOut, with errno set, when the look at what came out failed.
 Placed PutInPlace(const std::string& hidden, const std::string& name, const FoundFile* found,
                   Seen seen) {
-  const auto swap = [&] {
+  const std::function<bool()> swap = [&] {
     return renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, name.c_str(), RENAME_EXCHANGE) == 0;
   };
   if (found) {
-    if (swap()) {
-      struct stat out {};
-      if (lstat(hidden.c_str(), &out) == 0 && SameFile(out, found->info)) return Placed::kPlaced;
-      return Allowed(SaveStep::kPutBack) && swap() ? Placed::kNameChanged : Placed::kOthersOut;
-    }
+    if (swap()) return CheckExchanged(hidden, *found, swap);
     if (errno == ENOENT) return Placed::kNameChanged;
   } else if (seen == Seen::kNothing) {
     if (renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
@@ -532,27 +548,41 @@ Placed PutInPlace(const std::string& hidden, const std::string& name, const Foun
                                                                     : Placed::kFailed;
 }
 
-// Puts the new file, written under its hidden name, in the place of `existing` (or `path`
-// when there is none), keeping the backup; false, with everything as it was, when it failed,
-// but for a file put at the name meanwhile that could not be put back (`othersFileKeptAs`).
+// Puts the new file, written under its hidden name and seen there as `made`, in the place of
+// `existing` (or `path` when there is none), keeping the backup; false, with everything as it
+// was, when it failed, but for a file put at the name meanwhile that could not be put back
+// (`othersFileKeptAs`, `replacedKeptAs`), and for a new file that took the previous file's name
+// in another case of the extension but not the name given (`savedAs`).
 bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFile* existing,
-                    Seen seenAtPath, std::string_view extension, SaveOutcome& result) {
+                    Seen seenAtPath, const struct stat& made, std::string_view extension,
+                    SaveOutcome& result) {
   // A previous file is never written over without the backup that the rule promises.
   const PlacedBackup backup = PlaceBackup(lock, existing, path, extension, result);
   if (!backup.ok) return false;
   const std::string& replaced = existing ? existing->path : path;
   const bool allowed = Allowed(SaveStep::kReplace);
+  // Noted before the exchange: a save that ends in the middle of it leaves what tells its new
+  // file and the previous file from a file that someone else put at the name.
+  const bool noted = allowed && (!existing || lock.NoteExchange(made, existing->info));
+  if (allowed && !noted) FailWithErrno(result);
   const std::optional<bool> holds =
-      allowed ? NameHolds(replaced, existing, seenAtPath) : std::nullopt;
+      noted ? NameHolds(replaced, existing, seenAtPath) : std::nullopt;
   const Placed placed =
       holds == false ? Placed::kNameChanged
       : holds        ? PutInPlace(lock.Name(HiddenRole::kNew), replaced, existing, seenAtPath)
                      : Placed::kFailed;
-  if (placed == Placed::kNameChanged || placed == Placed::kOthersOut) {
-    Fail(result, Cause::kNameChanged, replaced);
-    // Another program's file is never removed: it stays under the hidden name, which is named.
-    if (placed == Placed::kOthersOut)
-      result.othersFileKeptAs = lock.InFolderNow(LeafName(lock.Name(HiddenRole::kNew)));
+  if (placed == Placed::kNameChanged || placed == Placed::kOthersOut ||
+      placed == Placed::kUnknownOut) {
+    if (placed == Placed::kUnknownOut) {
+      FailWithErrno(result);
+    } else {
+      Fail(result, Cause::kNameChanged, replaced);
+    }
+    // A file taken out of the name is never removed: it stays under the hidden name, which is
+    // named.
+    const std::string out = lock.InFolderNow(LeafName(lock.Name(HiddenRole::kNew)));
+    if (placed == Placed::kOthersOut) result.othersFileKeptAs = out;
+    if (placed == Placed::kUnknownOut) result.replacedKeptAs = out;
     // The backup is now the previous file's only name that the save knows: it stays, and so
     // does the previous backup, under its hidden name.
     if (!backup.backup.empty()) {
@@ -561,8 +591,9 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
     }
     return false;
   }
-  if (placed == Placed::kFailed) {
-    FailWithErrno(result, replaced);
+  if (placed == Placed::kFailed || placed == Placed::kLookFailed) {
+    // A failed look at what came out is a look at the save's own hidden name.
+    FailWithErrno(result, placed == Placed::kFailed ? replaced : std::string());
     // The previous backup is never lost: where it cannot get its name back it stays where it
     // is, and the lock file goes, so that no clean-up removes it.
     if (!UndoBackup(backup)) result.keptOldBackup = backup.keptOldBackup;
@@ -571,11 +602,22 @@ bool ReplaceWithNew(const SaveLock& lock, const std::string& path, const FoundFi
   // A previous file under another case of the extension (a ".bak" saved over as ".BAK") was
   // written over under that name, and the new file now takes the name given: one of the two
   // names holds it at every moment, and never both.
-  if (replaced != path && Allowed(SaveStep::kTakeName))
-    PutInPlace(replaced, path, nullptr, Seen::kNothing);
+  const Placed named = replaced == path                ? Placed::kPlaced
+                       : Allowed(SaveStep::kTakeName) ? PutInPlace(replaced, path, nullptr,
+                                                                   Seen::kNothing)
+                                                      : Placed::kFailed;
+  if (named == Placed::kNameChanged) Fail(result, Cause::kNameChanged, path);
+  if (named != Placed::kPlaced) FailWithErrno(result, path);
   RemoveLeftOver(backup.keptOldBackup);
   for (const std::string& old : backup.otherCaseBackups) RemoveLeftOver(old);
   SyncFolder(SplitPath(path).folder);
+  if (named != Placed::kPlaced) {
+    // The new file keeps the previous file's name, and the name given holds what someone put
+    // there, or nothing.
+    result.savedAs = lock.InFolderNow(LeafName(replaced));
+    if (!backup.backup.empty()) result.previousKeptAs = lock.InFolderNow(LeafName(backup.backup));
+    return false;
+  }
   result.backedUp = !backup.backup.empty();
   NoteAccessKept(backup.previousCopy, result.backupNotKept);
   result.noBackupName = backup.noName;
@@ -792,7 +834,7 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   path = FollowLinks(name, result);
   if (path.empty()) return done(false);
   const std::string folder = SplitPath(path).folder;
-  RemoveAbandonedSaves(folder, result.unremoved);
+  RemoveAbandonedSaves(folder, result.unremoved, result.othersFilesKept);
   // The previous file is looked at in the turn, so that it is still there when it is backed up.
   SaveTurn turn;
   const bool ourTurn = WaitForTurn(turn, path, result);
@@ -812,10 +854,18 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   SaveLock lock;
   if (!lock.Take(folder)) return done(FailWithErrno(result));
   AccessKept kept;
-  const int fd = Allowed(SaveStep::kWriteNew)
-                     ? CreateHidden(lock.Name(HiddenRole::kNew), modelled ? &access : nullptr,
-                                    result, kept)
-                     : -1;
+  int fd = Allowed(SaveStep::kWriteNew)
+               ? CreateHidden(lock.Name(HiddenRole::kNew), modelled ? &access : nullptr, result,
+                              kept)
+               : -1;
+  // What the new file is, which a clean-up tells from a file that someone else put at the name.
+  struct stat made {};
+  if (fd >= 0 && fstat(fd, &made) != 0) {
+    const int error = errno;
+    close(fd);
+    fd = -1;
+    errno = error;
+  }
   if (fd < 0) FailWithErrno(result);
   File file;
   if (fd >= 0 && !(file.stream_ = fdopen(fd, "wb"))) close(fd);
@@ -826,14 +876,15 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   const bool closed = file.Close();
   if (opened && !closed) FailWithErrno(result);
   const bool saved = written && closed &&
-                     ReplaceWithNew(lock, path, existing, seenAtPath, backupExtension, result);
+                     ReplaceWithNew(lock, path, existing, seenAtPath, made, backupExtension, result);
   if (saved) NoteAccessKept(kept, result.notKept);
   // The kept backup is named where it is, in a folder that may have been renamed meanwhile.
   const std::string keptBackup = result.keptOldBackup;
   if (!keptBackup.empty()) result.keptOldBackup = lock.InFolderNow(LeafName(keptBackup));
   std::vector<std::string> keptFiles;
   if (!keptBackup.empty()) keptFiles.push_back(keptBackup);
-  if (!result.othersFileKeptAs.empty()) keptFiles.push_back(lock.Name(HiddenRole::kNew));
+  if (!result.othersFileKeptAs.empty() || !result.replacedKeptAs.empty())
+    keptFiles.push_back(lock.Name(HiddenRole::kNew));
   lock.Release(keptFiles);
   return done(saved);
 }

@@ -117,9 +117,21 @@ struct SaveOutcome {
   // is, a hidden name that no later save removes. The name then holds the new file. Empty
   // otherwise.
   std::string othersFileKeptAs;
+  // After a failed save whose look at the file that the exchange took out of the name failed,
+  // and that could not be put back: where that file now is, a hidden name that no later save
+  // removes. The name then holds the new file. Empty otherwise.
+  std::string replacedKeptAs;
+  // After a failed save whose new file took the previous file's name in another case of the
+  // extension ("X.TYC"), but not the name given: that name, which holds the new file. Empty
+  // otherwise.
+  std::string savedAs;
   // Hidden files that ended saves left in the folder and that could not be removed (another
   // user's, where the folder's sticky bit keeps them).
   std::vector<std::string> unremoved;
+  // Files that someone put at a name while an earlier save ran, which that save took out of the
+  // name and ended before it could put back: the hidden names where they are, which no later
+  // save removes.
+  std::vector<std::string> othersFilesKept;
   // Why a file that a save made in the place of another could not be given its group.
   enum class GroupTrouble {
     kNone,
@@ -225,7 +237,11 @@ struct SaveOutcome {
 // backup is the file saved before it; a save waits a few seconds at most for its turn, and
 // fails at once when the turn cannot be had (`turnTrouble`) or a look at it failed. Hidden
 // files that ended saves left in the folder are removed first, and only those: a save under
-// way, in any process on any machine, keeps its own locked. A folder that takes no locks is
+// way, in any process on any machine, keeps its own locked, and a file that an ended save had
+// taken out of the name in the exchange and that is neither its new file nor the previous file
+// stays, named (`othersFilesKept`). A new file that took the previous file's name in another
+// case of the extension and could not take the name given stays there (`savedAs`), and the
+// save fails. A folder that takes no locks is
 // saved in all the same, without turns, and then no clean-up removes anything.
 bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
                     SaveOutcome* outcome = nullptr,

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string_view>
 
@@ -134,11 +135,61 @@ int MakeLockFile(const std::string& name) {
 
 bool Gone(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
 
+// A file as the note of an exchange names it.
+struct Identity {
+  std::uintmax_t device = 0, node = 0;
+};
+
+Identity IdentityOf(const struct stat& info) {
+  return {static_cast<std::uintmax_t>(info.st_dev), static_cast<std::uintmax_t>(info.st_ino)};
+}
+
+// The note of an exchange: the identities of the new file and of the file expected, in
+// decimal, on one line.
+std::string ExchangeNote(const struct stat& made, const struct stat& expected) {
+  std::string note;
+  for (const Identity& file : {IdentityOf(made), IdentityOf(expected)})
+    note += std::to_string(file.device) + " " + std::to_string(file.node) + " ";
+  note.back() = '\n';
+  return note;
+}
+
+// Whether the new file's hidden name `name` of a save whose lock file is open as `lock` may go:
+// where the save noted no exchange, it holds the new file; after the note, only where it holds
+// the new file or the file expected, and not where it holds another or the note cannot be
+// read.
+bool MayRemoveNew(int lock, const std::string& name) {
+  char text[128];
+  const ssize_t length = pread(lock, text, sizeof text - 1, 0);
+  if (length == 0) return true;
+  if (length < 0) return false;
+  text[length] = '\0';
+  Identity noted[2];
+  int fields = 0;
+  const char* at = text;
+  for (std::uintmax_t* value :
+       {&noted[0].device, &noted[0].node, &noted[1].device, &noted[1].node}) {
+    while (*at == ' ') ++at;
+    const auto [end, error] = std::from_chars(at, text + length, *value);
+    if (error != std::errc()) break;
+    at = end;
+    ++fields;
+  }
+  struct stat info {};
+  if (fields != 4 || *at != '\n' || lstat(name.c_str(), &info) != 0) return false;
+  const Identity held = IdentityOf(info);
+  return std::any_of(std::begin(noted), std::end(noted), [&held](const Identity& file) {
+    return file.device == held.device && file.node == held.node;
+  });
+}
+
 // Removes the files of the save whose lock file is `lock` when no one holds that lock. Without
 // a lock file nothing is removed: the files are a version kept on purpose, or a save's whose
-// lock file cannot be told.
-void RemoveIfAbandoned(const std::string& lock, const std::vector<std::string>& files,
-                       std::vector<std::string>& unremoved) {
+// lock file cannot be told. The new file's hidden name `newFile` stays where it may hold
+// another's file (`othersKept`), and the lock file goes all the same, so that it stays for good.
+void RemoveIfAbandoned(const std::string& lock, const std::string& newFile,
+                       const std::vector<std::string>& files,
+                       std::vector<std::string>& unremoved, std::vector<std::string>& othersKept) {
   // The lock is exclusive, so that no other clean-up holds the file too and removes its name
   // while this one still counts on it. Where this user may only read another user's lock file,
   // a local lock needs no more; over NFS that lock fails, and the file stays.
@@ -151,6 +202,11 @@ void RemoveIfAbandoned(const std::string& lock, const std::vector<std::string>& 
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && LockUnderName(fd, lock) == Hold::kHeld) {
     bool all = true;
     for (const std::string& file : files) {
+      if (file == newFile && !MayRemoveNew(fd, file)) {
+        struct stat info {};
+        if (lstat(file.c_str(), &info) == 0) othersKept.push_back(file);
+        continue;
+      }
       if (!Gone(file)) {
         all = false;
         unremoved.push_back(file);
@@ -191,6 +247,14 @@ bool SaveLock::Take(const std::string& folder) {
     if (hold != Hold::kBusy && hold != Hold::kGone) return false;
   }
   return false;
+}
+
+bool SaveLock::NoteExchange(const struct stat& made, const struct stat& expected) const {
+  if (fd_ < 0) return true;  // no clean-up removes anything of a save without a lock file
+  const std::string note = ExchangeNote(made, expected);
+  const ssize_t written = pwrite(fd_, note.data(), note.size(), 0);
+  if (written >= 0 && written != static_cast<ssize_t>(note.size())) errno = ENOSPC;
+  return written == static_cast<ssize_t>(note.size()) && fdatasync(fd_) == 0;
 }
 
 std::string SaveLock::Name(HiddenRole role) const { return HiddenName(folder_, token_, role); }
@@ -269,7 +333,8 @@ SaveTurn::Try SaveTurn::TryTake(const std::string& folder, std::string_view base
   }
 }
 
-void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& unremoved) {
+void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& unremoved,
+                          std::vector<std::string>& othersKept) {
   std::map<std::string, std::vector<std::string>> saves;  // token -> its files but the lock
   namespace fs = std::filesystem;
   std::error_code error;
@@ -286,8 +351,10 @@ void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& u
     std::vector<std::string>& files = saves[token];
     if (role != HiddenRole::kLock) files.push_back(folder + name);
   }
-  for (const auto& [token, files] : saves)
-    RemoveIfAbandoned(HiddenName(folder, token, HiddenRole::kLock), files, unremoved);
+  for (const auto& [token, files] : saves) {
+    RemoveIfAbandoned(HiddenName(folder, token, HiddenRole::kLock),
+                      HiddenName(folder, token, HiddenRole::kNew), files, unremoved, othersKept);
+  }
 }
 
 }  // namespace plat

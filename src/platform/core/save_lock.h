@@ -6,7 +6,13 @@
 // the lock files, whoever made them.
 // Where the folder takes no locks at all, a save has no lock file, and no clean-up removes its
 // files: it cannot tell them from a running save's.
+// Before a save exchanges its new file with the file at the name, it notes in its lock file
+// which files its new file's hidden name may hold afterwards: the new file and the file it
+// expects to take out. A clean-up removes that hidden name only where it holds one of them: a
+// file that someone else put at the name meanwhile stays, and is named.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <string>
 #include <string_view>
@@ -34,6 +40,9 @@ class SaveLock {
   // locks it; false when that cannot be done. Where the folder takes no locks, the save goes
   // on without a lock file, and none is left.
   bool Take(const std::string& folder);
+  // Notes that the new file, seen as `made`, is about to be exchanged with the file seen as
+  // `expected`, written out to the disk. False, with errno set, when it could not be.
+  bool NoteExchange(const struct stat& made, const struct stat& expected) const;
   // The hidden file of this save for `role`.
   std::string Name(HiddenRole role) const;
   // The path of `name` (a name without a folder) in the save's folder under the name the folder
@@ -87,7 +96,10 @@ class SaveTurn {
 
 // Removes from `folder` the hidden files of saves that ended without removing them: those
 // whose lock file can be locked. Adds to `unremoved` those that could not be removed (another
-// user's, in a folder with the sticky bit).
-void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& unremoved);
+// user's, in a folder with the sticky bit), and to `othersKept` the files that such a save took
+// out of a name in an exchange and that are neither its new file nor the file it expected:
+// they stay for good.
+void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& unremoved,
+                          std::vector<std::string>& othersKept);
 
 }  // namespace plat

@@ -200,6 +200,15 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
             u"います。その名前には、保存しようとした内容が入っています。\n\n" +
             Utf8ToUtf16(outcome.othersFileKeptAs);
   }
+  if (!outcome.replacedKeptAs.empty()) {
+    text += u"\n\n保存前にその名前にあったファイルは、次の名前で残っています。その名前には、保存"
+            u"しようとした内容が入っています。\n\n" +
+            Utf8ToUtf16(outcome.replacedKeptAs);
+  }
+  if (!outcome.savedAs.empty()) {
+    text += u"\n\n保存しようとした内容は、次の名前で残っています。\n\n" +
+            Utf8ToUtf16(outcome.savedAs);
+  }
   ShowMessage(text + SaveNotices(outcome), u"保存エラー", kMbOk | kMbIconError);
 }
 
@@ -214,6 +223,11 @@ std::u16string SaveNotices(const SaveOutcome& outcome) {
   if (outcome.noBackupName) text += u"\n\n" + std::u16string(kNoBackupNotice);
   text += NotKeptNotices(outcome);
   if (outcome.otherNames) text += u"\n\n" + std::u16string(kOtherNamesNotice);
+  if (!outcome.othersFilesKept.empty()) {
+    text += u"\n\n中断された保存の途中で他のユーザーかプログラムが置いたファイルは、削除せずに次の"
+            u"名前で残しています。";
+    for (const std::string& file : outcome.othersFilesKept) text += u"\n" + Utf8ToUtf16(file);
+  }
   if (!outcome.unremoved.empty()) {
     text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";
     for (const std::string& file : outcome.unremoved) text += u"\n" + Utf8ToUtf16(file);

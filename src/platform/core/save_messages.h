@@ -50,14 +50,16 @@ inline constexpr std::u16string_view kOtherNamesNotice =
 // Reports a failed save of `name`: the previous file, when there was one, no other save of it
 // was under way and its name still holds it, is still where it was, why the save failed where
 // that is known, and where the previous file (when its name was taken), a previous backup
-// that could not get its name back and another program's file that could not be put back are.
+// that could not get its name back, another program's file (or the file at the name, where it
+// could not be told) that could not be put back, and the new file, where it kept the previous
+// file's name in another case of the extension, are.
 void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 
 // The notices that a save's message adds, each after an empty line: another save that kept it
 // waiting, a turn that could not be had (why, what to do, and the turn's file), no backup made,
 // a group, owner's access, ACL or attributes that the saved file or the backup could not keep,
-// other names that keep the previous file,
-// and the files that ended saves left and that could not be removed.
+// other names that keep the previous file, the files of others that ended saves took out of a
+// name and that stay, and the files that ended saves left and that could not be removed.
 // Empty when there are none.
 std::u16string SaveNotices(const SaveOutcome& outcome);
 

@@ -561,7 +561,8 @@ std::string TurnFile(std::string_view baseName) {
 
 // How the save program runs in a process of its own: by `runner` (strace with the system calls
 // it makes fail, or nothing), stopping when it first comes to the step `pause` (and then to
-// `pauseAgain`) until told to go on, failing the step `failing` with its errno, and as the user
+// `pauseAgain`) until told to go on, failing the step `failing` with its errno, killed when it
+// comes to the step `killedAt`, and as the user
 // `user` with the umask `umask`, when these are given. The user's primary group is `group` (the
 // user's own id where none is given), and `groups` are the others it belongs to.
 struct SaveRun {
@@ -569,6 +570,7 @@ struct SaveRun {
   std::optional<SaveStep> pause;
   std::optional<SaveStep> pauseAgain;
   std::optional<std::pair<SaveStep, int>> failing;
+  std::optional<SaveStep> killedAt;
   std::optional<unsigned> user;
   std::optional<mode_t> umask;
   std::optional<unsigned> group;
@@ -613,6 +615,7 @@ class OwnSave {
       args.push_back(std::to_string(static_cast<int>(run.failing->first)) + ":" +
                      std::to_string(run.failing->second));
     }
+    if (run.killedAt) args.push_back(std::to_string(static_cast<int>(*run.killedAt)) + "!");
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -2213,6 +2216,56 @@ Files AttributesOf(const std::string& path) {
   return attributes;
 }
 
+// An ACL or a list of attributes that the file system does not give for the file a save
+// replaces is lost where the file system keeps them (the new file's says so): the save says so,
+// and the saved file lets no one in but its owner, since whom that ACL kept out is not known.
+// Where the file system keeps neither, the file had none, and nothing is lost.
+TEST_F(FileTest, AnAclOrAttributesThatCannotBeReadAreSaidToBeLost) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  if (!AclsWork(dir_)) GTEST_SKIP() << "no ACLs on this file system";
+  Put({{"probe", ""}});
+  if (setxattr(Path("probe").c_str(), "user.x", "", 0, 0) != 0)
+    GTEST_SKIP() << "no user attributes on this file system";
+  const Files attributes{{"user.comment", "第二案"}};
+  struct Case {
+    const char* what;
+    bool acl, withAttributes;
+    std::vector<std::string> faults;
+    std::string said;
+    mode_t mode;  // of the saved file, which has no ACL
+  };
+  const Case cases[] = {
+      {"the ACL is not given", true, false, {"-e", "inject=fgetxattr:error=EOPNOTSUPP:when=1"},
+       SavedWith(AclNotKeptNotice()), 0600},
+      {"no file there has an ACL", false, false, {"-e", "inject=fgetxattr:error=EOPNOTSUPP"}, "",
+       0644},
+      {"the attributes are not listed", false, true,
+       {"-e", "inject=flistxattr:error=EOPNOTSUPP:when=1"}, SavedWith(AttributesNotKeptNotice()),
+       0644},
+      {"no file there has attributes", false, false, {"-e", "inject=flistxattr:error=EOPNOTSUPP"},
+       "", 0644},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put({{"X.tyc", "old"}, {"model", ""}});
+    ASSERT_EQ(chmod(Path("X.tyc").c_str(), 0644), 0);
+    ASSERT_EQ(chmod(Path("model").c_str(), c.mode), 0);
+    if (c.acl) {
+      ASSERT_TRUE(SetAcl("-m u:60002:r", Path("X.tyc")));
+    }
+    for (const auto& [name, value] : c.withAttributes ? attributes : Files{})
+      ASSERT_EQ(setxattr(Path("X.tyc").c_str(), name.c_str(), value.data(), value.size(), 0), 0);
+    const Access before = AccessOf(Path("X.tyc"));
+    OwnSave save(Path("X.tyc"), "new", {.runner = Strace(c.faults)});
+    EXPECT_TRUE(save.Saved());
+    EXPECT_EQ(save.Said(), c.said);
+    EXPECT_EQ(AccessOf(Path("X.tyc")), AccessOf(Path("model")));
+    EXPECT_EQ(AttributesOf(Path("X.tyc")), Files{});
+    EXPECT_EQ(AccessOf(Path("X.BAK")), before);
+  }
+}
+
 // A save keeps the attributes of the user namespace that the file carried (tags and comments
 // of file managers), in the saved file and in a copied backup, and says so where it cannot.
 // Where the file has other names than its backup (hard links), the save says that they still
@@ -2410,6 +2463,178 @@ TEST_F(FileTest, AVersionPutAtTheNameWhileTheSaveTakesItIsKept) {
                {.runner = Strace({"-e", "inject=renameat2:error=EINVAL"})});
   EXPECT_TRUE(save.Saved()) << save.Said();
   EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
+}
+
+// A save killed as it is about to put back a version that another program put at X.tyc while
+// the exchange took the name: the next save's clean-up keeps that version, which no save made,
+// and names it once; everything else the killed save left goes. A save killed just before or
+// just after an exchange that took out the file it expected leaves nothing that stays.
+TEST_F(FileTest, AVersionThatAKilledSaveTookOutIsKeptAndNamed) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  using namespace std::chrono_literals;
+  Put({{"X.tyc", "old"}, {"theirs", "theirs"}});
+  {
+    OwnSave save(Path("X.tyc"), "new",
+                 {.runner = Strace({"-e", "inject=renameat2:delay_enter=1000000"}),
+                  .pause = SaveStep::kReplace,
+                  .killedAt = SaveStep::kPutBack});
+    ASSERT_TRUE(save.Paused());
+    save.Go();
+    // The save looks at the name once more and comes to the exchange, which is slow.
+    std::this_thread::sleep_for(400ms);
+    ASSERT_EQ(rename(Path("theirs").c_str(), Path("X.tyc").c_str()), 0);
+    EXPECT_FALSE(save.Saved());
+  }
+  std::string kept;
+  for (const auto& [name, content] : List()) {
+    if (content == "theirs") kept = name;
+  }
+  ASSERT_TRUE(kept.starts_with(".~")) << kept;
+  SaveOutcome outcome;
+  EXPECT_TRUE(
+      SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "newer"); }, &outcome));
+  EXPECT_EQ(outcome.othersFilesKept, std::vector<std::string>{Path(kept)});
+  EXPECT_EQ(SaveNotices(outcome),
+            u"\n\n中断された保存の途中で他のユーザーかプログラムが置いたファイルは、削除せずに"
+            u"次の名前で残しています。\n" +
+                Utf8ToUtf16(Path(kept)));
+  EXPECT_EQ(List(), (Files{{"X.BAK", "new"}, {"X.tyc", "newer"}, {kept, "theirs"}}));
+  EXPECT_TRUE(
+      SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "newest"); }, &outcome));
+  EXPECT_TRUE(outcome.othersFilesKept.empty());
+  EXPECT_EQ(List(), (Files{{"X.BAK", "newer"}, {"X.tyc", "newest"}, {kept, "theirs"}}));
+
+  // The looks after the new file was about to take the name: before the exchange, after it.
+  for (const int look : {1, 2}) {
+    SCOPED_TRACE(look);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put({{"X.tyc", "old"}});
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int looks = -1;
+      SetSaveStepProbe([&](SaveStep step) {
+        if (step == SaveStep::kReplace) looks = 0;
+        if (step == SaveStep::kLook && looks >= 0 && ++looks == look) raise(SIGKILL);
+        return 0;
+      });
+      SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); });
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the look was reached";
+    const std::string placed = look == 1 ? "old" : "new";
+    EXPECT_EQ(List()["X.tyc"], placed);
+    EXPECT_TRUE(
+        SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "newer"); }, &outcome));
+    EXPECT_TRUE(outcome.othersFilesKept.empty());
+    EXPECT_EQ(List(), (Files{{"X.BAK", placed}, {"X.tyc", "newer"}}));
+  }
+}
+
+// What happens to a save after its new file took the name says what happened, and only that: a
+// look at what the exchange took out that fails is an I/O error, and what came out is put back
+// (or, where it cannot be, kept and named as the file that was at the name); a name in another
+// case of the extension that the new file keeps, where another program put a file at the name
+// given meanwhile or the rename failed, is said to hold what was saved. Nothing stays that a
+// later save removes.
+TEST_F(FileTest, AFailureAfterTheExchangeSaysWhatHappened) {
+  using enum SaveStep;
+  const std::string io = "ディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の場所に"
+                         "保存して下さい。";
+  const std::string keptAsBackup =
+      "\n\n元のファイルはバックアップファイルとして次の名前で残っています。\n\n" + Path("X.BAK");
+  const std::string savedAs =
+      "\n\n保存しようとした内容は、次の名前で残っています。\n\n" + Path("X.TYC") + "\n";
+  struct Case {
+    const char* what;
+    Files before;
+    bool lookFails;
+    bool putBackFails;
+    std::function<int()> atTakeName;
+    std::string said;  // with "HIDDEN-older" and "HIDDEN-old" for the hidden names of those
+    Files after;
+  };
+  const Case cases[] = {
+      {"the look fails",
+       {{"X.tyc", "old"}, {"X.BAK", "older"}},
+       true,
+       false,
+       nullptr,
+       FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), io),
+       {{"X.tyc", "old"}, {"X.BAK", "older"}}},
+      {"the look fails, and the put-back",
+       {{"X.tyc", "old"}, {"X.BAK", "older"}},
+       true,
+       true,
+       nullptr,
+       "[保存エラー] " + std::string(kNotSaved) + "\n\n" + Path("X.tyc") + "\n\n" + io +
+           keptAsBackup + "\n\n前のバックアップファイルは次の名前で残っています。\n\n" +
+           Path("HIDDEN-older") +
+           "\n\n保存前にその名前にあったファイルは、次の名前で残っています。その名前には、保存"
+           "しようとした内容が入っています。\n\n" +
+           Path("HIDDEN-old") + "\n",
+       {{"X.tyc", "new"}, {"X.BAK", "old"}, {"HIDDEN-older", "older"}, {"HIDDEN-old", "old"}}},
+      {"another program's file takes the name given",
+       {{"X.TYC", "old"}},
+       false,
+       false,
+       [&] {
+         Put({{"X.tyc", "theirs"}});
+         return 0;
+       },
+       "[保存エラー] " + std::string(kNotSaved) + "\n\n" + Path("X.tyc") + "\n\n" +
+           kNameChangedCause + keptAsBackup + savedAs,
+       {{"X.tyc", "theirs"}, {"X.TYC", "new"}, {"X.BAK", "old"}}},
+      {"the name given cannot be taken",
+       {{"X.TYC", "old"}, {"X.BAK", "older"}},
+       false,
+       false,
+       [] { return EIO; },
+       "[保存エラー] " + std::string(kNotSaved) + "\n\n" + Path("X.tyc") + "\n\n" + io +
+           keptAsBackup + savedAs,
+       {{"X.TYC", "new"}, {"X.BAK", "old"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put(c.before);
+    SaveOutcome outcome;
+    {
+      // The first look once the new file holds the name is the look at what came out.
+      Probe probe([&](SaveStep step) {
+        if (step == kLook && c.lookFails && List()["X.tyc"] == "new") return EIO;
+        if (step == kPutBack && c.putBackFails) return EIO;
+        return step == kTakeName && c.atTakeName ? c.atTakeName() : 0;
+      });
+      EXPECT_FALSE(
+          SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }, &outcome));
+    }
+    Files after = List();
+    std::map<std::string, std::string> hidden;  // "HIDDEN-" + content -> its name
+    for (const auto& [name, content] : after) {
+      if (name.starts_with(".~")) hidden["HIDDEN-" + content] = name;
+    }
+    std::string said = c.said;
+    // The longer placeholder first: the shorter begins it.
+    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) {
+      if (const std::size_t at = said.find(it->first); at != std::string::npos)
+        said.replace(at, it->first.size(), it->second);
+    }
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.Message(kIdOk);
+    ReportFailedSave(Path("X.tyc"), outcome);
+    EXPECT_EQ("[保存エラー] " + Utf16ToUtf8(dialogs.Messages().back().text) + "\n", said);
+    Files named;
+    for (const auto& [name, content] : after)
+      named[name.starts_with(".~") ? "HIDDEN-" + content : name] = content;
+    EXPECT_EQ(named, c.after);
+    // What the message names stays.
+    EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }));
+    after["Y.tyc"] = "y";
+    EXPECT_EQ(List(), after);
+  }
 }
 
 // A look at the save's folder that fails (an I/O error, a stale network handle, no permission)
