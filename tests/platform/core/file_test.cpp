@@ -577,11 +577,18 @@ struct SaveRun {
   std::vector<gid_t> groups;
 };
 
+// The save program: the one built with the tests, or the one that the environment's SAVE_ONCE
+// names (a copy that a user other than the builder can reach).
+std::string SaveProgram() {
+  const char* program = std::getenv("SAVE_ONCE");
+  return program && *program ? program : SAVE_ONCE;
+}
+
 // The save program where any user may run it: the build tree may lie in a folder only its
 // owner can enter (a clone in a private temporary folder). The copy goes with the test program.
 const std::string& SaveProgramForAnyUser() {
   struct Copy {
-    std::string folder, program = SAVE_ONCE;
+    std::string folder, program = SaveProgram();
     Copy() {
       char name[] = "/tmp/moku-save-once-XXXXXX";
       if (!mkdtemp(name)) return;
@@ -589,7 +596,7 @@ const std::string& SaveProgramForAnyUser() {
       std::error_code error;
       fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
                       error);
-      if (!error && fs::copy_file(SAVE_ONCE, folder + "/save_once", error))
+      if (!error && fs::copy_file(program, folder + "/save_once", error))
         program = folder + "/save_once";
     }
     ~Copy() {
@@ -606,7 +613,7 @@ class OwnSave {
  public:
   OwnSave(const std::string& path, const std::string& text, const SaveRun& run = {}) {
     std::vector<std::string> args = run.runner;
-    args.insert(args.end(), {run.user ? SaveProgramForAnyUser() : SAVE_ONCE, path, text});
+    args.insert(args.end(), {run.user ? SaveProgramForAnyUser() : SaveProgram(), path, text});
     for (const std::optional<SaveStep>& step : {run.pause, run.pauseAgain}) {
       if (step) args.push_back(std::to_string(static_cast<int>(*step)));
       pauses_ += step.has_value();
@@ -1017,10 +1024,12 @@ TEST_F(FileTest, SavingOverALinkWritesTheFileItLeadsTo) {
   EXPECT_TRUE(fs::is_symlink(Path("loop1.tyc")));
 }
 
+// A file that its owner may write but not read has its rights read through a descriptor that
+// only names its place: that is the path of a user who is not root.
 TEST_F(FileTest, SavingOverAFileKeepsItsPermissionBits) {
   using P = fs::perms;
   for (P perms : {P::owner_read | P::owner_write, P::owner_all | P::group_read | P::others_read,
-                  P::owner_read | P::group_read}) {
+                  P::owner_read | P::group_read, P::owner_write}) {
     Put({{"X.tyc", "old"}});
     fs::permissions(Path("X.tyc"), perms);
     EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
