@@ -25,6 +25,11 @@ while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
   shift
 done
 [ "$#" -gt 0 ] && shift
+# The leak checker's suppressions, which may lie in a folder that user cannot enter.
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]]; then
+  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+  export LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/lsan.supp}
+fi
 mkdir "$work/tmp" "$work/home"
 chown "$user:$user" "$work/tmp" "$work/home"
 cd "$work/tmp"
