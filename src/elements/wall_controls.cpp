@@ -5,7 +5,6 @@
 #include "catalogue/catalogue_rows.h"
 #include "platform/core/form_layout.h"
 #include "model/catalogue_tables.h"
-#include "platform/core/format.h"
 #include "elements/typed_number.h"
 #include "projectfile/project_layout.h"
 
@@ -17,10 +16,12 @@ void TakeItem(const plat::ComboBox& list, int& value) {
 }
 
 // What the edits show whole: lengths and heights "%5.2f" (kept to the millimetre), the weight
-// "%5.0f".
+// "%5.0f"; each shows the millimetres (the weight's thousandths) the wall holds beyond that.
 const plat::FieldRange kLengthField = plat::ShownRange(5, 2, kSevenCharacterMillimetres);
 const plat::FieldRange kWeightField = plat::ShownRange(5, 0, kSevenCharacterField);
-// A length field's width, which shows "-9.99" and "99.99" whole inside its frame and margins.
+constexpr plat::FieldFormat kLengthFormat{5, 2, kSevenCharacterDecimals};
+constexpr plat::FieldFormat kWeightFormat{5, 0, kSevenCharacterDecimals};
+// A length field's width, which shows "-9.999" and "99.999" whole inside its frame and margins.
 constexpr int kNumberWidth = 39;
 
 // The number edits, with the names their refusals give, their ranges and formats and the fields
@@ -29,22 +30,25 @@ struct WallNumber {
   plat::Edit WallSettingsControls::*edit;
   std::u16string_view name;
   const plat::FieldRange& range;
-  std::u16string_view format;
+  plat::FieldFormat format;
   double WallRecord::*field;
 };
 const WallNumber kWallNumbers[WallSettingsControls::kNumbers] = {
-    {&WallSettingsControls::Ehidari, u"袖壁 始点側", kLengthField, u"%5.2f", &WallRecord::wingStart},
-    {&WallSettingsControls::Emigi, u"袖壁 終点側", kLengthField, u"%5.2f", &WallRecord::wingEnd},
-    {&WallSettingsControls::Etakasa, u"壁の高さ", kLengthField, u"%5.2f", &WallRecord::wallHeight},
-    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", kLengthField, u"%5.2f",
+    {&WallSettingsControls::Ehidari, u"袖壁 始点側", kLengthField, kLengthFormat,
+     &WallRecord::wingStart},
+    {&WallSettingsControls::Emigi, u"袖壁 終点側", kLengthField, kLengthFormat, &WallRecord::wingEnd},
+    {&WallSettingsControls::Etakasa, u"壁の高さ", kLengthField, kLengthFormat,
+     &WallRecord::wallHeight},
+    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", kLengthField, kLengthFormat,
      &WallRecord::braceHeight},
-    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", kLengthField, u"%5.2f",
+    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", kLengthField, kLengthFormat,
      &WallRecord::clayHeight},
-    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", kLengthField, u"%5.2f",
+    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", kLengthField, kLengthFormat,
      &WallRecord::boardLeftHeight},
-    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", kLengthField, u"%5.2f",
+    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", kLengthField, kLengthFormat,
      &WallRecord::boardRightHeight},
-    {&WallSettingsControls::Eomosa, u"壁の重さ", kWeightField, u"%5.0f", &WallRecord::unitWeight},
+    {&WallSettingsControls::Eomosa, u"壁の重さ", kWeightField, kWeightFormat,
+     &WallRecord::unitWeight},
 };
 
 }  // namespace
@@ -66,15 +70,16 @@ plat::TypedNumber WallSettingsControls::NumberOf(std::size_t i) const {
 void WallSettingsControls::ShowNumbers(const WallRecord& w) {
   for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
     const WallNumber& n = kWallNumbers[i];
-    shown_[i] = {w.*n.field, plat::FormatW(n.format, w.*n.field)};
+    shown_[i] = plat::ShowNumber(w.*n.field, n.format);
     (this->*n.edit).SetText(shown_[i].text);
   }
 }
 
 void WallSettingsControls::TakeNumbersInto(WallRecord& w) {
-  for (const WallNumber& n : kWallNumbers) {
+  for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
+    const WallNumber& n = kWallNumbers[i];
     plat::TakeTypedNumbers(this->*n.edit, std::u16string(n.name), n.range,
-                           [&w, field = n.field](double v) { w.*field = v; });
+                           [&w, field = n.field](double v) { w.*field = v; }, &shown_[i]);
   }
 }
 
