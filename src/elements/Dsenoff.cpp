@@ -59,7 +59,8 @@ plat::ComboBox& TDsenoffDlg::OffsetCombo(int which) {
 void TDsenoffDlg::FormShow() {
   // Adding 0 turns a negated 0 into 0, which shows without a sign.
   for (int which = 0; which < 4; ++which) {
-    shown_[which] = plat::ShowNumber(ShownSign(which) * gNewLineOffsets[which] + 0.0, kOffsetFormat);
+    shown_[which] =
+        plat::ShowNumber(ShownSign(which) * gNewLineOffsets[which] + 0.0, kOffsetFormat);
     OffsetCombo(which).SetText(shown_[which].text);
   }
 }
