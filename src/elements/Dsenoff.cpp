@@ -3,7 +3,6 @@
 #include "elements/Dsen.h"
 #include "elements/typed_number.h"
 #include "platform/core/form_layout.h"
-#include "platform/core/format.h"
 
 TDsenoffDlg* DsenoffDlg = nullptr;
 
@@ -14,6 +13,7 @@ double ShownSign(int which) { return which % 2 == 1 ? -1.0 : 1.0; }
 
 // What a field shows whole as "%7.3f".
 const plat::FieldRange kOffsetField = plat::ShownRange(7, 3, kSevenCharacterField);
+constexpr plat::FieldFormat kOffsetFormat{7, 3, kSevenCharacterDecimals};
 
 }  // namespace
 
@@ -35,7 +35,8 @@ TDsenoffDlg::TDsenoffDlg() : Form("DsenoffDlg") {
       // Taken as typed: キャンセル does not take a value back.
       plat::TakeTypedNumbers(combo, std::u16string(captions[end]) + u" " + (axis == 0 ? u"Ｘ座標" : u"Ｙ座標"),
                              kOffsetField,
-                             [which](double v) { gNewLineOffsets[which] = ShownSign(which) * v; });
+                             [which](double v) { gNewLineOffsets[which] = ShownSign(which) * v; },
+                             &shown_[which]);
     }
   }
   Put(Label5, 12, 100, 336, 16, u"オフセット値を忘れないように！（編集時に必要）");
@@ -57,7 +58,9 @@ plat::ComboBox& TDsenoffDlg::OffsetCombo(int which) {
 
 void TDsenoffDlg::FormShow() {
   // Adding 0 turns a negated 0 into 0, which shows without a sign.
-  for (int which = 0; which < 4; ++which)
-    OffsetCombo(which).SetText(
-        plat::FormatW(u"%7.3f", ShownSign(which) * gNewLineOffsets[which] + 0.0));
+  for (int which = 0; which < 4; ++which) {
+    shown_[which] =
+        plat::ShowNumber(ShownSign(which) * gNewLineOffsets[which] + 0.0, kOffsetFormat);
+    OffsetCombo(which).SetText(shown_[which].text);
+  }
 }

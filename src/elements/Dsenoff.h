@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
 
 class TDsenoffDlg : public plat::Form {
  public:
@@ -27,6 +28,10 @@ class TDsenoffDlg : public plat::Form {
   plat::CheckBox Coffflag{this, "Coffflag"};
   plat::Button OKBtn{this, "OKBtn"};
   plat::Button CancelBtn{this, "CancelBtn"};
+
+ private:
+  // What showing put into each combo: the offset it stands for while the user leaves it alone.
+  plat::ShownNumber shown_[4];
 };
 
 extern TDsenoffDlg* DsenoffDlg;

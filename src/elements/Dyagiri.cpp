@@ -7,7 +7,6 @@
 #include "elements/typed_number.h"
 #include "model/element_records.h"
 #include "platform/core/form_layout.h"
-#include "platform/core/format.h"
 
 TDyagiriDlg* DyagiriDlg = nullptr;
 int gNewGableShape = GableMonopitch;
@@ -20,12 +19,15 @@ namespace {
 
 constexpr std::u16string_view kSlopeHint = u"荷重拾い時の際は、屋根及び軒庇の勾配も要設定";
 
-// What the fields show whole: the weight "%6.0f", the slope and the height "%6.2f". Each list
-// offers an empty item, which is 0.
+// What the fields show whole: the weight "%6.0f", the slope and the height "%6.2f", each with the
+// hundredths the file keeps beyond. Each list offers an empty item, which is 0.
 constexpr plat::FieldRange kSevenCharactersOrEmpty{
     .lo = kSevenCharacterField.lo, .hi = kSevenCharacterField.hi, .takesEmpty = true};
 const plat::FieldRange kWeightField = plat::ShownRange(6, 0, kSevenCharactersOrEmpty);
 const plat::FieldRange kSlopeAndHeightField = plat::ShownRange(6, 2, kSevenCharactersOrEmpty);
+constexpr int kGableDecimals = 2;  // "%7.2f"
+constexpr plat::FieldFormat kWeightFormat{6, 0, kGableDecimals};
+constexpr plat::FieldFormat kSlopeAndHeightFormat{6, 2, kGableDecimals};
 
 }  // namespace
 
@@ -71,11 +73,11 @@ TDyagiriDlg::TDyagiriDlg() : Form("DyagiriDlg") {
   Romosa2.OnClick = [] { gNewGableWeight = GableHeavy; };
   Romosa0.OnClick = [] { gNewGableWeight = GableIndividual; };
   plat::TakeTypedNumbers(Comosa, u"矢切壁の重さ", kWeightField,
-                         [](double v) { gNewGableUnitWeight = v; });
+                         [](double v) { gNewGableUnitWeight = v; }, &shownWeight_);
   plat::TakeTypedNumbers(Ckoubai, u"勾配", kSlopeAndHeightField,
-                         [](double v) { gNewGableSlope = v; });
+                         [](double v) { gNewGableSlope = v; }, &shownSlope_);
   plat::TakeTypedNumbers(Ctakasa, u"高さ", kSlopeAndHeightField,
-                         [](double v) { gNewGableHeight = v; });
+                         [](double v) { gNewGableHeight = v; }, &shownHeight_);
   // The window has nothing else that would repaint it: it shows the settings when it is shown.
   OnShow = [this] { FormPaint(); };
 }
@@ -83,7 +85,16 @@ TDyagiriDlg::TDyagiriDlg() : Form("DyagiriDlg") {
 void TDyagiriDlg::FormPaint() {
   CheckIndex(RadioRow<3>{&Rkata, &Rryou, &Rpara}, gNewGableShape);
   CheckIndex(RadioRow<3>{&Romosa0, &Romosa1, &Romosa2}, gNewGableWeight);
-  Comosa.SetText(plat::FormatW(u"%6.0f", gNewGableUnitWeight));
-  Ckoubai.SetText(plat::FormatW(u"%6.2f", gNewGableSlope));
-  Ctakasa.SetText(plat::FormatW(u"%6.2f", gNewGableHeight));
+  const struct {
+    plat::ComboBox& field;
+    plat::ShownNumber& shown;
+    double value;
+    plat::FieldFormat format;
+  } numbers[] = {{Comosa, shownWeight_, gNewGableUnitWeight, kWeightFormat},
+                 {Ckoubai, shownSlope_, gNewGableSlope, kSlopeAndHeightFormat},
+                 {Ctakasa, shownHeight_, gNewGableHeight, kSlopeAndHeightFormat}};
+  for (const auto& n : numbers) {
+    n.shown = plat::ShowNumber(n.value, n.format);
+    n.field.SetText(n.shown.text);
+  }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
 
 class TDyagiriDlg : public plat::Form {
  public:
@@ -26,6 +27,11 @@ class TDyagiriDlg : public plat::Form {
   plat::StaticText StaticText2{&GroupBox1, "StaticText2"};  // 高さ
   plat::ComboBox Ctakasa{&GroupBox1, "Ctakasa"};
   plat::Label Label3{&GroupBox1, "Label3"};  // ｍ
+
+ private:
+  // What the repaint put into the weight, slope and height: the values they stand for while the
+  // user leaves them alone.
+  plat::ShownNumber shownWeight_, shownSlope_, shownHeight_;
 };
 
 extern TDyagiriDlg* DyagiriDlg;

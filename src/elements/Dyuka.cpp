@@ -4,9 +4,8 @@
 #include "elements/Dsekisai.h"
 #include "elements/Dtsuika.h"
 #include "elements/area_shapes.h"
+#include "elements/typed_number.h"
 #include "model/plan_tables.h"
-#include "platform/core/format.h"
-#include "platform/core/number.h"
 
 TDyukaDlg* DyukaDlg = nullptr;
 int gNewRoofFloorType = 0;
@@ -26,11 +25,18 @@ RoofFloorSettings NewRoofFloorSettings() {
 
 namespace {
 
-// A field the user can correct keeps a refused text for that; else it shows `text`.
+// The loads show "%6d" of a whole number, the slope "%6.2f", each with the thousandths the
+// setting holds beyond.
+constexpr plat::FieldFormat kLoadFormat{6, 0, kSevenCharacterDecimals};
+constexpr plat::FieldFormat kSlopeFormat{6, 2, kSevenCharacterDecimals};
+
+// A field the user can correct keeps a refused text for that; else it shows `value`.
 template <class Field>
-void ShowUnlessRefused(Field& field, plat::FieldRange range, std::u16string_view text) {
-  if (field.Enabled() && plat::ReadTypedNumber(field.Text(), range).Refused()) return;
-  field.SetText(text);
+void ShowUnlessRefused(Field& field, plat::FieldRange range, plat::ShownNumber& shown,
+                       double value, plat::FieldFormat format) {
+  if (field.Enabled() && plat::ReadShownNumber(field.Text(), range, shown).Refused()) return;
+  shown = plat::ShowNumber(value, format);
+  field.SetText(shown.text);
 }
 
 // The class radio of a label class (個別荷重 0, 軽い 1, 重い 2, 非常に重い 3, none 4) as a
@@ -50,13 +56,13 @@ TDyukaDlg::TDyukaDlg() : Form("DyukaDlg") {
   c.Cshiyou.OnChange = [this] { CshiyouChange(); };
   c.Cgaishu.OnClick = [this] { CgaishuClick(); };
   plat::TakeTypedNumbers(c.Ekaju, u"積載荷重", kRoofFloorLoadField,
-                         [](double v) { gNewRoofFloorLiveLoad = v; });
+                         [](double v) { gNewRoofFloorLiveLoad = v; }, &shownLiveLoad_);
   plat::TakeTypedNumbers(c.Etsuika, u"追加荷重", kRoofFloorLoadField,
-                         [](double v) { gNewRoofFloorExtraLoad = v; });
+                         [](double v) { gNewRoofFloorExtraLoad = v; }, &shownExtraLoad_);
   plat::TakeTypedNumbers(c.Eomosa, u"重さ（固定荷重）", kRoofFloorLoadField,
                          [](double v) { gNewRoofFloorUnitWeight = v; });
   plat::TakeTypedNumbers(c.Ckoubai, u"勾配", kRoofFloorSlopeField,
-                         [](double v) { gNewRoofFloorSlope = v; });
+                         [](double v) { gNewRoofFloorSlope = v; }, &shownSlope_);
   for (int weightClass = RoofFloorLight; weightClass <= RoofFloorIndividual; ++weightClass)
     c.WeightRadio(weightClass).OnClick = [this, weightClass] { RomosaClick(weightClass); };
   c.Ekaju.OnDblClick = [this] { EkajuDblClick(); };
@@ -127,11 +133,11 @@ void TDyukaDlg::FormPaint() {
   }
   plat::Control* const liveLoad[] = {&area.Label6, &area.Ekaju, &area.Label7};
   for (plat::Control* c : liveLoad) c->SetEnabled(!largestRect);
-  ShowUnlessRefused(area.Ekaju, kRoofFloorLoadField,
-                    plat::FormatW(u"%6d", plat::TruncToInt(gNewRoofFloorLiveLoad)));
-  ShowUnlessRefused(area.Etsuika, kRoofFloorLoadField,
-                    plat::FormatW(u"%6d", plat::TruncToInt(gNewRoofFloorExtraLoad)));
+  ShowUnlessRefused(area.Ekaju, kRoofFloorLoadField, shownLiveLoad_, gNewRoofFloorLiveLoad,
+                    kLoadFormat);
+  ShowUnlessRefused(area.Etsuika, kRoofFloorLoadField, shownExtraLoad_, gNewRoofFloorExtraLoad,
+                    kLoadFormat);
   area.ShowLargestRectIndicator();
-  ShowUnlessRefused(area.Ckoubai, kRoofFloorSlopeField,
-                    plat::FormatW(u"%6.2f", gNewRoofFloorSlope));
+  ShowUnlessRefused(area.Ckoubai, kRoofFloorSlopeField, shownSlope_, gNewRoofFloorSlope,
+                    kSlopeFormat);
 }

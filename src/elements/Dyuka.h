@@ -4,6 +4,7 @@
 #include "elements/roof_floor_controls.h"
 #include "elements/roof_floor_types.h"
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
 
 class TDyukaDlg : public plat::Form {
  public:
@@ -28,6 +29,9 @@ class TDyukaDlg : public plat::Form {
  private:
   // The type of the use shown with the class chosen.
   void RederiveType();
+  // What the repaint put into 積載荷重, 追加荷重 and 勾配: the values they stand for while the
+  // user leaves them alone.
+  plat::ShownNumber shownLiveLoad_, shownExtraLoad_, shownSlope_;
 };
 
 extern TDyukaDlg* DyukaDlg;

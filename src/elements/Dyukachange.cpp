@@ -4,8 +4,8 @@
 #include "elements/Dsekisai.h"
 #include "elements/Dtsuika.h"
 #include "elements/Dyuka.h"
+#include "elements/typed_number.h"
 #include "platform/core/form_layout.h"
-#include "platform/core/format.h"
 
 TDyukachangeDlg* DyukachangeDlg = nullptr;
 int gRoofFloorDialogIndex = 0;
@@ -16,17 +16,20 @@ RoofFloorSettings gRoofFloorEdit = {};
 namespace {
 
 // The number fields: their names in a refusal, ranges, formats and the settings they show.
+// The loads show "%5.0f", the slope "%5.2f", each with the thousandths the area holds beyond.
 struct AreaNumber {
   std::u16string_view name;
   const plat::FieldRange& range;
-  std::u16string_view format;
+  plat::FieldFormat format;
   double RoofFloorSettings::*value;
 };
+constexpr plat::FieldFormat kLoadFormat{5, 0, kSevenCharacterDecimals};
+constexpr plat::FieldFormat kSlopeFormat{5, 2, kSevenCharacterDecimals};
 const AreaNumber kAreaNumbers[] = {
-    {u"積載荷重", kRoofFloorLoadField, u"%5.0f", &RoofFloorSettings::liveLoad},
-    {u"重さ（固定荷重）", kRoofFloorLoadField, u"%5.0f", &RoofFloorSettings::unitWeight},
-    {u"勾配", kRoofFloorSlopeField, u"%5.2f", &RoofFloorSettings::slope},
-    {u"追加荷重", kRoofFloorLoadField, u"%5.0f", &RoofFloorSettings::extraLoad},
+    {u"積載荷重", kRoofFloorLoadField, kLoadFormat, &RoofFloorSettings::liveLoad},
+    {u"重さ（固定荷重）", kRoofFloorLoadField, kLoadFormat, &RoofFloorSettings::unitWeight},
+    {u"勾配", kRoofFloorSlopeField, kSlopeFormat, &RoofFloorSettings::slope},
+    {u"追加荷重", kRoofFloorLoadField, kLoadFormat, &RoofFloorSettings::extraLoad},
 };
 
 }  // namespace
@@ -88,8 +91,7 @@ void TDyukachangeDlg::FormShow() {
   area.CheckWeight(e.weightClass);
   area.Cgaishu.SetChecked(e.outsideWalls == 1);
   for (int i = 0; i < kNumbers; ++i) {
-    const double value = e.*kAreaNumbers[i].value;
-    shown_[i] = {value, plat::FormatW(kAreaNumbers[i].format, value)};
+    shown_[i] = plat::ShowNumber(e.*kAreaNumbers[i].value, kAreaNumbers[i].format);
     SetNumberText(i, shown_[i].text);
   }
   area.CheckShape(gRoofFloorDialogShape);

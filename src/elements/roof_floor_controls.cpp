@@ -90,10 +90,10 @@ RoofFloorControls::RoofFloorControls(plat::Form* form)
   Put(Romosa2, 54, 14, 46, 15, u"重い");
   Put(Romosa3, 102, 14, 90, 15, u"非常に重い");
   Put(Romosa0, 6, 29, 46, 16, u"個別");
-  Put(Eomosa, 54, 27, 50, 17);
+  Put(Eomosa, 54, 27, 56, 17);  // "999.999", a weight its file keeps with decimals
   Eomosa.SetText(u"0");
   Eomosa.SetHint(u"固定荷重を個別に入力する場合の荷重値");
-  Put(Label10, 106, 29, 30, 14, u"N/㎡");
+  Put(Label10, 112, 29, 30, 14, u"N/㎡");
   Romosa1.SetChecked(true);
 
   Put(Label5, 387, 5, 86, 14, u"入力階の");

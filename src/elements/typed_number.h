@@ -15,6 +15,10 @@ inline constexpr plat::FieldRange kSevenCharacterField{-999999.0, 9999999.0};
 inline constexpr plat::FieldRange kSevenCharacterMillimetres{kSevenCharacterField.lo,
                                                              kSevenCharacterField.hi, 3};
 
+// The decimals a "%7.3f" field of the project file keeps: what a window shows of such a number
+// beyond its own format's decimals.
+inline constexpr int kSevenCharacterDecimals = 3;
+
 // A new element takes its tool window's numbers: where the window (when it exists) refuses one,
 // having told the user why, the element is not made and the plan view is redrawn. True then.
 inline bool ToolWindowRefuses(plat::Form* window) {

@@ -5,7 +5,6 @@
 #include "catalogue/catalogue_rows.h"
 #include "platform/core/form_layout.h"
 #include "model/catalogue_tables.h"
-#include "platform/core/format.h"
 #include "elements/typed_number.h"
 #include "projectfile/project_layout.h"
 
@@ -17,11 +16,15 @@ void TakeItem(const plat::ComboBox& list, int& value) {
 }
 
 // What the edits show whole: lengths and heights "%5.2f" (kept to the millimetre), the weight
-// "%5.0f".
+// "%5.0f"; each shows the millimetres (the weight's thousandths) the wall holds beyond that.
 const plat::FieldRange kLengthField = plat::ShownRange(5, 2, kSevenCharacterMillimetres);
 const plat::FieldRange kWeightField = plat::ShownRange(5, 0, kSevenCharacterField);
-// A length field's width, which shows "-9.99" and "99.99" whole inside its frame and margins.
-constexpr int kNumberWidth = 39;
+constexpr plat::FieldFormat kLengthFormat{5, 2, kSevenCharacterDecimals};
+constexpr plat::FieldFormat kWeightFormat{5, 0, kSevenCharacterDecimals};
+// A height field's width, which shows "99.999" whole inside its frame and margins; the wing
+// lengths' group keeps its size and gives theirs "99.99" only.
+constexpr int kNumberWidth = 47;
+constexpr int kWingWidth = 39;
 
 // The number edits, with the names their refusals give, their ranges and formats and the fields
 // they set.
@@ -29,22 +32,25 @@ struct WallNumber {
   plat::Edit WallSettingsControls::*edit;
   std::u16string_view name;
   const plat::FieldRange& range;
-  std::u16string_view format;
+  plat::FieldFormat format;
   double WallRecord::*field;
 };
 const WallNumber kWallNumbers[WallSettingsControls::kNumbers] = {
-    {&WallSettingsControls::Ehidari, u"袖壁 始点側", kLengthField, u"%5.2f", &WallRecord::wingStart},
-    {&WallSettingsControls::Emigi, u"袖壁 終点側", kLengthField, u"%5.2f", &WallRecord::wingEnd},
-    {&WallSettingsControls::Etakasa, u"壁の高さ", kLengthField, u"%5.2f", &WallRecord::wallHeight},
-    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", kLengthField, u"%5.2f",
+    {&WallSettingsControls::Ehidari, u"袖壁 始点側", kLengthField, kLengthFormat,
+     &WallRecord::wingStart},
+    {&WallSettingsControls::Emigi, u"袖壁 終点側", kLengthField, kLengthFormat, &WallRecord::wingEnd},
+    {&WallSettingsControls::Etakasa, u"壁の高さ", kLengthField, kLengthFormat,
+     &WallRecord::wallHeight},
+    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", kLengthField, kLengthFormat,
      &WallRecord::braceHeight},
-    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", kLengthField, u"%5.2f",
+    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", kLengthField, kLengthFormat,
      &WallRecord::clayHeight},
-    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", kLengthField, u"%5.2f",
+    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", kLengthField, kLengthFormat,
      &WallRecord::boardLeftHeight},
-    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", kLengthField, u"%5.2f",
+    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", kLengthField, kLengthFormat,
      &WallRecord::boardRightHeight},
-    {&WallSettingsControls::Eomosa, u"壁の重さ", kWeightField, u"%5.0f", &WallRecord::unitWeight},
+    {&WallSettingsControls::Eomosa, u"壁の重さ", kWeightField, kWeightFormat,
+     &WallRecord::unitWeight},
 };
 
 }  // namespace
@@ -66,15 +72,16 @@ plat::TypedNumber WallSettingsControls::NumberOf(std::size_t i) const {
 void WallSettingsControls::ShowNumbers(const WallRecord& w) {
   for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
     const WallNumber& n = kWallNumbers[i];
-    shown_[i] = {w.*n.field, plat::FormatW(n.format, w.*n.field)};
+    shown_[i] = plat::ShowNumber(w.*n.field, n.format);
     (this->*n.edit).SetText(shown_[i].text);
   }
 }
 
 void WallSettingsControls::TakeNumbersInto(WallRecord& w) {
-  for (const WallNumber& n : kWallNumbers) {
+  for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
+    const WallNumber& n = kWallNumbers[i];
     plat::TakeTypedNumbers(this->*n.edit, std::u16string(n.name), n.range,
-                           [&w, field = n.field](double v) { w.*field = v; });
+                           [&w, field = n.field](double v) { w.*field = v; }, &shown_[i]);
   }
 }
 
@@ -147,9 +154,9 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Put(Rto, 6, 52, 120, 16, u"戸（垂れ壁付）");
   Put(Ctairyokunashi, 116, 52, 46, 16, u"耐力無");
   Ctairyokunashi.SetVisible(false);
-  Put(Label1, 6, 74, 48, 14, u"壁の高さ");
-  Put(Etakasa, 54, 71, kNumberWidth, 20);
-  Put(Label2, 95, 74, 68, 14, u"ｍ （0:階高）");
+  Put(Label1, 5, 74, 48, 14, u"壁の高さ");
+  Put(Etakasa, 53, 71, kNumberWidth, 20);
+  Put(Label2, 101, 74, 62, 14, u"ｍ （0:階高）");
   Rmukaikou.SetChecked(true);
 
   Put(Ghyouji, 168, 2, 124, 98, u"表示");
@@ -160,10 +167,10 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
                    u"両開き", u"片折れ戸", u"両折れ戸", u"スクリーン", u"出窓2", u"出窓4"});
   Cishou.SetItemIndex(0);
   Put(Label4, 6, 42, 64, 14, u"袖壁 始点側");
-  Put(Ehidari, 70, 39, kNumberWidth, 20);
+  Put(Ehidari, 70, 39, kWingWidth, 20);
   Put(Label6, 110, 42, 12, 14, u"ｍ");
   Put(Label5, 34, 64, 36, 14, u"終点側");
-  Put(Emigi, 70, 61, kNumberWidth, 20);
+  Put(Emigi, 70, 61, kWingWidth, 20);
   Put(Label7, 110, 64, 12, 14, u"ｍ");
   Put(Label8, 4, 82, 24, 14, u"反転");
   Put(Cnaigai, 28, 80, 46, 16, u"内外");
@@ -174,7 +181,7 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Csuji.style = plat::ComboBox::Style::DropDownList;
   Put(Label9, 6, 40, 60, 14, u"筋かい高さ");
   Put(Esujitakasa, 66, 37, kNumberWidth, 20);
-  Put(Label10, 107, 40, 80, 14, u"ｍ （0:階高）");
+  Put(Label10, 115, 40, 76, 14, u"ｍ （0:階高）");
   Put(Rkatasuji, 6, 58, 60, 16, u"一方向");
   Put(Rtasuki, 70, 58, 84, 16, u"たすき掛け");
   Put(Label11, 6, 78, 26, 14, u"端部");
@@ -191,7 +198,7 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Ctsuchi.style = plat::ComboBox::Style::DropDownList;
   Put(Label12, 80, 14, 100, 13, u"塗られている高さ");
   Put(Etsuchitakasa, 80, 27, kNumberWidth, 17);
-  Put(Label13, 121, 29, 74, 14, u"ｍ （0:全面）");
+  Put(Label13, 129, 29, 66, 14, u"ｍ （0:全面）");
 
   const std::u16string furrings[] = {u"直張り", std::u16string(variant.furringN75), u"胴縁"};
   struct Board {
@@ -216,7 +223,7 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
     b.furring.SetItemIndex(0);
     Put(b.heightLabel, 6, 46, 50, 14, u"面材高さ");
     Put(b.height, 56, 43, kNumberWidth, 20);
-    Put(b.unit, 97, 46, 80, 14, u"ｍ （0:全高）");
+    Put(b.unit, 105, 46, 78, 14, u"ｍ （0:全高）");
   }
 
   Put(Gomosa, 2, 102, 140, 46, u"壁の重さ");
@@ -228,9 +235,10 @@ WallSettingsControls::WallSettingsControls(plat::Form* form, const Variant& vari
   Romosa2.SetHint(u"重い壁（外周壁：1,000 N/㎡、間仕切り壁：950 N/㎡）");
   Put(Romosa0, 92, 14, 44, 16, u"個別");
   Romosa0.SetHint(u"個別の壁荷重を入力");
-  Put(Eomosa, 6, 29, 50, 15);
+  // Room for a weight its file keeps with decimals: "999.999".
+  Put(Eomosa, 6, 29, 56, 15);
   Eomosa.SetHint(u"個別の壁荷重を入力");
-  Put(Label18, 58, 30, 40, 14, u"N/㎡");
+  Put(Label18, 64, 30, 40, 14, u"N/㎡");
   Romosa1.SetChecked(true);
 
   Put(Grekka, 144, 102, 92, 46, u"劣化");

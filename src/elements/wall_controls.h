@@ -48,7 +48,8 @@ class WallSettingsControls {
   // Each number edit refuses, when it is left or its value is used, a text that is no number its
   // field takes and not the text it was shown with (the change dialog's way).
   void CheckNumbers();
-  // Each number edit stores its number into `w` as the user types (the tool window's way).
+  // Each number edit stores its number into `w` as the user types (the tool window's way); a
+  // number the controls show stands for the value it was shown from.
   void TakeNumbersInto(WallRecord& w);
   // The opening radios' own work: 無開口 has no fitting display to set.
   void ShowOpeningDisplay();

@@ -182,14 +182,14 @@ TEST_P(ToolWindowOptions, Walls) {
   const auto weightClass = MemberValue(&WallRecord::weightClass);
   const auto deterioration = MemberValue(&WallRecord::deterioration);
   // 要素の取得 in another wall's change dialog writes the remembered settings, which the window
-  // shows at its next showing.
+  // shows at its next showing, each number whole (millimetres, a weight's fraction from a file).
   const auto taken = [this] {
     AppendRecord(gWalls[0][0], gWallCount[0][0],
                  WallRecord{.x1 = 2, .y1 = 8, .x2 = 6, .y2 = 8, .opening = 3, .fitting = 3,
-                            .wingStart = 0.45, .wingEnd = 0.3, .flipInOut = 1,
+                            .wingStart = 0.456, .wingEnd = 0.3, .flipInOut = 1,
                             .flipLeftRight = 1, .brace = 4, .braceEnd = 2, .braceDirection = 1,
-                            .clayWall = 3, .deterioration = 1, .weightClass = 1,
-                            .unitWeight = 450});
+                            .clayWall = 3, .wallHeight = 2.456, .deterioration = 1,
+                            .weightClass = 1, .unitWeight = 123.456});
     dialogs.Modal("DkabeChangeDlg",
                   [](plat::Form& f) { static_cast<TDkabeChangeDlg&>(f).Bget.Click(); });
     Click(2, 8);
@@ -206,8 +206,9 @@ TEST_P(ToolWindowOptions, Walls) {
       {"戸（垂れ壁付）", Checks(t.Rto), opening, 2},
       {"建具 片開き", Chooses(t.Cishou, 5), MemberValue(&WallRecord::fitting), 5},
       {"建具 出窓4", Chooses(t.Cishou, 11), MemberValue(&WallRecord::fitting), 11},
-      {"袖壁 始点側 0.45", Types(t.Ehidari, u"0.45"), wingStart, 0.45},
+      {"袖壁 始点側 0.455", Types(t.Ehidari, u"0.455"), wingStart, 0.455},
       {"袖壁 終点側 0.91", Types(t.Emigi, u"0.91"), wingEnd, 0.91},
+      {"袖壁 終点側 0.91, 始点側 0.455 kept", {}, wingStart, 0.455},
       // Each box is ticked and unticked while the other shows the other state.
       {"左右", Ticks(t.Csayuu, true), flipLeftRight, 1},
       {"左右, 内外 left alone", {}, flipInOut, 0},
@@ -256,6 +257,8 @@ TEST_P(ToolWindowOptions, Walls) {
       {"右下面材 面材高さ 0.9", Types(t.Erdtakasa, u"0.9"),
        MemberValue(&WallRecord::boardRightHeight), 0.9},
       {"壁の高さ 2.75", Types(t.Etakasa, u"2.75"), MemberValue(&WallRecord::wallHeight), 2.75},
+      {"壁の高さ 2.456", Types(t.Etakasa, u"2.456"), MemberValue(&WallRecord::wallHeight), 2.456},
+      {"壁の高さ 2.456 kept", {}, MemberValue(&WallRecord::wallHeight), 2.456},
       {"重さ 重い", Checks(t.Romosa2), weightClass, 1, 0},
       {"重さ 個別", Checks(t.Romosa0), weightClass, 2, 0},
       {"重さ 個別 450", Types(t.Eomosa, u"450"), MemberValue(&WallRecord::unitWeight), 450, {}, {},
@@ -266,7 +269,7 @@ TEST_P(ToolWindowOptions, Walls) {
       {"なし", Checks(t.Rnashi), deterioration, 2},
       takenRow("要素の取得: 全開口", opening, 3, taken),
       takenRow("要素の取得: 建具", MemberValue(&WallRecord::fitting), 3),
-      takenRow("要素の取得: 袖壁 始点側", wingStart, 0.45),
+      takenRow("要素の取得: 袖壁 始点側", wingStart, 0.456),
       takenRow("要素の取得: 袖壁 終点側", wingEnd, 0.3),
       takenRow("要素の取得: 内外", flipInOut, 1),
       takenRow("要素の取得: 左右", flipLeftRight, 1),
@@ -276,7 +279,8 @@ TEST_P(ToolWindowOptions, Walls) {
       takenRow("要素の取得: 土壁", MemberValue(&WallRecord::clayWall), 3),
       takenRow("要素の取得: 重い", weightClass, 1),
       takenRow("要素の取得: 部分", deterioration, 1),
-      takenRow("要素の取得: 重さ 450", MemberValue(&WallRecord::unitWeight), 450),
+      takenRow("要素の取得: 重さ 123.456", MemberValue(&WallRecord::unitWeight), 123.456),
+      takenRow("要素の取得: 壁の高さ 2.456", MemberValue(&WallRecord::wallHeight), 2.456),
   };
   Check<WallRecord, double>(mokuzaikiForm->Rkabe, t, rows, [this] {
     return EnterSegment(gWalls, gWallCount, {2, 2}, {6, 2});

@@ -1,6 +1,7 @@
 // Every number field of the element forms shows its value in its own format, and a value shown
 // and left alone is stored as it was, down to the format's last digit. The values sit on that
-// last digit (2.75, 0.45), where a format of one decimal fewer would round them.
+// last digit (2.75, 0.45), where a format of one decimal fewer would round them; a value finer
+// than the format shows every decimal the document keeps beyond it.
 #include <array>
 #include <string>
 
@@ -105,8 +106,8 @@ TEST_F(WallFormats, PastingTheNextWallsElementsShowsItsNumbersInTheSameFormats) 
 }
 
 // A value finer than its field's format (the file keeps a wall's lengths to the millimetre, the
-// fields show centimetres) is the wall's own as long as the user leaves its text alone: OK stores
-// it exactly. A text typed over it is taken as typed, the shown text typed anew too.
+// fields' format shows centimetres) shows whole and is the wall's own as long as the user leaves
+// its text alone: OK stores it exactly. A text typed over it is taken as typed.
 TEST_F(WallFormats, TheChangeDialogKeepsAFinerValueLeftAloneAndTakesATypedOne) {
   const struct {
     plat::Edit WallSettingsControls::*edit;
@@ -116,17 +117,17 @@ TEST_F(WallFormats, TheChangeDialogKeepsAFinerValueLeftAloneAndTakesATypedOne) {
     std::u16string typed;
     double taken;
   } cases[] = {
-      {&WallSettingsControls::Ehidari, &WallRecord::wingStart, 0.456, " 0.46", u"0.123", 0.123},
-      {&WallSettingsControls::Emigi, &WallRecord::wingEnd, 1.354, " 1.35", u"1.35", 1.35},
-      {&WallSettingsControls::Etakasa, &WallRecord::wallHeight, 2.736, " 2.74", u"2.7", 2.7},
-      {&WallSettingsControls::Esujitakasa, &WallRecord::braceHeight, 2.651, " 2.65", u"0", 0},
-      {&WallSettingsControls::Etsuchitakasa, &WallRecord::clayHeight, 2.059, " 2.06", u"1.999",
+      {&WallSettingsControls::Ehidari, &WallRecord::wingStart, 0.456, "0.456", u"0.123", 0.123},
+      {&WallSettingsControls::Emigi, &WallRecord::wingEnd, 1.354, "1.354", u"1.35", 1.35},
+      {&WallSettingsControls::Etakasa, &WallRecord::wallHeight, 2.736, "2.736", u"2.7", 2.7},
+      {&WallSettingsControls::Esujitakasa, &WallRecord::braceHeight, 2.651, "2.651", u"0", 0},
+      {&WallSettingsControls::Etsuchitakasa, &WallRecord::clayHeight, 2.059, "2.059", u"1.999",
        1.999},
-      {&WallSettingsControls::Elutakasa, &WallRecord::boardLeftHeight, 0.951, " 0.95", u"0.95",
+      {&WallSettingsControls::Elutakasa, &WallRecord::boardLeftHeight, 0.951, "0.951", u"0.95",
        0.95},
-      {&WallSettingsControls::Erdtakasa, &WallRecord::boardRightHeight, 12.857, "12.86", u"-1.5",
+      {&WallSettingsControls::Erdtakasa, &WallRecord::boardRightHeight, 12.857, "12.857", u"-1.5",
        -1.5},
-      {&WallSettingsControls::Eomosa, &WallRecord::unitWeight, 123.456, "  123", u"123", 123},
+      {&WallSettingsControls::Eomosa, &WallRecord::unitWeight, 123.456, "123.456", u"123", 123},
   };
   AddWall(2, 2, 6, 2);
   // Untouched first (nothing typed), then each field typed over alone.
@@ -154,17 +155,17 @@ TEST_F(WallFormats, TheChangeDialogKeepsAFinerValueLeftAloneAndTakesATypedOne) {
 
 using AreaFormats = AreaElementTest;
 
-// The tool window shows the loads "%6d" of their whole part and the slope "%6.2f"; a new area
-// takes what it shows.
-TEST_F(AreaFormats, TheRoofFloorToolWindowShowsWholeLoadsAndTheSlopeToItsHundredth) {
+// The tool window shows the loads "%6d" and the slope "%6.2f", a fraction beyond them whole; a
+// new area takes the settings as they were.
+TEST_F(AreaFormats, TheRoofFloorToolWindowShowsItsLoadsAndSlopeWhole) {
   struct Case {
     double live, extra, slope;
     const char *liveText, *extraText, *slopeText;
-    double liveKept, extraKept;
   };
-  for (const Case& c : {Case{1800, 250, 0.45, "  1800", "   250", "  0.45", 1800, 250},
-                        Case{1900.7, 99.9, 2.75, "  1900", "    99", "  2.75", 1900, 99},
-                        Case{-35, 12345, -12.35, "   -35", " 12345", "-12.35", -35, 12345}}) {
+  for (const Case& c : {Case{1800, 250, 0.45, "  1800", "   250", "  0.45"},
+                        Case{1900.7, 99.9, 2.75, "1900.7", "  99.9", "  2.75"},
+                        Case{180.375, 0.5, 0.375, "180.375", "   0.5", " 0.375"},
+                        Case{-35, 12345, -12.35, "   -35", " 12345", "-12.35"}}) {
     SCOPED_TRACE(c.slopeText);
     ClearElementCounts();
     DyukaDlg->Show(false);
@@ -174,8 +175,8 @@ TEST_F(AreaFormats, TheRoofFloorToolWindowShowsWholeLoadsAndTheSlopeToItsHundred
     ExpectShown<plat::Edit>({{&a.Ekaju, c.liveText}, {&a.Etsuika, c.extraText}});
     ExpectShown<plat::ComboBox>({{&a.Ckoubai, c.slopeText}});
     ASSERT_EQ(EditRoofFloorRect(1, 1, 4, 3), 1);
-    EXPECT_EQ(Rect(0).liveLoad, c.liveKept);
-    EXPECT_EQ(Rect(0).extraLoad, c.extraKept);
+    EXPECT_EQ(Rect(0).liveLoad, c.live);
+    EXPECT_EQ(Rect(0).extraLoad, c.extra);
     EXPECT_EQ(Rect(0).slope, c.slope);
   }
 }
@@ -215,8 +216,8 @@ TEST_F(AreaFormats, TheRoofFloorChangeDialogShowsTheAreasNumbersAndOkKeepsThemWh
 }
 
 // A load or slope finer than its field's format (the file keeps thousandths in seven characters)
-// is the area's own as long as the user leaves its text alone: 設定 stores it exactly. A text
-// typed over it is taken as typed, the shown text typed anew too.
+// shows whole and is the area's own as long as the user leaves its text alone: 設定 stores it
+// exactly. A text typed over it is taken as typed.
 TEST_F(AreaFormats, TheRoofFloorChangeDialogKeepsAFinerValueLeftAloneAndTakesATypedOne) {
   using Area = RoofFloorControls;
   const struct {
@@ -227,10 +228,10 @@ TEST_F(AreaFormats, TheRoofFloorChangeDialogKeepsAFinerValueLeftAloneAndTakesATy
     std::u16string typed;
     double taken;
   } cases[] = {
-      {&Area::Ekaju, &RoofFloorRectRecord::liveLoad, 180.375, "  180", u"900", 900},
-      {&Area::Eomosa, &RoofFloorRectRecord::unitWeight, 250.625, "  251", u"251", 251},
-      {nullptr, &RoofFloorRectRecord::slope, 0.375, " 0.38", u"0.5", 0.5},
-      {&Area::Etsuika, &RoofFloorRectRecord::extraLoad, 25.125, "   25", u"25", 25},
+      {&Area::Ekaju, &RoofFloorRectRecord::liveLoad, 180.375, "180.375", u"900", 900},
+      {&Area::Eomosa, &RoofFloorRectRecord::unitWeight, 250.625, "250.625", u"251", 251},
+      {nullptr, &RoofFloorRectRecord::slope, 0.375, "0.375", u"0.5", 0.5},
+      {&Area::Etsuika, &RoofFloorRectRecord::extraLoad, 25.125, "25.125", u"25", 25},
   };
   const auto text = [](Area& a, plat::Edit Area::*edit) {
     return std::u16string(edit ? (a.*edit).Text() : a.Ckoubai.Text());

@@ -129,6 +129,24 @@ TypedNumber ReadFieldText(std::u16string_view text, FieldRange range,
   return ReadTypedNumber(text, typed ? range : kAnyNumber);
 }
 
+std::u16string ShownText(double value, FieldFormat format) {
+  const auto text = [&](int decimals) {
+    return FormatW(FormatW(u"%%%d.%df", format.width, decimals), value);
+  };
+  // What the document keeps, read back as a typed text would be.
+  const int kept = std::max(format.kept, format.decimals);
+  const double keptValue = ParseLeadingDouble(text(kept));
+  for (int d = format.decimals; d < kept; ++d) {
+    std::u16string shown = text(d);
+    if (ParseLeadingDouble(shown) == keptValue) return shown;
+  }
+  return text(kept);
+}
+
+ShownNumber ShowNumber(double value, FieldFormat format) {
+  return {value, ShownText(value, format)};
+}
+
 TypedNumber ReadShownNumber(std::u16string_view text, FieldRange range, const ShownNumber& shown) {
   if (!shown.text.empty() && text == shown.text) return {TypedReading::Number, shown.value};
   return ReadTypedNumber(text, range);
@@ -183,15 +201,17 @@ void RefuseWhenLeftOrUsedT(Field& control, FieldCheck check) {
 
 template <class Field>
 void TakeTyped(Field& control, std::u16string field, FieldRange range,
-               std::function<void(double)> store) {
+               std::function<void(double)> store, const ShownNumber* shown) {
   // A number taken as it is typed is kept: only a refused text is dropped.
-  control.OnChange = [&control, range, store = std::move(store)] {
-    const TypedNumber typed = ReadTypedNumber(control.Text(), range);
+  control.OnChange = [&control, range, store = std::move(store), shown] {
+    const TypedNumber typed = shown ? ReadShownNumber(control.Text(), range, *shown)
+                                    : ReadTypedNumber(control.Text(), range);
     if (typed.Refused()) return;
     store(typed.value);
     control.OnKeepValue();
   };
-  RefuseWhenLeftOrUsedT(control, TypedNumberCheck(std::move(field), range));
+  RefuseWhenLeftOrUsedT(control,
+                        TypedNumberCheck(std::move(field), range, shown ? &shown->text : nullptr));
 }
 
 }  // namespace
@@ -215,13 +235,13 @@ void CheckTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
 }
 
 void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
-                      std::function<void(double)> store) {
-  TakeTyped(edit, std::move(field), range, std::move(store));
+                      std::function<void(double)> store, const ShownNumber* shown) {
+  TakeTyped(edit, std::move(field), range, std::move(store), shown);
 }
 
 void TakeTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
-                      std::function<void(double)> store) {
-  TakeTyped(combo, std::move(field), range, std::move(store));
+                      std::function<void(double)> store, const ShownNumber* shown) {
+  TakeTyped(combo, std::move(field), range, std::move(store), shown);
 }
 
 }  // namespace plat

@@ -103,6 +103,21 @@ struct ShownNumber {
   std::u16string text;
 };
 
+// A number field's fixed format ("%5.2f": width 5, 2 decimals) and the decimals the document
+// keeps of its value (3: the file's thousandths).
+struct FieldFormat {
+  int width;
+  int decimals;
+  int kept;
+};
+
+// The text a field shows `value` in: its format, widened by as many decimals, up to those the
+// document keeps, as the value has (2.456 shows "2.456" where "%5.2f" would say " 2.46"; 2.45
+// shows " 2.45"), so that the field never hides what the document holds, nor gives back less.
+std::u16string ShownText(double value, FieldFormat format);
+// The value with the text ShownText gives it, for a form to put into its field and keep.
+ShownNumber ShowNumber(double value, FieldFormat format);
+
 // The number of a field the form showed `shown` in: while the user leaves its text alone, the
 // value it was shown from, exactly (showing a value finer than the field's format does not cut
 // it); a typed text is read in `range`.
@@ -124,9 +139,11 @@ void CheckTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
 // leading number as the user types, and nothing while the text is refused (an emptied field too),
 // which the field keeps. It refuses as a checked field does (CheckTypedNumbers); a close that
 // uses nothing drops only a refused text, back to the number last taken.
+// With `shown` (the form keeps it), the text the form showed is its value, taken and passed
+// as a change dialog takes it (ReadShownNumber): showing a number never replaces it.
 void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
-                      std::function<void(double)> store);
+                      std::function<void(double)> store, const ShownNumber* shown = nullptr);
 void TakeTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
-                      std::function<void(double)> store);
+                      std::function<void(double)> store, const ShownNumber* shown = nullptr);
 
 }  // namespace plat

@@ -54,10 +54,15 @@ std::u16string Longest(const plat::Control& c, const std::vector<std::u16string>
 }
 
 // Fields still too narrow for their format's widest, whose form keeps its size and leaves them
-// no room: the roof and floor tool window's loads ("%6d"). Listed so that each stays known, and
-// fails here once it fits.
+// no room: the roof and floor windows' loads ("%6d"; a file's fraction "%7.3f") and the wall
+// windows' wing lengths (a file's millimetres past 10 m, "%6.3f"). Listed so that each stays
+// known, and fails here once it fits.
 bool KnownCut(const plat::Form& form, const plat::Control& c) {
-  return form.Name() == "DyukaDlg" && (c.Name() == "Ekaju" || c.Name() == "Etsuika");
+  const std::string& f = form.Name();
+  const bool loads = c.Name() == "Ekaju" || c.Name() == "Etsuika";
+  const bool wings = c.Name() == "Ehidari" || c.Name() == "Emigi";
+  return ((f == "DyukaDlg" || f == "DyukachangeDlg") && loads) ||
+         ((f == "DkabeDlg" || f == "DkabeChangeDlg") && wings);
 }
 
 // Combos whose forms keep their size and leave them no room: their closed text is cut, and their
@@ -102,18 +107,20 @@ struct NumberField {
   std::u16string_view format;
 };
 
-// What each form writes into its number fields, edits and editable combos alike.
+// What each form writes into its number fields, edits and editable combos alike: a number's
+// format, widened where the document keeps decimals beyond it that the field shows too (a wall's
+// millimetres "%6.3f"; a weight or load as its file's seven characters keep it, "%7.3f").
 std::vector<NumberField> NumberFields() {
   const char* wallLengths = "Etakasa|Ehidari|Emigi|Esujitakasa|Etsuchitakasa|Elutakasa|Erdtakasa";
   return {
-      {"DkabeDlg", Named(wallLengths), u"%5.2f"},
-      {"DkabeDlg", Named("Eomosa"), u"%5.0f"},
-      {"DkabeChangeDlg", Named(wallLengths), u"%5.2f"},
-      {"DkabeChangeDlg", Named("Eomosa"), u"%5.0f"},
+      {"DkabeDlg", Named(wallLengths), u"%6.3f"},
+      {"DkabeDlg", Named("Eomosa"), u"%7.3f"},
+      {"DkabeChangeDlg", Named(wallLengths), u"%6.3f"},
+      {"DkabeChangeDlg", Named("Eomosa"), u"%7.3f"},
       {"DyukaDlg", Named("Ekaju|Etsuika"), u"%6d"},
       {"DyukaDlg", Named("Ckoubai"), u"%6.2f"},
-      {"DyukachangeDlg", Named("Ekaju|Eomosa|Etsuika"), u"%5.0f"},
-      {"DyukachangeDlg", Named("Ckoubai"), u"%5.2f"},
+      {"DyukachangeDlg", Named("Ekaju|Eomosa|Etsuika"), u"%7.3f"},
+      {"DyukachangeDlg", Named("Ckoubai"), u"%6.3f"},
       {"DyagiriDlg", Named("Comosa"), u"%6.0f"},
       {"DyagiriDlg", Named("Ckoubai|Ctakasa"), u"%6.2f"},
       {"DsenoffDlg", Named("Co[xy][12]"), u"%7.3f"},

@@ -250,6 +250,69 @@ TEST(ReadShownNumber, AShownTextLeftAloneIsTheValueItWasShownFrom) {
   }
 }
 
+// A field shows its format, widened by the decimals the value has beyond it, up to those the
+// document keeps: on the format's last digit, the format alone; a finer value whole, never cut;
+// a value finer than the document keeps (a computation's, not yet stored), to the kept decimal.
+TEST(ShownText, TheFormatWidenedByTheDecimalsTheValueHasUpToThoseKept) {
+  constexpr plat::FieldFormat length{5, 2, 3}, weight{5, 0, 3}, load{6, 0, 3}, gable{6, 2, 2};
+  const struct {
+    double value;
+    plat::FieldFormat format;
+    const char* text;
+  } cases[] = {
+      {2.45, length, " 2.45"},       {2.4, length, " 2.40"},       {0, length, " 0.00"},
+      {-0.0, length, " 0.00"},       {2.456, length, "2.456"},     {2.805, length, "2.805"},
+      {2.8049999999999, length, "2.805"}, {12.345, length, "12.345"}, {-9.999, length, "-9.999"},
+      {-1.5, length, "-1.50"},       {0.1234, length, "0.123"},    {99.99, length, "99.99"},
+      {123, weight, "  123"},        {123.456, weight, "123.456"}, {123.4, weight, "123.4"},
+      {123.45, weight, "123.45"},    {-0.5, weight, " -0.5"},       {1900.7, load, "1900.7"},
+      {1800, load, "  1800"},        {1234.5, gable, "1234.50"},   {1.005, gable, "  1.00"},
+      {12.35, gable, " 12.35"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(plat::Utf16ToUtf8(plat::ShownText(c.value, c.format)), c.text);
+    const plat::ShownNumber shown = plat::ShowNumber(c.value, c.format);
+    EXPECT_EQ(shown.value, c.value);
+    EXPECT_EQ(plat::Utf16ToUtf8(shown.text), c.text);
+  }
+}
+
+// A field that takes its number as it is typed, given what its form showed: the form's own
+// showing stores the value it was shown from, exactly, and passes where the field's range would
+// refuse it (a file's 123.456 in a whole-number field); a typed text is read and refused as ever.
+TEST(TakeTypedNumbers, AShownNumberIsTakenAsTheValueItWasShownFrom) {
+  testsupport::ScriptedDialogs dialogs;
+  plat::Form form("form");
+  plat::Edit height(&form, "height"), weight(&form, "weight");
+  double storedHeight = -1, storedWeight = -1;
+  plat::ShownNumber shownHeight, shownWeight;
+  plat::TakeTypedNumbers(height, u"壁の高さ", plat::ShownRange(5, 2, {-99, 99, 3}),
+                         [&](double v) { storedHeight = v; }, &shownHeight);
+  plat::TakeTypedNumbers(weight, u"壁の重さ", plat::ShownRange(5, 0),
+                         [&](double v) { storedWeight = v; }, &shownWeight);
+  // 2.4564 is finer than the field keeps: it shows to the millimetre and stays whole.
+  for (double value : {2.4564, 2.45, 2.456}) {
+    shownHeight = plat::ShowNumber(value, {5, 2, 3});
+    height.SetText(shownHeight.text);
+    EXPECT_EQ(storedHeight, value);
+  }
+  shownWeight = plat::ShowNumber(123.456, {5, 0, 3});
+  weight.SetText(shownWeight.text);
+  EXPECT_EQ(storedWeight, 123.456);
+  EXPECT_TRUE(plat::ValuesAccepted(form));
+  weight.Type(u"123.45");
+  EXPECT_EQ(storedWeight, 123.456) << "a typed fraction is refused";
+  dialogs.Message(plat::kIdOk, u"「壁の重さ」の「123.45」は整数ではありません。");
+  EXPECT_FALSE(plat::ValuesAccepted(form));
+  weight.Type(u"123.456");
+  EXPECT_EQ(storedWeight, 123.456) << "the shown text typed anew";
+  EXPECT_TRUE(plat::ValuesAccepted(form));
+  height.Type(u"2.5");
+  EXPECT_EQ(storedHeight, 2.5);
+  EXPECT_TRUE(dialogs.Done());
+}
+
 // The one path every form's fields refuse through: at leaving and at use, with the warning icon,
 // the focus back on the refused field (its tab brought up) and its whole text selected; the
 // text stays for correction.
