@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -301,7 +302,8 @@ int CreateHidden(const std::string& hidden, const FileAccess* model, SaveOutcome
 }
 
 // Copies the bytes of `from` from `begin` up to `end` (or its end, where that comes first) to
-// the same place in `to`.
+// the same place in `to`. Stretches of zeros are passed over, and stay holes in `to`: a file
+// system that cannot tell where the holes of `from` are shows them as data of zeros.
 bool CopyRange(int from, int to, off_t begin, off_t end) {
   char buffer[65536];
   for (off_t at = begin; at < end;) {
@@ -309,7 +311,9 @@ bool CopyRange(int from, int to, off_t begin, off_t end) {
     const ssize_t n = pread(from, buffer, wanted, at);
     if (n == 0) return true;
     if (n < 0) return false;
-    for (ssize_t done = 0; done < n;) {
+    const bool zeros =
+        buffer[0] == 0 && std::memcmp(buffer, buffer + 1, static_cast<std::size_t>(n - 1)) == 0;
+    for (ssize_t done = zeros ? n : 0; done < n;) {
       const ssize_t written =
           pwrite(to, buffer + done, static_cast<std::size_t>(n - done), at + done);
       if (written <= 0) return false;

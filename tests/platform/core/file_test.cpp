@@ -1864,6 +1864,7 @@ TEST_F(FileTest, AnotherUsersSparseFileTakesASaveNoMoreSpaceThanItsData) {
     const std::string sparse = folder + "/" + c.sparse;
     ASSERT_TRUE(PutSparse(sparse, large));
     ASSERT_EQ(chown(sparse.c_str(), kOtherUser, kOtherUser), 0);
+    const unsigned long long used = UsedBytes(folder);
 
     OwnSave save(file, "new", {.failing = c.failing, .user = kSaver});
     EXPECT_TRUE(save.Saved()) << save.Said();
@@ -1874,7 +1875,7 @@ TEST_F(FileTest, AnotherUsersSparseFileTakesASaveNoMoreSpaceThanItsData) {
     } else {
       EXPECT_EQ(ContentOf(backup), "old");
     }
-    EXPECT_LT(UsedBytes(folder), 1u << 20);
+    EXPECT_LT(UsedBytes(folder), used + (1u << 20));
   }
 }
 
@@ -1912,6 +1913,14 @@ TEST_F(FileTest, ACopyKeepsTheHolesOfASparseFile) {
     EXPECT_EQ(SparseOf(Path("X.BAK"), previous), previous);
     EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{"X.BAK", "X.tyc"}));
   }
+
+  // Zeros written as data, as a file system that cannot tell where the holes are shows them,
+  // become holes in the copy.
+  Put({{"X.tyc", "head" + std::string(4 << 20, '\0') + "tail"}});
+  Probe noLinks([](SaveStep step) { return step == kLinkPrevious ? EPERM : 0; });
+  EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+  EXPECT_EQ(SparseOf(Path("X.BAK"), {.head = "head", .tail = "tail"}),
+            (Sparse{(4 << 20) + 8, "head", "tail", true}));
 }
 
 // A colleague's previous backup that this user may not read (made with the umask 077), in a
@@ -1996,6 +2005,7 @@ TEST_F(FileTest, AColleaguesBackupThatThisUserMayNotReadIsReplacedUnread) {
   EXPECT_EQ(save.Said(),
             FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), kNameChangedCause, Path("X.BAK")));
   EXPECT_EQ(List(), (Files{{"X.BAK", "theirs"}, {"X.tyc", "old"}}));
+
 }
 
 // Another program that holds a lease on a file, as a file server does on a file opened through
