@@ -219,7 +219,7 @@ struct SaveOutcome {
 // cannot, it stays under the hidden name in `keptOldBackup`. Till then it has a hidden second
 // name, or where the system makes none (another user's file), it is exchanged, unread, with the
 // new backup, which so takes its name; only where the file system has no exchange is it
-// copied, and one that this user may not read then fails the save. When anything fails, or whether a
+// copied, and one this user may not read fails the save. When anything fails, or whether a
 // previous file is there cannot be found out (a look at it or a listing of its folder failed),
 // nothing is changed and false returned, with the cause in `outcome` where the system told
 // it. A name that someone else changes while the save runs (a file, link or folder put at the

@@ -2047,35 +2047,45 @@ class Lease {
   bool taken_ = false;
 };
 
-// Another program holds the file with a lease. A save that must copy it (where the system
-// makes no second name of it: another user's file, or a file system without hard links) could
-// open it only by waiting for that program: it fails at once, says why and what to do, and
-// changes nothing. A read lease lets the copy read, and the save goes on. Without root, only
+// Another program holds the file, or its previous backup, with a lease. A save that must copy
+// it (where the system makes no second name of it: another user's file, or a file system
+// without hard links, where the backup cannot be moved either) could open it only by waiting
+// for that program: it fails at once, says why, which file, and what to do, and changes
+// nothing. A read lease lets the copy read, and the save goes on. Without root, only
 // this user's own file is tried.
 TEST_F(FileTest, AFileHeldByAnotherProgramFailsASaveThatMustCopyItWithItsCause) {
   const std::string inUse = "他のプログラム（ファイルを共有するサーバーなど）がこのファイルを開い"
                             "ています。そのプログラムでファイルを閉じてから、もう一度保存して下"
                             "さい。";
-  for (const bool others : {false, true}) {
+  enum Whose { kOwn, kOthers, kOwnBackup };
+  for (const Whose whose : {kOwn, kOthers, kOwnBackup}) {
     for (const int type : {F_RDLCK, F_WRLCK}) {
-      SCOPED_TRACE(std::string(others ? "another user's" : "own") +
-                   (type == F_RDLCK ? " file, read lease" : " file, write lease"));
-      if (others && geteuid() != 0) continue;
+      const char* whats[] = {"own file", "another user's file", "own backup, no exchange"};
+      SCOPED_TRACE(std::string(whats[whose]) +
+                   (type == F_RDLCK ? ", read lease" : ", write lease"));
+      if (whose == kOthers && geteuid() != 0) continue;
+      if (whose == kOwnBackup && !StraceRuns()) continue;
       fs::remove_all(dir_);
       fs::create_directory(dir_);
       Put({{"X.tyc", "old"}});
       SaveRun run;
       std::optional<unsigned> holder;
-      if (others) {
+      if (whose == kOthers) {
         ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
         ASSERT_EQ(chown(Path("X.tyc").c_str(), kOtherUser, kOtherUser), 0);
         holder = kOtherUser;
         run.user = kSaver;
-      } else {
+      } else if (whose == kOwn) {
         run.failing = std::pair{SaveStep::kLinkPrevious, EPERM};
+      } else {
+        // A file system without hard links and without an exchange of two names.
+        Put({{"X.BAK", "older"}});
+        run.runner = Strace({"-e", "inject=link,linkat:error=EPERM", "-e",
+                             "inject=renameat2:error=EINVAL"});
       }
+      const std::string held = Path(whose == kOwnBackup ? "X.BAK" : "X.tyc");
       const Files before = List();
-      std::optional<Lease> lease(std::in_place, Path("X.tyc"), type, holder);
+      std::optional<Lease> lease(std::in_place, held, type, holder);
       if (!lease->Taken()) GTEST_SKIP() << "the system gives no leases here";
       OwnSave save(Path("X.tyc"), "new", run);
       save.Saved();
@@ -2086,7 +2096,8 @@ TEST_F(FileTest, AFileHeldByAnotherProgramFailsASaveThatMustCopyItWithItsCause) 
         EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
       } else {
         EXPECT_FALSE(save.Saved());
-        EXPECT_EQ(save.Said(), FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), inUse));
+        EXPECT_EQ(save.Said(), FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), inUse,
+                                              whose == kOwnBackup ? held : ""));
         EXPECT_EQ(List(), before);
       }
     }
