@@ -2008,6 +2008,8 @@ TEST_F(FileTest, AColleaguesBackupThatThisUserMayNotReadIsReplacedUnread) {
 
 }
 
+std::vector<std::string> WithoutProc(std::optional<unsigned> user);
+
 // Another program that holds a lease on a file, as a file server does on a file opened through
 // it, while the object lives. The lease stays while it breaks: the holder never lets go.
 class Lease {
@@ -2049,22 +2051,28 @@ class Lease {
 
 // Another program holds the file, or its previous backup, with a lease. A save that must copy
 // it (where the system makes no second name of it: another user's file, or a file system
-// without hard links, where the backup cannot be moved either) could open it only by waiting
-// for that program: it fails at once, says why, which file, and what to do, and changes
-// nothing. A read lease lets the copy read, and the save goes on. Without root, only
-// this user's own file is tried.
+// without hard links, where the backup cannot be moved either) or read its access without
+// /proc could open it only by waiting for that program: it fails at once, says why, which
+// file, and what to do, and changes nothing. A read lease lets the copy read, and the save
+// goes on. Without root, only this user's own file is tried, with its links or its backup's
+// refused.
 TEST_F(FileTest, AFileHeldByAnotherProgramFailsASaveThatMustCopyItWithItsCause) {
   const std::string inUse = "他のプログラム（ファイルを共有するサーバーなど）がこのファイルを開い"
                             "ています。そのプログラムでファイルを閉じてから、もう一度保存して下"
                             "さい。";
-  enum Whose { kOwn, kOthers, kOwnBackup };
-  for (const Whose whose : {kOwn, kOthers, kOwnBackup}) {
+  const bool procHides =
+      geteuid() == 0 &&
+      std::system("unshare -m sh -c 'mount -t tmpfs none /proc/$$/fd' 2>/dev/null") == 0;
+  enum Whose { kOwn, kOthers, kOwnBackup, kOwnWithoutProc };
+  for (const Whose whose : {kOwn, kOthers, kOwnBackup, kOwnWithoutProc}) {
     for (const int type : {F_RDLCK, F_WRLCK}) {
-      const char* whats[] = {"own file", "another user's file", "own backup, no exchange"};
+      const char* whats[] = {"own file", "another user's file", "own backup, no exchange",
+                             "own file, without /proc"};
       SCOPED_TRACE(std::string(whats[whose]) +
                    (type == F_RDLCK ? ", read lease" : ", write lease"));
       if (whose == kOthers && geteuid() != 0) continue;
       if (whose == kOwnBackup && !StraceRuns()) continue;
+      if (whose == kOwnWithoutProc && !procHides) continue;
       fs::remove_all(dir_);
       fs::create_directory(dir_);
       Put({{"X.tyc", "old"}});
@@ -2077,6 +2085,9 @@ TEST_F(FileTest, AFileHeldByAnotherProgramFailsASaveThatMustCopyItWithItsCause) 
         run.user = kSaver;
       } else if (whose == kOwn) {
         run.failing = std::pair{SaveStep::kLinkPrevious, EPERM};
+      } else if (whose == kOwnWithoutProc) {
+        // The file cannot be opened to read its access, which then is read through /proc.
+        run.runner = WithoutProc(std::nullopt);
       } else {
         // A file system without hard links and without an exchange of two names.
         Put({{"X.BAK", "older"}});
