@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -58,6 +59,10 @@ Cause CauseOf(int error) {
       return Cause::kIo;
     case ESTALE:
       return Cause::kStale;
+    // The save opens files only without waiting: an open that would have to wait until
+    // another program let go of its lease (as a file server takes on a file opened there).
+    case EWOULDBLOCK:
+      return Cause::kInUse;
     default:
       return Cause::kNone;
   }
@@ -296,26 +301,58 @@ int CreateHidden(const std::string& hidden, const FileAccess* model, SaveOutcome
   return fd;
 }
 
-bool CopyInto(int from, int to) {
+// Copies the bytes of `from` from `begin` up to `end` (or its end, where that comes first) to
+// the same place in `to`. Stretches of zeros are passed over, and stay holes in `to`: a file
+// system that cannot tell where the holes of `from` are shows them as data of zeros.
+bool CopyRange(int from, int to, off_t begin, off_t end) {
   char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(from, buffer, sizeof buffer);
+  for (off_t at = begin; at < end;) {
+    const auto wanted = static_cast<std::size_t>(std::min<off_t>(end - at, sizeof buffer));
+    const ssize_t n = pread(from, buffer, wanted, at);
     if (n == 0) return true;
     if (n < 0) return false;
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t written = write(to, buffer + done, static_cast<std::size_t>(n - done));
+    const bool zeros =
+        buffer[0] == 0 && std::memcmp(buffer, buffer + 1, static_cast<std::size_t>(n - 1)) == 0;
+    for (ssize_t done = zeros ? n : 0; done < n;) {
+      const ssize_t written =
+          pwrite(to, buffer + done, static_cast<std::size_t>(n - done), at + done);
       if (written <= 0) return false;
       done += written;
     }
+    at += n;
   }
+  return true;
+}
+
+// Copies the data of `from` into the empty `to` and gives `to` the size of `from`: the holes of
+// a sparse file stay holes, and its copy takes no more space or time than its data.
+bool CopyInto(int from, int to) {
+  struct stat info {};
+  if (fstat(from, &info) != 0) return false;
+  for (off_t at = 0; at < info.st_size;) {
+    off_t data = lseek(from, at, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;  // a hole up to the end
+    off_t hole = data < 0 ? -1 : lseek(from, data, SEEK_HOLE);
+    // A file system that cannot tell where the holes are: all is data.
+    if (hole < 0 && errno != EINVAL) return false;
+    if (hole < 0) {
+      data = at;
+      hole = info.st_size;
+    }
+    hole = std::min(hole, info.st_size);
+    if (!CopyRange(from, to, data, hole)) return false;
+    at = hole;
+  }
+  return ftruncate(to, info.st_size) == 0;
 }
 
 // A copy of the name `found` under `hidden`, written out to the disk: of a regular file, its
 // contents and access (what it could not be given noted in `kept`); of a symbolic link, the
-// link, never what it leads to. A file that is no longer the one found is not copied. What a
+// link, never what it leads to. A file that is no longer the one found is not copied. A file
+// that cannot be opened is named with why: `unreadable` where this user may not read it. What a
 // failed copy leaves goes with the save's other hidden files.
 bool HiddenCopy(const FoundFile& found, const std::string& hidden, SaveOutcome& result,
-                AccessKept& kept) {
+                AccessKept& kept, Cause unreadable = Cause::kNoAccess) {
   if (S_ISLNK(found.info.st_mode)) {
     char target[PATH_MAX];
     const ssize_t length = readlink(found.path.c_str(), target, sizeof target - 1);
@@ -326,6 +363,8 @@ bool HiddenCopy(const FoundFile& found, const std::string& hidden, SaveOutcome& 
     return false;
   }
   const int from = OpenRegularFile(found.path, false);
+  if (from < 0 && (errno == EACCES || errno == EPERM)) return Fail(result, unreadable, found.path);
+  if (from < 0 && errno == EWOULDBLOCK) return Fail(result, Cause::kInUse, found.path);
   if (from < 0) return false;
   struct stat info {};
   FileAccess access;
@@ -352,23 +391,34 @@ std::optional<bool> Removable(const FoundFile& found, const std::string& folder)
          dir.st_uid == user;
 }
 
+enum class Linked { kLinked, kRefused, kFailed };
+
+// A hard link `hidden` to the name `found`, which keeps its own. kRefused where the system makes
+// none (a file system without, another user's file) or the link could not be removed again;
+// kFailed, with the cause noted, when a look failed or a name changed.
+Linked HiddenLink(const FoundFile& found, const std::string& hidden, SaveStep link,
+                  SaveOutcome& result) {
+  const std::optional<bool> removable = Removable(found, SplitPath(hidden).folder);
+  if (!removable) return FailWithErrno(result), Linked::kFailed;
+  if (!*removable || !Allowed(link)) return Linked::kRefused;
+  if (::link(found.path.c_str(), hidden.c_str()) == 0) {
+    // The name may have been given to another file or link since it was looked at.
+    struct stat linked {};
+    if (lstat(hidden.c_str(), &linked) != 0) return FailWithErrno(result), Linked::kFailed;
+    if (SameFile(linked, found.info)) return Linked::kLinked;
+    return Fail(result, Cause::kNameChanged, found.path), Linked::kFailed;
+  }
+  if (errno == EEXIST) return Fail(result, Cause::kNameChanged), Linked::kFailed;
+  return Linked::kRefused;
+}
+
 // A second, hidden name `hidden` for the name `found`, which keeps its own: a hard link, or a
 // copy where the file system has none or the link could not be removed again (what the copy
 // could not be given noted in `copyKept`). False when neither could be made.
 bool HiddenSecondName(const FoundFile& found, const std::string& hidden, SaveStep link,
                       SaveStep copy, SaveOutcome& result, AccessKept& copyKept) {
-  const std::optional<bool> removable = Removable(found, SplitPath(hidden).folder);
-  if (!removable) return FailWithErrno(result);
-  if (*removable && Allowed(link)) {
-    if (::link(found.path.c_str(), hidden.c_str()) == 0) {
-      // The name may have been given to another file or link since it was looked at.
-      struct stat linked {};
-      if (lstat(hidden.c_str(), &linked) != 0) return FailWithErrno(result);
-      if (SameFile(linked, found.info)) return true;
-      return Fail(result, Cause::kNameChanged, found.path);
-    }
-    if (errno == EEXIST) return Fail(result, Cause::kNameChanged);
-  }
+  const Linked linked = HiddenLink(found, hidden, link, result);
+  if (linked != Linked::kRefused) return linked == Linked::kLinked;
   return (Allowed(copy) && HiddenCopy(found, hidden, result, copyKept)) || FailWithErrno(result);
 }
 
@@ -411,6 +461,47 @@ void NoteAccessKept(const AccessKept& kept, SaveOutcome::AccessLost& lost) {
   lost.attributes = !kept.attributes;
 }
 
+enum class Placed {
+  kPlaced,
+  kNameChanged,
+  // The file taken out of the name in the exchange was not the one found, and could not be
+  // put back: the new file has the name, and that file the hidden one.
+  kOthersOut,
+  // The look at the file taken out of the name in the exchange failed; it was put back.
+  kLookFailed,
+  // That look failed, and the file could not be put back: the new file has the name, and the
+  // file taken out, whichever it is, the hidden one.
+  kUnknownOut,
+  kFailed,
+};
+
+// After `hidden` was exchanged with the file or link `found` at the name by `swap`: whether the
+// file taken out is `found`. Any other is put back; after a failed look, so is the file, which
+// may be another, and errno tells why.
+Placed CheckExchanged(const std::string& hidden, const FoundFile& found,
+                      const std::function<bool()>& swap) {
+  struct stat out {};
+  const Seen seen = LookAt(hidden, out);
+  if (seen != Seen::kUnknown && SameFile(out, found.info)) return Placed::kPlaced;
+  const int error = errno;
+  const bool back = Allowed(SaveStep::kPutBack) && swap();
+  if (seen != Seen::kUnknown) return back ? Placed::kNameChanged : Placed::kOthersOut;
+  errno = error;
+  return back ? Placed::kLookFailed : Placed::kUnknownOut;
+}
+
+// Exchanges the hidden `hidden` with `name`, where the file or link `found` must be; what came
+// out is checked as CheckExchanged does. Nothing, with errno set, when the system refused.
+std::optional<Placed> Exchange(const std::string& hidden, const std::string& name,
+                               const FoundFile& found) {
+  const std::function<bool()> swap = [&] {
+    return renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, name.c_str(), RENAME_EXCHANGE) == 0;
+  };
+  if (swap()) return CheckExchanged(hidden, found, swap);
+  if (errno == ENOENT) return Placed::kNameChanged;
+  return std::nullopt;
+}
+
 // The backup of a save in place, with what it takes to undo it: the backup, the previous
 // backup under a hidden name while it is replaced, and the old backups in another case of
 // the extension, which go once the new file is in place.
@@ -424,6 +515,37 @@ struct PlacedBackup {
   nlink_t previousAsBackup = 0;  // the old backups that were names of the previous file
   AccessKept previousCopy;       // what the backup, where a copy, lacks of the previous file
 };
+
+// Keeps the previous backup `old` until the new file is in place: under a second name `kept`;
+// where the system makes none (another user's file), by exchanging it with `previous`, the
+// hidden name of the previous file, which so takes the backup's name, and then true: it is
+// never read, and takes no space; only where the file system cannot exchange, by a copy under
+// `kept`. Nothing, with the cause noted, when it cannot be kept.
+std::optional<bool> KeepOldBackup(const FoundFile& old, const std::string& previous,
+                                  const std::string& kept, SaveOutcome& result) {
+  const Linked linked = HiddenLink(old, kept, SaveStep::kLinkOldBackup, result);
+  if (linked != Linked::kRefused) return linked == Linked::kLinked ? std::optional(false)
+                                                                   : std::nullopt;
+  const std::optional<Placed> moved = Allowed(SaveStep::kMoveOldBackup)
+                                          ? Exchange(previous, old.path, old)
+                                          : std::nullopt;
+  if (moved == Placed::kPlaced) return true;
+  if (moved == Placed::kLookFailed) return FailWithErrno(result), std::nullopt;
+  if (moved) {
+    if (moved == Placed::kUnknownOut) FailWithErrno(result);
+    else Fail(result, Cause::kNameChanged, old.path);
+    // What was put at the backup's name (another's, or after a failed look, whichever it is)
+    // stays where the exchange put it.
+    if (moved != Placed::kNameChanged) result.keptOldBackup = previous;
+    return std::nullopt;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return FailWithErrno(result, old.path), std::nullopt;
+  AccessKept copyKept;
+  if (Allowed(SaveStep::kCopyOldBackup) &&
+      HiddenCopy(old, kept, result, copyKept, Cause::kUnreadableBackup))
+    return false;
+  return FailWithErrno(result), std::nullopt;
+}
 
 // The backup rule without the previous file ever leaving its name: it gets the backup's name
 // as a second one. A backup name that the file system does not take gives no backup. What a
@@ -450,6 +572,7 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
   if (!HiddenSecondName(*existing, previous, SaveStep::kLinkPrevious, SaveStep::kCopyPrevious,
                         result, placed.previousCopy))
     return {false};
+  bool moved = false;
   for (const FoundFile& old : oldBackups) {
     if (SameFile(old.info, existing->info)) ++placed.previousAsBackup;
     if (old.path != placed.backup) {
@@ -457,11 +580,13 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
       continue;
     }
     placed.keptOldBackup = lock.Name(HiddenRole::kOldBackup);
-    AccessKept copyKept;
-    if (!HiddenSecondName(old, placed.keptOldBackup, SaveStep::kLinkOldBackup,
-                          SaveStep::kCopyOldBackup, result, copyKept))
-      return {false};
+    const std::optional<bool> aside = KeepOldBackup(old, previous, placed.keptOldBackup, result);
+    if (!aside) return {false};
+    if (*aside) placed.keptOldBackup = previous;
+    moved = *aside;
   }
+  // The exchange placed the backup.
+  if (moved) return placed;
   if (Allowed(SaveStep::kPlaceBackup)) {
     const std::optional<bool> holds = NameHolds(placed.backup, oldAtName, placed.seenAtBackup);
     if (!holds) return FailWithErrno(result, placed.backup), PlacedBackup{false};
@@ -495,35 +620,6 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
-enum class Placed {
-  kPlaced,
-  kNameChanged,
-  // The file taken out of the name in the exchange was not the one found, and could not be
-  // put back: the new file has the name, and that file the hidden one.
-  kOthersOut,
-  // The look at the file taken out of the name in the exchange failed; it was put back.
-  kLookFailed,
-  // That look failed, and the file could not be put back: the new file has the name, and the
-  // file taken out, whichever it is, the hidden one.
-  kUnknownOut,
-  kFailed,
-};
-
-// After `hidden` was exchanged with the file or link `found` at the name by `swap`: whether the
-// file taken out is `found`. Any other is put back; after a failed look, so is the file, which
-// may be another, and errno tells why.
-Placed CheckExchanged(const std::string& hidden, const FoundFile& found,
-                      const std::function<bool()>& swap) {
-  struct stat out {};
-  const Seen seen = LookAt(hidden, out);
-  if (seen != Seen::kUnknown && SameFile(out, found.info)) return Placed::kPlaced;
-  const int error = errno;
-  const bool back = Allowed(SaveStep::kPutBack) && swap();
-  if (seen != Seen::kUnknown) return back ? Placed::kNameChanged : Placed::kOthersOut;
-  errno = error;
-  return back ? Placed::kLookFailed : Placed::kUnknownOut;
-}
-
 // Puts the file `hidden` at `name`, in one step where the file system can: exchanged with the
 // file or link `found` there, which must come out (someone may have put another file at the
 // name since the last look: it is put back, and kNameChanged or kOthersOut returned), or where
@@ -531,12 +627,8 @@ Placed CheckExchanged(const std::string& hidden, const FoundFile& found,
 // refused; kLookFailed or kUnknownOut, with errno set, when the look at what came out failed.
 Placed PutInPlace(const std::string& hidden, const std::string& name, const FoundFile* found,
                   Seen seen) {
-  const std::function<bool()> swap = [&] {
-    return renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, name.c_str(), RENAME_EXCHANGE) == 0;
-  };
   if (found) {
-    if (swap()) return CheckExchanged(hidden, *found, swap);
-    if (errno == ENOENT) return Placed::kNameChanged;
+    if (const std::optional<Placed> placed = Exchange(hidden, name, *found)) return *placed;
   } else if (seen == Seen::kNothing) {
     if (renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
       return Placed::kPlaced;

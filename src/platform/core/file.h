@@ -191,6 +191,8 @@ struct SaveOutcome {
     kFolder,       // a folder has the name
     kNotAFile,     // a device, a named pipe or a socket has the name
     kOthersFile,   // another user's file, which the folder's sticky bit keeps from this one
+    kInUse,        // another program holds the file open and must let it go first (a lease)
+    kUnreadableBackup,  // the previous backup, which must be copied, may not be read
     kLinkRefused,  // another user's link in a sticky folder, which the system does not follow
     kLinkLoop,     // links that lead round in a circle, or too far
     kIo,           // the disk could not be read or written
@@ -218,14 +220,18 @@ struct SaveOutcome {
 // are made likewise. What this user cannot give (a group of which it is no member, an ACL that
 // the file system does not store) is not kept, and the group's and others' bits are narrowed
 // so that no one may open the file whom the previous file kept out; `notKept` tells it of the
-// saved file, `backupNotKept` of a backup that is a copy. When it returns true and
+// saved file, `backupNotKept` of a backup that is a copy. A copy keeps the holes of a sparse
+// file and its size. When it returns true and
 // everything was written and synced, the backup rule is applied without the previous file
 // leaving its name (the backup is a second name of it, or a copy), the new file is exchanged
 // with the file at the name (at a name whose extension differs only in case, and then moved to
 // the name given), or moved to a name where there was none, never over a file put there since
 // (a rename where the file system has no exchange), and the folder is synced. A previous backup goes only once
 // the new one is in place, and comes back when the new file cannot take the name; where it
-// cannot, it stays under the hidden name in `keptOldBackup`. When anything fails, or whether a
+// cannot, it stays under the hidden name in `keptOldBackup`. Till then it has a hidden second
+// name, or where the system makes none (another user's file), it is exchanged, unread, with the
+// new backup, which so takes its name; only where the file system has no exchange is it
+// copied, and one this user may not read fails the save. When anything fails, or whether a
 // previous file is there cannot be found out (a look at it or a listing of its folder failed),
 // nothing is changed and false returned, with the cause in `outcome` where the system told
 // it. A name that someone else changes while the save runs (a file, link or folder put at the
@@ -255,7 +261,8 @@ enum class SaveStep {
   kLinkPrevious,       // the previous file given a second, hidden name
   kCopyPrevious,       // where that fails, a hidden copy of it
   kLinkOldBackup,      // the previous backup likewise, kept until the new one is in place
-  kCopyOldBackup,
+  kMoveOldBackup,      // where that fails, exchanged with the hidden name of the previous file
+  kCopyOldBackup,      // where the file system cannot exchange, a hidden copy of it
   kPlaceBackup,        // the hidden name of the previous file renamed to the backup's
   kReplace,            // the new file renamed over the previous file's name
   kTakeName,           // where that differs in the case of the extension, renamed to the name

@@ -24,7 +24,8 @@ namespace plat {
 enum class HiddenRole {
   kLock = 0,       // empty, locked while the save runs
   kNew = 1,        // the new file, written before it takes the name
-  kPrevious = 2,   // a second name (or a copy) of the previous file
+  kPrevious = 2,   // a second name (or a copy) of the previous file; once that is the
+                   // backup, it may hold the previous backup that it was exchanged with
   kOldBackup = 3,  // a second name (or a copy) of the previous backup
 };
 

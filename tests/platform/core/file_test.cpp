@@ -11,6 +11,7 @@
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/xattr.h>
@@ -345,8 +346,12 @@ TEST_F(FileTest, AStepThatFailsLeavesEveryFileWhereItWas) {
       {"new file", {kWriteNew}, EIO, false, false},
       {"no hard links: a copy", {kLinkPrevious}, EPERM, true, true},
       {"neither link nor copy", {kLinkPrevious, kCopyPrevious}, EIO, false, false},
-      {"old backup copied", {kLinkOldBackup}, EPERM, true, true},
-      {"old backup neither", {kLinkOldBackup, kCopyOldBackup}, EIO, false, true},
+      {"old backup moved", {kLinkOldBackup}, EPERM, true, true},
+      {"old backup moved, not replaced", {kLinkOldBackup, kReplace}, EIO, false, false},
+      {"old backup neither", {kLinkOldBackup, kMoveOldBackup}, EIO, false, true},
+      {"no exchange: old backup copied", {kLinkOldBackup, kMoveOldBackup}, EINVAL, true, true},
+      {"no exchange, no copy", {kLinkOldBackup, kMoveOldBackup, kCopyOldBackup}, EINVAL, false,
+       true},
       {"backup rename", {kPlaceBackup}, EIO, false, false},
       {"final rename", {kReplace}, EIO, false, false},
       {"folder sync", {kSyncFolder}, EIO, true, true},
@@ -1635,20 +1640,24 @@ TEST_F(FileTest, ABlockedTurnNamesItsFileAndWhatToDo) {
 // A small file system of its own at `folder` while the object lives.
 class SmallDisk {
  public:
-  explicit SmallDisk(const std::string& folder) : folder_(folder) {
+  explicit SmallDisk(const std::string& folder, const std::string& size = "64k")
+      : folder_(folder), size_(size) {
     fs::create_directory(folder);
-    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0777") == 0;
+    const std::string options = "size=" + size + ",mode=0777";
+    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
   }
   ~SmallDisk() {
     if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
   }
   bool Mounted() const { return mounted_; }
   bool MakeReadOnly() const {
-    return mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    return mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                 ("size=" + size_).c_str()) == 0;
   }
 
  private:
   std::string folder_;
+  std::string size_;
   bool mounted_ = false;
 };
 
@@ -1756,6 +1765,366 @@ TEST_F(FileTest, AFailedSaveSaysWhy) {
     EXPECT_EQ(List(), before);
   }
   disk.reset();
+}
+
+constexpr off_t kGiB = off_t{1} << 30;
+
+// What a test sees of a sparse file: its size, its first and last bytes, and whether it takes
+// no more than a few pages on the disk.
+struct Sparse {
+  off_t size = 0;
+  std::string head, tail;
+  bool small = false;
+  bool operator==(const Sparse&) const = default;
+};
+
+void PrintTo(const Sparse& sparse, std::ostream* out) {
+  *out << sparse.size << " bytes, \"" << sparse.head << "\" ... \"" << sparse.tail << "\""
+       << (sparse.small ? ", small" : ", large");
+}
+
+// Makes `path` a sparse file of `sparse.size` bytes that holds its head and tail and nothing
+// between.
+bool PutSparse(const std::string& path, const Sparse& sparse) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const off_t tailAt = sparse.size - static_cast<off_t>(sparse.tail.size());
+  const bool ok =
+      pwrite(fd, sparse.head.data(), sparse.head.size(), 0) ==
+          static_cast<ssize_t>(sparse.head.size()) &&
+      pwrite(fd, sparse.tail.data(), sparse.tail.size(), tailAt) ==
+          static_cast<ssize_t>(sparse.tail.size()) &&
+      ftruncate(fd, sparse.size) == 0;
+  return close(fd) == 0 && ok;
+}
+
+// The file at `path` as a sparse file with a head and a tail as long as those of `like`.
+Sparse SparseOf(const std::string& path, const Sparse& like) {
+  Sparse sparse;
+  struct stat info {};
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || fstat(fd, &info) != 0) return sparse;
+  sparse.size = info.st_size;
+  sparse.small = info.st_blocks * 512 < (1 << 20);
+  sparse.head.resize(like.head.size());
+  sparse.tail.resize(like.tail.size());
+  const off_t tailAt = info.st_size - static_cast<off_t>(like.tail.size());
+  if (pread(fd, sparse.head.data(), sparse.head.size(), 0) < 0 ||
+      pread(fd, sparse.tail.data(), sparse.tail.size(), tailAt) < 0)
+    sparse.head.clear();
+  close(fd);
+  return sparse;
+}
+
+// The bytes that the files of the file system at `folder` take.
+unsigned long long UsedBytes(const std::string& folder) {
+  struct statvfs info {};
+  if (statvfs(folder.c_str(), &info) != 0) return ~0ULL;
+  return static_cast<unsigned long long>(info.f_blocks - info.f_bfree) * info.f_frsize;
+}
+
+// The names in `folder`.
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The first bytes of the file at `path`: all of a small file.
+std::string ContentOf(const std::string& path) {
+  std::string content(64, '\0');
+  std::ifstream file(path, std::ios::binary);
+  file.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<std::size_t>(file.gcount()));
+  return content;
+}
+
+// Another user's sparse file of 1 GiB that holds next to no data, on a disk of 16 MiB: the
+// save takes no more space than the document's own data, in a folder that both users may
+// write in and in the saver's own folder with the sticky bit. The previous backup, of which
+// the system makes this user no second name, is moved aside, never copied; where the file
+// system cannot exchange names it is copied with its holes. A previous file that must be
+// copied keeps its holes and its size in the backup.
+TEST_F(FileTest, AnotherUsersSparseFileTakesASaveNoMoreSpaceThanItsData) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users and mounting need root";
+  struct Case {
+    const char* what;
+    std::string sparse;  // the other user's sparse file
+    mode_t folder;
+    unsigned folderOwner;
+    std::optional<std::pair<SaveStep, int>> failing;
+  };
+  const Case cases[] = {
+      {"backup, shared folder", "X.BAK", 0777, 0, {}},
+      {"backup, the saver's sticky folder", "X.BAK", 01777, kSaver, {}},
+      {"backup, no exchange", "X.BAK", 0777, 0, std::pair{SaveStep::kMoveOldBackup, EINVAL}},
+      {"previous file, shared folder", "X.tyc", 0777, 0, {}},
+      {"previous file, the saver's sticky folder", "X.tyc", 01777, kSaver, {}},
+  };
+  const Sparse large{kGiB, "head", "tail", true};
+  const std::string folder = Path("small"), file = folder + "/X.tyc", backup = folder + "/X.BAK";
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallDisk disk(folder, "16m");
+    if (!disk.Mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    ASSERT_EQ(chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.folder), 0);
+    Put({{"small/X.tyc", "old"}});
+    ASSERT_EQ(chown(file.c_str(), kSaver, kSaver), 0);
+    const std::string sparse = folder + "/" + c.sparse;
+    ASSERT_TRUE(PutSparse(sparse, large));
+    ASSERT_EQ(chown(sparse.c_str(), kOtherUser, kOtherUser), 0);
+    const unsigned long long used = UsedBytes(folder);
+
+    OwnSave save(file, "new", {.failing = c.failing, .user = kSaver});
+    EXPECT_TRUE(save.Saved()) << save.Said();
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"X.BAK", "X.tyc"}));
+    EXPECT_EQ(ContentOf(file), "new");
+    if (c.sparse == "X.tyc") {
+      EXPECT_EQ(SparseOf(backup, large), large);
+    } else {
+      EXPECT_EQ(ContentOf(backup), "old");
+    }
+    EXPECT_LT(UsedBytes(folder), used + (1u << 20));
+  }
+}
+
+// A copy keeps the holes of a sparse file and its size, also where the file ends in a hole, is
+// one hole, or holds no hole at all: the previous file copied as the backup, and the previous
+// backup copied to be kept (a file system without hard links or an exchange of names).
+TEST_F(FileTest, ACopyKeepsTheHolesOfASparseFile) {
+  using enum SaveStep;
+  const Sparse files[] = {
+      {kGiB, "head", "tail", true},
+      {kGiB, "head", "", true},
+      {kGiB, "", "", true},
+      {5, "he", "llo", true},
+  };
+  for (const Sparse& previous : files) {
+    SCOPED_TRACE(testing::PrintToString(previous));
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    ASSERT_TRUE(PutSparse(Path("X.tyc"), previous));
+    ASSERT_TRUE(PutSparse(Path("X.BAK"), previous));
+    std::vector<Sparse> keptCopies;
+    {
+      Probe probe([&](SaveStep step) {
+        if (step == kPlaceBackup) {
+          for (const std::string& name : NamesIn(dir_)) {
+            if (name.ends_with("-3.tmp")) keptCopies.push_back(SparseOf(Path(name), previous));
+          }
+        }
+        if (step == kLinkPrevious || step == kLinkOldBackup) return EPERM;
+        return step == kMoveOldBackup ? EINVAL : 0;
+      });
+      EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+    }
+    EXPECT_EQ(keptCopies, std::vector<Sparse>{previous});
+    EXPECT_EQ(SparseOf(Path("X.BAK"), previous), previous);
+    EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{"X.BAK", "X.tyc"}));
+  }
+
+  // Zeros written as data, as a file system that cannot tell where the holes are shows them,
+  // become holes in the copy.
+  Put({{"X.tyc", "head" + std::string(4 << 20, '\0') + "tail"}});
+  Probe noLinks([](SaveStep step) { return step == kLinkPrevious ? EPERM : 0; });
+  EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+  EXPECT_EQ(SparseOf(Path("X.BAK"), {.head = "head", .tail = "tail"}),
+            (Sparse{(4 << 20) + 8, "head", "tail", true}));
+}
+
+// A colleague's previous backup that this user may not read (made with the umask 077), in a
+// folder that both may write in (open to all, a group's, the saver's own with the sticky bit):
+// the save moves it aside unread and replaces it, and a kill before or after the move loses no
+// version. Where it could only be kept by a copy (a file system without an exchange of names),
+// the save refuses, names the backup, why and what the user can do, and changes nothing. (In
+// another user's folder with the sticky bit, the backup is another user's file that the save
+// may not replace: that refusal names it too.) A file put at the backup's name meanwhile is
+// never taken for it.
+TEST_F(FileTest, AColleaguesBackupThatThisUserMayNotReadIsReplacedUnread) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  using enum SaveStep;
+  const std::string unreadable =
+      "前のバックアップファイルを読む権限がないため、保存が終わるまで残しておけません。そのファ"
+      "イルを削除するか名前を変えてから、もう一度保存して下さい。残したい時は、そのファイルの所"
+      "有者か管理者に読めるようにしてもらって下さい。";
+  const auto reset = [&](mode_t mode, unsigned owner, unsigned group) {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    Put({{"X.tyc", "old"}, {"X.BAK", "older"}});
+    return chown(dir_.c_str(), owner, group) == 0 && chmod(dir_.c_str(), mode) == 0 &&
+           chown(Path("X.tyc").c_str(), kSaver, group == 0 ? kSaver : group) == 0 &&
+           chown(Path("X.BAK").c_str(), kOtherUser, group) == 0 &&
+           chmod(Path("X.BAK").c_str(), 0600) == 0;
+  };
+  struct Case {
+    const char* what;
+    mode_t folder;
+    unsigned folderOwner, folderGroup;
+    std::optional<std::pair<SaveStep, int>> failing;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"open to all", 0777, 0, 0, {}, true},
+      {"a group's", 02775, 0, kFolderGroup, {}, true},
+      {"the saver's, sticky", 01777, kSaver, kSaver, {}, true},
+      {"no exchange", 0777, 0, 0, std::pair{kMoveOldBackup, EINVAL}, false},
+      {"a group's, no exchange", 02775, 0, kFolderGroup, std::pair{kMoveOldBackup, ENOSYS},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(reset(c.folder, c.folderOwner, c.folderGroup));
+    const Files before = List();
+    OwnSave save(Path("X.tyc"), "new",
+                 {.failing = c.failing, .user = kSaver, .umask = 077, .groups = {kFolderGroup}});
+    EXPECT_EQ(save.Saved(), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(save.Said(), "");
+      EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
+    } else {
+      EXPECT_EQ(save.Said(),
+                FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), unreadable, Path("X.BAK")));
+      EXPECT_EQ(List(), before);
+    }
+  }
+
+  // Killed before and after the move: the next save finishes.
+  for (const auto& [step, backup] :
+       {std::pair{kMoveOldBackup, "older"}, std::pair{kReplace, "old"}}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ASSERT_TRUE(reset(0777, 0, 0));
+    OwnSave save(Path("X.tyc"), "new", {.pause = step, .user = kSaver});
+    ASSERT_TRUE(save.Paused());
+    save.Kill();
+    Files after = List();
+    EXPECT_EQ(after["X.tyc"], "old");
+    EXPECT_EQ(after["X.BAK"], backup);
+    EXPECT_TRUE(OwnSave(Path("X.tyc"), "newer", {.user = kSaver}).Saved());
+    EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "newer"}}));
+  }
+
+  // A file renamed to the backup's name before the move: it is put back, and the save says a
+  // name changed.
+  ASSERT_TRUE(reset(0777, 0, 0));
+  OwnSave save(Path("X.tyc"), "new", {.pause = kMoveOldBackup, .user = kSaver});
+  ASSERT_TRUE(save.Paused());
+  Put({{"theirs", "theirs"}});
+  ASSERT_EQ(rename(Path("theirs").c_str(), Path("X.BAK").c_str()), 0);
+  EXPECT_FALSE(save.Saved());
+  EXPECT_EQ(save.Said(),
+            FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), kNameChangedCause, Path("X.BAK")));
+  EXPECT_EQ(List(), (Files{{"X.BAK", "theirs"}, {"X.tyc", "old"}}));
+
+}
+
+std::vector<std::string> WithoutProc(std::optional<unsigned> user);
+
+// Another program that holds a lease on a file, as a file server does on a file opened through
+// it, while the object lives. The lease stays while it breaks: the holder never lets go.
+class Lease {
+ public:
+  Lease(const std::string& path, int type, std::optional<unsigned> user) {
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) return;
+    if (pipe2(hold_, O_CLOEXEC) != 0 || (child_ = fork()) < 0) {
+      close(ready[0]);
+      close(ready[1]);
+      return;
+    }
+    if (child_ == 0) {
+      // A breaking lease signals its holder.
+      signal(SIGIO, SIG_IGN);
+      close(hold_[1]);
+      const bool as = !user || (setgid(*user) == 0 && setuid(*user) == 0);
+      const int fd = as ? open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+      char byte = fd >= 0 && fcntl(fd, F_SETLEASE, type) == 0;
+      if (write(ready[1], &byte, 1) == 1) (void)!read(hold_[0], &byte, 1);
+      _exit(0);
+    }
+    close(ready[1]);
+    char taken = 0;
+    taken_ = read(ready[0], &taken, 1) == 1 && taken;
+    close(ready[0]);
+  }
+  ~Lease() {
+    for (int fd : hold_) close(fd);
+    if (child_ > 0) waitpid(child_, nullptr, 0);
+  }
+  bool Taken() const { return taken_; }
+
+ private:
+  int hold_[2] = {-1, -1};
+  pid_t child_ = -1;
+  bool taken_ = false;
+};
+
+// Another program holds the file, or its previous backup, with a lease. A save that must copy
+// it (where the system makes no second name of it: another user's file, or a file system
+// without hard links, where the backup cannot be moved either) or read its access without
+// /proc could open it only by waiting for that program: it fails at once, says why, which
+// file, and what to do, and changes nothing. A read lease lets the copy read, and the save
+// goes on. Without root, only this user's own file is tried, with its links or its backup's
+// refused.
+TEST_F(FileTest, AFileHeldByAnotherProgramFailsASaveThatMustCopyItWithItsCause) {
+  const std::string inUse = "他のプログラム（ファイルを共有するサーバーなど）がこのファイルを開い"
+                            "ています。そのプログラムでファイルを閉じてから、もう一度保存して下"
+                            "さい。";
+  const bool procHides =
+      geteuid() == 0 &&
+      std::system("unshare -m sh -c 'mount -t tmpfs none /proc/$$/fd' 2>/dev/null") == 0;
+  enum Whose { kOwn, kOthers, kOwnBackup, kOwnWithoutProc };
+  for (const Whose whose : {kOwn, kOthers, kOwnBackup, kOwnWithoutProc}) {
+    for (const int type : {F_RDLCK, F_WRLCK}) {
+      const char* whats[] = {"own file", "another user's file", "own backup, no exchange",
+                             "own file, without /proc"};
+      SCOPED_TRACE(std::string(whats[whose]) +
+                   (type == F_RDLCK ? ", read lease" : ", write lease"));
+      if (whose == kOthers && geteuid() != 0) continue;
+      if (whose == kOwnBackup && !StraceRuns()) continue;
+      if (whose == kOwnWithoutProc && !procHides) continue;
+      fs::remove_all(dir_);
+      fs::create_directory(dir_);
+      Put({{"X.tyc", "old"}});
+      SaveRun run;
+      std::optional<unsigned> holder;
+      if (whose == kOthers) {
+        ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+        ASSERT_EQ(chown(Path("X.tyc").c_str(), kOtherUser, kOtherUser), 0);
+        holder = kOtherUser;
+        run.user = kSaver;
+      } else if (whose == kOwn) {
+        run.failing = std::pair{SaveStep::kLinkPrevious, EPERM};
+      } else if (whose == kOwnWithoutProc) {
+        // The file cannot be opened to read its access, which then is read through /proc.
+        run.runner = WithoutProc(std::nullopt);
+      } else {
+        // A file system without hard links and without an exchange of two names.
+        Put({{"X.BAK", "older"}});
+        run.runner = Strace({"-e", "inject=link,linkat:error=EPERM", "-e",
+                             "inject=renameat2:error=EINVAL"});
+      }
+      const std::string held = Path(whose == kOwnBackup ? "X.BAK" : "X.tyc");
+      const Files before = List();
+      std::optional<Lease> lease(std::in_place, held, type, holder);
+      if (!lease->Taken()) GTEST_SKIP() << "the system gives no leases here";
+      OwnSave save(Path("X.tyc"), "new", run);
+      save.Saved();
+      // Reading the file would wait for the holder.
+      lease.reset();
+      if (type == F_RDLCK) {
+        EXPECT_TRUE(save.Saved()) << save.Said();
+        EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}}));
+      } else {
+        EXPECT_FALSE(save.Saved());
+        EXPECT_EQ(save.Said(), FailedSaveSaid(kNotSavedOldKept, Path("X.tyc"), inUse,
+                                              whose == kOwnBackup ? held : ""));
+        EXPECT_EQ(List(), before);
+      }
+    }
+  }
 }
 
 // Who may open a file: its group, its permission bits and its ACL as getfacl shows it, with
