@@ -1027,7 +1027,9 @@ class FormPeer : public Peer<QWidget, Form> {
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
     PlaceAgainWhileSettling();
-    if (FromUser()) control_.SetClientSize(client_->width(), client_->height());
+    // A hidden window's client area is laid out only as it shows: until then its size is none the
+    // form has.
+    if (FromUser() && isVisible()) control_.SetClientSize(client_->width(), client_->height());
   }
   // The form's position follows every move of its window: the user's, the window system's
   // placing, and the centring as the window shows. The form hears of it once the move is over,

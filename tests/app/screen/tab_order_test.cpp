@@ -187,3 +187,28 @@ TEST_F(ProgramWindows, AFormOpensAtItsFirstField) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each stop that Tab reaches shows that it holds the focus: its picture with the focus differs
+// from its picture once Tab has gone on. Also run in a real window under a window manager
+// (focus_marks_in_a_real_window), where only the window that the window manager has activated
+// holds the keyboard's focus.
+TEST_F(ProgramWindows, EachStopThatTabReachesShowsTheFocus) {
+  ShowEveryForm([](plat::Form& form) {
+    SCOPED_TRACE(form.Name());
+    ASSERT_TRUE(testsupport::WaitUntilActive(form)) << "the window was never activated";
+    const std::vector<const plat::Control*> stops = TabStopsOf(form);  // ends at the first
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+      const plat::Control& stop = *stops[i];
+      ASSERT_EQ(FocusedControlOf(form), &stop) << PathOf(stop);
+      const testsupport::Picture marked = testsupport::PictureOf(stop);
+      testsupport::PressTab(form);
+      if (stops.size() == 1) testsupport::ClearFocus(form);
+      EXPECT_GT(testsupport::PixelsDiffering(marked, testsupport::PictureOf(stop)), 0)
+          << PathOf(stop) << " shows no mark of the focus";
+    }
+  });
+}
+
+}  // namespace
