@@ -893,14 +893,52 @@ std::vector<std::vector<const Control*>> PartedRuns(std::vector<const Control*> 
   return runs;
 }
 
+// Whether the controls of two neighbouring columns stand in one grid: single controls, no
+// groups (whose columns read whole), that together part into rows, each row holding some of each
+// column (the buttons of a dialog in two rows of three).
+bool OneGrid(const std::vector<const Control*>& left, const std::vector<const Control*>& right) {
+  std::vector<const Control*> both = left;
+  both.insert(both.end(), right.begin(), right.end());
+  if (std::any_of(both.begin(), both.end(), [](const Control* c) { return !c->Children().empty(); }))
+    return false;
+  const std::vector<std::vector<const Control*>> rows = PartedRuns(both, true);
+  if (rows.size() < 2) return false;
+  const auto holdsAny = [](const std::vector<const Control*>& row,
+                           const std::vector<const Control*>& column) {
+    return std::any_of(row.begin(), row.end(), [&column](const Control* c) {
+      return std::find(column.begin(), column.end(), c) != column.end();
+    });
+  };
+  return std::all_of(rows.begin(), rows.end(), [&](const std::vector<const Control*>& row) {
+    return holdsAny(row, left) && holdsAny(row, right);
+  });
+}
+
+// The columns with the neighbours they stand in one grid with joined, so that a grid is read
+// row by row however the area around it parts.
+std::vector<std::vector<const Control*>> JoinedGrids(
+    const std::vector<std::vector<const Control*>>& columns) {
+  std::vector<std::vector<const Control*>> joined;
+  for (const auto& column : columns) {
+    if (!joined.empty() && OneGrid(joined.back(), column)) {
+      joined.back().insert(joined.back().end(), column.begin(), column.end());
+    } else {
+      joined.push_back(column);
+    }
+  }
+  return joined;
+}
+
 // Controls in reading order: the area is parted along the gaps that no control spans, across it
 // first (rows from the top), else down it (columns from the left, each read whole, as the
-// columns of groups of a dialog are), and each part is read so in turn. Controls that no gap
-// parts read by their tops, then from the left.
+// columns of groups of a dialog are, but the columns of one grid read together, row by row), and
+// each part is read so in turn. Controls that no gap parts read by their tops, then from the
+// left.
 std::vector<const Control*> InReadingOrder(const std::vector<const Control*>& controls) {
   if (controls.size() <= 1) return controls;
   for (bool across : {true, false}) {
-    const std::vector<std::vector<const Control*>> runs = PartedRuns(controls, across);
+    std::vector<std::vector<const Control*>> runs = PartedRuns(controls, across);
+    if (!across) runs = JoinedGrids(runs);
     if (runs.size() < 2) continue;
     std::vector<const Control*> ordered;
     for (const auto& run : runs) {
