@@ -442,20 +442,29 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
   }
 };
 
+// The chosen row is the list's selection. While the list has the focus and no row is chosen,
+// its cursor stands on the first row, marked but not chosen, so that the user sees where an
+// arrow moves from: the first arrow down chooses the second row, Space or a click the marked one.
 class ListBoxPeer : public Peer<QListWidget, ListBox> {
  public:
   ListBoxPeer(ListBox& list, QWidget* parent) : Peer(list, parent) {
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-      if (FromUser()) control_.Choose(row);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+      const QList<QListWidgetItem*> chosen = selectedItems();
+      const int row = chosen.isEmpty() ? -1 : this->row(chosen.front());
+      if (FromUser() && row >= 0 && row != control_.ItemIndex()) control_.Choose(row);
     });
   }
 
  protected:
-  // Taking the focus chooses no row: the list keeps the row its model holds, none at first.
   void focusInEvent(QFocusEvent* e) override {
     const QSignalBlocker quiet(this);
     QListWidget::focusInEvent(e);
-    setCurrentRow(control_.ItemIndex());
+    ShowRow(control_.ItemIndex());
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QListWidget::focusOutEvent(e);
+    const QSignalBlocker quiet(this);
+    ShowRow(control_.ItemIndex());
   }
   void Sync(ListBox& c) override {
     const QStringList items = ToQStringList(c.Items());
@@ -465,8 +474,20 @@ class ListBoxPeer : public Peer<QListWidget, ListBox> {
       clear();
       addItems(items);
     }
-    setCurrentRow(c.ItemIndex());
+    ShowRow(c.ItemIndex());
     SyncChild(*this, c);
+  }
+
+ private:
+  // The model's row chosen, or none: the cursor on the first row while the list has the focus.
+  void ShowRow(int row) {
+    if (row >= 0) {
+      setCurrentRow(row);
+      return;
+    }
+    clearSelection();
+    const QModelIndex cursor = hasFocus() && count() > 0 ? model()->index(0, 0) : QModelIndex();
+    selectionModel()->setCurrentIndex(cursor, QItemSelectionModel::NoUpdate);
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -248,6 +249,40 @@ TEST_F(ControlPeers, TheFocusedControlShowsItsMark) {
                 WidgetOf(*c.control)->isAncestorOf(QApplication::focusWidget()));
     EXPECT_GT(testsupport::PixelsDiffering(testsupport::PictureOf(*c.control), plain), 0)
         << c.what << " shows no mark";
+  }
+}
+
+// A list that takes the focus with no row chosen marks its first row without choosing it: a key
+// moves from the row the user sees marked, and nothing is chosen before a key or a click.
+TEST_F(ControlPeers, AListWithNoRowChosenMovesFromItsMarkedFirstRow) {
+  form.list.SetBounds(10, 10, 120, 80);
+  form.list.SetItems({u"住宅の居室等", u"事務室", u"教室"});
+  form.list.OnClick = [this] { form.log += "list " + std::to_string(form.list.ItemIndex()) + ";"; };
+  Show();
+  ASSERT_TRUE(testsupport::WaitUntilActive(form));
+  auto* list = Widget<QListWidget>(form.list);
+  struct Case {
+    int key;
+    const char* text;
+    int chosen;
+  };
+  for (const Case& c : {Case{Qt::Key_Down, "", 1}, Case{Qt::Key_Space, " ", 0},
+                        Case{Qt::Key_End, "", 2}}) {
+    SCOPED_TRACE(c.key);
+    form.list.SetItemIndex(-1);
+    Widget<QLineEdit>(form.edit)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    form.log.clear();
+    list->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(list->currentRow(), 0) << "the first row marked";
+    EXPECT_TRUE(list->selectedItems().isEmpty()) << "and not chosen";
+    EXPECT_EQ(form.list.ItemIndex(), -1);
+    Key(list, c.key, c.text);
+    EXPECT_EQ(form.list.ItemIndex(), c.chosen);
+    EXPECT_EQ(form.log, "list " + std::to_string(c.chosen) + ";");
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->currentRow(), c.chosen);
   }
 }
 
