@@ -18,8 +18,8 @@ constexpr int kComboFrame = 2;
 // A tab is as wide as its caption with 6 pixels each side, so that the rows of tabs laid out for
 // the forms' framework fit their page controls without scroll arrows.
 constexpr int kTabPadding = 12;
-// The focus mark of a push button lies this far inside the button's edge, inside its outline.
-constexpr int kButtonFocusInset = 3;
+// The focus mark of a push button or a tab lies this far inside its edge, inside its outline.
+constexpr int kFocusInset = 3;
 
 // The mark of the control that has the focus: a dotted rectangle in the control's text colour,
 // which shows on any face, also on a default button, whose outline the style already draws in
@@ -93,8 +93,8 @@ QRect InterfaceStyle::subControlRect(ComplexControl control, const QStyleOptionC
 }
 
 // The focused control always shows its mark: the base style draws it only after the keyboard has
-// moved the focus in the window, and on a default button draws none that differs from the
-// button's own outline.
+// moved the focus in the window, on a default button draws none that differs from the button's
+// own outline, and on a tab only a faint one.
 void InterfaceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                    QPainter* painter, const QWidget* widget) const {
   if (element == PE_FrameFocusRect) {
@@ -111,8 +111,9 @@ void InterfaceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
 void InterfaceStyle::drawControl(ControlElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
   QProxyStyle::drawControl(element, option, painter, widget);
-  if (element == CE_PushButton && (option->state & State_HasFocus)) {
-    const int inset = kButtonFocusInset;
+  const bool marked = element == CE_PushButton || element == CE_TabBarTabLabel;
+  if (marked && (option->state & State_HasFocus)) {
+    const int inset = kFocusInset;
     DrawFocusMark(*painter, option->rect.adjusted(inset, inset, -inset, -inset), option->palette);
   }
 }
