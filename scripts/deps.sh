@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libharfbuzz-dev libfontconfig-dev
           fonts-ipafont-gothic fonts-ipafont-mincho fonts-migmix libgtest-dev libgmock-dev
-          libbenchmark-dev poppler-utils clang libclang-rt-14-dev xvfb qt6-translations-l10n cups
+          libbenchmark-dev poppler-utils clang libclang-rt-14-dev xvfb openbox qt6-translations-l10n cups
           cups-ipp-utils printer-driver-cups-pdf strace acl libacl1-dev ccache)
 missing=()
 for p in "${packages[@]}"; do

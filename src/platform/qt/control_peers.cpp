@@ -442,20 +442,29 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
   }
 };
 
+// The chosen row is the list's selection. While the list has the focus and no row is chosen,
+// its cursor stands on the first row, marked but not chosen, so that the user sees where an
+// arrow moves from: the first arrow down chooses the second row, Space or a click the marked one.
 class ListBoxPeer : public Peer<QListWidget, ListBox> {
  public:
   ListBoxPeer(ListBox& list, QWidget* parent) : Peer(list, parent) {
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-      if (FromUser()) control_.Choose(row);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+      const QList<QListWidgetItem*> chosen = selectedItems();
+      const int row = chosen.isEmpty() ? -1 : this->row(chosen.front());
+      if (FromUser() && row >= 0 && row != control_.ItemIndex()) control_.Choose(row);
     });
   }
 
  protected:
-  // Taking the focus chooses no row: the list keeps the row its model holds, none at first.
   void focusInEvent(QFocusEvent* e) override {
     const QSignalBlocker quiet(this);
     QListWidget::focusInEvent(e);
-    setCurrentRow(control_.ItemIndex());
+    ShowRow(control_.ItemIndex());
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QListWidget::focusOutEvent(e);
+    const QSignalBlocker quiet(this);
+    ShowRow(control_.ItemIndex());
   }
   void Sync(ListBox& c) override {
     const QStringList items = ToQStringList(c.Items());
@@ -465,8 +474,20 @@ class ListBoxPeer : public Peer<QListWidget, ListBox> {
       clear();
       addItems(items);
     }
-    setCurrentRow(c.ItemIndex());
+    ShowRow(c.ItemIndex());
     SyncChild(*this, c);
+  }
+
+ private:
+  // The model's row chosen, or none: the cursor on the first row while the list has the focus.
+  void ShowRow(int row) {
+    if (row >= 0) {
+      setCurrentRow(row);
+      return;
+    }
+    clearSelection();
+    const QModelIndex cursor = hasFocus() && count() > 0 ? model()->index(0, 0) : QModelIndex();
+    selectionModel()->setCurrentIndex(cursor, QItemSelectionModel::NoUpdate);
   }
 };
 
@@ -893,14 +914,52 @@ std::vector<std::vector<const Control*>> PartedRuns(std::vector<const Control*> 
   return runs;
 }
 
+// Whether the controls of two neighbouring columns stand in one grid: single controls, no
+// groups (whose columns read whole), that together part into rows, each row holding some of each
+// column (the buttons of a dialog in two rows of three).
+bool OneGrid(const std::vector<const Control*>& left, const std::vector<const Control*>& right) {
+  std::vector<const Control*> both = left;
+  both.insert(both.end(), right.begin(), right.end());
+  if (std::any_of(both.begin(), both.end(), [](const Control* c) { return !c->Children().empty(); }))
+    return false;
+  const std::vector<std::vector<const Control*>> rows = PartedRuns(both, true);
+  if (rows.size() < 2) return false;
+  const auto holdsAny = [](const std::vector<const Control*>& row,
+                           const std::vector<const Control*>& column) {
+    return std::any_of(row.begin(), row.end(), [&column](const Control* c) {
+      return std::find(column.begin(), column.end(), c) != column.end();
+    });
+  };
+  return std::all_of(rows.begin(), rows.end(), [&](const std::vector<const Control*>& row) {
+    return holdsAny(row, left) && holdsAny(row, right);
+  });
+}
+
+// The columns with the neighbours they stand in one grid with joined, so that a grid is read
+// row by row however the area around it parts.
+std::vector<std::vector<const Control*>> JoinedGrids(
+    const std::vector<std::vector<const Control*>>& columns) {
+  std::vector<std::vector<const Control*>> joined;
+  for (const auto& column : columns) {
+    if (!joined.empty() && OneGrid(joined.back(), column)) {
+      joined.back().insert(joined.back().end(), column.begin(), column.end());
+    } else {
+      joined.push_back(column);
+    }
+  }
+  return joined;
+}
+
 // Controls in reading order: the area is parted along the gaps that no control spans, across it
 // first (rows from the top), else down it (columns from the left, each read whole, as the
-// columns of groups of a dialog are), and each part is read so in turn. Controls that no gap
-// parts read by their tops, then from the left.
+// columns of groups of a dialog are, but the columns of one grid read together, row by row), and
+// each part is read so in turn. Controls that no gap parts read by their tops, then from the
+// left.
 std::vector<const Control*> InReadingOrder(const std::vector<const Control*>& controls) {
   if (controls.size() <= 1) return controls;
   for (bool across : {true, false}) {
-    const std::vector<std::vector<const Control*>> runs = PartedRuns(controls, across);
+    std::vector<std::vector<const Control*>> runs = PartedRuns(controls, across);
+    if (!across) runs = JoinedGrids(runs);
     if (runs.size() < 2) continue;
     std::vector<const Control*> ordered;
     for (const auto& run : runs) {
@@ -1027,7 +1086,9 @@ class FormPeer : public Peer<QWidget, Form> {
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
     PlaceAgainWhileSettling();
-    if (FromUser()) control_.SetClientSize(client_->width(), client_->height());
+    // A hidden window's client area is laid out only as it shows: until then its size is none the
+    // form has.
+    if (FromUser() && isVisible()) control_.SetClientSize(client_->width(), client_->height());
   }
   // The form's position follows every move of its window: the user's, the window system's
   // placing, and the centring as the window shows. The form hears of it once the move is over,

@@ -1,6 +1,6 @@
 // The look of the forms' controls: the interface font and the metrics of the form framework's
 // controls (check marks, their spacing, the combo's arrow), so that every caption laid out for
-// that framework fits its control's bounds.
+// that framework fits its control's bounds, and the mark of the focused control.
 #pragma once
 
 #include <QFont>
@@ -20,6 +20,10 @@ class InterfaceStyle : public QProxyStyle {
                   const QWidget* widget = nullptr) const override;
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                        SubControl sub, const QWidget* widget = nullptr) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
 };
 
 // Sets the interface font and style on the application.

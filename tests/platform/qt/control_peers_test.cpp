@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QWheelEvent>
 #include <QScrollBar>
@@ -18,12 +20,14 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/display_list.h"
 #include "platform/core/typed_number.h"
 #include "support/scripted_dialogs.h"
+#include "window_probes.h"
 
 namespace {
 
@@ -94,6 +98,7 @@ struct PeerForm : Form {
   RadioButton r1{&group, "r1"}, r2{&group, "r2"};
   Edit edit{this, "edit"};
   ComboBox combo{this, "combo"};
+  ListBox list{this, "list"};
   ScrollBox view{this, "view"};
   PaintBox sheet{&view, "sheet"};
   PageControl pages{this, "pages"};
@@ -193,28 +198,94 @@ TEST_F(ControlPeers, UserInputFiresTheModelsEventsOnce) {
   EXPECT_EQ(form.log, "edit;edit;");
 }
 
-// The focused button and check box show a mark, also when a click gave them the focus, so that
-// the user sees what Space will press.
+// Every control that takes the focus shows a mark while it has it, also where a click gave it,
+// so that the user sees what Space, Enter or an arrow will act on: a default button too, whose
+// outline the style draws anyway, and a list with no row chosen. Also run in a real window under
+// a window manager (focus_marks_in_a_real_window), where the focus is the active window's.
 TEST_F(ControlPeers, TheFocusedControlShowsItsMark) {
   form.button.SetBounds(10, 10, 80, 26);
   form.check.SetBounds(10, 50, 120, 20);
   form.check.SetCaption(u"check");
+  form.group.SetBounds(150, 10, 120, 60);
+  form.r1.SetBounds(8, 16, 100, 20);
+  form.r1.SetCaption(u"radio");
+  form.edit.SetBounds(10, 80, 100, 22);
+  form.combo.SetBounds(150, 80, 80, 22);
+  form.list.SetBounds(250, 80, 100, 60);
+  form.list.SetItems({u"住宅の居室等", u"事務室", u"教室"});
+  form.pages.SetBounds(10, 150, 300, 100);
+  form.view.SetVisible(false);
   Show();
-  WidgetOf(form)->activateWindow();
-  QApplication::processEvents();
-  for (const Control* c : std::initializer_list<const Control*>{&form.button, &form.check}) {
-    QWidget* w = WidgetOf(*c);
-    Widget<QLineEdit>(form.edit)->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(testsupport::WaitUntilActive(form));
+  struct Case {
+    const char* what;
+    const Control* control;
+    std::function<void()> setUp;
+  };
+  const Case cases[] = {
+      {"button", &form.button, [] {}},
+      {"default button", &form.button, [this] { form.button.isDefault = true; }},
+      {"check box", &form.check, [] {}},
+      {"radio button", &form.r1, [] {}},
+      {"edit", &form.edit, [] {}},
+      {"combo to choose from", &form.combo, [] {}},
+      {"combo to type into", &form.combo, [this] { form.combo.style = ComboBox::Style::DropDown; }},
+      {"list with no row chosen", &form.list, [] {}},
+      {"list with a row chosen", &form.list, [this] { form.list.SetItemIndex(1); }},
+      {"page control", &form.pages, [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.setUp();
+    c.control->peer->StateChanged();
+    QWidget* elsewhere = WidgetOf(c.control == &form.edit ? static_cast<const Control&>(form.check)
+                                                          : form.edit);
+    elsewhere->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    const QImage plain = w->grab().toImage();
-    w->setFocus(Qt::MouseFocusReason);
+    const testsupport::Picture plain = testsupport::PictureOf(*c.control);
+    WidgetOf(*c.control)->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    ASSERT_TRUE(w->hasFocus()) << c->Name();
-    EXPECT_NE(w->grab().toImage(), plain) << c->Name() << " shows no mark";
+    ASSERT_TRUE(WidgetOf(*c.control)->hasFocus() ||
+                WidgetOf(*c.control)->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_GT(testsupport::PixelsDiffering(testsupport::PictureOf(*c.control), plain), 0)
+        << c.what << " shows no mark";
   }
 }
 
-// The typing limit stops the user only: a longer text from the program shows whole.
+// A list that takes the focus with no row chosen marks its first row without choosing it: a key
+// moves from the row the user sees marked, and nothing is chosen before a key or a click.
+TEST_F(ControlPeers, AListWithNoRowChosenMovesFromItsMarkedFirstRow) {
+  form.list.SetBounds(10, 10, 120, 80);
+  form.list.SetItems({u"住宅の居室等", u"事務室", u"教室"});
+  form.list.OnClick = [this] { form.log += "list " + std::to_string(form.list.ItemIndex()) + ";"; };
+  Show();
+  ASSERT_TRUE(testsupport::WaitUntilActive(form));
+  auto* list = Widget<QListWidget>(form.list);
+  struct Case {
+    int key;
+    const char* text;
+    int chosen;
+  };
+  for (const Case& c : {Case{Qt::Key_Down, "", 1}, Case{Qt::Key_Space, " ", 0},
+                        Case{Qt::Key_End, "", 2}}) {
+    SCOPED_TRACE(c.key);
+    form.list.SetItemIndex(-1);
+    Widget<QLineEdit>(form.edit)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    form.log.clear();
+    list->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(list->currentRow(), 0) << "the first row marked";
+    EXPECT_TRUE(list->selectedItems().isEmpty()) << "and not chosen";
+    EXPECT_EQ(form.list.ItemIndex(), -1);
+    Key(list, c.key, c.text);
+    EXPECT_EQ(form.list.ItemIndex(), c.chosen);
+    EXPECT_EQ(form.log, "list " + std::to_string(c.chosen) + ";");
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->currentRow(), c.chosen);
+  }
+}
+
 TEST_F(ControlPeers, AnEditsLimitStopsTypingOnly) {
   form.edit.maxLength = 4;
   form.edit.SetText(u" 2.50");
@@ -567,6 +638,20 @@ TEST_F(ControlPeers, TheFormsPositionFollowsItsWindow) {
   QApplication::processEvents();
   EXPECT_EQ(window->pos(), QPoint(200, 100));
   EXPECT_EQ(QPoint(form.Left(), form.Top()), QPoint(200, 100));
+}
+
+// The window system may report a size for a window not yet shown, whose client area is laid out
+// only as it shows: the form keeps its own size (a report preview once opened 100 x 30).
+TEST_F(ControlPeers, ASizeReportedWhileHiddenLeavesTheFormsSize) {
+  form.borderStyle = BorderStyle::Sizeable;
+  QWidget* window = WidgetOf(form);
+  QResizeEvent reported(QSize(640, 480), window->size());
+  QApplication::sendEvent(window, &reported);
+  EXPECT_EQ(form.ClientWidth(), 500);
+  EXPECT_EQ(form.ClientHeight(), 400);
+  Show();
+  EXPECT_EQ(form.ClientWidth(), 500);
+  EXPECT_EQ(form.ClientHeight(), 400);
 }
 
 TEST_F(ControlPeers, ClosingTheWindowAsksTheForm) {

@@ -4,9 +4,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,9 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 
@@ -313,6 +318,53 @@ std::vector<const plat::Control*> TabStopsOf(const plat::Form& form) {
 const plat::Control* FocusedControlOf(const plat::Form& form) {
   const QWidget* window = WidgetOf(form);
   return window ? ControlShowing(form, window->focusWidget()) : nullptr;
+}
+
+bool WaitUntilActive(const plat::Form& form) {
+  QWidget* window = WidgetOf(form);
+  if (!window) return false;
+  QDeadlineTimer deadline(5000);
+  for (int tries = 0; !window->isActiveWindow() && !deadline.hasExpired(); ++tries) {
+    if (tries % 50 == 0) window->activateWindow();  // again, should the first ask go unheard
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  QApplication::processEvents();
+  return window->isActiveWindow();
+}
+
+void PressTab(const plat::Form& form) {
+  QWidget* window = WidgetOf(form);
+  QWidget* focus = window ? window->focusWidget() : nullptr;
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(focus ? focus : window, &tab);
+  QApplication::processEvents();
+}
+
+void ClearFocus(const plat::Form& form) {
+  QWidget* window = WidgetOf(form);
+  if (QWidget* focus = window ? window->focusWidget() : nullptr) focus->clearFocus();
+  QApplication::processEvents();
+}
+
+Picture PictureOf(const plat::Control& c) {
+  QWidget* w = WidgetOf(c);
+  if (auto* pages = qobject_cast<QTabWidget*>(w)) w = pages->tabBar();
+  if (!w) return {};
+  const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  Picture picture{image.width(), image.height(), {}};
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const unsigned*>(image.constScanLine(y));
+    picture.pixels.insert(picture.pixels.end(), line, line + image.width());
+  }
+  return picture;
+}
+
+int PixelsDiffering(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height) return std::max(a.width * a.height, b.width * b.height);
+  int differing = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+  return differing;
 }
 
 void GiveFocus(const plat::Control& c) {

@@ -59,6 +59,23 @@ std::vector<const plat::Control*> TabStopsOf(const plat::Form& form);
 const plat::Control* FocusedControlOf(const plat::Form& form);
 // Gives the control's widget the focus, as Tab does.
 void GiveFocus(const plat::Control& c);
+// Waits, up to seconds, until the window system has activated the form's window, so that a
+// control in it holds the keyboard's focus (at once on the offscreen platform; under a window
+// manager a moment after the window shows). Whether it is active.
+bool WaitUntilActive(const plat::Form& form);
+// Presses Tab in the control that has its window's focus, as the user does.
+void PressTab(const plat::Form& form);
+// Takes the focus from every control of the form's window.
+void ClearFocus(const plat::Form& form);
+// A picture of the control as its window shows it now, to compare with another; of a page
+// control, its row of tabs (its page's fields show their own focus).
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned> pixels;
+};
+Picture PictureOf(const plat::Control& c);
+// How many pixels two pictures of a control differ in (all of them when the sizes differ).
+int PixelsDiffering(const Picture& a, const Picture& b);
 // Whether the control's window shows it (its page current, its parents shown) and takes input.
 bool ShownAndEnabled(const plat::Control& c);
 
