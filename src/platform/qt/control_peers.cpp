@@ -336,11 +336,22 @@ bool ShowsAllSelected(const QLineEdit& line) {
   return line.hasSelectedText() && line.selectedText() == line.text();
 }
 
+// What the user typed or pasted, as the model takes it; where the model cut it, the widget shows
+// the model's text again.
+template <class Field>
+void TypeInto(Field& control, const QString& text) {
+  const std::u16string typed = FromQString(text);
+  control.Type(typed);
+  if (control.Text() != typed && control.peer) control.peer->StateChanged();
+}
+
 class EditPeer : public Peer<QLineEdit, Edit> {
  public:
   EditPeer(Edit& edit, QWidget* parent) : Peer(edit, parent) {
+    // The model cuts a paste into a longer text of the program's to its limit (Qt lets the
+    // limit grow to that text).
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-      if (FromUser()) control_.SetText(FromQString(text));
+      if (FromUser()) TypeInto(control_, text);
     });
     connect(this, &QLineEdit::selectionChanged, this, [this] {
       if (FromUser()) control_.SetAllSelected(ShowsAllSelected(*this));
@@ -400,7 +411,7 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
         // Qt would complete "1" to an item "100" on screen while the model holds "1".
         setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-          if (FromUser()) control_.SetText(FromQString(text));
+          if (FromUser()) TypeInto(control_, text);
         });
         connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] {
           if (FromUser()) control_.SetAllSelected(ShowsAllSelected(*lineEdit()));
