@@ -202,26 +202,26 @@ namespace {
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
-// What an edit of `before` into `after` leaves under a limit of maxLength code units, as the
-// Windows edit control has it: what the user inserts (typed or pasted) is cut to the room the
-// rest of the text leaves, never half a surrogate pair; a text longer than the limit (put there by
-// the program) can be shortened, but takes nothing more.
+// What an edit of `before` into `after`, which left the caret at `caret` (the end of what it
+// inserted), leaves under a limit of maxLength code units, as the Windows edit control has it:
+// what the user inserts (typed or pasted) is cut to the room the rest of the text leaves, never
+// half a surrogate pair; a text longer than the limit (put there by the program) can be
+// shortened, but takes nothing more.
 std::u16string LimitedTyping(std::u16string_view before, std::u16string_view after,
-                             int maxLength) {
+                             std::size_t caret, int maxLength) {
   if (maxLength <= 0 || after.size() <= static_cast<std::size_t>(maxLength))
     return std::u16string(after);
-  // The inserted run lies between what the edit left alone at either end.
-  const std::size_t shorter = std::min(before.size(), after.size());
+  // After the caret stands what the edit left of the text's end; before the inserted run, what
+  // it left of its start.
+  caret = std::min(caret, after.size());
+  const std::size_t tail = std::min(after.size() - caret, before.size());
   std::size_t head = 0;
-  while (head < shorter && before[head] == after[head]) ++head;
+  while (head < caret && head < before.size() - tail && before[head] == after[head]) ++head;
   if (head > 0 && IsHighSurrogate(after[head - 1])) --head;
-  std::size_t tail = 0;
-  while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-    ++tail;
   const std::size_t kept = head + tail;
   const std::size_t room =
       kept < static_cast<std::size_t>(maxLength) ? static_cast<std::size_t>(maxLength) - kept : 0;
-  std::size_t inserted = std::min(room, after.size() - kept);
+  std::size_t inserted = std::min(room, caret - head);
   if (inserted > 0 && IsHighSurrogate(after[head + inserted - 1])) --inserted;
   std::u16string text(after.substr(0, head + inserted));
   return text.append(after.substr(after.size() - tail));
@@ -241,9 +241,13 @@ void ComboBox::SetAllSelected(bool all) {
   Notify();
 }
 
-void Edit::Type(std::u16string_view t) { SetText(LimitedTyping(text_, t, maxLength)); }
+void Edit::Type(std::u16string_view t, std::size_t caret) {
+  SetText(LimitedTyping(text_, t, caret, maxLength));
+}
 
-void ComboBox::Type(std::u16string_view t) { SetText(LimitedTyping(text_, t, maxLength)); }
+void ComboBox::Type(std::u16string_view t, std::size_t caret) {
+  SetText(LimitedTyping(text_, t, caret, maxLength));
+}
 
 void Edit::SetText(std::u16string_view t) {
   if (t == text_) return;
