@@ -16,9 +16,10 @@ void TakeItem(const plat::ComboBox& list, int& value) {
   if (list.ItemIndex() >= 0) value = list.ItemIndex();
 }
 
-// What the edits show whole: lengths and heights "%5.2f" (kept to the millimetre), the weight
-// "%5.0f".
-const plat::FieldRange kLengthField = plat::ShownRange(5, 2, kSevenCharacterMillimetres);
+// What the edits show whole: lengths and heights "%5.2f" (kept to the millimetre, never below
+// zero), the weight "%5.0f".
+const plat::FieldRange kLengthField =
+    plat::ShownRange(5, 2, plat::SizeRange(kSevenCharacterMillimetres));
 const plat::FieldRange kWeightField = plat::ShownRange(5, 0, kSevenCharacterField);
 // A length field's width, which shows "-9.99" and "99.99" whole inside its frame and margins.
 constexpr int kNumberWidth = 39;
