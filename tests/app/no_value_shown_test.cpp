@@ -1,6 +1,8 @@
 // Whatever sizes a file holds, a formula without a value (a sum of strengths or stiffnesses of
 // zero or of mixed signs to divide by) shows no NaN and no infinity: not on the main window, not
-// on the plan view or its hover texts, not on any page of any report section.
+// on the plan view or its hover texts, not on any page of any report section; and the plan view
+// draws nothing from it.
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -48,6 +50,21 @@ std::string NoValuesShown(const Shown& shown) {
   return said;
 }
 
+// The first drawing call of a repaint of the plan view that reaches beyond any sheet (a position
+// truncated from a value that has none), as its kind and point; empty when none does.
+std::string DrawnBeyondTheSheet() {
+  plat::RecordingCanvas canvas;
+  mokuzaikiForm->Sheet.Paint(canvas);
+  mokuzaikiForm->Sheet.AfterPaint();
+  constexpr int kFar = 1000000;
+  for (const plat::DisplayOp& op : canvas.List().ops)
+    for (const plat::Point& p : op.points)
+      if (std::abs(p.x) > kFar || std::abs(p.y) > kFar)
+        return "op " + std::to_string(static_cast<int>(op.kind)) + " at (" +
+               std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  return "";
+}
+
 class NoValueShown : public ShownDocumentTest {};
 
 TEST_F(NoValueShown, NegativeWallHeightsFromAFileShowNoNanNorInfinity) {
@@ -73,6 +90,7 @@ TEST_F(NoValueShown, NegativeWallHeightsFromAFileShowNoNanNorInfinity) {
         }
         StartWith(SaveDocument(house.name));
         EXPECT_EQ(NoValuesShown(TakeShown(false)), "");
+        EXPECT_EQ(DrawnBeyondTheSheet(), "");
       }
     }
   }
