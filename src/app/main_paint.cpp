@@ -151,8 +151,9 @@ void TmokuzaikiForm::SheetPaint(plat::Canvas& canvas) {
   RecomputeCurrentPlan();
   ShowResultPanel(*this);
 
-  // The individually entered foundations show in place of the other storeys' walls.
-  if (gUniformFoundation == 0 && gShowOtherFloorWalls == 0) step.drawFoundations(canvas);
+  // The individually entered foundations show in place of the other storeys' walls (the switch
+  // is on at 1 only, as its box shows it).
+  if (gUniformFoundation == 0 && gShowOtherFloorWalls != 1) step.drawFoundations(canvas);
   step.drawRoofFloors(canvas);
   step.drawOtherFloorWalls(canvas);
   step.drawOtherFloorColumns(canvas);

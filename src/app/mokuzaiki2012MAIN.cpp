@@ -384,7 +384,10 @@ void TmokuzaikiForm::ConnectEvents() {
     PlanRadio(plan).OnClick = [this, plan] { ChoosePlan(plan); };
   for (const DisplaySwitch& s : DisplaySwitches()) {
     s.box.OnClick = [this, &box = s.box, &shown = s.shown] {
-      shown = box.Checked() ? 1 : 0;  // a view: the file keeps it, but it edits nothing
+      // A view: the file keeps it, but it edits nothing. Only a change of what the box shows
+      // changes the switch: the box set to show it leaves a value other than 0 and 1 that a file
+      // holds as it is, whatever the document before had.
+      if (box.Checked() != (shown == 1)) shown = box.Checked() ? 1 : 0;
       Sheet.Invalidate();
     };
   }

@@ -115,18 +115,23 @@ void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat:
 }
 
 // What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four,
-// flags in two; of these, as their fields show them whole and to the decimals they show: the
-// strengths "%5.2f", the stiffness "%7.2f", the multipliers in tenths ("%5.2f" shows -9.90 ..
-// 99.90 whole), the flags one digit, since OK reads back what the fields show. The floor
-// multipliers are kept in thousandths and show hundredths.
+// flags in two; of these, what the cells take: as many characters as the narrower of the cell and
+// its format ("%5.2f", "%7.2f", "%1i") write, to the decimals they show, since OK reads back what
+// the cells show. The wall multipliers keep tenths, the floor multipliers thousandths.
 constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999};
-const plat::FieldRange kStrengthField = plat::ShownRange(5, 2, kThousandthsInEight);
-const plat::FieldRange kStiffnessField = plat::ShownRange(7, 2, kThousandthsInEight);
+constexpr int kDecimalWidth = 5;  // Decimal()'s "%5.2f"
+plat::FieldRange CellRange(ElementColumn column, int width, int decimals, plat::FieldRange kept) {
+  return plat::TypedRange(kColumns[column].maxLength, width, decimals, kept);
+}
+const plat::FieldRange kStrengthField =
+    CellRange(ColumnStrength, kDecimalWidth, 2, kThousandthsInEight);
+const plat::FieldRange kStiffnessField = CellRange(ColumnStiffness, 7, 2, kThousandthsInEight);
 const plat::FieldRange kMultiplierField =
-    plat::ShownRange(4, 1, {.lo = -99.9, .hi = 999.9, .decimals = 1});
-const plat::FieldRange kFlagField = plat::ShownRange(1, 0, {-9, 99});
+    CellRange(ColumnMultiplier, kDecimalWidth, 1, {.lo = -99.9, .hi = 999.9, .decimals = 1});
+const plat::FieldRange kFlagField = CellRange(ColumnDiagnosis, 1, 0, {-9, 99});
 const plat::FieldRange kFloorMultiplierField =
-    plat::ShownRange(5, 2, {plat::kThousandthsField.lo, plat::kThousandthsField.hi});
+    plat::TypedRange(kSpecMultiplierLength, kDecimalWidth, 2,
+                     {plat::kThousandthsField.lo, plat::kThousandthsField.hi});
 
 // The range of a number column.
 plat::FieldRange ColumnRange(int column) {

@@ -20,11 +20,14 @@ namespace {
 constexpr std::u16string_view kSlopeHint = u"荷重拾い時の際は、屋根及び軒庇の勾配も要設定";
 
 // What the fields show whole: the weight "%6.0f", the slope and the height "%6.2f", each with the
-// hundredths the file keeps beyond. Each list offers an empty item, which is 0.
+// hundredths the file keeps beyond, a height never below zero. Each list offers an empty item,
+// which is 0.
 constexpr plat::FieldRange kSevenCharactersOrEmpty{
     .lo = kSevenCharacterField.lo, .hi = kSevenCharacterField.hi, .takesEmpty = true};
 const plat::FieldRange kWeightField = plat::ShownRange(6, 0, kSevenCharactersOrEmpty);
-const plat::FieldRange kSlopeAndHeightField = plat::ShownRange(6, 2, kSevenCharactersOrEmpty);
+const plat::FieldRange kSlopeField = plat::ShownRange(6, 2, kSevenCharactersOrEmpty);
+const plat::FieldRange kHeightField =
+    plat::ShownRange(6, 2, plat::SizeRange(kSevenCharactersOrEmpty));
 constexpr int kGableDecimals = 2;  // "%7.2f"
 constexpr plat::FieldFormat kWeightFormat{6, 0, kGableDecimals};
 constexpr plat::FieldFormat kSlopeAndHeightFormat{6, 2, kGableDecimals};
@@ -74,9 +77,9 @@ TDyagiriDlg::TDyagiriDlg() : Form("DyagiriDlg") {
   Romosa0.OnClick = [] { gNewGableWeight = GableIndividual; };
   plat::TakeTypedNumbers(Comosa, u"矢切壁の重さ", kWeightField,
                          [](double v) { gNewGableUnitWeight = v; }, &shownWeight_);
-  plat::TakeTypedNumbers(Ckoubai, u"勾配", kSlopeAndHeightField,
+  plat::TakeTypedNumbers(Ckoubai, u"勾配", kSlopeField,
                          [](double v) { gNewGableSlope = v; }, &shownSlope_);
-  plat::TakeTypedNumbers(Ctakasa, u"高さ", kSlopeAndHeightField,
+  plat::TakeTypedNumbers(Ctakasa, u"高さ", kHeightField,
                          [](double v) { gNewGableHeight = v; }, &shownHeight_);
   // The window has nothing else that would repaint it: it shows the settings when it is shown.
   OnShow = [this] { FormPaint(); };

@@ -15,9 +15,11 @@ void TakeItem(const plat::ComboBox& list, int& value) {
   if (list.ItemIndex() >= 0) value = list.ItemIndex();
 }
 
-// What the edits show whole: lengths and heights "%5.2f" (kept to the millimetre), the weight
-// "%5.0f"; each shows the millimetres (the weight's thousandths) the wall holds beyond that.
-const plat::FieldRange kLengthField = plat::ShownRange(5, 2, kSevenCharacterMillimetres);
+// What the edits show whole: lengths and heights "%5.2f" (kept to the millimetre, never below
+// zero), the weight "%5.0f"; each shows the millimetres (the weight's thousandths) the wall holds
+// beyond that.
+const plat::FieldRange kLengthField =
+    plat::ShownRange(5, 2, plat::SizeRange(kSevenCharacterMillimetres));
 const plat::FieldRange kWeightField = plat::ShownRange(5, 0, kSevenCharacterField);
 constexpr plat::FieldFormat kLengthFormat{5, 2, kSevenCharacterDecimals};
 constexpr plat::FieldFormat kWeightFormat{5, 0, kSevenCharacterDecimals};

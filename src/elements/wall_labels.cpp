@@ -96,7 +96,8 @@ void DrawWallLabels(plat::Canvas& canvas, const WallRecord& w, const WallResult&
     canvas.TextOut(static_cast<int>(anchor.x - ox), static_cast<int>(anchor.y - oy), text);
   };
   const Vec upper = middle - (1.5 * f.l) * n;
-  if (gShowWallElements == 0 && !number.empty()) draw(number, upper, kCellHeight);
+  // A switch is on at 1 only, as its box shows it.
+  if (gShowWallElements != 1 && !number.empty()) draw(number, upper, kCellHeight);
   if (gShowWallElements == 1) {
     const std::u16string symbols = WallSymbolText(w);
     if (!symbols.empty()) draw(symbols, upper, kCellHeight);

@@ -30,7 +30,8 @@ constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they 
 // A unit load of 0 would be read back as the start value.
 const plat::FieldRange kUnitLoadField =
     plat::ShownRange(4, 0, {.lo = -9999, .hi = 99999, .refusesZero = true});
-const plat::FieldRange kStoreyHeightField = plat::ShownRange(6, 3, plat::kThousandthsField);
+const plat::FieldRange kStoreyHeightField =
+    plat::ShownRange(6, 3, plat::SizeRange(plat::kThousandthsField));
 // The law areas' fields show nine places whole.
 const plat::FieldRange kLawAreaField = plat::ShownRange(9, 3, plat::kAreaThousandthsField);
 

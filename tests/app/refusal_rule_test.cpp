@@ -342,10 +342,14 @@ const TakenRange kTwoDecimals5{u"-9.99", u"99.99", u"-10.00", u"100.00", 2};    
 const TakenRange kTwoDecimals6{u"-99.99", u"999.99", u"-100.00", u"1000.00", 2};      // "%6.2f"
 const TakenRange kListedTwoDecimals6{u"-99.99",  u"999.99", u"-100.00", u"1000.00", 2, {}, {},
                                      {u"0.01"}, true};  // a list with an empty item
-// "%5.2f" of a length kept to the millimetre.
-const TakenRange kMillimetres5{u"-9.99", u"99.99", u"-9.991", u"99.991", 3, {}, {},
-                               {u"0.455", u"-9.989", u"99.989"}};
-const TakenRange kThreeDecimals6{u"-9.999", u"99.999", u"-10.000", u"100.000", 3};   // "%6.3f"
+// "%5.2f" of a length kept to the millimetre, never below zero.
+const TakenRange kMillimetres5{u"0", u"99.99", u"-0.001", u"99.991", 3, {}, {},
+                               {u"0.455", u"0.001", u"99.989"}};
+// "%6.2f" of a height, never below zero, in a list with an empty item.
+const TakenRange kListedHeight6{u"0", u"999.99", u"-0.01", u"1000.00", 2, {}, {},
+                                {u"0.01"}, true};
+// "%6.3f" of a storey height, never below zero.
+const TakenRange kHeight6{u"0", u"99.999", u"-0.001", u"100.000", 3, {}, {}, {u"0.001"}};
 const TakenRange kThreeDecimals7{u"-99.999", u"999.999", u"-100.000", u"1000.000", 3};  // "%7.3f"
 // A unit load, never 0: what the file would keep as 0, and no fraction.
 const TakenRange kUnitLoad{u"-999",        u"9999",
@@ -366,7 +370,7 @@ const TakenRange kHundredthsArea5{u"0", u"99999", u"-0.01", u"99999.01", 2};
 const TakenRange kNotPinned{};
 const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000", 3,
                                {}, {}, {}, true};  // an empty text has a message of its own
-// What the catalogue's cells take: the number of characters of their columns.
+// What the catalogue's cells take: no more than the characters of their columns write.
 TakenRange InCharacters(TakenRange range, int maxLength) {
   range.maxLength = maxLength;
   return range;
@@ -377,9 +381,9 @@ const TakenRange kCatalogueStiffness =
 const TakenRange kCatalogueMultiplier =
     InCharacters({u"-9.9", u"99.9", u"-10", u"100", 1, {u"1.25", u"0.01"}, {}, {u"1.2", u"0"}}, 4);
 const TakenRange kCatalogueFlag = InCharacters({u"0", u"9", u"-1", u"10"}, 4);
+// "%5.2f" in four characters: no room for a sign before a digit, nor for two before the point.
 const TakenRange kCatalogueFloorMultiplier =
-    InCharacters({u"-9.99", u"99.99", u"-10", u"100", 2, {u".125"}, {}, {u"9.99", u"-.01", u"0.35"}},
-                 4);
+    InCharacters({u"0", u"9.99", u"-.01", u"10", 2, {u".125"}, {}, {u"0.35", u".01"}}, 4);
 
 struct NumberRow {
   std::u16string name;  // as its refusal names it (the end of it where the range is not pinned)
@@ -441,7 +445,8 @@ class EveryNumberField : public RefusalRuleTest {
       if (!pinned) break;
       SCOPED_TRACE(testsupport::ToUtf8(taken));
       const size_t told = dialogs.Messages().size();
-      PutInto(row.field, taken);
+      TypeInto(row.field, taken);
+      EXPECT_EQ(TextOf(row.field), taken) << "a limit is typed whole";
       control.Leave();
       EXPECT_TRUE(plat::ValuesAccepted(control));
       EXPECT_EQ(dialogs.Messages().size(), told) << "a limit is taken";
@@ -560,7 +565,7 @@ std::vector<NumberRow> OutlineRows() {
   for (int plan = 0; plan < kPlans; ++plan) {
     for (int floor = 0; floor < kFloors; ++floor) {
       rows.push_back({u"階高（" + std::u16string(plans[plan]) + u"）：" + storeys[floor] + u"階高",
-                      Field{d.storeyHeights[plan][floor]->edit}, kThreeDecimals6});
+                      Field{d.storeyHeights[plan][floor]->edit}, kHeight6});
     }
     // The areas' ranges are those of what their fields show.
     const char16_t* lawAreas[] = {u"建 築 面 積", u"１ 階床面積", u"２ 階床面積", u"３ 階床面積",
@@ -613,7 +618,7 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
          TDyagiriDlg& d = *DyagiriDlg;
          return std::vector<NumberRow>{{u"矢切壁の重さ", Field{&d.Comosa}, kListedWhole6},
                                        {u"勾配", Field{&d.Ckoubai}, kListedTwoDecimals6},
-                                       {u"高さ", Field{&d.Ctakasa}, kListedTwoDecimals6}};
+                                       {u"高さ", Field{&d.Ctakasa}, kListedHeight6}};
        }},
       {"オフセット", true, []() -> plat::Form& { return *DsenoffDlg; }, {},
        [] {

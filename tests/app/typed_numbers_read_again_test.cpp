@@ -202,7 +202,7 @@ TEST_F(TypedNumbersReadAgain, EveryTypedNumberIsHeldAsItsFileKeepsIt) {
        ToolWall(&S::Erdtakasa, &WallRecord::boardRightHeight)},
       {"壁 重さ", u"99999", 99999, ToolWall(&S::Eomosa, &WallRecord::unitWeight)},
       {"壁の変更 袖壁 始点側", u"0.455", 0.455, DialogWall(&S::Ehidari, &WallRecord::wingStart)},
-      {"壁の変更 袖壁 終点側", u"-9.989", -9.989, DialogWall(&S::Emigi, &WallRecord::wingEnd)},
+      {"壁の変更 袖壁 終点側", u"0.001", 0.001, DialogWall(&S::Emigi, &WallRecord::wingEnd)},
       {"壁の変更 壁の高さ", u"2.735", 2.735, DialogWall(&S::Etakasa, &WallRecord::wallHeight)},
       {"壁の変更 筋かい高さ", u"2.25", 2.250,
        DialogWall(&S::Esujitakasa, &WallRecord::braceHeight)},

@@ -217,11 +217,11 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
   const Field floor{u"床仕様 No.17 床倍率",
                     [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); },
                     [] { return gFloorSpecMultipliers[17]; },
-                    u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値"};
+                    u"0 から 9.99 までの、小数点以下 2 桁までの数値"};
   const Field hiuchi{u"火打ち No.14 床倍率",
                      [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); },
                      [] { return gHiuchiSpecMultipliers[14]; },
-                     u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値"};
+                     u"0 から 9.99 までの、小数点以下 2 桁までの数値"};
   constexpr const char16_t* kTaken = nullptr;
   constexpr const char16_t* kBeyond = u"」は入力できる範囲を超えています。\n";
   constexpr const char16_t* kDecimals = u"」は小数点以下の桁数が多すぎます。\n";
@@ -249,11 +249,12 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
       {diagnosis, u"1.5", kFraction},       {diagnosis, u"10", kBeyond},
       {diagnosis, u"", kEmpty},             {mounting, u"0", kTaken, 0},
       {mounting, u"2.0", kTaken, 2},        {mounting, u"0.5", kFraction},
-      {floor, u"9.99", kTaken, 9.99},       {floor, u"-9.9", kTaken, -9.9},
+      {floor, u"9.99", kTaken, 9.99},       {floor, u"-9.9", kBeyond},
       {floor, u"100", kBeyond},             {floor, u".123", kDecimals},
       {floor, u"1.2345", kTaken, 1.23},  // cut to its four characters as typed
       {floor, u"", kEmpty},                 {hiuchi, u"0.35", kTaken, 0.35},
-      {hiuchi, u"-9.99", kTaken, -9.9},     {hiuchi, u"-.01", kTaken, -0.01},
+      {hiuchi, u"-9.99", kBeyond},          {hiuchi, u"-.01", kBeyond},
+      {hiuchi, u"0", kTaken, 0},            {hiuchi, u"10", kBeyond},
       {hiuchi, u"-10", kBeyond},            {hiuchi, u".345", kDecimals},
       {hiuchi, u"", kEmpty},
   };

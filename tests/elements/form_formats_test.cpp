@@ -125,8 +125,8 @@ TEST_F(WallFormats, TheChangeDialogKeepsAFinerValueLeftAloneAndTakesATypedOne) {
        1.999},
       {&WallSettingsControls::Elutakasa, &WallRecord::boardLeftHeight, 0.951, "0.951", u"0.95",
        0.95},
-      {&WallSettingsControls::Erdtakasa, &WallRecord::boardRightHeight, 12.857, "12.857", u"-1.5",
-       -1.5},
+      {&WallSettingsControls::Erdtakasa, &WallRecord::boardRightHeight, 12.857, "12.857", u"1.5",
+       1.5},
       {&WallSettingsControls::Eomosa, &WallRecord::unitWeight, 123.456, "123.456", u"123", 123},
   };
   AddWall(2, 2, 6, 2);

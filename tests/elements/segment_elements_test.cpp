@@ -165,7 +165,7 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
   DyagiriDlg->Ckoubai.SetText(u"0.35");
   DyagiriDlg->Ctakasa.SetText(u"roof");
   dialogs.Message(plat::kIdOk, u"「高さ」の「roof」は数値ではありません。\n"
-                               u"-99.99 から 999.99 までの、小数点以下 2 桁までの数値を入力して下さい。");
+                               u"0 から 999.99 までの、小数点以下 2 桁までの数値を入力して下さい。");
   EXPECT_EQ(EditGable(1, 3, 5, 3), 0) << "a height the window refuses makes no gable";
   EXPECT_EQ(gGableCount[0][0], 1);
   DyagiriDlg->Ctakasa.SetText(u"1.5m");
@@ -187,8 +187,9 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
 }
 
 // The tool window shows the weight as "%6.0f" (-99999 .. 999999), the slope and the height as
-// "%6.2f" (-99.99 .. 999.99): a number on either limit is taken; one past it is kept as typed and
-// refused when the user leaves the field, with the field and its range named.
+// "%6.2f" (-99.99 .. 999.99, a height never below zero): a number on either limit is taken; one
+// past it is kept as typed and refused when the user leaves the field, with the field and its
+// range named.
 TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
   struct Case {
     plat::ComboBox* combo;
@@ -202,7 +203,7 @@ TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
        u"-100000", u"1000000", u"整数"},
       {&DyagiriDlg->Ckoubai, u"勾配", &gNewGableSlope, u"-99.99", u"999.99", u"-100", u"1000",
        u"、小数点以下 2 桁までの数値"},
-      {&DyagiriDlg->Ctakasa, u"高さ", &gNewGableHeight, u"-99.99", u"999.99", u"-100", u"1000",
+      {&DyagiriDlg->Ctakasa, u"高さ", &gNewGableHeight, u"0", u"999.99", u"-0.01", u"1000",
        u"、小数点以下 2 桁までの数値"},
   };
   for (const Case& c : cases) {

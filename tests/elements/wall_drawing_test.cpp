@@ -619,6 +619,10 @@ TEST_F(WallDrawing, LabelPositions) {
       {"the change number instead", 6, 2, 0, 0, u"[ 7]", u" 3.25",
        [](int w, double, double l) { return Point{int(192.92 - w), int(96.46 - 1.5 * l - 12)}; },
        [](int w, double, double l) { return Point{int(197.92 - w), int(101.46 + l)}; }},
+      // A switch a file holds as 2 is off, as its box shows it.
+      {"the change number for a switch of 2", 6, 2, 2, 0, u"[ 7]", u" 3.25",
+       [](int w, double, double l) { return Point{int(192.92 - w), int(96.46 - 1.5 * l - 12)}; },
+       [](int w, double, double l) { return Point{int(197.92 - w), int(101.46 + l)}; }},
       {"the snow value", 6, 2, 1, 1, symbol, u" 2.75",
        [](int w, double, double l) { return Point{int(192.92 - w), int(96.46 - 1.5 * l - 12)}; },
        [](int w, double, double l) { return Point{int(197.92 - w), int(101.46 + l)}; }},

@@ -74,8 +74,9 @@ TEST_F(WallEdit, AHeightThatIsNoNumberKeepsTheChangeDialogOpen) {
   EXPECT_DOUBLE_EQ(gWalls[0][0][0].wallHeight, 2.5);
 }
 
-// Lengths and heights show as "%5.2f" (-9.99 .. 99.99), the weight as "%5.0f" (-9999 .. 99999):
-// a number on either limit is taken, one past it refused with the field named, the dialog open.
+// Lengths and heights show as "%5.2f" and are never below zero (0 .. 99.99), the weight as "%5.0f"
+// (-9999 .. 99999): a number on either limit is taken, one past it refused with the field named,
+// the dialog open.
 TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
   ColumnsAt({{2, 2}, {6, 2}});
   ASSERT_EQ(EditWallSegment(2, 2, 6, 2), 1);
@@ -89,8 +90,10 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
   } cases[] = {
       {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"99.99", true},
       {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"100", false},
-      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"-9.99", true},
-      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"-10", false},
+      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"0", true},
+      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"-0.001", false},
+      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"-1.5", false},
+      {&TDkabeChangeDlg::Esujitakasa, u"筋かい高さ", &WallRecord::braceHeight, u"-0.01", false},
       {&TDkabeChangeDlg::Ehidari, u"袖壁 始点側", &WallRecord::wingStart, u"99.99", true},
       {&TDkabeChangeDlg::Ehidari, u"袖壁 始点側", &WallRecord::wingStart, u"100", false},
       {&TDkabeChangeDlg::Erdtakasa, u"右下面材の面材高さ", &WallRecord::boardRightHeight,
@@ -117,7 +120,7 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
     if (!c.taken) {
       const std::u16string range =
           c.stored == &WallRecord::unitWeight ? u"-9999 から 99999 までの整数"
-                                              : u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値";
+                                              : u"0 から 99.99 までの、小数点以下 3 桁までの数値";
       dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + c.text +
                                        u"」は入力できる範囲を超えています。\n" + range +
                                        u"を入力して下さい。");
@@ -163,7 +166,7 @@ TEST_F(WallEdit, TheToolWindowRefusesAHeightWhenLeftOrUsedNeverWhileTyping) {
 
   const std::u16string refusal =
       u"「壁の高さ」の「99999」は入力できる範囲を超えています。\n"
-      u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値を入力して下さい。";
+      u"0 から 99.99 までの、小数点以下 3 桁までの数値を入力して下さい。";
   dialogs.Message(plat::kIdOk, refusal);
   EXPECT_EQ(EditWallSegment(2, 2, 6, 2), 0);
   EXPECT_EQ(gWallCount[0][0], 0);

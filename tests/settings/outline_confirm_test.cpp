@@ -317,8 +317,9 @@ TEST_F(OutlineDialogTest, ARefusedTextInAFieldClosedToTheUserStoresNothing) {
   EXPECT_EQ(gLawAreas[2][1], 7);
 }
 
-// A storey height shows as "%6.3f" (-9.999 .. 99.999) and a unit load as "%4.0f" (-999 .. 9999):
-// a number on either limit is taken, one past it refused with the field named, the dialog open.
+// A storey height shows as "%6.3f" and is never below zero (0 .. 99.999), a unit load as "%4.0f"
+// (-999 .. 9999): a number on either limit is taken, one past it refused with the field named,
+// the dialog open.
 TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
   const auto height = [](TgaiyouDlg& d) { return d.storeyHeights[1][0]->edit; };
   const auto load = [](TgaiyouDlg& d) { return d.unitLoads[2][1]->edit; };
@@ -329,8 +330,9 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
     std::u16string text;
     bool taken;
   } cases[] = {
-      {true, u"99.999", true},  {true, u"100", false},   {true, u"-9.999", true},
-      {true, u"-10", false},    {false, u"9999", true},  {false, u"10000", false},
+      {true, u"99.999", true},  {true, u"100", false},   {true, u"0", true},
+      {true, u"-0.001", false}, {true, u"-2.8", false},  {false, u"9999", true},
+      {false, u"10000", false},
       {false, u"-999", true},   {false, u"-1000", false},
   };
   for (const auto& c : cases) {
@@ -351,7 +353,7 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
     if (!c.taken) {
       dialogs.Message(plat::kIdOk, u"「" + (c.isHeight ? heightName : loadName) + u"」の「" +
                                        c.text + u"」は入力できる範囲を超えています。\n" +
-                                       (c.isHeight ? u"-9.999 から 99.999 までの、小数点以下 3 桁までの数値"
+                                       (c.isHeight ? u"0 から 99.999 までの、小数点以下 3 桁までの数値"
                                                    : u"-999 から 9999 までの整数（0 を除く）") +
                                        u"を入力して下さい。");
     }

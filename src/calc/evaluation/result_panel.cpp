@@ -77,7 +77,12 @@ double SmallestScore(const StoreyCaseValues& table, int p, int f, int& index) {
   return v;
 }
 
+// A result without a value (no strength or stiffness to divide by) shows as the four-division
+// method's eccentricities do, where there is nothing to compute.
+PanelText NoValue() { return {u"  -.--", 0x000000}; }
+
 PanelText ScoreText(double v, int f) {
+  if (!std::isfinite(v)) return NoValue();
   return {plat::FormatW(u"%6.2f", v), kScoreColours[OtherStorey(f)][RankScore(v)]};
 }
 
@@ -112,6 +117,11 @@ double LargestEccentricity(const StoreyStateValues& table, int p, int f) {
   return e;
 }
 
+PanelText EccentricityText(double e, int f) {
+  if (!std::isfinite(e)) return NoValue();
+  return {plat::FormatW(u"%6.2f", e), kEccentricityColours[OtherStorey(f)][RankEccentricity(e)]};
+}
+
 void ShowEccentricities(int p) {
   const bool eccentricity = gBalanceMethod == BalanceEccentricity;
   for (int f = 0; f < kFloors; ++f) {
@@ -119,11 +129,10 @@ void ShowEccentricities(int p) {
       const bool snow = gSnowCase != 0;
       const double x = LargestEccentricity(snow ? gWallTotals27 : gWallTotals21, p, f);
       const double y = LargestEccentricity(snow ? gWallTotals28 : gWallTotals22, p, f);
-      const auto& colours = kEccentricityColours[OtherStorey(f)];
-      gResultPanel.eccentricityX[f] = {plat::FormatW(u"%6.2f", x), colours[RankEccentricity(x)]};
-      gResultPanel.eccentricityY[f] = {plat::FormatW(u"%6.2f", y), colours[RankEccentricity(y)]};
+      gResultPanel.eccentricityX[f] = EccentricityText(x, f);
+      gResultPanel.eccentricityY[f] = EccentricityText(y, f);
     } else {
-      gResultPanel.eccentricityX[f] = gResultPanel.eccentricityY[f] = {u"  -.--", 0x000000};
+      gResultPanel.eccentricityX[f] = gResultPanel.eccentricityY[f] = NoValue();
     }
     gResultPanel.eccentricityCaption[f] = eccentricity ? u"偏心率" : u"４分割法";
   }

@@ -53,6 +53,8 @@ void SenseArrowheads(plat::Canvas& canvas, Pixel c, int state) {
 void EccentricityRectangle(plat::Canvas& canvas, Pixel g, int p, int f, int state) {
   const double hx = gWallTotals20[p][f][state] * gPixelsPerMetre * kEccentricityLimit;
   const double hy = gWallTotals19[p][f][state] * gPixelsPerMetre * kEccentricityLimit;
+  // Radii without a value (stiffnesses of mixed signs) give no rectangle.
+  if (!std::isfinite(hx) || !std::isfinite(hy)) return;
   canvas.Rectangle(static_cast<int>(g.x - hx), static_cast<int>(g.y - hy),
                    static_cast<int>(g.x + hx) + 1, static_cast<int>(g.y + hy) + 1);
 }

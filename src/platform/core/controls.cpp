@@ -200,12 +200,31 @@ void RadioButton::SetChecked(bool v) {
 
 namespace {
 
-// The text a limit of maxLength code units lets through, never half a surrogate pair.
-std::u16string_view WithinLimit(std::u16string_view t, int maxLength) {
-  if (maxLength <= 0 || t.size() <= static_cast<std::size_t>(maxLength)) return t;
-  std::size_t n = static_cast<std::size_t>(maxLength);
-  if (t[n - 1] >= 0xD800 && t[n - 1] <= 0xDBFF) --n;
-  return t.substr(0, n);
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+// What an edit of `before` into `after`, which left the caret at `caret` (the end of what it
+// inserted), leaves under a limit of maxLength code units, as the Windows edit control has it:
+// what the user inserts (typed or pasted) is cut to the room the rest of the text leaves, never
+// half a surrogate pair; a text longer than the limit (put there by the program) can be
+// shortened, but takes nothing more.
+std::u16string LimitedTyping(std::u16string_view before, std::u16string_view after,
+                             std::size_t caret, int maxLength) {
+  if (maxLength <= 0 || after.size() <= static_cast<std::size_t>(maxLength))
+    return std::u16string(after);
+  // After the caret stands what the edit left of the text's end; before the inserted run, what
+  // it left of its start.
+  caret = std::min(caret, after.size());
+  const std::size_t tail = std::min(after.size() - caret, before.size());
+  std::size_t head = 0;
+  while (head < caret && head < before.size() - tail && before[head] == after[head]) ++head;
+  if (head > 0 && IsHighSurrogate(after[head - 1])) --head;
+  const std::size_t kept = head + tail;
+  const std::size_t room =
+      kept < static_cast<std::size_t>(maxLength) ? static_cast<std::size_t>(maxLength) - kept : 0;
+  std::size_t inserted = std::min(room, caret - head);
+  if (inserted > 0 && IsHighSurrogate(after[head + inserted - 1])) --inserted;
+  std::u16string text(after.substr(0, head + inserted));
+  return text.append(after.substr(after.size() - tail));
 }
 
 }  // namespace
@@ -222,9 +241,13 @@ void ComboBox::SetAllSelected(bool all) {
   Notify();
 }
 
-void Edit::Type(std::u16string_view t) { SetText(WithinLimit(t, maxLength)); }
+void Edit::Type(std::u16string_view t, std::size_t caret) {
+  SetText(LimitedTyping(text_, t, caret, maxLength));
+}
 
-void ComboBox::Type(std::u16string_view t) { SetText(WithinLimit(t, maxLength)); }
+void ComboBox::Type(std::u16string_view t, std::size_t caret) {
+  SetText(LimitedTyping(text_, t, caret, maxLength));
+}
 
 void Edit::SetText(std::u16string_view t) {
   if (t == text_) return;

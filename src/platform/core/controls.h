@@ -203,8 +203,10 @@ class Edit : public Control {
   const std::u16string& Text() const { return text_; }
   // Fires OnChange when the text differs.
   void SetText(std::u16string_view t);
-  // What the user's typing (or pasting) leaves: the text up to maxLength code units.
-  void Type(std::u16string_view t);
+  // What the user's typing or pasting leaves of the text `t` it makes, with the caret after what
+  // it inserted (at the end unless given): what it inserts is cut to the room that maxLength
+  // code units leave beside the rest.
+  void Type(std::u16string_view t, std::size_t caret = std::u16string_view::npos);
   int maxLength = 0;  // 0: no limit; the user cannot type beyond it
   bool readOnly = false;
   // Whether the whole text is selected, so that what the user types replaces it. A new text ends
@@ -235,8 +237,8 @@ class ComboBox : public Control {
   const std::u16string& Text() const { return text_; }
   // Setting the text fires OnChange; the item index becomes the item of that text, or -1.
   void SetText(std::u16string_view t);
-  // What the user's typing leaves in an editable combo: the text up to maxLength code units.
-  void Type(std::u16string_view t);
+  // What the user's typing or pasting leaves in an editable combo, as an edit's (Edit::Type).
+  void Type(std::u16string_view t, std::size_t caret = std::u16string_view::npos);
   int maxLength = 0;  // 0: no limit; the user cannot type beyond it
   // What a user's choice of an item does: index and text, then OnClick and OnChange, in the
   // framework's order.

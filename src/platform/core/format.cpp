@@ -84,9 +84,14 @@ std::string IntegerField(const Directive& directive, long long v) {
 }
 
 std::string RealField(const Directive& directive, double v) {
-  if (!std::isfinite(v))
-    return PadNumber(directive, std::signbit(v), std::isnan(v) ? "nan" : "inf", false);
   const int precision = directive.precision < 0 ? 6 : directive.precision;
+  if (!std::isfinite(v)) {
+    // No value: a dash before the point and one for each decimal, as where nothing is computed.
+    Directive plain = directive;
+    plain.plus = plain.space = false;
+    return PadNumber(plain, false, precision > 0 ? "-." + std::string(precision, '-') : "-",
+                     false);
+  }
   const std::size_t size = std::size_t{320} + precision;  // DBL_MAX has 309 digits
   // Most numbers are written on the stack; only a long precision needs the heap.
   char onStack[400];

@@ -11,10 +11,12 @@
 // toward zero. A conversion without an argument of a fitting kind prints nothing; a '%' that
 // does not begin a known conversion (a "%" at the end of the format, say) prints as it stands.
 // Doubles are rounded exactly, ties to even ("%.2f" of 0.125 is "0.12"; "%.2f" of 2.675 is
-// "2.67" because the double lies below 2.675); infinities and NaNs print as "inf" and "nan".
-// One departure from the runtime: a number whose printed digits are all zeros never carries a
-// minus sign ("%6.3f" of -0.0004 and of -0.0 is " 0.000"), so that no screen or page shows a
-// negative zero, whatever value reaches it.
+// "2.67" because the double lies below 2.675).
+// Two departures from the runtime, so that no screen or page shows a negative zero, a NaN or an
+// infinity, whatever value reaches it: a number whose printed digits are all zeros never carries
+// a minus sign ("%6.3f" of -0.0004 and of -0.0 is " 0.000"), and a NaN or an infinity, which a
+// formula without a value gives, prints as a result with nothing to compute shows: a dash before
+// the point and one for each decimal ("%6.2f" gives "  -.--", "%4.0f" gives "   -").
 #pragma once
 
 #include <array>

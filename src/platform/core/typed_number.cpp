@@ -66,6 +66,10 @@ FieldRange ShownRange(int width, int decimals, FieldRange kept) {
           kept.LimitsDecimals() ? kept.decimals : decimals, kept.refusesZero, kept.takesEmpty};
 }
 
+FieldRange TypedRange(int characters, int width, int decimals, FieldRange kept) {
+  return ShownRange(characters > 0 ? std::min(characters, width) : width, decimals, kept);
+}
+
 namespace {
 
 // A bound as the field takes it, in the fewest decimals that write it whole: "-9.99", "99999".

@@ -36,16 +36,26 @@ struct FieldRange {
 };
 inline constexpr FieldRange kAnyNumber{-std::numeric_limits<double>::max(),
                                        std::numeric_limits<double>::max()};
+// A size (a length, height, width or area) kept in `range`: never below zero, which would give
+// results that cannot be.
+constexpr FieldRange SizeRange(FieldRange range) {
+  if (range.lo < 0) range.lo = 0;
+  return range;
+}
 // A value kept in thousandths by a 32-bit integer, as the files keep areas and lengths.
 inline constexpr FieldRange kThousandthsField{-2147483.648, 2147483.647, 3};
-// An area kept as kThousandthsField keeps it: never negative.
-inline constexpr FieldRange kAreaThousandthsField{0, kThousandthsField.hi, 3};
+// An area kept as kThousandthsField keeps it.
+inline constexpr FieldRange kAreaThousandthsField = SizeRange(kThousandthsField);
 
 // The numbers that a field showing `width` characters of a fixed format of `decimals` decimals
 // ("%5.2f": -9.99 .. 99.99) shows whole, within the range `kept` of what it keeps: a number
 // beyond would be shown cut, and read back cut. The field keeps the decimals `kept` names, or
 // else those it shows (a form that reads back what it shows keeps no more).
 FieldRange ShownRange(int width, int decimals, FieldRange kept = kAnyNumber);
+// The numbers a field takes that lets `characters` be typed (0: no limit) and shows its numbers
+// `width` wide: those the narrower of the two writes whole (a four-character cell that shows
+// "%5.2f" takes 0 to 9.99), so that its refusal names only numbers the user can type.
+FieldRange TypedRange(int characters, int width, int decimals, FieldRange kept = kAnyNumber);
 
 enum class TypedReading {
   Number,      // a leading number within the field's range

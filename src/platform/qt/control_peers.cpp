@@ -336,11 +336,22 @@ bool ShowsAllSelected(const QLineEdit& line) {
   return line.hasSelectedText() && line.selectedText() == line.text();
 }
 
+// What the user typed or pasted, as the model takes it; where the model cut it, the widget shows
+// the model's text again.
+template <class Field>
+void TypeInto(Field& control, const QLineEdit& line) {
+  const std::u16string typed = FromQString(line.text());
+  control.Type(typed, static_cast<std::size_t>(line.cursorPosition()));
+  if (control.Text() != typed && control.peer) control.peer->StateChanged();
+}
+
 class EditPeer : public Peer<QLineEdit, Edit> {
  public:
   EditPeer(Edit& edit, QWidget* parent) : Peer(edit, parent) {
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-      if (FromUser()) control_.SetText(FromQString(text));
+    // The model cuts a paste into a longer text of the program's to its limit (Qt lets the
+    // limit grow to that text).
+    connect(this, &QLineEdit::textEdited, this, [this] {
+      if (FromUser()) TypeInto(control_, *this);
     });
     connect(this, &QLineEdit::selectionChanged, this, [this] {
       if (FromUser()) control_.SetAllSelected(ShowsAllSelected(*this));
@@ -399,8 +410,8 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
       if (editable) {
         // Qt would complete "1" to an item "100" on screen while the model holds "1".
         setCompleter(nullptr);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-          if (FromUser()) control_.SetText(FromQString(text));
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+          if (FromUser()) TypeInto(control_, *lineEdit());
         });
         connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] {
           if (FromUser()) control_.SetAllSelected(ShowsAllSelected(*lineEdit()));

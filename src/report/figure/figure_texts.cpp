@@ -127,11 +127,11 @@ void DrawFigureCentreMarkers(PlanFigure& f) {
   f.Line({r.x, Units(r.y - 2 * u)}, {r.x, Units(r.y + 2 * u)});
   f.canvas.Ellipse(Units(r.x - 1.5 * u), Units(r.y - 1.5 * u), Units(r.x + 1.5 * u),
                    Units(r.y + 1.5 * u));
-  // The range needs the gravity point it is centred on.
-  if (!gravity) return;
+  // The range needs the gravity point it is centred on, and radii with a value.
+  const double halfX = 0.15 * rey * f.k, halfY = 0.15 * rex * f.k;
+  if (!gravity || !std::isfinite(halfX) || !std::isfinite(halfY)) return;
   f.canvas.pen.width = 1;
   f.canvas.pen.style = plat::PenStyle::DashDotDot;
-  const double halfX = 0.15 * rey * f.k, halfY = 0.15 * rex * f.k;
   f.canvas.Rectangle(Units(g.x - halfX), Units(g.y - halfY), Units(g.x + halfX),
                      Units(g.y + halfY));
 }

@@ -38,7 +38,7 @@ std::vector<KeptField> KeptFields() {
   return {
       {"gaiyouDlg", Outline(&TgaiyouDlg::lawAreas), u"%6.3f", 0, 99999.999, kThousandths},
       {"gaiyouDlg", Outline(&TgaiyouDlg::floorAreas), u"%6.3f", 0, 9999.999, kThousandths},
-      {"gaiyouDlg", Outline(&TgaiyouDlg::storeyHeights), u"%6.3f", -9.999, 99.999, kThousandths},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::storeyHeights), u"%6.3f", 0, 99.999, kThousandths},
       {"gaiyouDlg", Outline(&TgaiyouDlg::unitLoads), u"%4.0f", -999, 9999, u"整数（0 を除く）"},
       {"kaberyouDlg", Named("Eyukamen[ab12]?[0-9]+"), u"%6.3f", 0, 9999.999, kThousandths},
       {"ShuukeiDlg", Named(prices), u"%.0f", -99999, 999999, kWhole},
@@ -53,15 +53,18 @@ std::vector<KeptField> KeptFields() {
       {"DtsuikaDlg", Named("Etsuika"), u"%.0f", -9999, 99999, kWhole},
       {"DyukachangeDlg", Named("Ckoubai"), u"%5.2f", -99.99, 999.99, kHundredths},
       // The wall's lengths, shown in centimetres, keep the millimetres the file holds.
-      {"DkabeDlg", Named(wallLengths), u"%5.2f", -9.99, 99.99, kThousandths},
+      {"DkabeDlg", Named(wallLengths), u"%5.2f", 0, 99.99, kThousandths},
       {"DkabeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999, kWhole},
-      {"DkabeChangeDlg", Named(wallLengths), u"%5.2f", -9.99, 99.99, kThousandths},
+      {"DkabeChangeDlg", Named(wallLengths), u"%5.2f", 0, 99.99, kThousandths},
       {"DkabeChangeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999, kWhole},
       {"DyagiriDlg", Named("Comosa"), u"%6.0f", -99999, 999999, kWhole},
-      {"DyagiriDlg", Named("Ckoubai|Ctakasa"), u"%6.2f", -99.99, 999.99, kHundredths},
+      {"DyagiriDlg", Named("Ckoubai"), u"%6.2f", -99.99, 999.99, kHundredths},
+      {"DyagiriDlg", Named("Ctakasa"), u"%6.2f", 0, 999.99, kHundredths},
       {"DsenoffDlg", Named("Co[xy][12]"), u"%7.3f", -99.999, 999.999, kThousandths},
       {"axisDlg", Named("newnum"), u"%6.3f", -9999.999, 99999.999, kThousandths},
-      {"DkabetsuikaDlg", Named("E[mst]t[0-9]+|E[hy]b[0-9]+"), u"%5.2f", -9.99, 99.99, kHundredths},
+      {"DkabetsuikaDlg", Named("E[mst]t[0-9]+"), u"%5.2f", -9.99, 99.99, kHundredths},
+      // The floor multipliers' cells take four characters.
+      {"DkabetsuikaDlg", Named("E[hy]b[0-9]+"), u"%4.2f", 0, 9.99, kHundredths},
       // The wall multipliers, which the file keeps in tenths.
       {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", -9.9, 99.9, kTenths},
       {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", -999.99, 9999.99, kHundredths},
@@ -111,18 +114,31 @@ std::u16string OneDigitMore(std::u16string_view text) {
   return more.append(text.substr(sign));
 }
 
+// A hundredth below zero, in as few characters as the field takes.
+std::u16string JustBelowZero(const plat::Control& c) {
+  const Field f = FieldOf(c);
+  const int characters = std::visit([](auto* field) { return field->maxLength; }, f);
+  return characters > 0 && characters < 5 ? u"-.01" : u"-0.01";
+}
+
 class KeptValues : public ProgramWindows {
  protected:
   void ExpectTaken(const plat::Control& c, Field f, std::u16string_view text) {
     TypeInto(f, text);
+    EXPECT_TRUE(TextOf(f) == text) << plat::Utf16ToUtf8(text) << " is not typed whole";
     const size_t told = dialogs.Messages().size();
     EXPECT_TRUE(c.OnAcceptValue()) << plat::Utf16ToUtf8(text);
     EXPECT_EQ(dialogs.Messages().size(), told);
   }
-  // Refused with the message that names the field's range.
+  // Refused with the message that names the field's range, or stopped by the field's characters.
   void ExpectRefused(const plat::Control& c, Field f, std::u16string_view text,
                      const std::u16string& range) {
+    TypeInto(f, u"");
     TypeInto(f, text);
+    if (TextOf(f) != text) {
+      EXPECT_GT(text.size(), TextOf(f).size()) << plat::Utf16ToUtf8(text);
+      return;
+    }
     dialogs.Message(plat::kIdOk, u"」は入力できる範囲を超えています。\n" + range);
     EXPECT_FALSE(c.OnAcceptValue()) << plat::Utf16ToUtf8(text);
   }
@@ -155,6 +171,10 @@ TEST_F(KeptValues, EveryNumberFieldTakesTheWidestValueItShowsWholeAndNoDigitMore
         ExpectRefused(*c, f, OneDigitMore(highest), range);
         ExpectTaken(*c, f, lowest);
         ExpectRefused(*c, f, row.lowest < 0 ? OneDigitMore(lowest) : u"-1", range);
+        if (row.lowest == 0) {  // a size: nothing below zero, however little
+          ExpectRefused(*c, f, JustBelowZero(*c), range);
+          ExpectTaken(*c, f, u"0");
+        }
         TypeInto(f, before);
       }
     }

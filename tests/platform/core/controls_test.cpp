@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/core/cp932.h"
 #include "platform/core/dialogs.h"
 #include "support/scripted_dialogs.h"
 
@@ -82,6 +83,49 @@ TEST(ControlEvents, ComboTextFollowsItemAndItemFollowsText) {
   EXPECT_EQ(form.combo.ItemIndex(), 2);
   form.combo.SetText(u"60");
   EXPECT_EQ(form.combo.ItemIndex(), -1);
+}
+
+// What typing or pasting inserts, up to the caret it leaves, is cut to the room the limit leaves
+// beside the rest of the text; a longer text of the program's may be shortened but takes nothing
+// more; never half a surrogate pair.
+TEST(ControlEvents, TypingInsertsNoMoreThanTheLimitLeaves) {
+  constexpr std::size_t kEnd = std::u16string_view::npos;
+  struct Case {
+    std::u16string before, typed, left;
+    int maxLength;
+    std::size_t caret = kEnd;
+  };
+  const Case cases[] = {
+      {u"", u"123456", u"1234", 4},        {u"", u"1234", u"1234", 4},
+      {u" 2.50", u"12.34", u"12.3", 4},    // a paste over the whole of a longer text
+      {u" 0.35", u"1.2345", u"1.23", 4},   // the same, ending as the old text ended
+      {u" 2.50", u" 2.505", u" 2.50", 4},  // after a longer text: nothing more
+      {u" 2.50", u" 2.5", u" 2.5", 4},     // shortened
+      {u" 2.50", u"2.50", u"2.50", 4},     // its blank taken away
+      {u"1234", u"1x234", u"1234", 4, 2},  // in the middle of a full one
+      {u"12", u"1abc2", u"1ab2", 4, 4},    // in the middle, cut to the room
+      {u"12", u"1abc2", u"1abc", 4},       // the same text typed at the end
+      {u"ab", u"ab😀", u"ab", 3},          // a pair that does not fit whole
+      {u"ab", u"ab😀", u"ab😀", 4},
+      {u"12.34", u"12.345678", u"12.345678", 0},  // no limit
+  };
+  for (const Case& c : cases) {
+    EventForm form;
+    for (const int combo : {0, 1}) {
+      SCOPED_TRACE(Utf16ToUtf8(c.typed) + (combo ? " combo" : " edit"));
+      if (combo) {
+        form.combo.maxLength = c.maxLength;
+        form.combo.SetText(c.before);
+        form.combo.Type(c.typed, c.caret);
+        EXPECT_TRUE(form.combo.Text() == c.left);
+      } else {
+        form.edit.maxLength = c.maxLength;
+        form.edit.SetText(c.before);
+        form.edit.Type(c.typed, c.caret);
+        EXPECT_TRUE(form.edit.Text() == c.left);
+      }
+    }
+  }
 }
 
 TEST(ModalForms, ButtonResultEndsTheModalRun) {

@@ -128,10 +128,25 @@ TEST(FormatW, ArgumentsThatDoNotFitTheirConversion) {
       {FormatW(u"%5.1f", 3), u"  3.0"},  // an integer for a double
       {FormatW(u"%x%i", 5), u"%x5"},     // an unknown conversion prints as it stands
       {FormatW(u"50%"), u"50%"},
-      {FormatW(u"%7.2f", std::numeric_limits<double>::infinity()), u"    inf"},
       {FormatW(u"%s", static_cast<const char16_t*>(nullptr)), u"(null)"},
   };
   for (const WideCase& c : cases) EXPECT_EQ(Utf16ToUtf8(c.got), Utf16ToUtf8(c.want));
+}
+
+// A NaN or an infinity prints as a result with nothing to compute: dashes for the digits, in the
+// field's width and alignment, without a sign.
+TEST(FormatW, NumbersWithoutAValuePrintAsDashes) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const WideCase cases[] = {
+      {FormatW(u"%6.2f", nan), u"  -.--"},  {FormatW(u"%6.2f", -nan), u"  -.--"},
+      {FormatW(u"%7.2f", inf), u"   -.--"}, {FormatW(u"%+10.3f", -inf), u"     -.---"},
+      {FormatW(u"%4.0f", inf), u"   -"},    {FormatW(u"%-6.2f|", nan), u"-.--  |"},
+      {FormatW(u"%06.1f", nan), u"   -.-"}, {FormatW(u"%f", nan), u"-.------"},
+      {FormatW(u"%2.2f", nan), u"-.--"},
+  };
+  for (const WideCase& c : cases) EXPECT_EQ(Utf16ToUtf8(c.got), Utf16ToUtf8(c.want));
+  EXPECT_EQ(Format("1/%4.0f", -inf), "1/   -");
 }
 
 TEST(Format, FileFieldsAreNarrowAndCountBytes) {

@@ -89,6 +89,30 @@ TEST(ShownRange, TheWidestNumbersOfTheFormatWithinWhatTheFieldKeeps) {
   EXPECT_TRUE(plat::ShownRange(6, 0, {.lo = -99, .hi = 999, .takesEmpty = true}).takesEmpty);
 }
 
+// A field that lets fewer characters be typed than its format shows takes what the narrower
+// writes; a size starts at zero whatever its format could show.
+TEST(ShownRange, TheTypedCharactersAndSizesNarrowIt) {
+  struct Case {
+    plat::FieldRange range;
+    double lo, hi;
+  };
+  const Case cases[] = {
+      {plat::TypedRange(4, 5, 2), 0, 9.99},     {plat::TypedRange(6, 5, 2), -9.99, 99.99},
+      {plat::TypedRange(0, 5, 2), -9.99, 99.99}, {plat::TypedRange(4, 5, 1), -9.9, 99.9},
+      {plat::TypedRange(4, 1, 0, {-9, 99}), 0, 9},
+      {plat::ShownRange(5, 2, plat::SizeRange({-99, 999, 3})), 0, 99.99},
+      {plat::SizeRange({2, 3}), 2, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.range.lo, c.lo);
+    EXPECT_EQ(c.range.hi, c.hi);
+  }
+  EXPECT_EQ(plat::TypedNumberRefusal(u"床倍率", u"-1", TypedReading::OutOfRange,
+                                     plat::TypedRange(4, 5, 2)),
+            u"「床倍率」の「-1」は入力できる範囲を超えています。\n0 から 9.99 までの、小数点以下 2 "
+            u"桁までの数値を入力して下さい。");
+}
+
 // One rule for every field: a number on the field's limits and to its last decimal is taken as
 // typed; one decimal past, a fraction in a whole field, a number past a limit and an empty field
 // are refused, each saying why. Only a field that gives an empty text a meaning takes it, as 0.

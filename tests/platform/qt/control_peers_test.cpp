@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -299,6 +300,37 @@ TEST_F(ControlPeers, AnEditsLimitStopsTypingOnly) {
   Key(edit, Qt::Key_2, "2");
   Key(edit, Qt::Key_3, "3");
   EXPECT_EQ(form.edit.Text(), u"1.52");
+}
+
+// A paste, by the keys or by the context menu's slot, takes no more than the limit leaves, also
+// over a longer text of the program's; the edit and the combo alike.
+TEST_F(ControlPeers, APasteTakesNoMoreThanTheLimitLeaves) {
+  form.edit.maxLength = 4;
+  form.edit.SetText(u" 2.50");
+  form.combo.maxLength = 4;
+  form.combo.SetText(u" 2.50");
+  Show();
+  QApplication::clipboard()->setText("12.34");
+  auto* edit = Widget<QLineEdit>(form.edit);
+  QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
+  ASSERT_NE(line, nullptr);
+  for (QLineEdit* field : {edit, line}) {
+    field->setFocus();
+    field->selectAll();
+    field->paste();
+    EXPECT_EQ(field->text(), QString("12.3"));
+    // Ctrl+V after the caret, where no room is left: nothing more.
+    field->end(false);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(field, &paste);
+    EXPECT_EQ(field->text(), QString("12.3"));
+    // Into an emptied field the keys paste as many characters as the limit takes.
+    field->selectAll();
+    QApplication::sendEvent(field, &paste);
+    EXPECT_EQ(field->text(), QString("12.3"));
+  }
+  EXPECT_EQ(form.edit.Text(), u"12.3");
+  EXPECT_EQ(form.combo.Text(), u"12.3");
 }
 
 TEST_F(ControlPeers, ARadioClickedChecksItAndUnchecksItsSiblings) {

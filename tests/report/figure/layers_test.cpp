@@ -3,6 +3,7 @@
 #include "figure_fixture.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -539,6 +540,15 @@ TEST_F(FigureTest, CentreMarkersAndTheRangeOfEccentricity) {
            }).size();
   };
   EXPECT_EQ(centres(), 2u);
+  // Radii without a value (stiffnesses of mixed signs) give no range.
+  gWallTotals20[0][0][0] = std::numeric_limits<double>::quiet_NaN();
+  figure = Draw(FigureRigidity);
+  EXPECT_TRUE(Ops(figure, [](const DisplayOp& op) {
+                return op.kind == DisplayOpKind::Rectangle &&
+                       op.pen.style == plat::PenStyle::DashDotDot;
+              }).empty());
+  EXPECT_EQ(centres(), 2u);
+  gWallTotals20[0][0][0] = 4;
   gGravityCentreX[0][0] = gGravityCentreY[0][0] = 0;
   figure = Draw(FigureGravity);
   EXPECT_EQ(centres(), 1u) << "the centre of rigidity alone";
