@@ -50,6 +50,14 @@ namespace fs = std::filesystem;
 
 using Files = std::map<std::string, std::string>;  // name -> content
 
+// The name of the file that holds `content`, or empty.
+std::string NameHolding(const Files& files, const std::string& content) {
+  for (const auto& [name, held] : files) {
+    if (held == content) return name;
+  }
+  return {};
+}
+
 // A fresh folder per test, removed afterwards.
 class FileTest : public ::testing::Test {
  protected:
@@ -2817,10 +2825,7 @@ TEST_F(FileTest, AVersionPutAtTheNameWhileTheSaveTakesItIsKept) {
     std::this_thread::sleep_for(400ms);
     ASSERT_EQ(rename(Path("theirs").c_str(), Path("X.tyc").c_str()), 0);
     EXPECT_FALSE(save.Saved());
-    std::string kept;
-    for (const auto& [name, content] : List()) {
-      if (content == "theirs") kept = name;
-    }
+    const std::string kept = NameHolding(List(), "theirs");
     EXPECT_TRUE(kept.starts_with(".~")) << kept;
     EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "new"}, {kept, "theirs"}}));
     EXPECT_EQ(save.Said(),
@@ -2863,10 +2868,7 @@ TEST_F(FileTest, AVersionThatAKilledSaveTookOutIsKeptAndNamed) {
     ASSERT_EQ(rename(Path("theirs").c_str(), Path("X.tyc").c_str()), 0);
     EXPECT_FALSE(save.Saved());
   }
-  std::string kept;
-  for (const auto& [name, content] : List()) {
-    if (content == "theirs") kept = name;
-  }
+  const std::string kept = NameHolding(List(), "theirs");
   ASSERT_TRUE(kept.starts_with(".~")) << kept;
   SaveOutcome outcome;
   EXPECT_TRUE(
