@@ -192,6 +192,43 @@ TEST_F(SectionPagesTest, PlanLegendSamplesTakeTheirColoursAndWidths) {
   EXPECT_EQ(Text(u" 0.00", kLegendTop), nullptr) << "a board without strength";
 }
 
+// Every board row's legend sample alone on a storey: its line over the whole sample length, in
+// the row's colour, 1.3 r above the centre line (0.7 r for the rows 32 to 35), as wide as its
+// kind draws it: 3 for rows 6, 8 and 10; 2 for 7, 9, 11 to 25, 30, 31 and 34 to 41; else 1.
+// The 不明 row (listed by the verification method) is one of the last.
+TEST_F(SectionPagesTest, PlanLegendDrawsEveryBoardRowAtItsKindsWidth) {
+  const auto mm = [](double v) { return static_cast<int>(v * kPreviewScale); };
+  const int x1 = mm(95), y = mm(236);
+  const double u = 20 * kPreviewScale, r = 0.06 * u;  // a plan of 7.3 m: 20 units a metre
+  const auto widthOf = [](int row) {
+    if (row == 6 || row == 8 || row == 10) return 3;
+    if (row == 7 || row == 9 || (row >= 11 && row <= 25) || row == 30 || row == 31 ||
+        (row >= 34 && row <= 41))
+      return 2;
+    return 1;
+  };
+  WallRecord& w = AddWall(0, 0, 0, 1, 0);
+  for (int row = 1; row < kBoardRows; ++row) {
+    SCOPED_TRACE(row);
+    w.boardLeft = row;
+    gDiagnosisMethod = row == 1 ? MethodNewVerification : MethodPrecise1;
+    DrawPlanPage(kPreviewScale, 1);
+    std::vector<const DisplayOp*> lines;
+    for (const DisplayOp& op : Page().ops)
+      if (op.kind == DisplayOpKind::Line && op.points[0].x == x1 && op.points[0].y < y &&
+          op.points[0].y == op.points[1].y && op.points[0].y > y - mm(3))
+        lines.push_back(&op);
+    ASSERT_EQ(lines.size(), 1u) << "the board line alone starts at the sample's end";
+    const DisplayOp& line = *lines[0];
+    EXPECT_EQ(line.pen.width, widthOf(row));
+    EXPECT_EQ(line.pen.color, gBoardColours[row]);
+    EXPECT_EQ(line.points[0].y,
+              static_cast<int>(y - static_cast<int>((row >= 32 && row <= 35 ? 0.7 : 1.3) * r)));
+    EXPECT_EQ(line.points[1].x, static_cast<int>(x1 + 0.91 * u));
+  }
+  gDiagnosisMethod = MethodPrecise1;
+}
+
 TEST_F(SectionPagesTest, FoundationPageTitleFollowsThePlan) {
   gCurrentPlan = 2;
   EXPECT_EQ(DrawFoundationPage(kPreviewScale, 1), 0);

@@ -1,0 +1,136 @@
+// The 仕様記号 column of the wall-strength and wall-quantity sheets, and the retrofit number of the
+// wall-strength sheet, cell by cell.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/strength/house_builder.h"
+#include "model/plan_tables.h"
+#include "model/result_tables.h"
+#include "platform/core/cp932.h"
+#include "platform/core/format.h"
+#include "report/sheets/wall_quantity_page.h"
+#include "report/sheets/wall_strength_page.h"
+#include "retrofit_house.h"
+#include "sheet_pages.h"
+
+namespace {
+
+using sheettest::Page;
+using testhouse::HouseBuilder;
+
+class ElementSymbols : public sheettest::SheetPages {
+ protected:
+  ElementSymbols() : SheetPages(kSectionWallStrength, DrawWallStrengthPage) {}
+
+  // The first row of a section whose text begins with `start`, over all its pages.
+  static std::u16string RowOf(int section, std::u16string_view start) {
+    for (const Page& page : sheettest::PreviewPages(section))
+      for (const std::u16string& text : page)
+        if (text.starts_with(start)) return text;
+    return u"(none)";
+  }
+  // The 16 places of the 仕様記号 field: after the direction, retrofit number, line, two end
+  // labels and the ten places of the wall type.
+  static std::u16string SymbolsOf(const std::u16string& row) { return row.substr(39, 16); }
+};
+
+// Every brace item 0..10 with each of its four ends, one way and crosswise, on both sheets: the
+// symbol of the catalogue row the item stands for, "W" in the next place for a crosswise brace
+// of item 2 or more, "*" in the place after it for the nailed or unsecured variant.
+TEST_F(ElementSymbols, EveryBraceItemAndEndPrintsItsOwnSymbolOnBothSheets) {
+  // By item and BraceEnd (くぎ打, 1.5, 2.0, 規定): the brace's two places, the "W" place and
+  // the "*" place of a one-way brace.
+  const char16_t* oneWay[11][4] = {
+      {u"    ", u"    ", u"    ", u"    "},
+      {u"??  ", u"??  ", u"??  ", u"??  "},
+      {u"BT  ", u"BT  ", u"BT  ", u"BT  "},
+      {u"B1  ", u"B1  ", u"B1  ", u"B1  "},
+      {u"B2 *", u"B2  ", u"B2  ", u"B2  "},
+      {u"B3 *", u"B3 *", u"B3  ", u"B3  "},
+      {u"B4 *", u"B4 *", u"B4 *", u"B4  "},
+      {u"Ba  ", u"Ba  ", u"Ba  ", u"Ba  "},
+      {u"Bb  ", u"Bb  ", u"Bb  ", u"Bb  "},
+      {u"B5  ", u"B5  ", u"B5  ", u"B5  "},
+      {u"B5  ", u"B5  ", u"B5  ", u"B5  "}};
+  HouseBuilder h(1);
+  h.Rect(0, 0, 6, 6, 10, 0).ColumnsOnGrid(0, 0, 6, 6, 10);
+  h.Wall(0, 0, 10, 2, 10, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
+  h.Recompute();
+  sheettest::LabelGrid();
+  // The board keeps the wall's strength and multiplier, so that both sheets list it whatever
+  // the brace; the sheets read the brace from the wall itself.
+  WallRecord& w = gWalls[0][0][0];
+  for (int item = 0; item <= 10; ++item) {
+    for (int end = 0; end < 4; ++end) {
+      for (const int direction : {BraceOneWay, BraceCross}) {
+        w.brace = item, w.braceEnd = end, w.braceDirection = direction;
+        std::u16string brace = oneWay[item][end];
+        if (direction == BraceCross && item > 1) brace[2] = u'W';
+        const std::u16string expected = u" P1 " + brace + u"        ";
+        for (const int section : {kSectionWallStrength, kSectionWallQuantity}) {
+          SCOPED_TRACE(::testing::Message() << "section " << section << " item " << item
+                                            << " end " << end << " direction " << direction);
+          const std::u16string row = RowOf(section, u" Ｘ      Y10    X0     X2 ");
+          ASSERT_GE(row.size(), 55u) << plat::Utf16ToUtf8(row);
+          EXPECT_EQ(SymbolsOf(row), expected) << plat::Utf16ToUtf8(row);
+        }
+      }
+    }
+  }
+}
+
+// On a retrofit plan's wall-strength sheet each changed wall carries "( n)" with its retrofit
+// number and every other wall's cell is blank, also an unchanged wall listed after a changed
+// one; the storey without changes has no number at all.
+TEST_F(ElementSymbols, OnlyTheChangedWallsOfARetrofitPlanCarryTheirNumber) {
+  ASSERT_TRUE(testhouse::BuildRetrofitHouse());
+  ASSERT_EQ(gCurrentPlan, 1);
+  // The house boards walls 1 and 5 of the ground storey in the retrofit plan, nothing else.
+  for (int s = 0; s < 2; ++s)
+    for (int i = 0; i < gWallCount[1][s]; ++i)
+      EXPECT_EQ(gWallResults[1][s][i].RetrofitChangeFlags != 0, s == 0 && (i == 1 || i == 5))
+          << s << " " << i;
+  sheettest::LabelGrid();
+  const std::vector<Page> pages = sheettest::PreviewPages(kSectionWallStrength);
+  ASSERT_EQ(pages.size(), 2u);
+  for (int s = 0; s < 2; ++s) {
+    // The rows in list order: X walls, then Y walls, each printed wall once (none is diagonal).
+    std::vector<int> walls;
+    for (const bool alongX : {true, false}) {
+      const int count = alongX ? gWallListCountX[1][s] : gWallListCountY[1][s];
+      for (int k = 0; k < count; ++k) {
+        const int i = (alongX ? gWallListX : gWallListY)[1][s][k];
+        if (gWallResults[1][s][i].baseStrength[0] != 0) walls.push_back(i);
+      }
+    }
+    std::vector<std::u16string> rows;
+    for (const std::u16string& text : pages[s])
+      if (text.starts_with(u" Ｘ ") || text.starts_with(u" Ｙ ")) rows.push_back(text);
+    ASSERT_EQ(rows.size(), walls.size()) << s;
+    int numbered = 0;
+    bool blankAfterNumber = false;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const WallResult& r = gWallResults[1][s][walls[k]];
+      const bool changed = s == 0 && (walls[k] == 1 || walls[k] == 5);
+      const std::u16string cell = rows[k].substr(3, 4);
+      SCOPED_TRACE(::testing::Message() << "storey " << s << " wall " << walls[k] << " row "
+                                        << plat::Utf16ToUtf8(rows[k]));
+      if (changed) {
+        EXPECT_GT(r.RetrofitWallNumber, 0);
+        EXPECT_EQ(cell, plat::FormatW(u"(%2i)", r.RetrofitWallNumber));
+        ++numbered;
+      } else {
+        EXPECT_EQ(cell, u"    ");
+        blankAfterNumber |= k > 0 && rows[k - 1][3] == u'(';
+      }
+    }
+    EXPECT_EQ(numbered, s == 0 ? 2 : 0);
+    if (s == 0) {
+      EXPECT_TRUE(blankAfterNumber) << "an unchanged wall follows a changed one";
+    }
+  }
+}
+
+}  // namespace
