@@ -192,6 +192,82 @@ TEST_F(SectionPagesTest, PlanLegendSamplesTakeTheirColoursAndWidths) {
   EXPECT_EQ(Text(u" 0.00", kLegendTop), nullptr) << "a board without strength";
 }
 
+// A wall whose every element is 不明 is listed as code 1: the 不明 board's symbol and name with
+// the strength 2.00, on a band in the 不明 board's colour; the verification method adds code 2
+// for its 不明 boards, the same symbol with 1.00 and no band.
+TEST_F(SectionPagesTest, PlanLegendListsAnAllUnknownWallWithItsOwnStrength) {
+  WallRecord& w = AddWall(0, 0, 0, 2, 0);
+  w.brace = w.clayWall = w.boardLeft = w.boardRight = 1;
+  const auto strengths = [this] {
+    std::vector<std::u16string> shown;
+    for (const DisplayOp& op : Page().ops)
+      if (op.kind == DisplayOpKind::Text && op.points[0].y >= kLegendTop &&
+          op.font.log.height == static_cast<int>(2 * kPreviewScale) && op.text != u"??")
+        shown.push_back(op.text);
+    return shown;
+  };
+  const auto bands = [this] {
+    int n = 0;
+    for (const DisplayOp& op : Page().ops)
+      n += op.kind == DisplayOpKind::Rectangle && op.points[0].y >= kLegendTop &&
+           op.brush.color() == gBoardColours[1] && op.pen.color == gBoardColours[1];
+    return n;
+  };
+  DrawPlanPage(kPreviewScale, 1);
+  EXPECT_EQ(strengths(), std::vector<std::u16string>{u" 2.00"});
+  EXPECT_NE(Text(u"??", kLegendTop), nullptr);
+  EXPECT_NE(Text(std::u16string(ElementName(gBoardElements, kBoardRows, 1)), kLegendTop), nullptr);
+  EXPECT_EQ(bands(), 1);
+  gDiagnosisMethod = MethodNewVerification;
+  DrawPlanPage(kPreviewScale, 1);
+  EXPECT_EQ(strengths(), (std::vector<std::u16string>{u" 2.00", u" 1.00"}));
+  EXPECT_EQ(bands(), 1);
+}
+
+// Every fixed text of the legend at its place in millimetres and in its font height: heads,
+// column symbols, centre symbols, foundation classes (ground storey only) and the wall rows.
+TEST_F(SectionPagesTest, PlanLegendPutsEveryFixedTextInItsPlace) {
+  const struct {
+    const char16_t* text;
+    double x, y, height;
+    bool groundOnly;
+  } texts[] = {{u"凡例", 20, 202, 3.5, false},          {u"[柱]", 20, 208, 3.5, false},
+               {u"管柱(最上階)", 20, 214, 3, false},   {u"管柱(階下)", 20, 220, 3, false},
+               {u"出隅柱", 50, 214, 3, false},         {u"通し柱", 50, 220, 3, false},
+               {u"接合部Ⅰ", 74, 214, 3, false},       {u"Ⅱ", 91, 214, 3, false},
+               {u"Ⅲ、Ⅳ", 100, 214, 3, false},         {u"重心", 155, 203, 3, false},
+               {u"剛心", 135, 203, 3, false},           {u"偏心率0.15の範囲", 181, 205, 2.5, false},
+               {u"[基礎]", 125, 215, 3.5, true},        {u"基礎Ⅰ", 145, 215, 3, true},
+               {u"基礎Ⅱ", 165, 215, 3, true},          {u"基礎Ⅲ", 185, 215, 3, true},
+               {u"基礎の表示は耐力のある壁下のみ", 143, 226, 2.5, true},
+               {u"[壁]", 20, 228, 3.5, false},          {u"無開口の壁", 20, 234, 3, false},
+               {u"マド(＜1m)", 20, 241, 3, false},      {u"マド(＜2m)", 20, 248, 3, false},
+               {u"マド(≧2m)", 20, 255, 3, false},       {u" 戸 (＜1m)", 20, 262, 3, false},
+               {u" 戸 (＜2m)", 20, 269, 3, false},      {u" 戸 (≧2m)", 20, 276, 3, false},
+               {u"耐力無の壁", 20, 283, 3, false},      {u"外周壁", 41, 230, 3, false},
+               {u" 間仕切壁", 64, 230, 3, false}};
+  const auto mm = [](double v) { return static_cast<int>(v * kPreviewScale); };
+  gTopFloor[0] = 1;
+  for (int storey = 0; storey < 2; ++storey) {
+    DrawPlanPage(kPreviewScale, storey + 1);
+    for (const auto& t : texts) {
+      SCOPED_TRACE(::testing::Message() << "storey " << storey << " x " << t.x << " y " << t.y);
+      std::vector<const DisplayOp*> found;
+      for (const DisplayOp& op : Page().ops)
+        if (op.kind == DisplayOpKind::Text && op.text == t.text) found.push_back(&op);
+      if (t.groundOnly && storey > 0) {
+        EXPECT_TRUE(found.empty());
+        continue;
+      }
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0]->points[0].x, mm(t.x));
+      EXPECT_EQ(found[0]->points[0].y, mm(t.y));
+      EXPECT_EQ(found[0]->font.log.height, mm(t.height));
+    }
+  }
+  gTopFloor[0] = 0;
+}
+
 // Every board row's legend sample alone on a storey: its line over the whole sample length, in
 // the row's colour, 1.3 r above the centre line (0.7 r for the rows 32 to 35), as wide as its
 // kind draws it: 3 for rows 6, 8 and 10; 2 for 7, 9, 11 to 25, 30, 31 and 34 to 41; else 1.

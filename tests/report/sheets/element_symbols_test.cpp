@@ -1,5 +1,6 @@
-// The 仕様記号 column of the wall-strength and wall-quantity sheets, and the retrofit number of the
-// wall-strength sheet, cell by cell.
+// The columns of the wall-strength and wall-quantity sheets that print a name or symbol for a
+// code: the wall type, 仕様記号, joint specification, foundation class, deterioration and the
+// retrofit number, cell by cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +79,47 @@ TEST_F(ElementSymbols, EveryBraceItemAndEndPrintsItsOwnSymbolOnBothSheets) {
         }
       }
     }
+  }
+}
+
+// Every wall type code on both sheets, and every joint specification, foundation class and
+// deterioration on the wall-strength sheet, each printed in its own place of the row: the wall
+// type's name filled out to ten places with U+3000, the others right-aligned in four or five.
+TEST_F(ElementSymbols, EveryCodeOfARowPrintsItsOwnName) {
+  const char16_t* wallTypes[16] = {
+      u"外周壁無開口壁",   u"外周壁マド＜１ｍ", u"外周壁マド＜２ｍ", u"外周壁マド＞２ｍ",
+      u"外周壁戸＜１ｍ",   u"外周壁戸＜２ｍ",   u"外周壁戸＞２ｍ",   u"外周壁全開口壁",
+      u"間仕切壁無開口壁", u"間仕切壁マド＜１ｍ", u"間仕切壁マド＜２ｍ", u"間仕切壁マド＞２ｍ",
+      u"間仕切壁戸＜１ｍ", u"間仕切壁戸＜２ｍ", u"間仕切壁戸＞２ｍ", u"間仕切壁全開口壁"};
+  const char16_t* joints[4] = {u"  告示", u"  ＶＰ", u"  釘通", u"  釘打"};
+  const char16_t* foundations[3] = {u"   基Ⅰ", u"   基Ⅱ", u"   基Ⅲ"};
+  const char16_t* deteriorations[3] = {u"  劣化", u"  部分", u"  なし"};
+  HouseBuilder h(1);
+  h.Rect(0, 0, 6, 6, 10, 0).ColumnsOnGrid(0, 0, 6, 6, 10);
+  h.Wall(0, 0, 10, 2, 10, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
+  h.Recompute();
+  sheettest::LabelGrid();
+  WallRecord& w = gWalls[0][0][0];
+  WallResult& r = gWallResults[0][0][0];
+  const auto row = [](int section) { return RowOf(section, u" Ｘ      Y10    X0     X2 "); };
+  for (int code = 0; code < 16; ++code) {
+    r.wallTypeCode = code;
+    std::u16string expected = wallTypes[code];
+    expected.resize(10, u'\u3000');
+    for (const int section : {kSectionWallStrength, kSectionWallQuantity})
+      EXPECT_EQ(row(section).substr(29, 10), expected) << "section " << section << " type " << code;
+  }
+  for (int j = 0; j < 4; ++j) {
+    r.jointClass = j;
+    EXPECT_EQ(row(kSectionWallStrength).substr(86, 4), joints[j]) << j;
+  }
+  for (int f = 0; f < 3; ++f) {
+    r.foundationClass = f;
+    EXPECT_EQ(row(kSectionWallStrength).substr(91, 5), foundations[f]) << f;
+  }
+  for (int d = 0; d < 3; ++d) {
+    w.deterioration = d;
+    EXPECT_EQ(row(kSectionWallStrength).substr(102, 4), deteriorations[d]) << d;
   }
 }
 
