@@ -224,6 +224,56 @@ TEST_F(SectionPagesTest, PlanLegendListsAnAllUnknownWallWithItsOwnStrength) {
   EXPECT_EQ(bands(), 1);
 }
 
+// The centre samples and the foundation bars of the legend: the gravity X and ring in 0000FF at
+// (172, 207) mm, the rigidity plus and ring in FF0000 at (147, 207) mm, both 0.5 mm wide; the
+// eccentricity range a dash-dot-dot FF0000 rectangle from (165, 202) to (179, 212) mm; the bars
+// of 基礎Ⅰ, Ⅱ and Ⅲ in A0A0A0, C0C0C0 and E0E0E0 from (143 + 20k, 220) to (157 + 20k, 224) mm.
+TEST_F(SectionPagesTest, PlanLegendCentreSamplesAndFoundationBarsTakeTheirColours) {
+  const auto mm = [](double v) { return static_cast<int>(v * kPreviewScale); };
+  DrawPlanPage(kPreviewScale, 1);
+  const auto centred = [](const DisplayOp& op, int cx, int cy) {
+    return std::abs((op.points[0].x + op.points[1].x) / 2 - cx) <= 1 &&
+           std::abs((op.points[0].y + op.points[1].y) / 2 - cy) <= 1;
+  };
+  const struct {
+    double x;
+    plat::Color colour;
+  } centres[] = {{172, 0x0000FF}, {147, 0xFF0000}};
+  for (const auto& c : centres) {
+    SCOPED_TRACE(c.x);
+    int lines = 0, rings = 0;
+    for (const DisplayOp& op : Page().ops) {
+      if (op.kind != DisplayOpKind::Line && op.kind != DisplayOpKind::Ellipse) continue;
+      if (!centred(op, mm(c.x), mm(207))) continue;
+      EXPECT_EQ(op.pen.color, c.colour);
+      EXPECT_EQ(op.pen.width, mm(0.5));
+      (op.kind == DisplayOpKind::Line ? lines : rings)++;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(rings, 1);
+  }
+  std::vector<const DisplayOp*> range, bars;
+  for (const DisplayOp& op : Page().ops) {
+    if (op.kind != DisplayOpKind::Rectangle) continue;
+    if (op.points[0].x == mm(165) && op.points[0].y == mm(202)) range.push_back(&op);
+    if (op.points[0].y == mm(220) && op.points[1].y == mm(224)) bars.push_back(&op);
+  }
+  ASSERT_EQ(range.size(), 1u);
+  EXPECT_EQ(range[0]->points[1].x, mm(179));
+  EXPECT_EQ(range[0]->points[1].y, mm(212));
+  EXPECT_EQ(range[0]->pen.color, 0xFF0000u);
+  EXPECT_EQ(range[0]->pen.width, 1);
+  EXPECT_EQ(range[0]->pen.style, plat::PenStyle::DashDotDot);
+  const plat::Color colours[3] = {0xA0A0A0, 0xC0C0C0, 0xE0E0E0};
+  ASSERT_EQ(bars.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(bars[k]->points[0].x, mm(143 + 20 * k)) << k;
+    EXPECT_EQ(bars[k]->points[1].x, mm(157 + 20 * k)) << k;
+    EXPECT_EQ(bars[k]->brush.color(), colours[k]) << k;
+    EXPECT_EQ(bars[k]->pen.style, plat::PenStyle::Clear) << k;
+  }
+}
+
 // Every fixed text of the legend at its place in millimetres and in its font height: heads,
 // column symbols, centre symbols, foundation classes (ground storey only) and the wall rows.
 TEST_F(SectionPagesTest, PlanLegendPutsEveryFixedTextInItsPlace) {

@@ -123,6 +123,76 @@ TEST_F(ElementSymbols, EveryCodeOfARowPrintsItsOwnName) {
   }
 }
 
+// The note under a row on the wall-strength sheet: each furring of each face and each height that
+// is set, in their order, and nothing for a wall without either.
+TEST_F(ElementSymbols, EveryFurringAndHeightHasItsNote) {
+  HouseBuilder h(1);
+  h.Rect(0, 0, 6, 6, 10, 0).ColumnsOnGrid(0, 0, 6, 6, 10);
+  h.Wall(0, 0, 10, 2, 10, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
+  h.Recompute();
+  sheettest::LabelGrid();
+  WallRecord& w = gWalls[0][0][0];
+  const auto note = [] {
+    const Page page = sheettest::PreviewPages(kSectionWallStrength).front();
+    for (std::size_t i = 0; i + 1 < page.size(); ++i)
+      if (page[i].starts_with(u" Ｘ      Y10 ")) return page[i + 1];
+    return std::u16string(u"(none)");
+  };
+  EXPECT_TRUE(note().starts_with(std::u16string(146, u' ') + u"小計-")) << "no note";
+  const struct {
+    int left, right;
+    const char16_t* text;
+  } furrings[] = {{FurringN75, FurringNone, u"  左上面材胴縁75下地"},
+                  {Furring, FurringNone, u"  左上面材胴縁下地"},
+                  {FurringNone, FurringN75, u"  右下面材胴縁75下地"},
+                  {FurringNone, Furring, u"  右下面材胴縁下地"},
+                  {Furring, FurringN75, u"  左上面材胴縁下地  右下面材胴縁75下地"}};
+  for (const auto& f : furrings) {
+    w.furringLeft = f.left, w.furringRight = f.right;
+    EXPECT_EQ(note(), f.text) << f.left << " " << f.right;
+  }
+  w.furringLeft = w.furringRight = FurringNone;
+  double WallRecord::*heights[] = {&WallRecord::wallHeight, &WallRecord::braceHeight,
+                                   &WallRecord::clayHeight, &WallRecord::boardLeftHeight,
+                                   &WallRecord::boardRightHeight};
+  const char16_t* names[] = {u"  壁の高さ＝2.730", u"  筋かいの高さ＝2.730",
+                             u"  土塗り壁の高さ＝2.730", u"  左上面材の高さ＝2.730",
+                             u"  右下面材の高さ＝2.730"};
+  for (int k = 0; k < 5; ++k) {
+    w.*heights[k] = 2.73;
+    EXPECT_EQ(note(), names[k]) << k;
+    w.*heights[k] = 0;
+  }
+  w.furringRight = Furring, w.clayHeight = 2.5, w.wallHeight = 2.6;
+  EXPECT_EQ(note(), u"  右下面材胴縁下地  壁の高さ＝2.600  土塗り壁の高さ＝2.500");
+}
+
+// The columns of the traditional method by their deterioration: 劣化, 部分 and なし with the
+// factors 0.00, 0.50 and 1.00 under 係数 and 最小低減係数, and the strength and stiffness as
+// reduced by them.
+TEST_F(ElementSymbols, EveryColumnDeteriorationTakesItsFactor) {
+  HouseBuilder h(1);
+  h.Rect(0, 0, 6, 6, 10, 0).ColumnsOnGrid(0, 0, 6, 6, 10);
+  h.Wall(0, 0, 10, 2, 10, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
+  gEvaluationMethod = 1;
+  h.Recompute();
+  sheettest::LabelGrid();
+  for (int i = 0; i < gColumnCount[0][0]; ++i) gColumnResults[0][0][i].ColumnStrengthX = 0;
+  gColumnResults[0][0][0].ColumnStrengthX = 2.0, gColumnResults[0][0][0].ColumnStiffnessX = 300;
+  const char16_t* tails[3] = {u"劣化  0.00  0.00   0.000          0.000     0",
+                              u"部分  0.50  0.50   1.000          1.000   150",
+                              u"なし  1.00  1.00   2.000          2.000   300"};
+  for (int d = 0; d < 3; ++d) {
+    gColumns[0][0][0].deterioration = d;
+    const Page page = sheettest::PreviewPages(kSectionWallStrength).front();
+    std::u16string row = u"(none)";
+    for (std::size_t i = page.size() - 1; i > 0; --i)  // the X list's, the first
+      if (page[i - 1] == u"柱の耐力") row = page[i];
+    EXPECT_TRUE(row.ends_with(tails[d])) << d << " " << plat::Utf16ToUtf8(row);
+  }
+  gEvaluationMethod = 0;
+}
+
 // On a retrofit plan's wall-strength sheet each changed wall carries "( n)" with its retrofit
 // number and every other wall's cell is blank, also an unchanged wall listed after a changed
 // one; the storey without changes has no number at all.
