@@ -194,7 +194,8 @@ TEST_F(SectionPagesTest, PlanLegendSamplesTakeTheirColoursAndWidths) {
 
 // A wall whose every element is 不明 is listed as code 1: the 不明 board's symbol and name with
 // the strength 2.00, on a band in the 不明 board's colour; the verification method adds code 2
-// for its 不明 boards, the same symbol with 1.00 and no band.
+// for its 不明 boards, the same symbol with 1.00 and no band. A wall with one element known is
+// no code 1.
 TEST_F(SectionPagesTest, PlanLegendListsAnAllUnknownWallWithItsOwnStrength) {
   WallRecord& w = AddWall(0, 0, 0, 2, 0);
   w.brace = w.clayWall = w.boardLeft = w.boardRight = 1;
@@ -202,7 +203,7 @@ TEST_F(SectionPagesTest, PlanLegendListsAnAllUnknownWallWithItsOwnStrength) {
     std::vector<std::u16string> shown;
     for (const DisplayOp& op : Page().ops)
       if (op.kind == DisplayOpKind::Text && op.points[0].y >= kLegendTop &&
-          op.font.log.height == static_cast<int>(2 * kPreviewScale) && op.text != u"??")
+          op.font.log.height == static_cast<int>(2 * kPreviewScale) && op.text.starts_with(u" "))
         shown.push_back(op.text);
     return shown;
   };
@@ -213,14 +214,22 @@ TEST_F(SectionPagesTest, PlanLegendListsAnAllUnknownWallWithItsOwnStrength) {
            op.brush.color() == gBoardColours[1] && op.pen.color == gBoardColours[1];
     return n;
   };
+  AddWall(0, 2, 0, 4, 0) = w;  // 不明 on the same storey but the right face boarded
+  WallRecord& boarded = gWalls[0][0][1];
+  boarded.x1 = 2, boarded.x2 = 4, boarded.boardRight = 3;
+  w.boardRight = 0;
   DrawPlanPage(kPreviewScale, 1);
-  EXPECT_EQ(strengths(), std::vector<std::u16string>{u" 2.00"});
+  EXPECT_EQ(strengths(), std::vector<std::u16string>{u" 5.20"})
+      << "only a wall all of whose elements are 不明 has the code";
+  w.boardRight = 1;
+  DrawPlanPage(kPreviewScale, 1);
+  EXPECT_EQ(strengths(), (std::vector<std::u16string>{u" 2.00", u" 5.20"}));
   EXPECT_NE(Text(u"??", kLegendTop), nullptr);
   EXPECT_NE(Text(std::u16string(ElementName(gBoardElements, kBoardRows, 1)), kLegendTop), nullptr);
   EXPECT_EQ(bands(), 1);
   gDiagnosisMethod = MethodNewVerification;
   DrawPlanPage(kPreviewScale, 1);
-  EXPECT_EQ(strengths(), (std::vector<std::u16string>{u" 2.00", u" 1.00"}));
+  EXPECT_EQ(strengths(), (std::vector<std::u16string>{u" 2.00", u" 1.00", u" 5.20"}));
   EXPECT_EQ(bands(), 1);
 }
 
