@@ -39,7 +39,8 @@ class ElementSymbols : public sheettest::SheetPages {
 
 // Every brace item 0..10 with each of its four ends, one way and crosswise, on both sheets: the
 // symbol of the catalogue row the item stands for, "W" in the next place for a crosswise brace
-// of item 2 or more, "*" in the place after it for the nailed or unsecured variant.
+// of item 2 or more, "*" in the place after it for the nailed or unsecured variant; then every
+// clay row's symbol in its own place, before the right board's.
 TEST_F(ElementSymbols, EveryBraceItemAndEndPrintsItsOwnSymbolOnBothSheets) {
   // By item and BraceEnd (くぎ打, 1.5, 2.0, 規定): the brace's two places, the "W" place and
   // the "*" place of a one-way brace.
@@ -78,6 +79,18 @@ TEST_F(ElementSymbols, EveryBraceItemAndEndPrintsItsOwnSymbolOnBothSheets) {
           EXPECT_EQ(SymbolsOf(row), expected) << plat::Utf16ToUtf8(row);
         }
       }
+    }
+  }
+  // The clay wall's and the right board's places: each clay row with its symbol.
+  const char16_t* clays[6] = {u"  ", u"??", u"T1", u"T2", u"T3", u"T4"};
+  w.brace = 0, w.boardLeft = 0, w.boardRight = testhouse::kBoardP1;
+  for (int clay = 0; clay < 6; ++clay) {
+    w.clayWall = clay;
+    for (const int section : {kSectionWallStrength, kSectionWallQuantity}) {
+      const std::u16string row = RowOf(section, u" Ｘ      Y10    X0     X2 ");
+      ASSERT_GE(row.size(), 55u) << plat::Utf16ToUtf8(row);
+      EXPECT_EQ(SymbolsOf(row), u"         " + std::u16string(clays[clay]) + u" P1  ")
+          << "section " << section << " clay " << clay;
     }
   }
 }
