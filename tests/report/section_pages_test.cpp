@@ -283,6 +283,31 @@ TEST_F(SectionPagesTest, PlanLegendCentreSamplesAndFoundationBarsTakeTheirColour
   }
 }
 
+// The description of every brace item 2..10 with each end, one way and crosswise: the mapped
+// catalogue row's brace description, たすき掛け or 一方向, and the end's name.
+TEST_F(SectionPagesTest, PlanLegendDescribesEveryBraceItemAndEnd) {
+  // By item 2..10 and end: the nailed ends of items 4 and 5 map to rows 5 and 7, whose
+  // descriptions are their neighbours'.
+  const char16_t* rows[9] = {u"鉄筋9mmφ",    u"筋かい15x90", u"筋かい30x90",
+                             u"筋かい45x90", u"筋かい90x90", u"その他1",
+                             u"その他2",     u"方杖90x90添柱付き", u"方杖90x90添柱無し"};
+  const char16_t* ends[4] = {u"くぎ打ち", u"金物1.5", u"金物2.0", u"金物告示"};
+  WallRecord& w = AddWall(0, 0, 0, 2, 0);
+  for (int item = 2; item <= 10; ++item) {
+    for (int end = 0; end < 4; ++end) {
+      for (const int direction : {BraceOneWay, BraceCross}) {
+        w.brace = item, w.braceEnd = end, w.braceDirection = direction;
+        DrawPlanPage(kPreviewScale, 1);
+        const std::u16string expected = std::u16string(rows[item - 2]) +
+                                        (direction == BraceCross ? u"たすき掛け" : u"一方向") +
+                                        ends[end];
+        EXPECT_NE(Text(expected, kLegendTop), nullptr)
+            << item << " " << end << " " << direction;
+      }
+    }
+  }
+}
+
 // Every fixed text of the legend at its place in millimetres and in its font height: heads,
 // column symbols, centre symbols, foundation classes (ground storey only) and the wall rows.
 TEST_F(SectionPagesTest, PlanLegendPutsEveryFixedTextInItsPlace) {
