@@ -192,6 +192,203 @@ TEST_F(SectionPagesTest, PlanLegendSamplesTakeTheirColoursAndWidths) {
   EXPECT_EQ(Text(u" 0.00", kLegendTop), nullptr) << "a board without strength";
 }
 
+// A wall whose every element is 不明 is listed as code 1: the 不明 board's symbol and name with
+// the strength 2.00, on a band in the 不明 board's colour; the verification method adds code 2
+// for its 不明 boards, the same symbol with 1.00 and no band. A wall with one element known is
+// no code 1.
+TEST_F(SectionPagesTest, PlanLegendListsAnAllUnknownWallWithItsOwnStrength) {
+  WallRecord& w = AddWall(0, 0, 0, 2, 0);
+  w.brace = w.clayWall = w.boardLeft = w.boardRight = 1;
+  const auto strengths = [this] {
+    std::vector<std::u16string> shown;
+    for (const DisplayOp& op : Page().ops)
+      if (op.kind == DisplayOpKind::Text && op.points[0].y >= kLegendTop &&
+          op.font.log.height == static_cast<int>(2 * kPreviewScale) && op.text.starts_with(u" "))
+        shown.push_back(op.text);
+    return shown;
+  };
+  const auto bands = [this] {
+    int n = 0;
+    for (const DisplayOp& op : Page().ops)
+      n += op.kind == DisplayOpKind::Rectangle && op.points[0].y >= kLegendTop &&
+           op.brush.color() == gBoardColours[1] && op.pen.color == gBoardColours[1];
+    return n;
+  };
+  AddWall(0, 2, 0, 4, 0) = w;  // 不明 on the same storey but the right face boarded
+  WallRecord& boarded = gWalls[0][0][1];
+  boarded.x1 = 2, boarded.x2 = 4, boarded.boardRight = 3;
+  w.boardRight = 0;
+  DrawPlanPage(kPreviewScale, 1);
+  EXPECT_EQ(strengths(), std::vector<std::u16string>{u" 5.20"})
+      << "only a wall all of whose elements are 不明 has the code";
+  w.boardRight = 1;
+  DrawPlanPage(kPreviewScale, 1);
+  EXPECT_EQ(strengths(), (std::vector<std::u16string>{u" 2.00", u" 5.20"}));
+  EXPECT_NE(Text(u"??", kLegendTop), nullptr);
+  EXPECT_NE(Text(std::u16string(ElementName(gBoardElements, kBoardRows, 1)), kLegendTop), nullptr);
+  EXPECT_EQ(bands(), 1);
+  gDiagnosisMethod = MethodNewVerification;
+  DrawPlanPage(kPreviewScale, 1);
+  EXPECT_EQ(strengths(), (std::vector<std::u16string>{u" 2.00", u" 1.00", u" 5.20"}));
+  EXPECT_EQ(bands(), 1);
+}
+
+// The centre samples and the foundation bars of the legend: the gravity X and ring in 0000FF at
+// (172, 207) mm, the rigidity plus and ring in FF0000 at (147, 207) mm, both 0.5 mm wide; the
+// eccentricity range a dash-dot-dot FF0000 rectangle from (165, 202) to (179, 212) mm; the bars
+// of 基礎Ⅰ, Ⅱ and Ⅲ in A0A0A0, C0C0C0 and E0E0E0 from (143 + 20k, 220) to (157 + 20k, 224) mm.
+TEST_F(SectionPagesTest, PlanLegendCentreSamplesAndFoundationBarsTakeTheirColours) {
+  const auto mm = [](double v) { return static_cast<int>(v * kPreviewScale); };
+  DrawPlanPage(kPreviewScale, 1);
+  const auto centred = [](const DisplayOp& op, int cx, int cy) {
+    return std::abs((op.points[0].x + op.points[1].x) / 2 - cx) <= 1 &&
+           std::abs((op.points[0].y + op.points[1].y) / 2 - cy) <= 1;
+  };
+  const struct {
+    double x;
+    plat::Color colour;
+  } centres[] = {{172, 0x0000FF}, {147, 0xFF0000}};
+  for (const auto& c : centres) {
+    SCOPED_TRACE(c.x);
+    int lines = 0, rings = 0;
+    for (const DisplayOp& op : Page().ops) {
+      if (op.kind != DisplayOpKind::Line && op.kind != DisplayOpKind::Ellipse) continue;
+      if (!centred(op, mm(c.x), mm(207))) continue;
+      EXPECT_EQ(op.pen.color, c.colour);
+      EXPECT_EQ(op.pen.width, mm(0.5));
+      (op.kind == DisplayOpKind::Line ? lines : rings)++;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(rings, 1);
+  }
+  std::vector<const DisplayOp*> range, bars;
+  for (const DisplayOp& op : Page().ops) {
+    if (op.kind != DisplayOpKind::Rectangle) continue;
+    if (op.points[0].x == mm(165) && op.points[0].y == mm(202)) range.push_back(&op);
+    if (op.points[0].y == mm(220) && op.points[1].y == mm(224)) bars.push_back(&op);
+  }
+  ASSERT_EQ(range.size(), 1u);
+  EXPECT_EQ(range[0]->points[1].x, mm(179));
+  EXPECT_EQ(range[0]->points[1].y, mm(212));
+  EXPECT_EQ(range[0]->pen.color, 0xFF0000u);
+  EXPECT_EQ(range[0]->pen.width, 1);
+  EXPECT_EQ(range[0]->pen.style, plat::PenStyle::DashDotDot);
+  const plat::Color colours[3] = {0xA0A0A0, 0xC0C0C0, 0xE0E0E0};
+  ASSERT_EQ(bars.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(bars[k]->points[0].x, mm(143 + 20 * k)) << k;
+    EXPECT_EQ(bars[k]->points[1].x, mm(157 + 20 * k)) << k;
+    EXPECT_EQ(bars[k]->brush.color(), colours[k]) << k;
+    EXPECT_EQ(bars[k]->pen.style, plat::PenStyle::Clear) << k;
+  }
+}
+
+// The description of every brace item 2..10 with each end, one way and crosswise: the mapped
+// catalogue row's brace description, たすき掛け or 一方向, and the end's name.
+TEST_F(SectionPagesTest, PlanLegendDescribesEveryBraceItemAndEnd) {
+  // By item 2..10 and end: the nailed ends of items 4 and 5 map to rows 5 and 7, whose
+  // descriptions are their neighbours'.
+  const char16_t* rows[9] = {u"鉄筋9mmφ",    u"筋かい15x90", u"筋かい30x90",
+                             u"筋かい45x90", u"筋かい90x90", u"その他1",
+                             u"その他2",     u"方杖90x90添柱付き", u"方杖90x90添柱無し"};
+  const char16_t* ends[4] = {u"くぎ打ち", u"金物1.5", u"金物2.0", u"金物告示"};
+  WallRecord& w = AddWall(0, 0, 0, 2, 0);
+  for (int item = 2; item <= 10; ++item) {
+    for (int end = 0; end < 4; ++end) {
+      for (const int direction : {BraceOneWay, BraceCross}) {
+        w.brace = item, w.braceEnd = end, w.braceDirection = direction;
+        DrawPlanPage(kPreviewScale, 1);
+        const std::u16string expected = std::u16string(rows[item - 2]) +
+                                        (direction == BraceCross ? u"たすき掛け" : u"一方向") +
+                                        ends[end];
+        EXPECT_NE(Text(expected, kLegendTop), nullptr)
+            << item << " " << end << " " << direction;
+      }
+    }
+  }
+}
+
+// Every fixed text of the legend at its place in millimetres and in its font height: heads,
+// column symbols, centre symbols, foundation classes (ground storey only) and the wall rows.
+TEST_F(SectionPagesTest, PlanLegendPutsEveryFixedTextInItsPlace) {
+  const struct {
+    const char16_t* text;
+    double x, y, height;
+    bool groundOnly;
+  } texts[] = {{u"凡例", 20, 202, 3.5, false},          {u"[柱]", 20, 208, 3.5, false},
+               {u"管柱(最上階)", 20, 214, 3, false},   {u"管柱(階下)", 20, 220, 3, false},
+               {u"出隅柱", 50, 214, 3, false},         {u"通し柱", 50, 220, 3, false},
+               {u"接合部Ⅰ", 74, 214, 3, false},       {u"Ⅱ", 91, 214, 3, false},
+               {u"Ⅲ、Ⅳ", 100, 214, 3, false},         {u"重心", 155, 203, 3, false},
+               {u"剛心", 135, 203, 3, false},           {u"偏心率0.15の範囲", 181, 205, 2.5, false},
+               {u"[基礎]", 125, 215, 3.5, true},        {u"基礎Ⅰ", 145, 215, 3, true},
+               {u"基礎Ⅱ", 165, 215, 3, true},          {u"基礎Ⅲ", 185, 215, 3, true},
+               {u"基礎の表示は耐力のある壁下のみ", 143, 226, 2.5, true},
+               {u"[壁]", 20, 228, 3.5, false},          {u"無開口の壁", 20, 234, 3, false},
+               {u"マド(＜1m)", 20, 241, 3, false},      {u"マド(＜2m)", 20, 248, 3, false},
+               {u"マド(≧2m)", 20, 255, 3, false},       {u" 戸 (＜1m)", 20, 262, 3, false},
+               {u" 戸 (＜2m)", 20, 269, 3, false},      {u" 戸 (≧2m)", 20, 276, 3, false},
+               {u"耐力無の壁", 20, 283, 3, false},      {u"外周壁", 41, 230, 3, false},
+               {u" 間仕切壁", 64, 230, 3, false}};
+  const auto mm = [](double v) { return static_cast<int>(v * kPreviewScale); };
+  gTopFloor[0] = 1;
+  for (int storey = 0; storey < 2; ++storey) {
+    DrawPlanPage(kPreviewScale, storey + 1);
+    for (const auto& t : texts) {
+      SCOPED_TRACE(::testing::Message() << "storey " << storey << " x " << t.x << " y " << t.y);
+      std::vector<const DisplayOp*> found;
+      for (const DisplayOp& op : Page().ops)
+        if (op.kind == DisplayOpKind::Text && op.text == t.text) found.push_back(&op);
+      if (t.groundOnly && storey > 0) {
+        EXPECT_TRUE(found.empty());
+        continue;
+      }
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0]->points[0].x, mm(t.x));
+      EXPECT_EQ(found[0]->points[0].y, mm(t.y));
+      EXPECT_EQ(found[0]->font.log.height, mm(t.height));
+    }
+  }
+  gTopFloor[0] = 0;
+}
+
+// Every board row's legend sample alone on a storey: its line over the whole sample length, in
+// the row's colour, 1.3 r above the centre line (0.7 r for the rows 32 to 35), as wide as its
+// kind draws it: 3 for rows 6, 8 and 10; 2 for 7, 9, 11 to 25, 30, 31 and 34 to 41; else 1.
+// The 不明 row (listed by the verification method) is one of the last.
+TEST_F(SectionPagesTest, PlanLegendDrawsEveryBoardRowAtItsKindsWidth) {
+  const auto mm = [](double v) { return static_cast<int>(v * kPreviewScale); };
+  const int x1 = mm(95), y = mm(236);
+  const double u = 20 * kPreviewScale, r = 0.06 * u;  // a plan of 7.3 m: 20 units a metre
+  const auto widthOf = [](int row) {
+    if (row == 6 || row == 8 || row == 10) return 3;
+    if (row == 7 || row == 9 || (row >= 11 && row <= 25) || row == 30 || row == 31 ||
+        (row >= 34 && row <= 41))
+      return 2;
+    return 1;
+  };
+  WallRecord& w = AddWall(0, 0, 0, 1, 0);
+  for (int row = 1; row < kBoardRows; ++row) {
+    SCOPED_TRACE(row);
+    w.boardLeft = row;
+    gDiagnosisMethod = row == 1 ? MethodNewVerification : MethodPrecise1;
+    DrawPlanPage(kPreviewScale, 1);
+    std::vector<const DisplayOp*> lines;
+    for (const DisplayOp& op : Page().ops)
+      if (op.kind == DisplayOpKind::Line && op.points[0].x == x1 && op.points[0].y < y &&
+          op.points[0].y == op.points[1].y && op.points[0].y > y - mm(3))
+        lines.push_back(&op);
+    ASSERT_EQ(lines.size(), 1u) << "the board line alone starts at the sample's end";
+    const DisplayOp& line = *lines[0];
+    EXPECT_EQ(line.pen.width, widthOf(row));
+    EXPECT_EQ(line.pen.color, gBoardColours[row]);
+    EXPECT_EQ(line.points[0].y,
+              static_cast<int>(y - static_cast<int>((row >= 32 && row <= 35 ? 0.7 : 1.3) * r)));
+    EXPECT_EQ(line.points[1].x, static_cast<int>(x1 + 0.91 * u));
+  }
+  gDiagnosisMethod = MethodPrecise1;
+}
+
 TEST_F(SectionPagesTest, FoundationPageTitleFollowsThePlan) {
   gCurrentPlan = 2;
   EXPECT_EQ(DrawFoundationPage(kPreviewScale, 1), 0);
