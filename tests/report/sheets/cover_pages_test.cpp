@@ -269,6 +269,102 @@ TEST_F(CoverPage, EachSettingShowsItsOwnText) {
   }
 }
 
+// Every cell of the cover's name tables, each on its own setting value: the use, the era of the
+// completion date, the ground (modulo 8), the building weight and the roof and wall weight of
+// each plan, the floor class from the floor material and the horizontal braces, the void, the
+// joint symbols and the mixed-structure factor.
+TEST_F(CoverPage, EveryCellOfTheNameTablesShowsItsText) {
+  kept_.Keep(gBuildingUse), kept_.Keep(gNotDwelling), kept_.Keep(gGroundClass);
+  kept_.Keep(gWeightClass), kept_.Keep(gRoofWallSpec), kept_.Keep(gFloorMaterial);
+  kept_.Keep(gHorizontalBraces), kept_.Keep(gUniformFloorSpec), kept_.Keep(gLargeVoid);
+  gNotDwelling = 0;
+  const char16_t* uses[] = {u"専用住宅", u"店舗付き併用住宅", u"事務所付き併用住宅",
+                            u"その他の併用住宅"};
+  for (int use = 0; use < 4; ++use) {
+    gBuildingUse = use;
+    Show(1);
+    EXPECT_EQ(At(135, 46), uses[use]) << "use " << use;
+  }
+
+  // Each name is two characters wide, right-aligned in four.
+  const char16_t* eras[] = {u"西暦", u"明治", u"大正", u"昭和", u"平成", u"令和", u"　　"};
+  SetText(gCompletionMonths[0], kDateText, u"3");
+  gCompletionUnknown[0] = 0;
+  for (int era = 0; era < 7; ++era) {
+    SetText(gCompletionYears[0], kDateText, FormatW(u"%i12", era));
+    Show(1);
+    EXPECT_EQ(At(54, 46), u"  " + std::u16string(eras[era]) + u"   12 年    3 月") << "era " << era;
+  }
+
+  const char16_t* grounds[] = {u"良い", u"普通", u"悪い"};
+  for (const int ground : {0, 1, 2, 8, 10}) {
+    gGroundClass = ground;
+    Show(1);
+    EXPECT_EQ(At(54, 72), grounds[ground % 8]) << "ground " << ground;
+  }
+
+  // Each plan its own class; the others hold another value.
+  const char16_t* weights[] = {u"軽い建物", u"重い建物", u"非常に重い建物"};
+  const char16_t* roofWalls[] = {u"軽い屋根 軽い外壁", u"軽い屋根 重い外壁", u"重い屋根 軽い外壁",
+                                 u"重い屋根 重い外壁"};
+  for (int plan = 0; plan < kPlans; ++plan) {
+    gCurrentPlan = plan;
+    for (int weight = 0; weight < 3; ++weight) {
+      for (int other = 0; other < kPlans; ++other) gWeightClass[other] = (weight + 1) % 3;
+      gWeightClass[plan] = weight;
+      gOperatingMode = OperatingModeNational, gDiagnosisMethod = MethodPrecise1;
+      Show(1);
+      EXPECT_EQ(At(54, 86), weights[weight]) << "plan " << plan << " weight " << weight;
+    }
+    for (int spec = 0; spec < 4; ++spec) {
+      for (int other = 0; other < kPlans; ++other) gRoofWallSpec[other] = (spec + 1) % 4;
+      gRoofWallSpec[plan] = spec;
+      gOperatingMode = OperatingModeCity, gDiagnosisMethod = MethodPrecise1;
+      Show(1);
+      EXPECT_EQ(At(54, 86), roofWalls[spec]) << "plan " << plan << " roof and walls " << spec;
+    }
+  }
+  gCurrentPlan = 0, gOperatingMode = OperatingModeNational, gDiagnosisMethod = MethodGeneral;
+
+  // The floor class: 合板 throughout is Ⅰ, other boards with horizontal braces Ⅱ, else Ⅲ.
+  const std::u16string floors[] = {u"Ⅰ 合板" + std::u16string(10, u' '),
+                                   u"Ⅱ 火打ち＋荒板" + std::u16string(6, u' '),
+                                   u"Ⅲ 火打ち無" + std::u16string(8, u' ')};
+  gUniformFloorSpec = 1;
+  for (int material = 0; material < 3; ++material) {
+    for (int braces = 0; braces < 3; ++braces) {
+      gFloorMaterial = material, gHorizontalBraces = braces;
+      Show(1);
+      EXPECT_EQ(At(54, 104), floors[material == 0 ? 0 : material == 1 && braces == 1 ? 1 : 2])
+          << "material " << material << " braces " << braces;
+    }
+  }
+
+  const char16_t* voids[] = {u"４ｍ以上の吹抜け 無し", u"４ｍ以上の吹抜け 有り"};
+  for (int v = 0; v < 2; ++v) {
+    gLargeVoid = v;
+    Show(1);
+    EXPECT_EQ(At(135, 104), voids[v] + std::u16string(13, u' ')) << "void " << v;
+  }
+
+  const char16_t* factors[] = {u"   1.00", u"   1.20", u"   1.20"};
+  for (int mixed = 0; mixed < 3; ++mixed) {
+    gMixedStructure = mixed;
+    Show(1);
+    EXPECT_EQ(At(54, 92), factors[mixed]) << "mixed structure " << mixed;
+  }
+
+  // One wall of each joint class alone.
+  const char16_t* joints[] = {u" Ⅰ ", u" Ⅱ ", u" Ⅲ ", u" Ⅳ "};
+  for (int joint = 0; joint < 4; ++joint) {
+    ClearElementCounts();
+    gWallResults[0][0][0].jointClass = joint;
+    AppendRecord(gWalls[0][0], gWallCount[0][0], WallRecord{});
+    Show(1);
+    EXPECT_EQ(At(54, 98), joints[joint]) << "joint " << joint;
+  }
+}
+
 // The areas of each storey and the required-strength table of each method: the area methods'
 // area and strength per area (the simple table's too), the simple weight table's supported
 // weight, Rt and Ai, each storey's shape factor and the soft ground's factor.

@@ -175,6 +175,44 @@ TEST_F(WallQuantityPage, TheRequiredSheetPrintsTheStoredProductsWithThePagesOwnF
   gManualFloorAreas[0][0] = 0, gManualRegionAreas[2][0][1] = 0;
 }
 
+// The labels and coefficient lines of the required sheet for every storey count and weight
+// class: each storey's line with its building-law quantity per floor area, from the top storey
+// down (a very heavy building takes the heavy label and values).
+TEST_F(WallQuantityPage, EveryStoreyCountAndWeightClassHasItsLabelsAndCoefficients) {
+  const char16_t* weights[] = {u"軽い", u"重い", u"重い"};
+  const char16_t* storeys[] = {u"平屋建", u"２階建", u"３階建"};
+  // By storey count, the storeys from the top down, by weight class.
+  const struct {
+    int storey;
+    const char16_t* values[3];
+  } rows[3][3] = {{{0, {u"0.11", u"0.15", u"0.15"}}},
+                  {{1, {u"0.15", u"0.21", u"0.21"}}, {0, {u"0.29", u"0.33", u"0.33"}}},
+                  {{2, {u"0.18", u"0.24", u"0.24"}},
+                   {1, {u"0.34", u"0.39", u"0.39"}},
+                   {0, {u"0.46", u"0.50", u"0.50"}}}};
+  const char16_t* names[] = {u"１階", u"２階", u"３階"};
+  for (int top = 0; top < 3; ++top) {
+    for (int weight = 0; weight < 3; ++weight) {
+      SCOPED_TRACE(::testing::Message() << "top " << top << " weight " << weight);
+      gTopFloor[0] = top, gWeightClass[0] = weight;
+      Show(top + 2);
+      ASSERT_EQ(Title(), u"現況 必要壁量");
+      EXPECT_TRUE(Has(u"　　　　　　　　　　建物の重さ区分  " + std::u16string(weights[weight]) +
+                      Blanks(8) + u"　　　建物階数　" + storeys[top] +
+                      Blanks(8 - static_cast<int>(std::u16string_view(storeys[top]).size()))));
+      std::vector<std::u16string> expected;
+      for (int i = 0; i <= top; ++i)
+        expected.push_back(u"床面積当り必要壁量　" + std::u16string(names[rows[top][i].storey]) +
+                           u"(kＮ／㎡) ＝" + rows[top][i].values[weight]);
+      std::vector<std::u16string> shown;
+      for (const std::u16string& t : Texts())
+        if (t.starts_with(u"床面積当り必要壁量")) shown.push_back(t);
+      EXPECT_EQ(shown, expected);
+    }
+  }
+  gTopFloor[0] = 1, gWeightClass[0] = WeightLight;
+}
+
 TEST_F(WallQuantityPage, WallsAreGroupedByLineWithSubtotals) {
   gTopFloor[0] = 0;
   const int y1 = 1, y2 = 2;
