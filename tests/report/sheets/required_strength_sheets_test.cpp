@@ -656,6 +656,40 @@ TEST_F(RequiredStrengthSheets, TheCityEditionsPreciseMethodTakesItsRoofAndWallTa
   gOperatingMode = OperatingModeNational, gRoofWallSpec[0] = 0;
 }
 
+// The area methods' class heading of a one-storey house: the weight class with the attic's
+// note of each setting, or under the city edition's precise method each roof and wall class.
+TEST_F(RequiredStrengthSheets, TheAreaMethodsHeadingNamesEachRoofAndWallClassAndAtticNote) {
+  const std::u16string lead = u"　　　　　　　　　　建物の重さ区分  ";
+  const std::u16string storeys = u"　　　建物階数　平屋建" + std::u16string(5, u' ');
+  const struct {
+    int mode, diagnosis, roofAndWall, attic;
+    std::u16string heading;
+  } cases[] = {
+      {OperatingModeNational, MethodGeneral, 0, 0,
+       u"軽い" + std::u16string(8, u' ') + storeys + u"　" + std::u16string(40, u' ')},
+      {OperatingModeNational, MethodGeneral, 0, 1,
+       u"軽い" + std::u16string(8, u' ') + storeys + u"　１ランク上の重量の建物とする。" +
+           std::u16string(25, u' ')},
+      {OperatingModeCity, MethodPrecise1, 0, 1, u"軽い屋根 軽い外壁" + std::u16string(9, u' ') + storeys},
+      {OperatingModeCity, MethodPrecise1, 1, 0, u"軽い屋根 重い外壁" + std::u16string(9, u' ') + storeys},
+      {OperatingModeCity, MethodPrecise1, 2, 0, u"重い屋根 軽い外壁" + std::u16string(9, u' ') + storeys},
+      {OperatingModeCity, MethodPrecise1, 3, 0, u"重い屋根 重い外壁" + std::u16string(9, u' ') + storeys},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.mode << " " << c.diagnosis << " " << c.roofAndWall
+                                      << " " << c.attic);
+    HouseBuilder house(1);
+    gOperatingMode = c.mode, gDiagnosisMethod = c.diagnosis, gRequiredStrengthMethod = ReqStrengthTable;
+    gRoofWallSpec[0] = c.roofAndWall, gAtticStorage[0] = c.attic, gWeightClass[0] = WeightLight;
+    house.Rect(0, 0, 5, 8, 10, 0);
+    house.Recompute();
+    Show(2);
+    EXPECT_EQ(Line(lead), lead + c.heading);
+  }
+  gOperatingMode = OperatingModeNational, gDiagnosisMethod = MethodGeneral;
+  gRoofWallSpec[0] = 0, gAtticStorage[0] = 0;
+}
+
 // The very heavy building's K formulas: two storeys take them in every edition but the city
 // edition, three storeys in the national edition only; the base values follow the weight class.
 TEST_F(RequiredStrengthSheets, VeryHeavyKFormulasFollowTheEditionAndTheStoreys) {
