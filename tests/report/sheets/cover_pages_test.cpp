@@ -272,7 +272,7 @@ TEST_F(CoverPage, EachSettingShowsItsOwnText) {
 // Every cell of the cover's name tables, each on its own setting value: the use, the era of the
 // completion date, the ground (modulo 8), the building weight and the roof and wall weight of
 // each plan, the floor class from the floor material and the horizontal braces, the void, the
-// joint symbols and the mixed-structure factor.
+// joint symbols, and the mixed-structure and soft-ground factors.
 TEST_F(CoverPage, EveryCellOfTheNameTablesShowsItsText) {
   kept_.Keep(gBuildingUse), kept_.Keep(gNotDwelling), kept_.Keep(gGroundClass);
   kept_.Keep(gWeightClass), kept_.Keep(gRoofWallSpec), kept_.Keep(gFloorMaterial);
@@ -347,11 +347,24 @@ TEST_F(CoverPage, EveryCellOfTheNameTablesShowsItsText) {
     EXPECT_EQ(At(135, 104), voids[v] + std::u16string(13, u' ')) << "void " << v;
   }
 
-  const char16_t* factors[] = {u"   1.00", u"   1.20", u"   1.20"};
+  // The factors in the box and in the required-strength row of each storey.
+  const char16_t* factors[] = {u"1.00", u"1.20", u"1.20"};
   for (int mixed = 0; mixed < 3; ++mixed) {
     gMixedStructure = mixed;
     Show(1);
-    EXPECT_EQ(At(54, 92), factors[mixed]) << "mixed structure " << mixed;
+    EXPECT_EQ(At(54, 92), u"   " + std::u16string(factors[mixed])) << "mixed structure " << mixed;
+    for (const double y : {195.0, 189.0})
+      EXPECT_EQ(At(138, y), u"  " + std::u16string(factors[mixed]) + u"0") << mixed << " " << y;
+  }
+  kept_.Keep(gVerySoftGround);
+  const struct {
+    const char16_t *box, *row;
+  } soft[] = {{u"無し(係数＝1.0)", u"  1.000"}, {u"軟弱地盤(係数＝   1.50)", u"  1.500"}};
+  for (int v = 0; v < 2; ++v) {
+    gVerySoftGround = v;
+    Show(1);
+    EXPECT_EQ(At(135, 72), soft[v].box) << "soft ground " << v;
+    for (const double y : {195.0, 189.0}) EXPECT_EQ(At(104, y), soft[v].row) << v << " " << y;
   }
 
   // One wall of each joint class alone.
