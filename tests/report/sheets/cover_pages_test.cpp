@@ -307,21 +307,25 @@ TEST_F(CoverPage, EveryCellOfTheNameTablesShowsItsText) {
   const char16_t* weights[] = {u"軽い建物", u"重い建物", u"非常に重い建物"};
   const char16_t* roofWalls[] = {u"軽い屋根 軽い外壁", u"軽い屋根 重い外壁", u"重い屋根 軽い外壁",
                                  u"重い屋根 重い外壁"};
+  // The weight names print in the national edition, the roof-and-wall names in the city edition.
+  const struct {
+    int* classes;
+    const char16_t* const* names;
+    int count;
+    int mode;
+  } tables[] = {{gWeightClass, weights, 3, OperatingModeNational},
+                {gRoofWallSpec, roofWalls, 4, OperatingModeCity}};
   for (int plan = 0; plan < kPlans; ++plan) {
     gCurrentPlan = plan;
-    for (int weight = 0; weight < 3; ++weight) {
-      for (int other = 0; other < kPlans; ++other) gWeightClass[other] = (weight + 1) % 3;
-      gWeightClass[plan] = weight;
-      gOperatingMode = OperatingModeNational, gDiagnosisMethod = MethodPrecise1;
-      Show(1);
-      EXPECT_EQ(At(54, 86), weights[weight]) << "plan " << plan << " weight " << weight;
-    }
-    for (int spec = 0; spec < 4; ++spec) {
-      for (int other = 0; other < kPlans; ++other) gRoofWallSpec[other] = (spec + 1) % 4;
-      gRoofWallSpec[plan] = spec;
-      gOperatingMode = OperatingModeCity, gDiagnosisMethod = MethodPrecise1;
-      Show(1);
-      EXPECT_EQ(At(54, 86), roofWalls[spec]) << "plan " << plan << " roof and walls " << spec;
+    for (const auto& t : tables) {
+      for (int value = 0; value < t.count; ++value) {
+        for (int other = 0; other < kPlans; ++other) t.classes[other] = (value + 1) % t.count;
+        t.classes[plan] = value;
+        gOperatingMode = t.mode, gDiagnosisMethod = MethodPrecise1;
+        Show(1);
+        EXPECT_EQ(At(54, 86), t.names[value])
+            << "plan " << plan << " mode " << t.mode << " class " << value;
+      }
     }
   }
   gCurrentPlan = 0, gOperatingMode = OperatingModeNational, gDiagnosisMethod = MethodGeneral;

@@ -1,5 +1,5 @@
 // The columns of the wall-strength and wall-quantity sheets that print a name or symbol for a
-// code: the wall type, 仕様記号, joint specification, foundation class, deterioration and the
+// code: the wall type, 仕様記号, joint make-up, foundation class, deterioration and the
 // retrofit number, cell by cell.
 #include <gtest/gtest.h>
 
@@ -35,6 +35,21 @@ class ElementSymbols : public sheettest::SheetPages {
   // The 16 places of the 仕様記号 field: after the direction, retrofit number, line, two end
   // labels and the ten places of the wall type.
   static std::u16string SymbolsOf(const std::u16string& row) { return row.substr(39, 16); }
+
+  // A storey of one boarded wall from X0 to X2 on Y10, computed with `method`; the wall.
+  static WallRecord& OneBoardedWall(int method = 0) {
+    HouseBuilder h(1);
+    h.Rect(0, 0, 6, 6, 10, 0).ColumnsOnGrid(0, 0, 6, 6, 10);
+    h.Wall(0, 0, 10, 2, 10, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
+    gEvaluationMethod = method;
+    h.Recompute();
+    sheettest::LabelGrid();
+    return gWalls[0][0][0];
+  }
+  // That wall's row on a section's sheet.
+  static std::u16string WallRow(int section) {
+    return RowOf(section, u" Ｘ      Y10    X0     X2 ");
+  }
 };
 
 // Every brace item 0..10 with each of its four ends, one way and crosswise, on both sheets: the
@@ -56,14 +71,9 @@ TEST_F(ElementSymbols, EveryBraceItemAndEndPrintsItsOwnSymbolOnBothSheets) {
       {u"Bb  ", u"Bb  ", u"Bb  ", u"Bb  "},
       {u"B5  ", u"B5  ", u"B5  ", u"B5  "},
       {u"B5  ", u"B5  ", u"B5  ", u"B5  "}};
-  HouseBuilder h(1);
-  h.Rect(0, 0, 6, 6, 10, 0).ColumnsOnGrid(0, 0, 6, 6, 10);
-  h.Wall(0, 0, 10, 2, 10, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
-  h.Recompute();
-  sheettest::LabelGrid();
   // The board keeps the wall's strength and multiplier, so that both sheets list it whatever
   // the brace; the sheets read the brace from the wall itself.
-  WallRecord& w = gWalls[0][0][0];
+  WallRecord& w = OneBoardedWall();
   for (int item = 0; item <= 10; ++item) {
     for (int end = 0; end < 4; ++end) {
       for (const int direction : {BraceOneWay, BraceCross}) {
@@ -74,7 +84,7 @@ TEST_F(ElementSymbols, EveryBraceItemAndEndPrintsItsOwnSymbolOnBothSheets) {
         for (const int section : {kSectionWallStrength, kSectionWallQuantity}) {
           SCOPED_TRACE(::testing::Message() << "section " << section << " item " << item
                                             << " end " << end << " direction " << direction);
-          const std::u16string row = RowOf(section, u" Ｘ      Y10    X0     X2 ");
+          const std::u16string row = WallRow(section);
           ASSERT_GE(row.size(), 55u) << plat::Utf16ToUtf8(row);
           EXPECT_EQ(SymbolsOf(row), expected) << plat::Utf16ToUtf8(row);
         }
@@ -87,7 +97,7 @@ TEST_F(ElementSymbols, EveryBraceItemAndEndPrintsItsOwnSymbolOnBothSheets) {
   for (int clay = 0; clay < 6; ++clay) {
     w.clayWall = clay;
     for (const int section : {kSectionWallStrength, kSectionWallQuantity}) {
-      const std::u16string row = RowOf(section, u" Ｘ      Y10    X0     X2 ");
+      const std::u16string row = WallRow(section);
       ASSERT_GE(row.size(), 55u) << plat::Utf16ToUtf8(row);
       EXPECT_EQ(SymbolsOf(row), u"         " + std::u16string(clays[clay]) + u" P1  ")
           << "section " << section << " clay " << clay;
@@ -95,7 +105,7 @@ TEST_F(ElementSymbols, EveryBraceItemAndEndPrintsItsOwnSymbolOnBothSheets) {
   }
 }
 
-// Every wall type code on both sheets, and every joint specification, foundation class and
+// Every wall type code on both sheets, and every joint make-up, foundation class and
 // deterioration on the wall-strength sheet, each printed in its own place of the row: the wall
 // type's name filled out to ten places with U+3000, the others right-aligned in four or five.
 TEST_F(ElementSymbols, EveryCodeOfARowPrintsItsOwnName) {
@@ -107,44 +117,33 @@ TEST_F(ElementSymbols, EveryCodeOfARowPrintsItsOwnName) {
   const char16_t* joints[4] = {u"  告示", u"  ＶＰ", u"  釘通", u"  釘打"};
   const char16_t* foundations[3] = {u"   基Ⅰ", u"   基Ⅱ", u"   基Ⅲ"};
   const char16_t* deteriorations[3] = {u"  劣化", u"  部分", u"  なし"};
-  HouseBuilder h(1);
-  h.Rect(0, 0, 6, 6, 10, 0).ColumnsOnGrid(0, 0, 6, 6, 10);
-  h.Wall(0, 0, 10, 2, 10, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
-  h.Recompute();
-  sheettest::LabelGrid();
-  WallRecord& w = gWalls[0][0][0];
+  WallRecord& w = OneBoardedWall();
   WallResult& r = gWallResults[0][0][0];
-  const auto row = [](int section) { return RowOf(section, u" Ｘ      Y10    X0     X2 "); };
   for (int code = 0; code < 16; ++code) {
     r.wallTypeCode = code;
     std::u16string expected = wallTypes[code];
     expected.resize(10, u'\u3000');
     for (const int section : {kSectionWallStrength, kSectionWallQuantity})
-      EXPECT_EQ(row(section).substr(29, 10), expected) << "section " << section << " type " << code;
+      EXPECT_EQ(WallRow(section).substr(29, 10), expected) << "section " << section << " type " << code;
   }
   for (int j = 0; j < 4; ++j) {
     r.jointClass = j;
-    EXPECT_EQ(row(kSectionWallStrength).substr(86, 4), joints[j]) << j;
+    EXPECT_EQ(WallRow(kSectionWallStrength).substr(86, 4), joints[j]) << j;
   }
   for (int f = 0; f < 3; ++f) {
     r.foundationClass = f;
-    EXPECT_EQ(row(kSectionWallStrength).substr(91, 5), foundations[f]) << f;
+    EXPECT_EQ(WallRow(kSectionWallStrength).substr(91, 5), foundations[f]) << f;
   }
   for (int d = 0; d < 3; ++d) {
     w.deterioration = d;
-    EXPECT_EQ(row(kSectionWallStrength).substr(102, 4), deteriorations[d]) << d;
+    EXPECT_EQ(WallRow(kSectionWallStrength).substr(102, 4), deteriorations[d]) << d;
   }
 }
 
 // The note under a row on the wall-strength sheet: each furring of each face and each height that
 // is set, in their order, and nothing for a wall without either.
 TEST_F(ElementSymbols, EveryFurringAndHeightHasItsNote) {
-  HouseBuilder h(1);
-  h.Rect(0, 0, 6, 6, 10, 0).ColumnsOnGrid(0, 0, 6, 6, 10);
-  h.Wall(0, 0, 10, 2, 10, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
-  h.Recompute();
-  sheettest::LabelGrid();
-  WallRecord& w = gWalls[0][0][0];
+  WallRecord& w = OneBoardedWall();
   const auto note = [] {
     const Page page = sheettest::PreviewPages(kSectionWallStrength).front();
     for (std::size_t i = 0; i + 1 < page.size(); ++i)
@@ -184,12 +183,7 @@ TEST_F(ElementSymbols, EveryFurringAndHeightHasItsNote) {
 // factors 0.00, 0.50 and 1.00 under 係数 and 最小低減係数, and the strength and stiffness as
 // reduced by them.
 TEST_F(ElementSymbols, EveryColumnDeteriorationTakesItsFactor) {
-  HouseBuilder h(1);
-  h.Rect(0, 0, 6, 6, 10, 0).ColumnsOnGrid(0, 0, 6, 6, 10);
-  h.Wall(0, 0, 10, 2, 10, [](WallRecord& w) { w.boardLeft = testhouse::kBoardP1; });
-  gEvaluationMethod = 1;
-  h.Recompute();
-  sheettest::LabelGrid();
+  OneBoardedWall(1);
   for (int i = 0; i < gColumnCount[0][0]; ++i) gColumnResults[0][0][i].ColumnStrengthX = 0;
   gColumnResults[0][0][0].ColumnStrengthX = 2.0, gColumnResults[0][0][0].ColumnStiffnessX = 300;
   const char16_t* tails[3] = {u"劣化  0.00  0.00   0.000          0.000     0",
