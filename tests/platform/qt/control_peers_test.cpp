@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QWheelEvent>
+#include <QtTest/QTest>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -285,6 +286,29 @@ TEST_F(ControlPeers, AListWithNoRowChosenMovesFromItsMarkedFirstRow) {
     EXPECT_EQ(list->selectedItems().size(), 1);
     EXPECT_EQ(list->currentRow(), c.chosen);
   }
+}
+
+// Each click on a row is heard once, the row already chosen too: a picker puts back the value of
+// the row the user clicks again after typing another.
+TEST_F(ControlPeers, EveryClickOnARowIsHeardOnce) {
+  form.list.SetBounds(10, 10, 120, 80);
+  form.list.SetItems({u"住宅の居室等", u"事務室", u"教室"});
+  form.list.OnClick = [this] { form.log += "list " + std::to_string(form.list.ItemIndex()) + ";"; };
+  form.view.SetVisible(false);
+  Show();
+  auto* list = Widget<QListWidget>(form.list);
+  auto click = [list](int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    QApplication::processEvents();
+  };
+  for (const int row : {2, 2, 0, 0, 1}) click(row);
+  EXPECT_EQ(form.log, "list 2;list 2;list 0;list 0;list 1;");
+  EXPECT_EQ(form.list.ItemIndex(), 1);
+  form.log.clear();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
+  EXPECT_EQ(form.log, "") << "a click below the rows chooses nothing";
+  EXPECT_EQ(form.list.ItemIndex(), 1);
 }
 
 TEST_F(ControlPeers, AnEditsLimitStopsTypingOnly) {
