@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/display_list.h"
 #include "platform/core/typed_number.h"
@@ -251,6 +252,50 @@ TEST_F(ControlPeers, TheFocusedControlShowsItsMark) {
                 WidgetOf(*c.control)->isAncestorOf(QApplication::focusWidget()));
     EXPECT_GT(testsupport::PixelsDiffering(testsupport::PictureOf(*c.control), plain), 0)
         << c.what << " shows no mark";
+  }
+}
+
+// The current tab of a focused page control shows the dotted rectangle round its caption, in
+// the text colour: dots along a top and a bottom row and a left and a right column inside the
+// tab, which the same tab shows none of without the focus. Also run in a real window.
+TEST_F(ControlPeers, AFocusedTabShowsADottedRectangleRoundItsCaption) {
+  form.pages.SetBounds(10, 150, 300, 100);
+  form.view.SetVisible(false);
+  Show();
+  ASSERT_TRUE(testsupport::WaitUntilActive(form));
+  auto* tabs = Widget<QTabWidget>(form.pages);
+  QTabBar* bar = tabs->tabBar();
+  const QRgb ink = bar->palette().color(QPalette::WindowText).rgb();
+  auto picture = [bar] {
+    QApplication::processEvents();
+    return bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const int current : {0, 2}) {
+    SCOPED_TRACE(current);
+    form.pages.SetTabIndex(current);
+    Widget<QLineEdit>(form.edit)->setFocus(Qt::MouseFocusReason);
+    const QImage plain = picture();
+    tabs->setFocus(Qt::TabFocusReason);
+    const QImage marked = picture();
+    ASSERT_TRUE(bar->hasFocus());
+    ASSERT_EQ(marked.size(), plain.size());
+    // The dots the focus adds inside the tab, by row and by column.
+    const QRect tab = bar->tabRect(current);
+    std::vector<int> inRow(tab.height()), inColumn(tab.width());
+    for (int y = 0; y < tab.height(); ++y) {
+      for (int x = 0; x < tab.width(); ++x) {
+        const QPoint at = tab.topLeft() + QPoint(x, y);
+        if (marked.pixel(at) == ink && plain.pixel(at) != ink) ++inRow[y], ++inColumn[x];
+      }
+    }
+    // A dotted side has a dot at least every fourth pixel of the rectangle's inside.
+    auto sides = [](const std::vector<int>& dots, int length) {
+      int lines = 0;
+      for (const int n : dots) lines += n >= length / 4;
+      return lines;
+    };
+    EXPECT_GE(sides(inRow, tab.width() - 8), 2) << "a dotted top and bottom";
+    EXPECT_GE(sides(inColumn, tab.height() - 8), 2) << "a dotted left and right";
   }
 }
 
