@@ -1,5 +1,7 @@
 #include "elements/load_picker.h"
 
+#include <utility>
+
 #include "elements/Dyuka.h"
 #include "elements/Dyukachange.h"
 #include "platform/core/form_layout.h"
@@ -26,8 +28,20 @@ TLoadPickerDlg::TLoadPickerDlg(const LoadPickerDesign& design)
   PutCancelButton(CancelBtn, 186, 112, 72, 24);
   // The load edit it fills takes the same numbers: a text it would refuse is refused here.
   plat::CheckTypedNumbers(Evalue, std::u16string(design.editLabel), kRoofFloorLoadField);
+  KeepBetweenOpenings();
   Lkind.OnClick = [this] { LkindClick(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
+}
+
+// The picker opens again with the row and the value text it closed with, whichever way it
+// closed: a value the user did not use is still his, and one that a row put there still stands
+// beside that row. Only an open picker's field is left by the user and refuses then; OK refuses
+// a kept text it cannot take, as it would a typed one.
+void TLoadPickerDlg::KeepBetweenOpenings() {
+  Evalue.OnDropTyping = nullptr;
+  Evalue.OnExit = [this, refuseWhenLeft = std::move(Evalue.OnExit)] {
+    if (Visible() && refuseWhenLeft) refuseWhenLeft();
+  };
 }
 
 // A click below the rows selects none: there is no value to show then.

@@ -41,5 +41,7 @@ class TLoadPickerDlg : public plat::Form {
   plat::Button CancelBtn{this, "CancelBtn"};
 
  private:
+  void KeepBetweenOpenings();
+
   const LoadPickerDesign& design_;
 };

@@ -1,5 +1,6 @@
 #include "report/Dprint.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ constexpr int kBoxColumns = 3;
 bool RunPrinterSetup() {
   gPrinterSetupDone = OhoukokushoDlg->PrinterSetupDialog1.Execute() ? 1 : 0;
   return gPrinterSetupDone == 1;
+}
+
+void PrintOnTheSetUpPrinter(std::span<const int> sections) {
+  PrinterSetupDialog& printer = OhoukokushoDlg->PrinterSetupDialog1;
+  PrintReport(sections, printer.setup, printer.agreedFile);
 }
 
 }  // namespace
@@ -89,12 +95,12 @@ void TDprintDlg::OKBtnClick() {
   }
   if (sections.empty()) return;
   if (gPrinterSetupDone == 0 && !RunPrinterSetup()) return;
-  PrintSections(sections, OhoukokushoDlg->PrinterSetupDialog1.setup);
+  PrintOnTheSetUpPrinter(sections);
 }
 
 void TDprintDlg::PrintAlone(int section) {
   const int sections[] = {section};
-  PrintSections(sections, OhoukokushoDlg->PrinterSetupDialog1.setup);
+  PrintOnTheSetUpPrinter(sections);
 }
 
 void TDprintDlg::BkaberyouClick() { PrintAlone(kSectionWallQuantity); }

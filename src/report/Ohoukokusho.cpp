@@ -5,6 +5,7 @@
 
 #include "model/settings.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/file.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
@@ -35,7 +36,13 @@ constexpr int kWheelScroll = 30;
 
 }  // namespace
 
-bool PrinterSetupDialog::Execute() { return plat::Dialogs().PrinterSetup(setup); }
+bool PrinterSetupDialog::Execute() {
+  agreedFile.clear();
+  if (!plat::Dialogs().PrinterSetup(setup)) return false;
+  const std::string file = plat::OutputFile(setup);
+  if (plat::PrintsToFile(setup) && plat::FileExists(file)) agreedFile = file;
+  return true;
+}
 
 TOhoukokushoDlg::TOhoukokushoDlg() : Form("OhoukokushoDlg") {
   SetCaption(u"報告書");

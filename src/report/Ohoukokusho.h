@@ -2,6 +2,8 @@
 // with the zoom, the page buttons, the printer set-up and the print dialog.
 #pragma once
 
+#include <string>
+
 #include <array>
 #include <memory>
 
@@ -21,6 +23,9 @@ extern int gPreviewTab;
 // The platform's printer set-up dialog; the chosen printer stays for the run.
 struct PrinterSetupDialog {
   plat::PrinterSetupState setup;
+  // The output file that was there when the user chose it, where the dialog asked him whether
+  // to replace it: the next print replaces it without asking again (empty: none agreed to).
+  std::string agreedFile;
   // True when the user confirmed a printer.
   bool Execute();
 };

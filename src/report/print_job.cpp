@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "platform/core/cp932.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/file.h"
 #include "report/page/print_header.h"
 #include "report/report_sections.h"
 
@@ -20,7 +22,58 @@ class PrintingOn {
   PrintingOn& operator=(const PrintingOn&) = delete;
 };
 
+// Asks whether the print may replace the file `path`: 「はい」 replaces it, 「いいえ」 lets the
+// user name another file, キャンセル prints nothing.
+int AskToReplace(const std::string& path) {
+  return plat::ShowMessage(u"印刷先のファイル「" + plat::Utf8ToUtf16(path) +
+                               u"」は既にあります。\n置き換えますか？\n\n"
+                               u"「いいえ」で別のファイル名を付けて印刷します。",
+                           kCaption, plat::kMbYesNoCancel | plat::kMbIconQuestion);
+}
+
+// Another file for the print, chosen in the save dialog; false when the user cancels it.
+bool ChooseAnotherFile(std::string& path) {
+  plat::FileDialogState dialog;
+  dialog.title = "印刷先のファイル";
+  dialog.filters = {{u"PDF ファイル (*.pdf)", u"*.pdf"}};
+  dialog.defaultExt = u"pdf";
+  dialog.fileName = path;
+  if (!plat::Dialogs().SaveFile(dialog)) return false;
+  path = dialog.fileName;
+  return true;
+}
+
+// Settles the file the print goes to: one the user agreed to replace or one not there; false
+// when he cancelled.
+bool ChooseOutputFile(std::string& path, const std::string& agreedFile) {
+  if (path == agreedFile) return true;
+  while (plat::FileExists(path)) {
+    const int answer = AskToReplace(path);
+    if (answer == plat::kIdYes) return true;
+    if (answer != plat::kIdNo || !ChooseAnotherFile(path)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool PrintReport(std::span<const int> sections, plat::PrinterSetupState& setup,
+                 std::string& agreedFile) {
+  const bool toFile = plat::PrintsToFile(setup);
+  if (toFile) {
+    std::string file = plat::OutputFile(setup);
+    const bool chosen = ChooseOutputFile(file, agreedFile);
+    agreedFile.clear();
+    if (!chosen) return false;
+    plat::SetOutputFile(setup, file);
+  }
+  if (!PrintSections(sections, setup)) return false;
+  if (toFile) {
+    plat::ShowMessage(u"「" + plat::Utf8ToUtf16(plat::OutputFile(setup)) + u"」に印刷しました。",
+                      kCaption, plat::kMbIconInformation);
+  }
+  return true;
+}
 
 bool PrintSections(std::span<const int> sections, const plat::PrinterSetupState& setup) {
   const std::shared_ptr<plat::Printer> printer = plat::OpenPrinter(setup);

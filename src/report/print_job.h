@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "platform/core/printer.h"
 
@@ -10,3 +11,10 @@
 // printer's scale with the running header on every page. A printer that cannot start the
 // document, or that gives no resolution, prints nothing and is told to the user; false then.
 bool PrintSections(std::span<const int> sections, const plat::PrinterSetupState& setup);
+
+// The print of a user's command on the printer of his set-up. Where it prints to a file, a file
+// already there is replaced only when the user agrees: asked here, or in the set-up dialog when
+// he chose that file there (`agreedFile`, spent by this print). Else he names another file, which
+// the set-up keeps, or nothing is printed. A report printed to a file is told with its path.
+bool PrintReport(std::span<const int> sections, plat::PrinterSetupState& setup,
+                 std::string& agreedFile);

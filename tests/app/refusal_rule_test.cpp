@@ -22,6 +22,7 @@
 #include "elements/Dyuka.h"
 #include "elements/Dyukachange.h"
 #include "elements/element_edits.h"
+#include "elements/load_picker.h"
 #include "main_window_fixture.h"
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
@@ -259,8 +260,10 @@ class ClosingWithoutUse : public RefusalRuleTest {
 
   // The refused text typed and the form closed: nothing refused, not by the focus-out that
   // follows the click and not when the form shows again with what the document holds, and
-  // nothing stored.
+  // nothing stored. A load picker keeps what was typed into it for its next opening, where
+  // using it refuses it.
   void Check(const FormCase& c, Closing way) {
+    const bool keeps = dynamic_cast<TLoadPickerDlg*>(&c.window()) != nullptr;
     SCOPED_TRACE(c.form);
     SCOPED_TRACE(kClosingNames[static_cast<int>(way)]);
     const size_t told = dialogs.Messages().size();
@@ -277,10 +280,15 @@ class ClosingWithoutUse : public RefusalRuleTest {
     EXPECT_FALSE(c.window().Visible());
     const Field field = c.field();
     ControlOf(field).Leave();
-    EXPECT_EQ(TextOf(field), shown) << "what was typed is dropped";
+    if (keeps) shown = c.bad;
+    EXPECT_EQ(TextOf(field), shown) << "what was typed is dropped, or kept by a picker";
     EXPECT_EQ(c.stored(), before) << "nothing stored";
     Run(c, [&](plat::Form& form) {
       EXPECT_EQ(TextOf(field), shown);
+      if (keeps) {
+        form.Close();
+        return;
+      }
       ControlOf(field).Leave();
       // A field the form shows empty (a picker's value) waits for a number.
       if (!shown.empty()) {

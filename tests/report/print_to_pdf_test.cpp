@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include <unistd.h>
 
 #include "model/settings.h"
+#include "platform/core/cp932.h"
 #include "platform/core/text_layout.h"
 #include "platform/qt/canvas_probes.h"
 #include "platform/qt/replay.h"
@@ -40,6 +45,10 @@ class PrintToPdfTest : public ReportFormsTest {
     ReportFormsTest::TearDown();
   }
   std::string Pdf() const { return (dir_ / "report.pdf").string(); }
+  // What the user is told once the report is in the file.
+  static std::u16string Told(const std::string& path) {
+    return u"「" + plat::Utf8ToUtf16(path) + u"」に印刷しました。";
+  }
 
   std::filesystem::path dir_;
 };
@@ -74,6 +83,7 @@ TEST_F(PrintToPdfTest, TwoSectionsMakeOneDocumentWithTheRunningHeaderOnEveryPage
   Print().Button2.Click();
   Print().CheckBoxes[0]->SetChecked(true);  // 表紙
   Print().CheckBoxes[1]->SetChecked(true);  // 平面図, two storeys
+  dialogs.Message(plat::kIdOk, Told(Pdf()));
   Print().OKBtn.Click();
 
   // Where the layout lands: the printable area of A4, margins alike on both sides, and the
@@ -155,6 +165,7 @@ TEST_F(PrintToPdfTest, TitlesWeighInThePreviewAtEveryZoomAsOnThePrintedPage) {
   Preview().PrinterSetupDialog1.setup = setup;
   Print().Button2.Click();
   Print().CheckBoxes[1]->SetChecked(true);  // 平面図
+  dialogs.Message(plat::kIdOk, Told(Pdf()));
   Print().OKBtn.Click();
 
   // The printed title, from the PDF at 300 pixels per inch.
@@ -214,6 +225,125 @@ TEST_F(PrintToPdfTest, TitlesWeighInThePreviewAtEveryZoomAsOnThePrintedPage) {
   regular.ops[0].font.log.weight = 400;
   const double regularWeight = weightAt(regular, QSize(1448, 2048));
   EXPECT_GT(printWeight, 1.25 * regularWeight) << "bold: " << printWeight << " against " << regularWeight;
+}
+
+// ---- A print to a file where a file is already ----
+
+// The bytes of a file, empty when there is none.
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::u16string Asked(const std::string& path) {
+  return u"印刷先のファイル「" + plat::Utf8ToUtf16(path) + u"」は既にあります。";
+}
+
+class PrintOverAFile : public PrintToPdfTest {
+ protected:
+  void SetUp() override {
+    PrintToPdfTest::SetUp();
+    gPrinterSetupDone = 1;
+    Preview().PrinterSetupDialog1.setup = {.printerName = "PDF:" + Pdf()};
+    dialogs.Message(plat::kIdOk, Told(Pdf()));
+    PrintSection(0);  // 表紙
+    first_ = Contents(Pdf());
+    ASSERT_FALSE(first_.empty());
+  }
+  // The 計算書 of one section, in print order.
+  void PrintSection(int position) {
+    Print().Button2.Click();
+    Print().CheckBoxes[position]->SetChecked(true);
+    Print().OKBtn.Click();
+  }
+  std::string Other(const char* name) const { return (dir_ / name).string(); }
+
+  std::string first_;
+};
+
+// The second report printed to the same file: the user is asked, naming the file; only はい
+// replaces it, いいえ lets him name another (asked again if that one is there too), キャンセル
+// or a closed box prints nothing. Where the report went is told with its path, and the set-up
+// keeps the name the user gave.
+TEST_F(PrintOverAFile, ASecondPrintAsksBeforeItReplacesTheFirstFile) {
+  struct Case {
+    const char* what;
+    std::function<void()> script;  // the answers, scripted before the print
+    bool replaced;
+    const char* printedTo;  // the file printed, relative to the test's folder; nullptr: none
+  };
+  const Case cases[] = {
+      {"はい", [this] {
+         dialogs.Message(plat::kIdYes, Asked(Pdf()));
+         dialogs.Message(plat::kIdOk, Told(Pdf()));
+       }, true, "report.pdf"},
+      {"キャンセル", [this] {
+         dialogs.Message(plat::kIdCancel, Asked(Pdf()));
+       }, false, nullptr},
+      {"いいえ, another name", [this] {
+         dialogs.Message(plat::kIdNo, Asked(Pdf()));
+         dialogs.Save(Other("other.pdf"));
+         dialogs.Message(plat::kIdOk, Told(Other("other.pdf")));
+       }, false, "other.pdf"},
+      {"いいえ, the file dialog cancelled", [this] {
+         dialogs.Message(plat::kIdNo, Asked(Pdf()));
+         dialogs.Save(std::nullopt);
+       }, false, nullptr},
+      {"いいえ, a name also taken, then はい", [this] {
+         dialogs.Message(plat::kIdNo, Asked(Pdf()));
+         dialogs.Save(Other("taken.pdf"));
+         dialogs.Message(plat::kIdYes, Asked(Other("taken.pdf")));
+         dialogs.Message(plat::kIdOk, Told(Other("taken.pdf")));
+       }, false, "taken.pdf"},
+      {"いいえ, a name also taken, then キャンセル", [this] {
+         dialogs.Message(plat::kIdNo, Asked(Pdf()));
+         dialogs.Save(Pdf());
+         dialogs.Message(plat::kIdCancel, Asked(Pdf()));
+       }, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Preview().PrinterSetupDialog1.setup = {.printerName = "PDF:" + Pdf()};
+    for (const char* name : {"report.pdf", "other.pdf", "taken.pdf"}) {
+      if (name != std::string("report.pdf")) std::filesystem::remove(Other(name));
+    }
+    std::ofstream(Other("taken.pdf")) << "kept";
+    const size_t before = dialogs.FileDialogs().size();
+    c.script();
+    PrintSection(1);  // 平面図
+    EXPECT_TRUE(dialogs.Done());
+    EXPECT_EQ(Contents(Pdf()) == first_, !c.replaced) << "the first file kept unless agreed";
+    const std::string printedTo = c.printedTo ? Other(c.printedTo) : "";
+    for (const char* name : {"other.pdf", "taken.pdf"}) {
+      const bool printed = printedTo == Other(name);
+      EXPECT_EQ(Contents(Other(name)).starts_with("%PDF"), printed) << name;
+    }
+    EXPECT_EQ(Contents(Other("taken.pdf")) == "kept", printedTo != Other("taken.pdf"));
+    EXPECT_EQ(Preview().PrinterSetupDialog1.setup.printerName,
+              "PDF:" + (c.printedTo ? printedTo : Pdf()))
+        << "the set-up keeps the name given";
+    for (size_t d = before; d < dialogs.FileDialogs().size(); ++d) {
+      EXPECT_EQ(dialogs.FileDialogs()[d].fileName, Pdf()) << "the dialog offers the file asked of";
+    }
+    first_ = Contents(Pdf());
+  }
+}
+
+// A file chosen in the set-up dialog, which asked whether to replace it, is not asked of again
+// by the print that follows; the next print asks again. The 壁量計算 print asks as well.
+TEST_F(PrintOverAFile, TheSetUpDialogsQuestionServesTheNextPrintOnly) {
+  gPrinterSetupDone = 0;
+  dialogs.PrinterSetup(plat::PrinterSetupState{.printerName = "PDF:" + Pdf()});
+  dialogs.Message(plat::kIdOk, Told(Pdf()));
+  PrintSection(1);
+  EXPECT_NE(Contents(Pdf()), first_) << "replaced as agreed in the set-up dialog";
+  first_ = Contents(Pdf());
+  dialogs.Message(plat::kIdCancel, Asked(Pdf()));
+  PrintSection(0);
+  dialogs.Message(plat::kIdCancel, Asked(Pdf()));
+  Print().Bkaberyou.Click();
+  EXPECT_EQ(Contents(Pdf()), first_);
+  EXPECT_TRUE(dialogs.Done());
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ class PrintToQueueTest : public ReportFormsTest {
 TEST_F(PrintToQueueTest, AWholeReportComesOutOfTheQueueWithEveryPageAndItsHeader) {
   const fs::path direct =
       fs::temp_directory_path() / ("report_direct_" + std::to_string(::getpid()) + ".pdf");
+  dialogs.Message(plat::kIdOk, u"に印刷しました。");
   PrintWholeReport("PDF:" + direct.string());
   const std::vector<std::string> expected = PageTexts(direct);
   fs::remove(direct);

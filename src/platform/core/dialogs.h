@@ -63,6 +63,8 @@ class DialogBackend {
   virtual bool OpenFile(FileDialogState& state) = 0;
   virtual bool SaveFile(FileDialogState& state) = 0;
   virtual bool ChooseColor(Color& color) = 0;
+  // The printer set-up; where the user chooses an output file that is there, the dialog asks
+  // him whether to replace it before it takes it.
   virtual bool PrinterSetup(PrinterSetupState& state) = 0;
 };
 

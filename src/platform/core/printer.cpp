@@ -1,5 +1,7 @@
 #include "platform/core/printer.h"
 
+#include <string_view>
+
 namespace plat {
 
 namespace {
@@ -11,7 +13,21 @@ constexpr int kDefaultPixelsPerInch = 600;
 
 PrinterFactory gFactory;
 
+constexpr std::string_view kPdfPrefix = "PDF:";
+
 }  // namespace
+
+bool PrintsToFile(const PrinterSetupState& setup) {
+  return std::string_view(setup.printerName).starts_with(kPdfPrefix);
+}
+
+std::string OutputFile(const PrinterSetupState& setup) {
+  return PrintsToFile(setup) ? setup.printerName.substr(kPdfPrefix.size()) : std::string();
+}
+
+void SetOutputFile(PrinterSetupState& setup, const std::string& path) {
+  setup.printerName = std::string(kPdfPrefix) + path;
+}
 
 RecordingPrinter::RecordingPrinter(int pageWidth, int pageHeight, int pixelsPerInch)
     : pageWidth_(pageWidth), pageHeight_(pageHeight), pixelsPerInch_(pixelsPerInch) {}

@@ -18,6 +18,12 @@ struct PrinterSetupState {
   bool landscape = false;
 };
 
+// Whether the set-up prints to a PDF file, and that file (a native path; empty on paper).
+bool PrintsToFile(const PrinterSetupState& setup);
+std::string OutputFile(const PrinterSetupState& setup);
+// Makes the set-up print to the PDF file `path`.
+void SetOutputFile(PrinterSetupState& setup, const std::string& path);
+
 class Printer {
  public:
   virtual ~Printer() = default;

@@ -467,6 +467,15 @@ class ListBoxPeer : public Peer<QListWidget, ListBox> {
   }
 
  protected:
+  // A click on the row already chosen is a click on it all the same: the form hears it, as it
+  // does a click on another row (a picker puts that row's value back over one typed since).
+  void mousePressEvent(QMouseEvent* e) override {
+    const int chosen = control_.ItemIndex();
+    QListWidget::mousePressEvent(e);
+    const QListWidgetItem* at = itemAt(e->position().toPoint());
+    if (FromUser() && at && chosen >= 0 && row(at) == chosen && control_.ItemIndex() == chosen)
+      control_.Choose(chosen);
+  }
   void focusInEvent(QFocusEvent* e) override {
     const QSignalBlocker quiet(this);
     QListWidget::focusInEvent(e);

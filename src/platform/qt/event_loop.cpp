@@ -274,8 +274,6 @@ bool RunFileDialog(FileDialogState& state, QFileDialog::AcceptMode mode) {
   return true;
 }
 
-constexpr std::string_view kPdfPrefix = "PDF:";
-
 }  // namespace
 
 bool QtDialogBackend::OpenFile(FileDialogState& state) {
@@ -298,9 +296,11 @@ bool QtDialogBackend::PrinterSetup(PrinterSetupState& state) {
   ConfigurePrinter(printer, state);
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return false;
-  const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
-  state.printerName = pdf ? std::string(kPdfPrefix) + printer.outputFileName().toStdString()
-                          : printer.printerName().toStdString();
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    SetOutputFile(state, printer.outputFileName().toStdString());
+  } else {
+    state.printerName = printer.printerName().toStdString();
+  }
   state.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
   return true;
 }

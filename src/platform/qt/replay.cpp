@@ -319,15 +319,14 @@ void PlayOnPrinter(const plat::DisplayList& page, QPainter& painter,
 }
 
 void ConfigurePrinter(QPrinter& printer, const plat::PrinterSetupState& setup) {
-  const std::string_view name = setup.printerName;
-  if (name.starts_with("PDF:")) {
+  if (plat::PrintsToFile(setup)) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(
-        QString::fromUtf8(name.substr(4).data(), static_cast<qsizetype>(name.size() - 4)));
+    printer.setOutputFileName(QString::fromStdString(plat::OutputFile(setup)));
     printer.setPageSize(QPageSize(QPageSize::A4));
   } else {
     printer.setOutputFormat(QPrinter::NativeFormat);
-    if (!name.empty()) printer.setPrinterName(QString::fromStdString(setup.printerName));
+    if (!setup.printerName.empty())
+      printer.setPrinterName(QString::fromStdString(setup.printerName));
   }
   printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }

@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QWheelEvent>
+#include <QtTest/QTest>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/display_list.h"
 #include "platform/core/typed_number.h"
@@ -253,6 +255,50 @@ TEST_F(ControlPeers, TheFocusedControlShowsItsMark) {
   }
 }
 
+// The current tab of a focused page control shows the dotted rectangle round its caption, in
+// the text colour: dots along a top and a bottom row and a left and a right column inside the
+// tab, which the same tab shows none of without the focus. Also run in a real window.
+TEST_F(ControlPeers, AFocusedTabShowsADottedRectangleRoundItsCaption) {
+  form.pages.SetBounds(10, 150, 300, 100);
+  form.view.SetVisible(false);
+  Show();
+  ASSERT_TRUE(testsupport::WaitUntilActive(form));
+  auto* tabs = Widget<QTabWidget>(form.pages);
+  QTabBar* bar = tabs->tabBar();
+  const QRgb ink = bar->palette().color(QPalette::WindowText).rgb();
+  auto picture = [bar] {
+    QApplication::processEvents();
+    return bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const int current : {0, 2}) {
+    SCOPED_TRACE(current);
+    form.pages.SetTabIndex(current);
+    Widget<QLineEdit>(form.edit)->setFocus(Qt::MouseFocusReason);
+    const QImage plain = picture();
+    tabs->setFocus(Qt::TabFocusReason);
+    const QImage marked = picture();
+    ASSERT_TRUE(bar->hasFocus());
+    ASSERT_EQ(marked.size(), plain.size());
+    // The dots the focus adds inside the tab, by row and by column.
+    const QRect tab = bar->tabRect(current);
+    std::vector<int> inRow(tab.height()), inColumn(tab.width());
+    for (int y = 0; y < tab.height(); ++y) {
+      for (int x = 0; x < tab.width(); ++x) {
+        const QPoint at = tab.topLeft() + QPoint(x, y);
+        if (marked.pixel(at) == ink && plain.pixel(at) != ink) ++inRow[y], ++inColumn[x];
+      }
+    }
+    // A dotted side has a dot at least every fourth pixel of the rectangle's inside.
+    auto sides = [](const std::vector<int>& dots, int length) {
+      int lines = 0;
+      for (const int n : dots) lines += n >= length / 4;
+      return lines;
+    };
+    EXPECT_GE(sides(inRow, tab.width() - 8), 2) << "a dotted top and bottom";
+    EXPECT_GE(sides(inColumn, tab.height() - 8), 2) << "a dotted left and right";
+  }
+}
+
 // A list that takes the focus with no row chosen marks its first row without choosing it: a key
 // moves from the row the user sees marked, and nothing is chosen before a key or a click.
 TEST_F(ControlPeers, AListWithNoRowChosenMovesFromItsMarkedFirstRow) {
@@ -285,6 +331,29 @@ TEST_F(ControlPeers, AListWithNoRowChosenMovesFromItsMarkedFirstRow) {
     EXPECT_EQ(list->selectedItems().size(), 1);
     EXPECT_EQ(list->currentRow(), c.chosen);
   }
+}
+
+// Each click on a row is heard once, the row already chosen too: a picker puts back the value of
+// the row the user clicks again after typing another.
+TEST_F(ControlPeers, EveryClickOnARowIsHeardOnce) {
+  form.list.SetBounds(10, 10, 120, 80);
+  form.list.SetItems({u"住宅の居室等", u"事務室", u"教室"});
+  form.list.OnClick = [this] { form.log += "list " + std::to_string(form.list.ItemIndex()) + ";"; };
+  form.view.SetVisible(false);
+  Show();
+  auto* list = Widget<QListWidget>(form.list);
+  auto click = [list](int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    QApplication::processEvents();
+  };
+  for (const int row : {2, 2, 0, 0, 1}) click(row);
+  EXPECT_EQ(form.log, "list 2;list 2;list 0;list 0;list 1;");
+  EXPECT_EQ(form.list.ItemIndex(), 1);
+  form.log.clear();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
+  EXPECT_EQ(form.log, "") << "a click below the rows chooses nothing";
+  EXPECT_EQ(form.list.ItemIndex(), 1);
 }
 
 TEST_F(ControlPeers, AnEditsLimitStopsTypingOnly) {
