@@ -12,6 +12,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "model/vocabulary.h"
 #include "platform/core/format.h"
 
@@ -164,7 +165,7 @@ std::u16string GableHoverText(const GableRecord& r) {
   return plat::FormatW(
       u"矢切等　(%s,%s)-(%s,%s)　種類:%s%s 固定荷重:%6.0fN/㎡ 勾配:%5.2f/1.0 高さ:%5.2f",
       LabelX(r.x1), LabelY(r.y1), LabelX(r.x2), LabelY(r.y2), ClassPrefix(r.weightClass),
-      Pick(gGableShapeNames, r.shape), r.unitWeight, r.slope, r.height);
+      Pick(gGableShapeNames, r.shape), r.unitWeight, r.slope, CountedSize(r.height));
 }
 
 std::u16string GridBandHoverText(int editMode, int cell) {

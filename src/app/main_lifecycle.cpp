@@ -21,6 +21,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "platform/core/cp932.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/save_messages.h"
@@ -95,6 +96,16 @@ plat::FileDialogState SaveDialogState() {
   return state;
 }
 
+// The values below zero that a file holds, which no form takes, told once the whole file is read.
+// The elements are named by the labels their grid lines get when the document is drawn.
+void TellValuesBelowZero() {
+  CheckGridAndExtents();
+  LabelGridLines();
+  const std::u16string notice = ValuesBelowZeroNotice();
+  if (!notice.empty())
+    plat::ShowMessage(notice, kValuesBelowZeroCaption, plat::kMbOk | plat::kMbIconWarning);
+}
+
 }  // namespace
 
 bool FitsFileName(const std::string& path) {
@@ -124,6 +135,7 @@ DocumentRead ReadDocumentFile(const std::string& path) {
   mokuzaikiForm->ShowOutlineSettings();
   SetFileName(gFileName, path);
   SetCaptionFromFileName();
+  TellValuesBelowZero();
   return DocumentRead::Read;
 }
 

@@ -7,6 +7,7 @@
 #include "model/catalogue_tables.h"
 #include "model/grid.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ struct WallElements {
 
 double ColumnOf(const WallElementRecord& row, Quantity quantity) {
   switch (quantity) {
-    case Quantity::Strength: return row.baseStrength;
-    case Quantity::Stiffness: return row.stiffness;
-    case Quantity::Multiplier: return row.wallMultiplier;
+    case Quantity::Strength: return CountedSize(row.baseStrength);
+    case Quantity::Stiffness: return CountedSize(row.stiffness);
+    case Quantity::Multiplier: return CountedSize(row.wallMultiplier);
   }
   return 0;
 }
@@ -60,7 +61,7 @@ double RowValue(const WallElementRecord (&table)[Rows], int row, Quantity quanti
 double WallHeightOf(const WallElements& w) {
   if (w.wallHeight != 0) return w.wallHeight;
   if (gCurrentPlan < 0 || gCurrentPlan >= kPlans || w.floor < 0 || w.floor >= kFloors) return 0;
-  return gStoreyHeights[gCurrentPlan][w.floor];
+  return CountedSize(gStoreyHeights[gCurrentPlan][w.floor]);
 }
 
 // The brace row and its factor for a brace item. Strength and stiffness take the nailed row and
@@ -199,10 +200,19 @@ WallElements Elements(int braceItem, int braceEnd, int braceDirection, int clayR
                       double wallHeight, double braceHeight, double clayHeight,
                       double boardHeight1, double boardHeight2, double wallLength,
                       int braceSide, int floor) {
-  return {braceItem,   braceEnd,     braceDirection, clayRow,
-          {boardRow1, boardRow2},    {furring1, furring2},
-          wallHeight,  braceHeight,  clayHeight,     {boardHeight1, boardHeight2},
-          wallLength,  braceSide,    floor};
+  return {braceItem,
+          braceEnd,
+          braceDirection,
+          clayRow,
+          {boardRow1, boardRow2},
+          {furring1, furring2},
+          CountedSize(wallHeight),
+          CountedSize(braceHeight),
+          CountedSize(clayHeight),
+          {CountedSize(boardHeight1), CountedSize(boardHeight2)},
+          wallLength,
+          braceSide,
+          floor};
 }
 
 }  // namespace

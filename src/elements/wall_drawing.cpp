@@ -14,6 +14,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ void DrawBrace(plat::Canvas& canvas, const WallRecord& w, const WallFrame& f) {
 void DrawBoard(plat::Canvas& canvas, int row, double side, const WallFrame& f) {
   if (row < 2 || row >= kBoardRows) return;
   const WallElementRecord& board = gBoardElements[row];
-  const int width = board.baseStrength > 5.0 ? 3 : board.baseStrength > 3.0 ? 2 : 1;
+  const double strength = CountedSize(board.baseStrength);
+  const int width = strength > 5.0 ? 3 : strength > 3.0 ? 2 : 1;
   SetSolidPen(canvas, gBoardColours[row], width);
   const double k = board.mounting == 2 ? 0.7 : 1.3;  // 真壁 boards sit closer to the axis
   Stroke(canvas, f.P1 + (side * k) * f.b, f.P2 + (side * k) * f.b);

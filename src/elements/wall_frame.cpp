@@ -4,6 +4,7 @@
 
 #include "model/grid.h"
 #include "model/plan_tables.h"
+#include "model/values_below_zero.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ bool MakeWallFrame(const WallRecord& wall, WallFrame& f) {
   f.l = gPixelsPerMetre / 9;
   f.U = f.l * u;
   f.N = f.l * Vec{-u.y, u.x};
-  f.S1 = wall.wingStart != 0 ? f.P1 + (wall.wingStart * gPixelsPerMetre) * u : f.P1;
-  f.S2 = wall.wingEnd != 0 ? f.P2 - (wall.wingEnd * gPixelsPerMetre) * u : f.P2;
+  const double wingStart = CountedSize(wall.wingStart), wingEnd = CountedSize(wall.wingEnd);
+  f.S1 = wingStart != 0 ? f.P1 + (wingStart * gPixelsPerMetre) * u : f.P1;
+  f.S2 = wingEnd != 0 ? f.P2 - (wingEnd * gPixelsPerMetre) * u : f.P2;
   f.M = (f.S1 + f.S2) / 2;
   f.E1 = (f.M + f.P1) / 2;
   f.E2 = (f.M + f.P2) / 2;

@@ -11,6 +11,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
 #include "report/figure/figure_symbols.h"
@@ -42,7 +43,7 @@ struct ElevationLayout {
     maxY = ClampGridIndex(gAllExtents[kWallExtentMaxY]);
     u = FigureUnitsPerMetre(75 * scale, ExtentSpan(kWallExtentMinX), scale);
     double metres = 0;
-    for (int s = 0; s <= top; ++s) metres += gStoreyHeights[plan][s];
+    for (int s = 0; s <= top; ++s) metres += CountedSize(gStoreyHeights[plan][s]);
     // The storey bands stay inside their box, and a box inside a page.
     height = std::clamp(Units(u * metres / 2), Mm(3 + 13 * top, scale),
                         Mm(kPageHeight - kTop - kBoxFoot, scale));

@@ -10,6 +10,7 @@
 #include "model/palette.h"
 #include "model/plan_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
 #include "report/figure/figure_symbols.h"
@@ -77,13 +78,13 @@ SpecText SpecTextOf(int code) {
     const int row = code >= kBoardCode ? code / kBoardCode : 1;
     text.symbol = ElementSymbol(gBoardElements, kBoardRows, row);
     text.description = ElementName(gBoardElements, kBoardRows, row);
-    text.strength = code == 1 ? 2.0 : code == 2 ? 1.0 : gBoardElements[row].baseStrength;
+    text.strength = code == 1 ? 2.0 : code == 2 ? 1.0 : CountedSize(gBoardElements[row].baseStrength);
   } else if (code >= kClayCode) {
     const int row = code / kClayCode;
     text.symbol = ElementSymbol(gClayWallElements, kClayWallRows, row);
     text.description = std::u16string(u"土壁") +
                        std::u16string(ElementName(gClayWallElements, kClayWallRows, row));
-    text.strength = gClayWallElements[row].baseStrength;
+    text.strength = CountedSize(gClayWallElements[row].baseStrength);
   } else {
     const int item = code / 8, end = (code / 2) % 4, cross = code % 2;
     bool weak = false;
@@ -92,7 +93,7 @@ SpecText SpecTextOf(int code) {
                   (cross ? u"W" : u"") + (weak ? u"*" : u"");
     text.description = std::u16string(kBraceDescriptions[row]) +
                        (cross ? u"たすき掛け" : u"一方向") + std::u16string(kBraceEndNames[end]);
-    text.strength = gBraceElements[row].baseStrength;
+    text.strength = CountedSize(gBraceElements[row].baseStrength);
   }
   return text;
 }

@@ -88,6 +88,8 @@ TEST_F(NoValueShown, NegativeWallHeightsFromAFileShowNoNanNorInfinity) {
             if (MadeNegative(w, i, which)) Brace(w), w.wallHeight = -1.5;
           }
         }
+        // The file's heights below zero are told first.
+        dialogs.Message(plat::kIdOk, u"壁の高さ：-1.500");
         StartWith(SaveDocument(house.name));
         EXPECT_EQ(NoValuesShown(TakeShown(false)), "");
         EXPECT_EQ(DrawnBeyondTheSheet(), "");

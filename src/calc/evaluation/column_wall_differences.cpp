@@ -7,6 +7,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ int BraceRowOf(int item, int end) {
 // The base strength (rule 0) or wall multiplier (rule 1) of a catalogue row; 0 for no row.
 double ValueOf(const WallElementRecord* table, int rows, int row) {
   if (row < 0 || row >= rows) return 0.0;
-  return gNValueMultiplierRule == 0 ? table[row].baseStrength : table[row].wallMultiplier;
+  return CountedSize(gNValueMultiplierRule == 0 ? table[row].baseStrength
+                                                : table[row].wallMultiplier);
 }
 
 // M of a wall: its wall multiplier for the N-value method.

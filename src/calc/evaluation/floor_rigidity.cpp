@@ -11,6 +11,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ int FloorClassOf(int p, int f, bool largeVoid) {
 
 double FloorSpecMultiplier(int code) {
   const int floorRow = FloorSpecOf(code), brace = HiuchiSpecOf(code);
-  return (floorRow >= 0 ? gFloorSpecMultipliers[floorRow] : 0.0) +
-         (brace >= 0 ? gHiuchiSpecMultipliers[brace] : 0.0);
+  return (floorRow >= 0 ? CountedSize(gFloorSpecMultipliers[floorRow]) : 0.0) +
+         (brace >= 0 ? CountedSize(gHiuchiSpecMultipliers[brace]) : 0.0);
 }
 
 void ComputeFloorRigidity() {

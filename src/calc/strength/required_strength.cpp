@@ -10,6 +10,7 @@
 #include "calc/strength/strength_steps.h"
 #include "calc/strength/strength_tables.h"
 #include "model/result_tables.h"
+#include "model/values_below_zero.h"
 
 int gBuildingHeightMissing;
 
@@ -154,7 +155,7 @@ void ComputeTableRequiredStrength() {
     gStoreyLoad41[p][j] = (gStoreyLoad10[p][j] + gSnowFactor) * factor * gStoreyLoad87[p][j];
     const bool manual = gManualFloorAreaFlag == 1;
     gStoreyLoad36[p][j] =
-        gStoreyLoad12[p][j] * soft * (manual ? gManualFloorAreas[p][j] : gFloorAreas01[p][j]);
+        gStoreyLoad12[p][j] * soft * (manual ? CountedSize(gManualFloorAreas[p][j]) : gFloorAreas01[p][j]);
     for (int r = 0; r < 4; ++r) {
       const double area = (*kRegionArea[r])[p][j];
       (*kRegionRequired[r])[p][j] = (*kRegionStrength[r])[p][j] * factor * area;
@@ -162,7 +163,7 @@ void ComputeTableRequiredStrength() {
           ((*kRegionStrengthSnow[r])[p][j] + gSnowFactor) * factor * area;
       (*kRegionWallLength[r])[p][j] =
           (*kRegionWallQuantity[r])[p][j] * soft *
-          (manual ? gManualRegionAreas[r][p][j] : gComputedRegionAreas[r][p][j]);
+          (manual ? CountedSize(gManualRegionAreas[r][p][j]) : gComputedRegionAreas[r][p][j]);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "calc/strength/strength_steps.h"
 #include "calc/strength/strength_tables.h"
 #include "model/result_tables.h"
+#include "model/values_below_zero.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ void ComputeShearChain(const ShearTables& t, int p, int top, double tc) {
     if (t.ratio[p][f] == 0) t.ratio[p][f] = 0.0000001;
   }
   double height = 0;
-  for (int f = 0; f <= top; ++f) height += gStoreyHeights[p][f];
+  for (int f = 0; f <= top; ++f) height += CountedSize(gStoreyHeights[p][f]);
   t.height[p] = height;
   double period = 0.03 * height;
   if (gMixedStructure != 0 && height != 0)
-    period = (0.02 + 0.01 * (height - gStoreyHeights[p][0]) / height) * height;
+    period = (0.02 + 0.01 * (height - CountedSize(gStoreyHeights[p][0])) / height) * height;
   t.period[p] = period;
   t.vibration[p] = VibrationCharacteristic(period, tc);
   const double factors = kSoftGroundFactors[TableIndex(gVerySoftGround, 2)] *

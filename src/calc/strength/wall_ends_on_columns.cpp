@@ -10,13 +10,14 @@
 #include "model/catalogue_tables.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
+#include "model/values_below_zero.h"
 
 namespace {
 
 constexpr double kWideHalfWidth = 1.2;  // m: from here on the wide tables apply
 
 double RowStrength(const WallElementRecord* table, int rows, int row) {
-  return row >= 0 && row < rows ? table[row].baseStrength : 0.0;
+  return row >= 0 && row < rows ? CountedSize(table[row].baseStrength) : 0.0;
 }
 
 // A board's base strength corrected for its furring.

@@ -9,6 +9,7 @@
 #include "calc/strength/storey_shear.h"
 #include "calc/strength/strength_steps.h"
 #include "model/result_tables.h"
+#include "model/values_below_zero.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ GravityCentreSums GravityCentreSumsOf(int plan, int storey) {
 SegmentWeight WallWeightOf(int plan, int storey, int wall) {
   const WallRecord& w = gWalls[plan][storey][wall];
   const WallResult& r = gWallResults[plan][storey][wall];
-  const double height = w.wallHeight != 0 ? w.wallHeight : gStoreyHeights[plan][storey];
+  const double own = CountedSize(w.wallHeight);
+  const double height = own != 0 ? own : CountedSize(gStoreyHeights[plan][storey]);
   double unit = w.unitWeight;
   if (w.weightClass != WallIndividual) {
     const int row = r.wallTypeCode < 8 ? kOuterWallRow : kPartitionRow;
@@ -87,19 +89,20 @@ SegmentWeight GableWeightOf(const GableRecord& g) {
   double unit = g.unitWeight;
   if (g.weightClass == GableLight) unit = gUnitLoads[kOuterWallRow][0];
   if (g.weightClass == GableHeavy) unit = gUnitLoads[kOuterWallRow][1];
+  const double height = CountedSize(g.height);
   double weight = 0.0;
   switch (g.shape) {
     case GableMonopitch:
-      weight = (d * g.slope / 2 + g.height) * unit * d;
+      weight = (d * g.slope / 2 + height) * unit * d;
       break;
     case GableDualPitch:
-      weight = (d * g.slope / 4 + g.height) * unit * d;
+      weight = (d * g.slope / 4 + height) * unit * d;
       break;
     case GableParapet:
-      weight = unit * d * g.height;
+      weight = unit * d * height;
       break;
   }
-  return {d, g.height, unit, weight};
+  return {d, height, unit, weight};
 }
 
 void ComputeWallWeights() {

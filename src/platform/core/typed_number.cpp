@@ -203,6 +203,22 @@ void RefuseWhenLeftOrUsedT(Field& control, FieldCheck check) {
   };
 }
 
+// The check of a field that takes its numbers for new elements: the text the form showed stands
+// for its value, with every decimal the document keeps, but a value beyond the field's bounds (a
+// size below zero that a file held) is refused as typing it would be.
+FieldCheck TakenNumberCheck(std::u16string field, FieldRange range, const ShownNumber* shown) {
+  return [field = std::move(field), range,
+          shown](std::u16string_view text) -> std::optional<FieldRefusal> {
+    TypedNumber typed = ReadFieldText(text, range, shown ? shown->text : u"");
+    const bool showed = shown && !shown->text.empty() && text == shown->text;
+    if (showed && (shown->value < range.lo || shown->value > range.hi))
+      typed.reading = TypedReading::OutOfRange;
+    if (!typed.Refused()) return std::nullopt;
+    return FieldRefusal{TypedNumberRefusal(field, text, typed.reading, range),
+                        std::u16string(kTypedNumberCaption)};
+  };
+}
+
 template <class Field>
 void TakeTyped(Field& control, std::u16string field, FieldRange range,
                std::function<void(double)> store, const ShownNumber* shown) {
@@ -214,8 +230,7 @@ void TakeTyped(Field& control, std::u16string field, FieldRange range,
     store(typed.value);
     control.OnKeepValue();
   };
-  RefuseWhenLeftOrUsedT(control,
-                        TypedNumberCheck(std::move(field), range, shown ? &shown->text : nullptr));
+  RefuseWhenLeftOrUsedT(control, TakenNumberCheck(std::move(field), range, shown));
 }
 
 }  // namespace

@@ -149,8 +149,9 @@ void CheckTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
 // leading number as the user types, and nothing while the text is refused (an emptied field too),
 // which the field keeps. It refuses as a checked field does (CheckTypedNumbers); a close that
 // uses nothing drops only a refused text, back to the number last taken.
-// With `shown` (the form keeps it), the text the form showed is its value, taken and passed
-// as a change dialog takes it (ReadShownNumber): showing a number never replaces it.
+// With `shown` (the form keeps it), the text the form showed is its value, taken as a change
+// dialog takes it (ReadShownNumber): showing a number never replaces it. Since the window makes
+// new elements of it, the field refuses a shown value beyond its bounds as typing it would.
 void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
                       std::function<void(double)> store, const ShownNumber* shown = nullptr);
 void TakeTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,

@@ -7,6 +7,7 @@
 #include "model/palette.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "platform/core/format.h"
 #include "report/figure/figure_symbols.h"
 #include "report/figure/plan_figure.h"
@@ -59,7 +60,7 @@ void DrawBrace(plat::Canvas& canvas, int brace, int braceEnd, int braceDirection
 // face `side` (−1 left or upper, +1 right or lower).
 void DrawBoard(PlanFigure& f, int row, double side, const WallFrame& fr) {
   const WallElementRecord& board = gBoardElements[row];
-  const double strength = board.baseStrength;
+  const double strength = CountedSize(board.baseStrength);
   const int width = strength > 5 ? 3 : strength > 3 ? 2 : 1;
   f.canvas.pen = {gBoardColours[row], width, plat::PenStyle::Solid, plat::PenMode::Copy};
   const double offset = board.mounting == MountingInset ? 0.7 : 1.3;

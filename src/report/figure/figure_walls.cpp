@@ -8,6 +8,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "report/figure/plan_figure.h"
 #include "report/figure/wall_frame.h"
 
@@ -276,8 +277,9 @@ WallFrame WallFrameOf(const PlanFigure& f, const WallRecord& w) {
   // A wall of no length has no direction of its own: it is drawn as one running rightwards.
   fr.along = length > 0 ? (1 / length) * span : FigureVec{1, 0};
   fr.normal = {-fr.along.y, fr.along.x};
-  fr.g = w.wingStart == 0 ? fr.p1 : fr.p1 + (w.wingStart * f.k) * fr.along;
-  fr.i = w.wingEnd == 0 ? fr.p2 : fr.p2 - (w.wingEnd * f.k) * fr.along;
+  const double wingStart = CountedSize(w.wingStart), wingEnd = CountedSize(w.wingEnd);
+  fr.g = wingStart == 0 ? fr.p1 : fr.p1 + (wingStart * f.k) * fr.along;
+  fr.i = wingEnd == 0 ? fr.p2 : fr.p2 - (wingEnd * f.k) * fr.along;
   fr.m = 0.5 * (fr.g + fr.i);
   const FigureVec opening = fr.i - fr.g;
   if (opening.y == 0) fr.theta = 0;

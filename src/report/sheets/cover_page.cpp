@@ -8,6 +8,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "platform/core/format.h"
 #include "report/sheets/sheet_form.h"
 
@@ -318,12 +319,12 @@ class CoverPage {
   }
 
   void Areas() {
-    Text(75, 129, FormatW(u"%8.3f ㎡", gLawAreas[0][p_]));
+    Text(75, 129, FormatW(u"%8.3f ㎡", CountedSize(gLawAreas[0][p_])));
     for (int s = 0; s <= top_; ++s) {
-      Text(75, kAreaRowY[s], FormatW(u"%8.3f ㎡", gLawAreas[kLawAreaStoreyRow[s]][p_]));
+      Text(75, kAreaRowY[s], FormatW(u"%8.3f ㎡", CountedSize(gLawAreas[kLawAreaStoreyRow[s]][p_])));
       Text(108, kAreaRowY[s], FormatW(u"%8.3f ㎡", gStoreyLoad48[p_][s]));
     }
-    Text(75, 153, FormatW(u"%8.3f ㎡", gLawAreas[4][p_]));
+    Text(75, 153, FormatW(u"%8.3f ㎡", CountedSize(gLawAreas[4][p_])));
   }
 
   void RequiredStrength() {

@@ -7,6 +7,7 @@
 #include "model/catalogue_tables.h"
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
+#include "model/values_below_zero.h"
 #include "platform/core/format.h"
 #include "report/figure/plan_figure.h"
 #include "report/page/report_page.h"
@@ -27,8 +28,8 @@ struct Diaphragm {
 
 Diaphragm DiaphragmOf(int code) {
   Diaphragm d;
-  if (const int f = FloorSpecOf(code); f >= 0) d.floorName = gFloorSpecNames[f], d.floor = gFloorSpecMultipliers[f];
-  if (const int b = HiuchiSpecOf(code); b >= 0) d.braceName = gHiuchiSpecNames[b], d.brace = gHiuchiSpecMultipliers[b];
+  if (const int f = FloorSpecOf(code); f >= 0) d.floorName = gFloorSpecNames[f], d.floor = CountedSize(gFloorSpecMultipliers[f]);
+  if (const int b = HiuchiSpecOf(code); b >= 0) d.braceName = gHiuchiSpecNames[b], d.brace = CountedSize(gHiuchiSpecMultipliers[b]);
   return d;
 }
 

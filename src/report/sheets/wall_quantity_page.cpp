@@ -10,6 +10,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "platform/core/format.h"
 #include "report/figure/plan_figure.h"
 #include "report/page/report_page.h"
@@ -81,10 +82,10 @@ class WallQuantitySheets {
   bool BreakPage(double limitMm) { return lines_.BreakBelow(limitMm); }
 
   double StoreyArea(int s) const {
-    return manual_ ? gManualFloorAreas[p_][s] : gFloorAreas01[p_][s];
+    return manual_ ? CountedSize(gManualFloorAreas[p_][s]) : gFloorAreas01[p_][s];
   }
   double RegionArea(int k, int s) const {
-    return manual_ ? gManualRegionAreas[k][p_][s] : gComputedRegionAreas[k][p_][s];
+    return manual_ ? CountedSize(gManualRegionAreas[k][p_][s]) : gComputedRegionAreas[k][p_][s];
   }
   std::u16string ManualNote(std::u16string_view heading) const {
     return std::u16string(heading) + (manual_ ? u" 床面積修正入力" : u"");

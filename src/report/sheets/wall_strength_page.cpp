@@ -7,6 +7,7 @@
 #include "model/plan_tables.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "platform/core/format.h"
 #include "report/page/report_page.h"
 #include "report/sheets/sheet_lines.h"
@@ -34,8 +35,9 @@ std::u16string Note(const WallRecord& w) {
                  {w.clayHeight, u"  土塗り壁の高さ＝%5.3f"},
                  {w.boardLeftHeight, u"  左上面材の高さ＝%5.3f"},
                  {w.boardRightHeight, u"  右下面材の高さ＝%5.3f"}};
+  // A height below zero from a file counts as none given, as the calculation counts it.
   for (const auto& h : heights)
-    if (h.height != 0) note += FormatW(h.format, h.height);
+    if (CountedSize(h.height) != 0) note += FormatW(h.format, h.height);
   return note;
 }
 
