@@ -346,6 +346,31 @@ TEST_F(ControlPeers, APasteTakesNoMoreThanTheLimitLeaves) {
   }
 }
 
+// A text the program puts into a field narrower than it (a wall height of 123.456 from a file)
+// shows its start; where the user types, the caret stays at the end of what he typed.
+TEST_F(ControlPeers, AProgramsLongTextShowsItsStart) {
+  form.edit.SetBounds(10, 10, 30, 21);
+  form.combo.SetBounds(10, 40, 50, 21);
+  form.edit.SetText(u"123.456789");
+  form.combo.SetText(u"123.456789");
+  Show();
+  auto* edit = Widget<QLineEdit>(form.edit);
+  QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
+  ASSERT_NE(line, nullptr);
+  for (QLineEdit* field : {edit, line}) EXPECT_EQ(field->cursorPosition(), 0);
+  form.edit.SetText(u"98765.4321");
+  form.combo.SetText(u"98765.4321");
+  QApplication::processEvents();
+  for (QLineEdit* field : {edit, line}) {
+    EXPECT_EQ(field->cursorPosition(), 0);
+    field->setFocus();
+    field->end(false);
+    Key(field, Qt::Key_5, "5");
+    EXPECT_EQ(field->cursorPosition(), 11) << "the caret after what was typed";
+  }
+  EXPECT_EQ(form.edit.Text(), u"98765.43215");
+}
+
 TEST_F(ControlPeers, ARadioClickedChecksItAndUnchecksItsSiblings) {
   form.r1.SetChecked(true);
   Show();
