@@ -44,8 +44,8 @@ struct ColumnEntry {
   int maxLength;  // 0: none
 };
 
-// The texts hold what their fields hold; the numbers take the characters the editor has always
-// given them, and their ranges refuse what the cells let through but the columns cannot keep.
+// The texts hold what their fields hold; the numbers take at least the characters the editor has
+// always given them, and more where a value the file keeps is shown longer.
 constexpr ColumnEntry kColumns[kElementColumns] = {
     {'n', u"名称", 50, 179, 28},   {'k', u"記号", 233, 38, 4},     {'t', u"耐力", 275, 39, 6},
     {'g', u"剛性", 318, 54, 7},    {'b', u"壁倍率", 376, 39, 4},   {'s', u"診断", 419, 20, 4},
@@ -96,45 +96,25 @@ std::u16string_view TextOf(const char16_t (&v)[N]) {
   return {v, static_cast<std::size_t>(std::find(v, v + N, u'\0') - v)};
 }
 
-// Strengths, multipliers and floor multipliers; stiffnesses are wider.
-std::u16string Decimal(double v) { return plat::FormatW(u"%5.2f", v); }
+// What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four
+// (the wall multiplier), flags in two; of the floor lists' multipliers, thousandths. Each cell
+// shows its column's format ("%5.2f", "%7.2f", "%1i") with every decimal the file keeps, and a
+// value left alone is kept exactly.
+constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999, 3};
+const plat::NumberField kStrengthField{5, 2, kThousandthsInEight, kColumns[ColumnStrength].maxLength};
+const plat::NumberField kStiffnessField{7, 2, kThousandthsInEight,
+                                        kColumns[ColumnStiffness].maxLength};
+const plat::NumberField kMultiplierField{5, 2, {.lo = -99.9, .hi = 999.9, .decimals = 1},
+                                         kColumns[ColumnMultiplier].maxLength};
+const plat::NumberField kFlagField{1, 0, {.lo = -9, .hi = 99, .decimals = 0},
+                                   kColumns[ColumnDiagnosis].maxLength};
+const plat::NumberField kFloorMultiplierField{
+    5, 2, {plat::kThousandthsField.lo, plat::kThousandthsField.hi, 3}, kSpecMultiplierLength};
 
-// Each edit of a row with its text, which `shown` keeps: a value the user leaves alone passes OK
-// whatever its field's range (a locked row, a value from a file).
-void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
-                std::span<std::u16string> shown, bool board) {
-  shown[ColumnName] = TextOf(record.name);
-  shown[ColumnSymbol] = TextOf(record.symbol);
-  shown[ColumnStrength] = Decimal(record.baseStrength);
-  shown[ColumnStiffness] = plat::FormatW(u"%7.2f", record.stiffness);
-  shown[ColumnMultiplier] = Decimal(record.wallMultiplier);
-  shown[ColumnDiagnosis] = plat::FormatW(u"%1i", record.diagnosisOnly);
-  shown[ColumnMounting] = board ? plat::FormatW(u"%1i", record.mounting) : u"";
-  for (int column = 0; column < (board ? kElementColumns : ColumnMounting); ++column)
-    edits[column]->SetText(shown[column]);
-}
+bool IsNumberColumn(int column) { return column >= ColumnStrength; }
 
-// What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four,
-// flags in two; of these, what the cells take: as many characters as the narrower of the cell and
-// its format ("%5.2f", "%7.2f", "%1i") write, to the decimals they show, since OK reads back what
-// the cells show. The wall multipliers keep tenths, the floor multipliers thousandths.
-constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999};
-constexpr int kDecimalWidth = 5;  // Decimal()'s "%5.2f"
-plat::FieldRange CellRange(ElementColumn column, int width, int decimals, plat::FieldRange kept) {
-  return plat::TypedRange(kColumns[column].maxLength, width, decimals, kept);
-}
-const plat::FieldRange kStrengthField =
-    CellRange(ColumnStrength, kDecimalWidth, 2, kThousandthsInEight);
-const plat::FieldRange kStiffnessField = CellRange(ColumnStiffness, 7, 2, kThousandthsInEight);
-const plat::FieldRange kMultiplierField =
-    CellRange(ColumnMultiplier, kDecimalWidth, 1, {.lo = -99.9, .hi = 999.9, .decimals = 1});
-const plat::FieldRange kFlagField = CellRange(ColumnDiagnosis, 1, 0, {-9, 99});
-const plat::FieldRange kFloorMultiplierField =
-    plat::TypedRange(kSpecMultiplierLength, kDecimalWidth, 2,
-                     {plat::kThousandthsField.lo, plat::kThousandthsField.hi});
-
-// The range of a number column.
-plat::FieldRange ColumnRange(int column) {
+// The declaration of a number column.
+const plat::NumberField& ColumnField(int column) {
   switch (column) {
     case ColumnStrength: return kStrengthField;
     case ColumnStiffness: return kStiffnessField;
@@ -143,11 +123,28 @@ plat::FieldRange ColumnRange(int column) {
   }
 }
 
-bool IsNumberColumn(int column) { return column >= ColumnStrength; }
+// The number of each number column of a record.
+double ColumnValue(const WallElementRecord& record, int column) {
+  switch (column) {
+    case ColumnStrength: return record.baseStrength;
+    case ColumnStiffness: return record.stiffness;
+    case ColumnMultiplier: return record.wallMultiplier;
+    case ColumnDiagnosis: return record.diagnosisOnly;
+    default: return record.mounting;
+  }
+}
 
-// The check of a number column.
-plat::FieldCheck ColumnCheck(int column, std::u16string field, const std::u16string& shown) {
-  return plat::TypedNumberCheck(std::move(field), ColumnRange(column), &shown);
+// Each edit of a row with its text; `shown` keeps the numbers as shown: a value the user leaves
+// alone passes OK whatever its field's range (a locked row, a value from a file) and is kept as
+// it was.
+void ShowRecord(const WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
+                std::span<plat::ShownNumber> shown, bool board) {
+  edits[ColumnName]->SetText(TextOf(record.name));
+  edits[ColumnSymbol]->SetText(TextOf(record.symbol));
+  for (int column = ColumnStrength; column < (board ? kElementColumns : ColumnMounting); ++column) {
+    shown[column] = plat::ShowNumber(ColumnValue(record, column), ColumnField(column));
+    edits[column]->SetText(shown[column].text);
+  }
 }
 
 // The project file holds no 診断 flag of a clay wall: the user cannot set one, which a save would
@@ -159,11 +156,11 @@ bool IsEditableColumn(ElementTable table, int column) {
 // The numbers of a row into `record`, once its edits have been accepted. Texts fit their fields:
 // the edits take no more.
 void StoreRecord(WallElementRecord& record, std::span<std::unique_ptr<plat::Edit>> edits,
-                 std::span<const std::u16string> shown, bool board) {
+                 std::span<const plat::ShownNumber> shown, bool board) {
   plat::CopyTerminated(record.name, kElementNameLength, edits[ColumnName]->Text());
   plat::CopyTerminated(record.symbol, kElementSymbolLength, edits[ColumnSymbol]->Text());
   const auto read = [&](ElementColumn column) {
-    return plat::ReadFieldText(edits[column]->Text(), ColumnRange(column), shown[column]).value;
+    return plat::ReadShownNumber(edits[column]->Text(), ColumnField(column), shown[column]).value;
   };
   record.baseStrength = read(ColumnStrength);
   record.stiffness = read(ColumnStiffness);
@@ -283,8 +280,8 @@ void TDkabetsuikaDlg::BuildElementTab(plat::TabSheet& sheet, ElementTable table,
       edit->SetEnabled(IsEditableColumn(table, c) && r >= kFixedElementRows &&
                        !IsPredefinedElementRow(table, r));
       if (IsNumberColumn(c) && (c != ColumnMounting || board)) {
-        plat::RefuseWhenLeftOrUsed(*edit, ColumnCheck(c, rowName + u" " + column.header,
-                                                      row.shown[c]));
+        plat::CheckTypedNumbers(*edit, rowName + u" " + column.header, ColumnField(c),
+                                row.shown[c]);
       }
       row.edits[c] = std::move(edit);
     }
@@ -305,12 +302,11 @@ void TDkabetsuikaDlg::PutSpecRows(plat::TabSheet& sheet,
     Put(*rows[i].name, kColumns[ColumnName].left, rowTop, kColumns[ColumnName].width, kRowHeight);
     rows[i].name->maxLength = 28;
     rows[i].multiplier = std::make_unique<plat::Edit>(&sheet, prefix + "b" + number);
-    rows[i].multiplier->maxLength = kSpecMultiplierLength;
     Put(*rows[i].multiplier, kColumns[ColumnSymbol].left, rowTop, kColumns[ColumnMultiplier].width,
         kRowHeight);
     plat::CheckTypedNumbers(*rows[i].multiplier,
                             std::u16string(listName) + u" " + NumberLabel(firstRow + i) + u" 床倍率",
-                            kFloorMultiplierField, &rows[i].shownMultiplier);
+                            kFloorMultiplierField, rows[i].shownMultiplier);
   }
 }
 
@@ -361,11 +357,13 @@ void TDkabetsuikaDlg::FillElementTableControls() {
     const int floorRow = kFirstUserFloorSpecRow + i;
     const int hiuchiRow = kFirstUserHiuchiRow + i;
     FloorSpecNameEdit(floorRow).SetText(TextOf(gFloorSpecNames[floorRow]));
-    floorSpecRows_[i].shownMultiplier = Decimal(gFloorSpecMultipliers[floorRow]);
-    FloorSpecMultiplierEdit(floorRow).SetText(floorSpecRows_[i].shownMultiplier);
+    floorSpecRows_[i].shownMultiplier =
+        plat::ShowNumber(gFloorSpecMultipliers[floorRow], kFloorMultiplierField);
+    FloorSpecMultiplierEdit(floorRow).SetText(floorSpecRows_[i].shownMultiplier.text);
     HiuchiNameEdit(hiuchiRow).SetText(TextOf(gHiuchiSpecNames[hiuchiRow]));
-    hiuchiRows_[i].shownMultiplier = Decimal(gHiuchiSpecMultipliers[hiuchiRow]);
-    HiuchiMultiplierEdit(hiuchiRow).SetText(hiuchiRows_[i].shownMultiplier);
+    hiuchiRows_[i].shownMultiplier =
+        plat::ShowNumber(gHiuchiSpecMultipliers[hiuchiRow], kFloorMultiplierField);
+    HiuchiMultiplierEdit(hiuchiRow).SetText(hiuchiRows_[i].shownMultiplier.text);
   }
 }
 
@@ -409,7 +407,8 @@ void TDkabetsuikaDlg::OKBtnClick() {
   }
   ReadElementTableControls();
   const auto multiplier = [](const SpecRowControls& row) {
-    return plat::ReadFieldText(row.multiplier->Text(), kFloorMultiplierField, row.shownMultiplier)
+    return plat::ReadShownNumber(row.multiplier->Text(), kFloorMultiplierField,
+                                 row.shownMultiplier)
         .value;
   };
   for (const TableEntry& entry : kTables) {

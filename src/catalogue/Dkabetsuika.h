@@ -14,6 +14,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "platform/core/controls.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/typed_number.h"
 
 // The columns of an element tab, in the order of their edits.
 enum ElementColumn : int {
@@ -83,13 +84,13 @@ class TDkabetsuikaDlg : public plat::Form {
   struct RowControls {
     std::unique_ptr<plat::Label> number;
     std::array<std::unique_ptr<plat::Edit>, kElementColumns> edits;
-    std::array<std::u16string, kElementColumns> shown;
+    std::array<plat::ShownNumber, kElementColumns> shown;
   };
   struct SpecRowControls {
     std::unique_ptr<plat::Label> number;
     std::unique_ptr<plat::Edit> name;
     std::unique_ptr<plat::Edit> multiplier;
-    std::u16string shownMultiplier;
+    plat::ShownNumber shownMultiplier;
   };
 
   std::span<RowControls> Rows(ElementTable table);

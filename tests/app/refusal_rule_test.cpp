@@ -378,20 +378,23 @@ const TakenRange kHundredthsArea5{u"0", u"99999", u"-0.01", u"99999.01", 2};
 const TakenRange kNotPinned{};
 const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000", 3,
                                {}, {}, {}, true};  // an empty text has a message of its own
-// What the catalogue's cells take: no more than the characters of their columns write.
+// What the catalogue's cells take: what their columns' formats show whole, to the decimals the
+// file keeps, in as many characters as the longest value the file keeps shows.
 TakenRange InCharacters(TakenRange range, int maxLength) {
   range.maxLength = maxLength;
   return range;
 }
-const TakenRange kCatalogueStrength = InCharacters(kTwoDecimals5, 6);
+const TakenRange kCatalogueStrength =
+    InCharacters({u"-9.99", u"99.99", u"-9.991", u"99.991", 3, {}, {}, {u"1.234"}}, 9);
 const TakenRange kCatalogueStiffness =
-    InCharacters({u"-999.99", u"9999.99", u"-1000.0", u"10000.0", 2}, 7);  // "%7.2f" in seven
+    InCharacters({u"-999.99", u"9999.99", u"-999.991", u"9999.991", 3, {}, {}, {u"12.345"}}, 9);
 const TakenRange kCatalogueMultiplier =
-    InCharacters({u"-9.9", u"99.9", u"-10", u"100", 1, {u"1.25", u"0.01"}, {}, {u"1.2", u"0"}}, 4);
+    InCharacters({u"-9.9", u"99.9", u"-10", u"100", 1, {u"1.25", u"0.01"}, {}, {u"1.2", u"0"}}, 6);
 const TakenRange kCatalogueFlag = InCharacters({u"0", u"9", u"-1", u"10"}, 4);
-// "%5.2f" in four characters: no room for a sign before a digit, nor for two before the point.
-const TakenRange kCatalogueFloorMultiplier =
-    InCharacters({u"0", u"9.99", u"-.01", u"10", 2, {u".125"}, {}, {u"0.35", u".01"}}, 4);
+// "%5.2f" of thousandths, which the file keeps in sixteen places.
+const TakenRange kCatalogueFloorMultiplier = InCharacters(
+    {u"-9.99", u"99.99", u"-9.991", u"99.991", 3, {u".1255"}, {}, {u"0.35", u".01", u"1.235"}},
+    12);
 
 struct NumberRow {
   std::u16string name;  // as its refusal names it (the end of it where the range is not pinned)

@@ -325,24 +325,23 @@ TEST_F(TypedNumbersReadAgain, AHouseOfTypedNumbersPrintsAsItsFileReadAgain) {
   EXPECT_EQ(shown::Differences(live, read), "");
 }
 
-// The catalogue's floor tab, a floor multiplier and a horizontal brace's typed with more decimals
-// than their cells take: the cells keep the four characters they show, so that a floor of those
-// rows on a one-storey house under 精密診断法１ prints live what its file read again prints
-// (1.23 + 0.34, not 1.2345 + 0.3456 live and the file's thousandths read again).
+// The catalogue's floor tab, a floor multiplier and a horizontal brace's typed to the thousandths
+// the file keeps: a floor of those rows on a one-storey house under 精密診断法１ prints live what
+// its file read again prints.
 TEST_F(TypedNumbersReadAgain, FloorMultipliersTypedInTheCataloguePrintAsTheirFileReadAgain) {
   StartWith("", false);
   Columns();
   gDiagnosisMethod = MethodPrecise1;
   dialogs.Modal("DkabetsuikaDlg", [](plat::Form& f) {
     auto& d = static_cast<TDkabetsuikaDlg&>(f);
-    d.FloorSpecMultiplierEdit(17).Type(u"1.2345");
-    d.HiuchiMultiplierEdit(10).Type(u"0.3456");
+    d.FloorSpecMultiplierEdit(17).Type(u"1.234");
+    d.HiuchiMultiplierEdit(10).Type(u"0.345");
     d.OKBtn.Click();
   });
   mokuzaikiForm->Bkabetsuika.Click();
   EXPECT_TRUE(dialogs.Done());
-  EXPECT_EQ(gFloorSpecMultipliers[17], 1.23);
-  EXPECT_EQ(gHiuchiSpecMultipliers[10], 0.34);
+  EXPECT_EQ(gFloorSpecMultipliers[17], 1.234);
+  EXPECT_EQ(gHiuchiSpecMultipliers[10], 0.345);
   AppendRecord(gFloorSpecRects[0][0], gFloorSpecRectCount[0][0],
                FloorSpecRectRecord{.x1 = 2, .y1 = 2, .x2 = 4, .y2 = 4,
                                    .code = MakeFloorSpecCode(17, 10)});

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -61,7 +64,7 @@ TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
   EXPECT_EQ(&Edit(ElementTable::Braces, 10, ColumnDiagnosis), dialog->Find("Ess10"));
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnName).maxLength, 28);
   EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnSymbol).maxLength, 4);
-  EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnStiffness).maxLength, 7);
+  EXPECT_EQ(Edit(ElementTable::Boards, 1, ColumnStiffness).maxLength, 9);
   // Braces and clay walls have no 表示; every table hides the rows no wall can select, the
   // rows the project file does not carry.
   EXPECT_FALSE(Edit(ElementTable::Braces, 3, ColumnMounting).Visible());
@@ -78,9 +81,10 @@ TEST_F(CatalogueEditor, TheFormHasItsSizeTabsAndNamedEdits) {
 
 // How many characters each column's edits take, on every row of every table, and the floor tab's.
 // The texts take as many characters as their fields hold; the numbers the characters the editor
-// gives them, which their ranges then judge.
+// gives them, and more where the file keeps a value that shows longer ("-9999.999", "999.90",
+// "-2147483.648"), which their ranges then judge.
 TEST_F(CatalogueEditor, EveryEditTakesTheCharactersOfItsColumn) {
-  const int most[kElementColumns] = {28, 4, 6, 7, 4, 4, 4};
+  const int most[kElementColumns] = {28, 4, 9, 9, 6, 4, 4};
   const std::pair<ElementTable, int> tables[] = {
       {ElementTable::Boards, 45}, {ElementTable::Braces, 15}, {ElementTable::ClayWalls, 15}};
   for (const auto& [table, rows] : tables) {
@@ -94,9 +98,9 @@ TEST_F(CatalogueEditor, EveryEditTakesTheCharactersOfItsColumn) {
   }
   for (int row = 0; row < 5; ++row) {
     EXPECT_EQ(dialog->FloorSpecNameEdit(17 + row).maxLength, 28);
-    EXPECT_EQ(dialog->FloorSpecMultiplierEdit(17 + row).maxLength, 4);
+    EXPECT_EQ(dialog->FloorSpecMultiplierEdit(17 + row).maxLength, 12);
     EXPECT_EQ(dialog->HiuchiNameEdit(10 + row).maxLength, 28);
-    EXPECT_EQ(dialog->HiuchiMultiplierEdit(10 + row).maxLength, 4);
+    EXPECT_EQ(dialog->HiuchiMultiplierEdit(10 + row).maxLength, 12);
   }
 }
 
@@ -122,14 +126,14 @@ TEST_F(CatalogueEditor, TheEditsShowTheTablesInTheirFormats) {
   });
 }
 
-TEST_F(CatalogueEditor, OkWithoutChangesKeepsTablesOfTwoDecimals) {
+// Every value as the file keeps it, thousandths included.
+TEST_F(CatalogueEditor, OkWithoutChangesKeepsEveryTable) {
   gBoardElements[40].stiffness = 123.456;
   gBoardElements[40].diagnosisOnly = 5;
   gBraceElements[14].baseStrength = 9.8765;  // not shown: not read back
   gClayWallElements[9].stiffness = 1.23456;
   WallElementRecord expected[kBoardRows];
   std::copy(std::begin(gBoardElements), std::end(gBoardElements), expected);
-  expected[40].stiffness = 123.46;
   const WallElementRecord clay[2] = {gClayWallElements[2], gClayWallElements[3]};
   ShowAndConfirm();
   for (int r = 0; r < kBoardRows; ++r) {
@@ -140,6 +144,40 @@ TEST_F(CatalogueEditor, OkWithoutChangesKeepsTablesOfTwoDecimals) {
   EXPECT_TRUE(SameRecord(gClayWallElements[2], clay[0]));
   EXPECT_TRUE(SameRecord(gClayWallElements[3], clay[1])) << "the 診断 flags of T1 and T2";
   EXPECT_EQ(gBoardElements[40].diagnosisOnly, 5);
+}
+
+// Values the file keeps finer than the cells' formats show whole ("%5.2f", "%7.2f") and a floor
+// multiplier of an older file wider than its four characters: each cell shows every kept digit,
+// and OK, untouched, keeps every table exactly, so that a data file saved after it is the same.
+TEST_F(CatalogueEditor, OkUntouchedKeepsTheFilesThousandths) {
+  gBoardElements[34].baseStrength = 7.775;
+  gBoardElements[34].stiffness = 777.775;
+  gBraceElements[9].wallMultiplier = 12.3;
+  gFloorSpecMultipliers[17] = 1.235;
+  gHiuchiSpecMultipliers[10] = 12.3;
+  const auto saved = [this](const char* name) {
+    std::copy(std::begin(gBoardElements), std::end(gBoardElements), gBoardElementsEdit);
+    std::copy(std::begin(gBraceElements), std::end(gBraceElements), gBraceElementsEdit);
+    std::copy(std::begin(gClayWallElements), std::end(gClayWallElements), gClayWallElementsEdit);
+    const std::string path = Folder() + name;
+    EXPECT_TRUE(SaveElementDataFile(path));
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = saved("before.yd1");
+  ShowAndConfirm([this](TDkabetsuikaDlg& d) {
+    EXPECT_EQ(Edit(ElementTable::Boards, 35, ColumnStrength).Text(), u"7.775");
+    EXPECT_EQ(Edit(ElementTable::Boards, 35, ColumnStiffness).Text(), u"777.775");
+    EXPECT_EQ(Edit(ElementTable::Braces, 10, ColumnMultiplier).Text(), u"12.30");
+    EXPECT_EQ(d.FloorSpecMultiplierEdit(17).Text(), u"1.235");
+    EXPECT_EQ(d.HiuchiMultiplierEdit(10).Text(), u"12.30");
+  });
+  EXPECT_EQ(gBoardElements[34].baseStrength, 7.775);
+  EXPECT_EQ(gBoardElements[34].stiffness, 777.775);
+  EXPECT_EQ(gBraceElements[9].wallMultiplier, 12.3);
+  EXPECT_EQ(gFloorSpecMultipliers[17], 1.235);
+  EXPECT_EQ(gHiuchiSpecMultipliers[10], 12.3);
+  EXPECT_TRUE(saved("after.yd1") == before) << "the data file saved after OK differs";
 }
 
 TEST_F(CatalogueEditor, OkStoresWhatTheEditsBeginWith) {
@@ -186,7 +224,7 @@ TEST_F(CatalogueEditor, ANumberThatIsNoneIsRefusedAndNothingChanges) {
 // Every number column takes a number on its limits to the decimals it shows and keeps; one
 // decimal past (a fraction in a flag), a number past a limit and an empty cell are refused with a
 // message that names the field, says why and what it takes, and the dialog stays open. The cells
-// take the characters of their columns, so that a longer text is cut as it is typed.
+// take every character of what their columns keep, so that nothing typed is cut unseen.
 TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
   using EditOf = std::function<plat::Edit&(TDkabetsuikaDlg&)>;
   const auto element = [this](ElementTable table, int number, ElementColumn column) -> EditOf {
@@ -205,10 +243,10 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
                          u"-9.9 から 99.9 までの、小数点以下 1 桁までの数値"};
   const Field strength{u"面材３ No.36 耐力", element(ElementTable::Boards, 36, ColumnStrength),
                        [] { return gBoardElements[35].baseStrength; },
-                       u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値"};
+                       u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値"};
   const Field stiffness{u"筋かい No.10 剛性", element(ElementTable::Braces, 10, ColumnStiffness),
                         [] { return gBraceElements[9].stiffness; },
-                        u"-999.99 から 9999.99 までの、小数点以下 2 桁までの数値"};
+                        u"-999.99 から 9999.99 までの、小数点以下 3 桁までの数値"};
   const Field diagnosis{u"筋かい No.11 診断", element(ElementTable::Braces, 11, ColumnDiagnosis),
                         [] { return double(gBraceElements[10].diagnosisOnly); },
                         u"0 から 9 までの整数"};
@@ -217,11 +255,11 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
   const Field floor{u"床仕様 No.17 床倍率",
                     [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); },
                     [] { return gFloorSpecMultipliers[17]; },
-                    u"0 から 9.99 までの、小数点以下 2 桁までの数値"};
+                    u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値"};
   const Field hiuchi{u"火打ち No.14 床倍率",
                      [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); },
                      [] { return gHiuchiSpecMultipliers[14]; },
-                     u"0 から 9.99 までの、小数点以下 2 桁までの数値"};
+                     u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値"};
   constexpr const char16_t* kTaken = nullptr;
   constexpr const char16_t* kBeyond = u"」は入力できる範囲を超えています。\n";
   constexpr const char16_t* kDecimals = u"」は小数点以下の桁数が多すぎます。\n";
@@ -237,25 +275,27 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
       {multiplier, u"99.9", kTaken, 99.9},  {multiplier, u"-9.9", kTaken, -9.9},
       {multiplier, u"100", kBeyond},        {multiplier, u"-10", kBeyond},
       {multiplier, u"1.25", kDecimals},     {multiplier, u"2.5", kTaken, 2.5},
-      {multiplier, u"99.95", kTaken, 99.9},  // cut to its four characters as typed
+      {multiplier, u"99.95", kBeyond},  // not cut: the cell takes what the file keeps
+      {multiplier, u"9.95", kDecimals},
       {multiplier, u"", kEmpty},            {strength, u"99.99", kTaken, 99.99},
       {strength, u"-9.99", kTaken, -9.99},  {strength, u"99.999", kBeyond},
-      {strength, u"1.234", kDecimals},      {strength, u" ", kEmpty},
+      {strength, u"1.234", kTaken, 1.234},  {strength, u" ", kEmpty},
       {strength, u"1.2345", kDecimals},     {stiffness, u"9999.99", kTaken, 9999.99},
       {stiffness, u"-999.99", kTaken, -999.99},
       {stiffness, u"10000", kBeyond},       {stiffness, u"-1000", kBeyond},
-      {stiffness, u"12.345", kDecimals},    {stiffness, u"12345.67", kBeyond},
+      {stiffness, u"12.345", kTaken, 12.345}, {stiffness, u"12.3456", kDecimals},
+      {stiffness, u"12345.67", kBeyond},
       {stiffness, u"", kEmpty},             {diagnosis, u"9", kTaken, 9},
       {diagnosis, u"1.5", kFraction},       {diagnosis, u"10", kBeyond},
       {diagnosis, u"", kEmpty},             {mounting, u"0", kTaken, 0},
       {mounting, u"2.0", kTaken, 2},        {mounting, u"0.5", kFraction},
-      {floor, u"9.99", kTaken, 9.99},       {floor, u"-9.9", kBeyond},
-      {floor, u"100", kBeyond},             {floor, u".123", kDecimals},
-      {floor, u"1.2345", kTaken, 1.23},  // cut to its four characters as typed
+      {floor, u"99.99", kTaken, 99.99},     {floor, u"-9.99", kTaken, -9.99},
+      {floor, u"100", kBeyond},             {floor, u".123", kTaken, 0.123},
+      {floor, u"1.2345", kDecimals},        {floor, u"-10", kBeyond},
       {floor, u"", kEmpty},                 {hiuchi, u"0.35", kTaken, 0.35},
-      {hiuchi, u"-9.99", kBeyond},          {hiuchi, u"-.01", kBeyond},
-      {hiuchi, u"0", kTaken, 0},            {hiuchi, u"10", kBeyond},
-      {hiuchi, u"-10", kBeyond},            {hiuchi, u".345", kDecimals},
+      {hiuchi, u"-.01", kTaken, -0.01},     {hiuchi, u"99.999", kBeyond},
+      {hiuchi, u"0", kTaken, 0},            {hiuchi, u"10", kTaken, 10},
+      {hiuchi, u"-10", kBeyond},            {hiuchi, u".3456", kDecimals},
       {hiuchi, u"", kEmpty},
   };
   for (const Case& c : cases) {
@@ -603,3 +643,179 @@ TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number cell of the catalogue, with what it takes (its own table here: the format's numbers,
+// the decimals the file keeps, the characters of the longest value the file keeps) and the value
+// behind it.
+struct NumberCell {
+  const char16_t* name;
+  std::function<plat::Edit&(TDkabetsuikaDlg&)> edit;
+  std::function<double&()> value;  // a double field, or nullptr for a flag
+  std::function<int&()> flag;
+  double lo, hi;
+  int decimals;
+  std::size_t characters;
+};
+
+// The number a text stands for, as the user reads it: its leading number, or nothing.
+std::optional<double> LeadingNumber(const std::u16string& text) {
+  const std::string narrow = testsupport::ToUtf8(text);
+  char* end = nullptr;
+  const double v = std::strtod(narrow.c_str(), &end);
+  if (end == narrow.c_str()) return std::nullopt;
+  return v;
+}
+
+int DecimalsOf(const std::u16string& text) {
+  std::string narrow = testsupport::ToUtf8(text);
+  const auto point = narrow.find('.');
+  if (point == std::string::npos) return 0;
+  std::size_t last = point;
+  for (std::size_t i = point + 1; i < narrow.size() && std::isdigit(narrow[i]); ++i)
+    if (narrow[i] != '0') last = i;
+  return static_cast<int>(last - point);
+}
+
+}  // namespace
+
+// Every number column of every element tab and both floor lists: from a value at the format, one
+// finer with the file's thousandths and a long one from a file, each character of what the cell
+// shows overtyped and deleted, a digit inserted at each place and a long number pasted over it.
+// The cell holds exactly the text the user made (an insertion or paste only where the cell has
+// room), and OK stores its number or refuses it with a message that names the cell.
+TEST_F(CatalogueEditor, EveryEditOfWhatACellShowsGivesTheTextTheUserMade) {
+  using Table = ElementTable;
+  const auto element = [this](Table table, int number, ElementColumn column) {
+    return [this, table, number, column](TDkabetsuikaDlg&) -> plat::Edit& {
+      return Edit(table, number, column);
+    };
+  };
+  const auto strength = [](WallElementRecord* rows, int i) {
+    return [rows, i]() -> double& { return rows[i].baseStrength; };
+  };
+  const auto stiffness = [](WallElementRecord* rows, int i) {
+    return [rows, i]() -> double& { return rows[i].stiffness; };
+  };
+  const auto multiplier = [](WallElementRecord* rows, int i) {
+    return [rows, i]() -> double& { return rows[i].wallMultiplier; };
+  };
+  std::vector<NumberCell> cells;
+  struct Tab {
+    const char16_t* name;
+    Table table;
+    WallElementRecord* rows;
+    int number;
+  };
+  const Tab tabs[] = {{u"面材１ No.3", Table::Boards, gBoardElements, 3},
+                      {u"面材２ No.16", Table::Boards, gBoardElements, 16},
+                      {u"面材３ No.35", Table::Boards, gBoardElements, 35},
+                      {u"筋かい No.10", Table::Braces, gBraceElements, 10},
+                      {u"土塗り壁 No.3", Table::ClayWalls, gClayWallElements, 3}};
+  std::vector<std::u16string> names;
+  names.reserve(std::size(tabs) * 5);
+  for (const Tab& t : tabs) {
+    const int i = t.number - 1;
+    names.push_back(std::u16string(t.name) + u" 耐力");
+    cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnStrength),
+                     strength(t.rows, i), nullptr, -9.99, 99.99, 3, 9});
+    names.push_back(std::u16string(t.name) + u" 剛性");
+    cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnStiffness),
+                     stiffness(t.rows, i), nullptr, -999.99, 9999.99, 3, 9});
+    names.push_back(std::u16string(t.name) + u" 壁倍率");
+    cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnMultiplier),
+                     multiplier(t.rows, i), nullptr, -9.9, 99.9, 1, 6});
+    if (t.table != Table::ClayWalls) {
+      names.push_back(std::u16string(t.name) + u" 診断");
+      cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnDiagnosis), nullptr,
+                       [t, i]() -> int& { return t.rows[i].diagnosisOnly; }, 0, 9, 0, 4});
+    }
+    if (t.table == Table::Boards) {
+      names.push_back(std::u16string(t.name) + u" 表示");
+      cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnMounting), nullptr,
+                       [t, i]() -> int& { return t.rows[i].mounting; }, 0, 9, 0, 4});
+    }
+  }
+  cells.push_back({u"床仕様 No.17 床倍率",
+                   [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); },
+                   []() -> double& { return gFloorSpecMultipliers[17]; }, nullptr, -9.99, 99.99,
+                   3, 12});
+  cells.push_back({u"火打ち No.14 床倍率",
+                   [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); },
+                   []() -> double& { return gHiuchiSpecMultipliers[14]; }, nullptr, -9.99, 99.99,
+                   3, 12});
+  dialog->Cmc.SetChecked(true);
+  dialog->Csc.SetChecked(true);
+  dialog->Ctc.SetChecked(true);
+
+  // Values at the format, finer with the file's thousandths, and long from a file, with the text
+  // each shows.
+  struct Shown {
+    double value;
+    std::u16string text;
+  };
+  const auto valuesOf = [](const NumberCell& c) -> std::vector<Shown> {
+    if (c.flag) return {{1, u"1"}, {99, u"99"}};
+    if (c.decimals == 1) return {{2.5, u" 2.50"}, {12.3, u"12.30"}, {999.9, u"999.90"}};
+    if (c.characters == 12) return {{0.35, u" 0.35"}, {1.235, u"1.235"}, {12.3, u"12.30"},
+                                    {-1234567.891, u"-1234567.891"}};
+    if (c.hi > 100) return {{860, u" 860.00"}, {777.775, u"777.775"}, {99999.999, u"99999.999"}};
+    return {{1.5, u" 1.50"}, {7.775, u"7.775"}, {-9999.999, u"-9999.999"}};
+  };
+  struct Edited {
+    std::u16string typed;  // what the widget hands the field
+    std::size_t caret;
+    std::u16string made;   // what the user made
+  };
+  const auto editsOf = [](const std::u16string& shown, std::size_t characters) {
+    std::vector<Edited> edits;
+    for (std::size_t p = 0; p < shown.size(); ++p) {
+      std::u16string over = shown;
+      over[p] = shown[p] == u'7' ? u'3' : u'7';
+      edits.push_back({over, p + 1, over});
+      std::u16string gone = shown;
+      gone.erase(p, 1);
+      edits.push_back({gone, p, gone});
+    }
+    for (std::size_t p = 0; p <= shown.size(); ++p) {
+      std::u16string more = shown;
+      more.insert(p, 1, u'4');
+      edits.push_back({more, p + 1, more.size() <= characters ? more : shown});
+    }
+    const std::u16string pasted = u"12.3456789012345";
+    edits.push_back({pasted, pasted.size(), pasted.substr(0, characters)});
+    return edits;
+  };
+  int cases = 0;
+  for (const NumberCell& c : cells) {
+    for (const Shown& start : valuesOf(c)) {
+      for (const Edited& e : editsOf(start.text, c.characters)) {
+        SCOPED_TRACE(testsupport::ToUtf8(std::u16string(c.name) + u" \"" + start.text + u"\" -> \"" +
+                                         e.made + u"\""));
+        ++cases;
+        if (c.flag) c.flag() = static_cast<int>(start.value); else c.value() = start.value;
+        const std::optional<double> number = LeadingNumber(e.made);
+        const bool taken = e.made == start.text ||
+                           (number && *number >= c.lo && *number <= c.hi &&
+                            DecimalsOf(e.made) <= c.decimals);
+        Script([&](TDkabetsuikaDlg& d) {
+          plat::Edit& edit = c.edit(d);
+          ASSERT_EQ(edit.Text(), start.text);
+          edit.Type(e.typed, e.caret);
+          EXPECT_EQ(edit.Text(), e.made);
+          d.OKBtn.Click();
+          if (!taken) d.CancelBtn.Click();
+        });
+        if (!taken) dialogs.Message(plat::kIdOk, u"「" + std::u16string(c.name) + u"」");
+        dialog->ShowModal();
+        const double stored = c.flag ? c.flag() : c.value();
+        const double expected =
+            e.made == start.text || !taken ? start.value : (c.flag ? std::trunc(*number) : *number);
+        EXPECT_EQ(stored, expected);
+        EXPECT_TRUE(dialogs.Done());
+      }
+    }
+  }
+  EXPECT_GT(cases, 1000);
+}

@@ -201,30 +201,36 @@ void RadioButton::SetChecked(bool v) {
 namespace {
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // What an edit of `before` into `after`, which left the caret at `caret` (the end of what it
 // inserted), leaves under a limit of maxLength code units, as the Windows edit control has it:
 // what the user inserts (typed or pasted) is cut to the room the rest of the text leaves, never
-// half a surrogate pair; a text longer than the limit (put there by the program) can be
-// shortened, but takes nothing more.
-std::u16string LimitedTyping(std::u16string_view before, std::u16string_view after,
+// half a surrogate pair (a widget that cut a paste to the limit may have split one at the caret).
+// A text longer than the limit (put there by the program) keeps its length as the limit: it can
+// be overtyped or shortened, but takes nothing more.
+std::u16string LimitedTyping(std::u16string_view before, std::u16string_view typed,
                              std::size_t caret, int maxLength) {
-  if (maxLength <= 0 || after.size() <= static_cast<std::size_t>(maxLength))
-    return std::u16string(after);
+  std::u16string after(typed);
+  if (maxLength <= 0) return after;
+  caret = std::min(caret, after.size());
+  if (caret > 0 && IsHighSurrogate(after[caret - 1]) &&
+      (caret == after.size() || !IsLowSurrogate(after[caret])))
+    after.erase(--caret, 1);
+  const std::size_t limit = std::max(static_cast<std::size_t>(maxLength), before.size());
+  if (after.size() <= limit) return after;
   // After the caret stands what the edit left of the text's end; before the inserted run, what
   // it left of its start.
-  caret = std::min(caret, after.size());
   const std::size_t tail = std::min(after.size() - caret, before.size());
   std::size_t head = 0;
   while (head < caret && head < before.size() - tail && before[head] == after[head]) ++head;
   if (head > 0 && IsHighSurrogate(after[head - 1])) --head;
   const std::size_t kept = head + tail;
-  const std::size_t room =
-      kept < static_cast<std::size_t>(maxLength) ? static_cast<std::size_t>(maxLength) - kept : 0;
+  const std::size_t room = kept < limit ? limit - kept : 0;
   std::size_t inserted = std::min(room, caret - head);
   if (inserted > 0 && IsHighSurrogate(after[head + inserted - 1])) --inserted;
-  std::u16string text(after.substr(0, head + inserted));
-  return text.append(after.substr(after.size() - tail));
+  std::u16string text = after.substr(0, head + inserted);
+  return text.append(after, after.size() - tail);
 }
 
 }  // namespace

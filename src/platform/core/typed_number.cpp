@@ -58,10 +58,12 @@ TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
 FieldRange ShownRange(int width, int decimals, FieldRange kept) {
   // The digits before the point: the width less the point and the decimals, and less a sign.
   const int digits = width - (decimals > 0 ? decimals + 1 : 0);
-  // Whole numbers of hundredths (say) divided once, so that the bounds are the numbers typed.
-  const double scale = std::pow(10.0, decimals);
-  const double hi = (std::pow(10.0, digits + decimals) - 1) / scale;
-  const double lo = digits > 1 ? -(std::pow(10.0, digits - 1 + decimals) - 1) / scale : 0;
+  // Whole numbers of hundredths (say) divided once, so that the bounds are the numbers typed; cut
+  // to the decimals the field keeps where they are fewer.
+  const int places = kept.LimitsDecimals() ? std::min(decimals, kept.decimals) : decimals;
+  const double scale = std::pow(10.0, places);
+  const double hi = (std::pow(10.0, digits + places) - 1) / scale;
+  const double lo = digits > 1 ? -(std::pow(10.0, digits - 1 + places) - 1) / scale : 0;
   return {std::max(lo, kept.lo), std::min(hi, kept.hi),
           kept.LimitsDecimals() ? kept.decimals : decimals, kept.refusesZero, kept.takesEmpty};
 }
@@ -149,6 +151,36 @@ std::u16string ShownText(double value, FieldFormat format) {
 
 ShownNumber ShowNumber(double value, FieldFormat format) {
   return {value, ShownText(value, format)};
+}
+
+FieldFormat FormatOf(const NumberField& field) {
+  return {field.width, field.decimals,
+          field.kept.LimitsDecimals() ? field.kept.decimals : field.decimals};
+}
+
+std::u16string ShownText(double value, const NumberField& field) {
+  return ShownText(value, FormatOf(field));
+}
+
+ShownNumber ShowNumber(double value, const NumberField& field) {
+  return {value, ShownText(value, field)};
+}
+
+FieldRange TypedRange(const NumberField& field) {
+  return ShownRange(field.width, field.decimals, field.kept);
+}
+
+int CharacterLimit(const NumberField& field) {
+  if (field.characters <= 0) return 0;
+  // The widest text is a bound's, with every decimal the field may show.
+  const FieldFormat format = FormatOf(field);
+  const std::u16string widest =
+      FormatW(u"%%%d.%df", format.width, std::max(format.decimals, format.kept));
+  const FieldRange typed = TypedRange(field);
+  std::size_t limit = static_cast<std::size_t>(field.characters);
+  for (double bound : {field.kept.lo, field.kept.hi, typed.lo, typed.hi})
+    limit = std::max(limit, FormatW(widest, bound).size());
+  return static_cast<int>(limit);
 }
 
 TypedNumber ReadShownNumber(std::u16string_view text, FieldRange range, const ShownNumber& shown) {
@@ -261,6 +293,35 @@ void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
 void TakeTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
                       std::function<void(double)> store, const ShownNumber* shown) {
   TakeTyped(combo, std::move(field), range, std::move(store), shown);
+}
+
+void CheckTypedNumbers(Edit& edit, std::u16string name, const NumberField& field,
+                       const ShownNumber& shown) {
+  edit.maxLength = CharacterLimit(field);
+  CheckTypedNumbers(edit, std::move(name), TypedRange(field), &shown.text);
+}
+
+void CheckTypedNumbers(ComboBox& combo, std::u16string name, const NumberField& field,
+                       const ShownNumber& shown) {
+  combo.maxLength = CharacterLimit(field);
+  CheckTypedNumbers(combo, std::move(name), TypedRange(field), &shown.text);
+}
+
+void TakeTypedNumbers(Edit& edit, std::u16string name, const NumberField& field,
+                      std::function<void(double)> store, const ShownNumber& shown) {
+  edit.maxLength = CharacterLimit(field);
+  TakeTyped(edit, std::move(name), TypedRange(field), std::move(store), &shown);
+}
+
+void TakeTypedNumbers(ComboBox& combo, std::u16string name, const NumberField& field,
+                      std::function<void(double)> store, const ShownNumber& shown) {
+  combo.maxLength = CharacterLimit(field);
+  TakeTyped(combo, std::move(name), TypedRange(field), std::move(store), &shown);
+}
+
+TypedNumber ReadShownNumber(std::u16string_view text, const NumberField& field,
+                            const ShownNumber& shown) {
+  return ReadShownNumber(text, TypedRange(field), shown);
 }
 
 }  // namespace plat

@@ -49,8 +49,9 @@ inline constexpr FieldRange kAreaThousandthsField = SizeRange(kThousandthsField)
 
 // The numbers that a field showing `width` characters of a fixed format of `decimals` decimals
 // ("%5.2f": -9.99 .. 99.99) shows whole, within the range `kept` of what it keeps: a number
-// beyond would be shown cut, and read back cut. The field keeps the decimals `kept` names, or
-// else those it shows (a form that reads back what it shows keeps no more).
+// beyond would be shown cut, and read back cut. The field keeps the decimals `kept` names (its
+// bounds cut to them: a field of tenths shown "%5.2f" takes -9.9 .. 99.9), or else those it
+// shows (a form that reads back what it shows keeps no more).
 FieldRange ShownRange(int width, int decimals, FieldRange kept = kAnyNumber);
 // The numbers a field takes that lets `characters` be typed (0: no limit) and shows its numbers
 // `width` wide: those the narrower of the two writes whole (a four-character cell that shows
@@ -128,6 +129,30 @@ std::u16string ShownText(double value, FieldFormat format);
 // The value with the text ShownText gives it, for a form to put into its field and keep.
 ShownNumber ShowNumber(double value, FieldFormat format);
 
+// A number field declared once: its fixed format ("%5.2f": width 5, 2 decimals), what the
+// document keeps of its value (range and decimals) and the characters its form gives it (0: no
+// limit). What it shows, how much may be typed, what it takes and how it reads all follow from
+// this one declaration, so that a field never shows a text it cannot then take back, nor a
+// text its limit would cut.
+struct NumberField {
+  int width;
+  int decimals;
+  FieldRange kept;
+  int characters = 0;
+};
+// Its format, widened by the decimals the document keeps.
+FieldFormat FormatOf(const NumberField& field);
+// What the field shows of `value`: ShownText of its format.
+std::u16string ShownText(double value, const NumberField& field);
+ShownNumber ShowNumber(double value, const NumberField& field);
+// The numbers the user may type: what its format shows whole within what the document keeps, to
+// the decimals the document keeps, so that one digit changed in what the field shows is taken
+// while it stays in that range.
+FieldRange TypedRange(const NumberField& field);
+// The characters the user may type (0: no limit): those its form gives it, and never fewer than
+// it shows of a value the document may hold or the user may type.
+int CharacterLimit(const NumberField& field);
+
 // The number of a field the form showed `shown` in: while the user leaves its text alone, the
 // value it was shown from, exactly (showing a value finer than the field's format does not cut
 // it); a typed text is read in `range`.
@@ -156,5 +181,18 @@ void TakeTypedNumbers(Edit& edit, std::u16string field, FieldRange range,
                       std::function<void(double)> store, const ShownNumber* shown = nullptr);
 void TakeTypedNumbers(ComboBox& combo, std::u16string field, FieldRange range,
                       std::function<void(double)> store, const ShownNumber* shown = nullptr);
+
+// The same for a declared number field: its character limit and its typed range.
+void CheckTypedNumbers(Edit& edit, std::u16string name, const NumberField& field,
+                       const ShownNumber& shown);
+void CheckTypedNumbers(ComboBox& combo, std::u16string name, const NumberField& field,
+                       const ShownNumber& shown);
+void TakeTypedNumbers(Edit& edit, std::u16string name, const NumberField& field,
+                      std::function<void(double)> store, const ShownNumber& shown);
+void TakeTypedNumbers(ComboBox& combo, std::u16string name, const NumberField& field,
+                      std::function<void(double)> store, const ShownNumber& shown);
+// The number of a declared field shown as `shown` (ReadShownNumber in its typed range).
+TypedNumber ReadShownNumber(std::u16string_view text, const NumberField& field,
+                            const ShownNumber& shown);
 
 }  // namespace plat

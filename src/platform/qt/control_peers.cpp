@@ -373,7 +373,12 @@ class EditPeer : public Peer<QLineEdit, Edit> {
     // The limit stops typing only: a longer text set by the program shows whole (Qt would cut it).
     const int limit = c.maxLength > 0 ? c.maxLength : 32767;
     setMaxLength(std::max(limit, static_cast<int>(text.size())));
-    if (this->text() != text) setText(text);
+    if (this->text() != text) {
+      setText(text);
+      // A text the program puts in shows its start, however long; where the user types, the
+      // caret stays at the end of what he typed.
+      if (!hasFocus()) setCursorPosition(0);
+    }
     SyncChild(*this, c);
     SyncFocus(*this, c.Focused(), shownFocus_);
     SyncSelection(*this, c.AllSelected());
@@ -438,6 +443,7 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
       setCurrentIndex(c.ItemIndex());
       if (editable && currentText() != text) setEditText(text);
       if (editable && text == before) lineEdit()->setCursorPosition(caret);
+      else if (editable && !lineEdit()->hasFocus()) lineEdit()->setCursorPosition(0);
     }
     SyncChild(*this, c);
     SyncFocus(*this, c.Focused(), shownFocus_);

@@ -86,8 +86,8 @@ TEST(ControlEvents, ComboTextFollowsItemAndItemFollowsText) {
 }
 
 // What typing or pasting inserts, up to the caret it leaves, is cut to the room the limit leaves
-// beside the rest of the text; a longer text of the program's may be shortened but takes nothing
-// more; never half a surrogate pair.
+// beside the rest of the text; a longer text of the program's may be overtyped or shortened but
+// takes nothing more; never half a surrogate pair.
 TEST(ControlEvents, TypingInsertsNoMoreThanTheLimitLeaves) {
   constexpr std::size_t kEnd = std::u16string_view::npos;
   struct Case {
@@ -97,9 +97,16 @@ TEST(ControlEvents, TypingInsertsNoMoreThanTheLimitLeaves) {
   };
   const Case cases[] = {
       {u"", u"123456", u"1234", 4},        {u"", u"1234", u"1234", 4},
-      {u" 2.50", u"12.34", u"12.3", 4},    // a paste over the whole of a longer text
-      {u" 0.35", u"1.2345", u"1.23", 4},   // the same, ending as the old text ended
+      {u" 2.50", u"12.345", u"12.34", 4},  // a paste over the whole of a longer text
+      {u" 0.35", u"1.2345", u"1.234", 4},  // the same, ending as the old text ended
       {u" 2.50", u" 2.505", u" 2.50", 4},  // after a longer text: nothing more
+      // One character of a longer text overtyped, at each place: exactly what the user made.
+      {u" 1.50", u"71.50", u"71.50", 4, 1},  {u" 1.50", u" 7.50", u" 7.50", 4, 2},
+      {u" 1.50", u" 1750", u" 1750", 4, 3},  {u" 1.50", u" 1.70", u" 1.70", 4, 4},
+      {u" 1.50", u" 1.57", u" 1.57", 4, 5},
+      {u" 2.50", u" 3.50", u" 3.50", 4, 2},  {u" 0.35", u" 0.45", u" 0.45", 4, 4},
+      // Inserted into a longer text: nothing more, wherever the caret stands.
+      {u" 1.50", u" 1.750", u" 1.50", 4, 4}, {u" 1.50", u"7 1.50", u" 1.50", 4, 1},
       {u" 2.50", u" 2.5", u" 2.5", 4},     // shortened
       {u" 2.50", u"2.50", u"2.50", 4},     // its blank taken away
       {u"1234", u"1x234", u"1234", 4, 2},  // in the middle of a full one
@@ -107,6 +114,8 @@ TEST(ControlEvents, TypingInsertsNoMoreThanTheLimitLeaves) {
       {u"12", u"1abc2", u"1abc", 4},       // the same text typed at the end
       {u"ab", u"ab😀", u"ab", 3},          // a pair that does not fit whole
       {u"ab", u"ab😀", u"ab😀", 4},
+      {u"ab", u"ab\xD83D", u"ab", 3},     // half a pair a widget's own limit left
+      {u"ab", u"a\xD83D" u"b", u"ab", 3, 2},  // the same before the caret's end
       {u"12.34", u"12.345678", u"12.345678", 0},  // no limit
   };
   for (const Case& c : cases) {

@@ -317,11 +317,11 @@ TEST(TakeTypedNumbers, AShownNumberIsTakenAsTheValueItWasShownFrom) {
                          [&](double v) { storedWeight = v; }, &shownWeight);
   // 2.4564 is finer than the field keeps: it shows to the millimetre and stays whole.
   for (double value : {2.4564, 2.45, 2.456}) {
-    shownHeight = plat::ShowNumber(value, {5, 2, 3});
+    shownHeight = plat::ShowNumber(value, plat::FieldFormat{5, 2, 3});
     height.SetText(shownHeight.text);
     EXPECT_EQ(storedHeight, value);
   }
-  shownWeight = plat::ShowNumber(123.456, {5, 0, 3});
+  shownWeight = plat::ShowNumber(123.456, plat::FieldFormat{5, 0, 3});
   weight.SetText(shownWeight.text);
   EXPECT_EQ(storedWeight, 123.456);
   EXPECT_TRUE(plat::ValuesAccepted(form));

@@ -372,34 +372,72 @@ TEST_F(ControlPeers, AnEditsLimitStopsTypingOnly) {
 }
 
 // A paste, by the keys or by the context menu's slot, takes no more than the limit leaves, also
-// over a longer text of the program's; the edit and the combo alike.
+// over a longer text of the program's, which keeps its length as the limit; the edit and the combo
+// alike, each showing exactly what the field holds.
 TEST_F(ControlPeers, APasteTakesNoMoreThanTheLimitLeaves) {
+  struct Case {
+    const char16_t* before;
+    bool all;  // the whole text selected, else the caret at its end
+    const char* pasted;
+    const char16_t* left;
+  };
+  const Case cases[] = {
+      {u"2.50", true, "12.34", u"12.3"},     {u" 2.50", true, "12.345", u"12.34"},
+      {u"2.5", false, "67", u"2.56"},        {u" 2.50", false, "1", u" 2.50"},
+      {u"ab", false, "x\U0001F600", u"abx"}, {u"abc", false, "\U0001F600", u"abc"},
+      {u"a", false, "\U0001F600\U0001F600", u"a\U0001F600"},
+  };
   form.edit.maxLength = 4;
-  form.edit.SetText(u" 2.50");
   form.combo.maxLength = 4;
-  form.combo.SetText(u" 2.50");
   Show();
-  QApplication::clipboard()->setText("12.34");
   auto* edit = Widget<QLineEdit>(form.edit);
   QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
   ASSERT_NE(line, nullptr);
-  for (QLineEdit* field : {edit, line}) {
-    field->setFocus();
-    field->selectAll();
-    field->paste();
-    EXPECT_EQ(field->text(), QString("12.3"));
-    // Ctrl+V after the caret, where no room is left: nothing more.
-    field->end(false);
-    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-    QApplication::sendEvent(field, &paste);
-    EXPECT_EQ(field->text(), QString("12.3"));
-    // Into an emptied field the keys paste as many characters as the limit takes.
-    field->selectAll();
-    QApplication::sendEvent(field, &paste);
-    EXPECT_EQ(field->text(), QString("12.3"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    form.edit.SetText(c.before);
+    form.combo.SetText(c.before);
+    QApplication::processEvents();
+    QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    for (QLineEdit* field : {edit, line}) {
+      field->setFocus();
+      if (c.all) field->selectAll(); else field->end(false);
+      if (field == edit) {
+        field->paste();
+      } else {
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(field, &paste);
+      }
+      EXPECT_EQ(field->text(), QString::fromStdU16String(c.left));
+    }
+    EXPECT_EQ(form.edit.Text(), c.left);
+    EXPECT_EQ(form.combo.Text(), c.left);
   }
-  EXPECT_EQ(form.edit.Text(), u"12.3");
-  EXPECT_EQ(form.combo.Text(), u"12.3");
+}
+
+// A text the program puts into a field narrower than it (a wall height of 123.456 from a file)
+// shows its start; where the user types, the caret stays at the end of what he typed.
+TEST_F(ControlPeers, AProgramsLongTextShowsItsStart) {
+  form.edit.SetBounds(10, 10, 30, 21);
+  form.combo.SetBounds(10, 40, 50, 21);
+  form.edit.SetText(u"123.456789");
+  form.combo.SetText(u"123.456789");
+  Show();
+  auto* edit = Widget<QLineEdit>(form.edit);
+  QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
+  ASSERT_NE(line, nullptr);
+  for (QLineEdit* field : {edit, line}) EXPECT_EQ(field->cursorPosition(), 0);
+  form.edit.SetText(u"98765.4321");
+  form.combo.SetText(u"98765.4321");
+  QApplication::processEvents();
+  for (QLineEdit* field : {edit, line}) {
+    EXPECT_EQ(field->cursorPosition(), 0);
+    field->setFocus();
+    field->end(false);
+    Key(field, Qt::Key_5, "5");
+    EXPECT_EQ(field->cursorPosition(), 11) << "the caret after what was typed";
+  }
+  EXPECT_EQ(form.edit.Text(), u"98765.43215");
 }
 
 TEST_F(ControlPeers, ARadioClickedChecksItAndUnchecksItsSiblings) {
