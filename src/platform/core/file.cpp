@@ -22,6 +22,8 @@ namespace plat {
 namespace {
 
 SaveStepProbe gSaveStepProbe;
+constexpr const char* kLinkProtectionSetting = "/proc/sys/fs/protected_symlinks";
+std::string gLinkProtectionSource = kLinkProtectionSetting;
 
 // False, with errno set, when a test makes the step fail.
 bool Allowed(SaveStep step) {
@@ -216,7 +218,7 @@ bool MoveToBackup(const std::string& path, std::string_view extension) {
 // to do so.
 bool LinksProtected() {
   char setting = '1';
-  const int fd = open("/proc/sys/fs/protected_symlinks", O_RDONLY | O_CLOEXEC);
+  const int fd = open(gLinkProtectionSource.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd >= 0) {
     if (read(fd, &setting, 1) != 1) setting = '1';
     close(fd);
@@ -904,6 +906,10 @@ bool BackupExistingFile(const std::string& path, std::string_view extension) {
 }
 
 void SetSaveStepProbe(SaveStepProbe probe) { gSaveStepProbe = std::move(probe); }
+
+void SetLinkProtectionSource(std::string path) {
+  gLinkProtectionSource = path.empty() ? kLinkProtectionSetting : std::move(path);
+}
 
 bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
                     SaveOutcome* outcome, std::string_view backupExtension) {

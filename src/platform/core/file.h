@@ -276,5 +276,9 @@ enum class SaveStep {
 // with that errno. None is set outside tests.
 using SaveStepProbe = std::function<int(SaveStep)>;
 void SetSaveStepProbe(SaveStepProbe probe);
+// The file that the save reads to know whether the system protects links in shared folders
+// with the sticky bit ("0" where it does not), for tests that cover both settings without
+// changing the machine's; empty for the system's own, which is read outside tests.
+void SetLinkProtectionSource(std::string path);
 
 }  // namespace plat

@@ -1532,37 +1532,50 @@ TEST_F(FileTest, ALinkAtAnotherNameThanTheOneChosenIsOnlyAName) {
   }
 }
 
-// The system's protection of links in sticky folders that others may write in, set as a test
-// wants it and put back afterwards; false from Set where it cannot be set.
+// The system's protection of links in sticky folders that others may write in, as the machine
+// has it; nothing where it cannot be read.
+std::optional<bool> SystemProtectsLinks() {
+  std::string setting;
+  std::ifstream("/proc/sys/fs/protected_symlinks") >> setting;
+  if (setting.empty()) return std::nullopt;
+  return setting != "0";
+}
+
+// The setting of the protection of links that saves read while the object lives: a file of the
+// test's own, so that the machine's setting, which other programs share, is never changed.
 class LinkProtection {
  public:
+  LinkProtection() {
+    char name[] = "/tmp/moku-protected-symlinks-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd >= 0) close(fd);
+    file_ = name;
+    chmod(file_.c_str(), 0644);  // read by saves as other users
+    SetLinkProtectionSource(file_);
+  }
   ~LinkProtection() {
-    if (!old_.empty()) std::ofstream(kSetting) << old_;
+    SetLinkProtectionSource({});
+    unlink(file_.c_str());
   }
-  bool Set(bool on) {
-    if (old_.empty()) std::ifstream(kSetting) >> old_;
-    std::ofstream(kSetting) << (on ? "1" : "0");
-    std::string now;
-    std::ifstream(kSetting) >> now;
-    return !old_.empty() && now == (on ? "1" : "0");
-  }
+  void Set(bool on) const { std::ofstream(file_) << (on ? "1\n" : "0\n"); }
 
  private:
-  static constexpr const char* kSetting = "/proc/sys/fs/protected_symlinks";
-  std::string old_;
+  std::string file_;
 };
 
 // Another user's link plan.tyc in a shared folder leads to the saver's private thesis.tyc. The
 // save follows it exactly where the system follows it for the saver: not where the folder is
 // sticky and anyone may write in it, the link is neither the saver's nor the folder owner's,
-// and the system protects links. There it refuses, names the link, and changes nothing.
+// and the system protects links. There it refuses, names the link, and changes nothing. The
+// system's own answer is the reference for the machine's setting; the other setting comes
+// from a file of the test's own.
 TEST_F(FileTest, ASaveFollowsALinkOnlyWhereTheSystemWould) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
-  LinkProtection protection;
-  if (!protection.Set(true)) GTEST_SKIP() << "the protection of links cannot be set here";
+  const std::optional<bool> machine = SystemProtectsLinks();
+  const LinkProtection protection;
   const unsigned folderOwner = 0;
   for (const bool protect : {false, true}) {
-    ASSERT_TRUE(protection.Set(protect));
+    protection.Set(protect);
     for (const mode_t folder : {01777, 0777, 01775}) {
       for (const unsigned owner : {kSaver, folderOwner, kOtherUser}) {
         SCOPED_TRACE(std::to_string(protect) + " " + std::to_string(folder) + " " +
@@ -1578,12 +1591,14 @@ TEST_F(FileTest, ASaveFollowsALinkOnlyWhereTheSystemWould) {
         ASSERT_EQ(lchown(Path("plan.tyc").c_str(), owner, owner), 0);
         ASSERT_EQ(chmod(dir_.c_str(), folder), 0);
         const bool refused = protect && folder == 01777 && owner == kOtherUser;
-        // The system's own answer for the saver.
-        EXPECT_TRUE(AsUser(kSaver, [&] {
-          const int fd = open(Path("plan.tyc").c_str(), O_RDONLY | O_CLOEXEC);
-          if (fd >= 0) close(fd);
-          return (fd < 0 && errno == EACCES) == refused;
-        }));
+        // The system's own answer for the saver, under the machine's setting.
+        if (machine == protect) {
+          EXPECT_TRUE(AsUser(kSaver, [&] {
+            const int fd = open(Path("plan.tyc").c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) close(fd);
+            return (fd < 0 && errno == EACCES) == refused;
+          }));
+        }
         EXPECT_TRUE(AsUser(kSaver, [&] {
           SaveOutcome outcome;
           const bool saved = SaveFileSafely(Path("plan.tyc"),
@@ -1603,15 +1618,22 @@ TEST_F(FileTest, ASaveFollowsALinkOnlyWhereTheSystemWould) {
     }
   }
   // What the refusal says.
-  ASSERT_TRUE(protection.Set(true));
+  protection.Set(true);
   ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
   ASSERT_EQ(lchown(Path("plan.tyc").c_str(), kOtherUser, kOtherUser), 0);
-  OwnSave save(Path("plan.tyc"), "plan", {.user = kSaver});
-  EXPECT_FALSE(save.Saved());
-  EXPECT_EQ(save.Said(),
-            FailedSaveSaid(kNotSaved, Path("plan.tyc"),
-                           "他のユーザーが作ったリンクのため、このフォルダーではリンク先に保存出来ま"
-                           "せん。リンクではない名前で保存して下さい。"));
+  const std::string want =
+      FailedSaveSaid(kNotSaved, Path("plan.tyc"),
+                     "他のユーザーが作ったリンクのため、このフォルダーではリンク先に保存出来ません。"
+                     "リンクではない名前で保存して下さい。");
+  EXPECT_TRUE(AsUser(kSaver, [&] {
+    SaveOutcome outcome;
+    if (SaveFileSafely(Path("plan.tyc"), [](File& f) { return WriteText(f, "plan"); }, &outcome))
+      return false;
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.Message(kIdOk);
+    ReportFailedSave(Path("plan.tyc"), outcome);
+    return "[保存エラー] " + Utf16ToUtf8(dialogs.Messages().back().text) + "\n" == want;
+  }));
 }
 
 // A link or a folder that another user left at the name of the turn's file, in a folder whose
