@@ -932,7 +932,11 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   path = FollowLinks(name, result);
   if (path.empty()) return done(false);
   const std::string folder = SplitPath(path).folder;
-  RemoveAbandonedSaves(folder, result.unremoved, result.othersFilesKept);
+  SaveLeftovers left;
+  RemoveAbandonedSaves(folder, left);
+  result.unremoved = std::move(left.unremoved);
+  result.othersFilesKept = std::move(left.othersKept);
+  result.unknownFilesKept = std::move(left.unknownKept);
   // The previous file is looked at in the turn, so that it is still there when it is backed up.
   SaveTurn turn;
   const bool ourTurn = WaitForTurn(turn, path, result);

@@ -132,6 +132,10 @@ struct SaveOutcome {
   // name and ended before it could put back: the hidden names where they are, which no later
   // save removes.
   std::vector<std::string> othersFilesKept;
+  // Files at the hidden names of ended saves that nothing trustworthy tells from what someone
+  // else put there (no note that only a user who could remove them wrote): the names where they
+  // stay, which no later save removes.
+  std::vector<std::string> unknownFilesKept;
   // Why a file that a save made in the place of another could not be given its group.
   enum class GroupTrouble {
     kNone,
@@ -245,7 +249,8 @@ struct SaveOutcome {
 // files that ended saves left in the folder are removed first, and only those: a save under
 // way, in any process on any machine, keeps its own locked, and a file that an ended save had
 // taken out of the name in the exchange and that is neither its new file nor the previous file
-// stays, named (`othersFilesKept`). A new file that took the previous file's name in another
+// stays, named (`othersFilesKept`), as does a file for which no note vouches that only a user
+// who could remove it wrote (`unknownFilesKept`). A new file that took the previous file's name in another
 // case of the extension and could not take the name given stays there (`savedAs`), and the
 // save fails. A folder that takes no locks is
 // saved in all the same, without turns, and then no clean-up removes anything.

@@ -235,6 +235,11 @@ std::u16string SaveNotices(const SaveOutcome& outcome) {
             u"名前で残しています。";
     for (const std::string& file : outcome.othersFilesKept) text += u"\n" + Utf8ToUtf16(file);
   }
+  if (!outcome.unknownFilesKept.empty()) {
+    text += u"\n\n次のファイルは、中断された保存が残したものか確かめられないため、削除せずに"
+            u"残しています。";
+    for (const std::string& file : outcome.unknownFilesKept) text += u"\n" + Utf8ToUtf16(file);
+  }
   if (!outcome.unremoved.empty()) {
     text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";
     for (const std::string& file : outcome.unremoved) text += u"\n" + Utf8ToUtf16(file);

@@ -59,7 +59,8 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 // waiting, a turn that could not be had (why, what to do, and the turn's file), no backup made,
 // a group, owner's access, ACL or attributes that the saved file or the backup could not keep,
 // other names that keep the previous file, the files of others that ended saves took out of a
-// name and that stay, and the files that ended saves left and that could not be removed.
+// name and that stay, the files at ended saves' hidden names that could not be told to be
+// theirs and that stay, and the files that ended saves left and that could not be removed.
 // Empty when there are none.
 std::u16string SaveNotices(const SaveOutcome& outcome);
 

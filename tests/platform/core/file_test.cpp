@@ -2935,6 +2935,190 @@ TEST_F(FileTest, AVersionThatAKilledSaveTookOutIsKeptAndNamed) {
   }
 }
 
+// The note that a save writes in its lock file before the exchange: the identities of the
+// files at `first` and `second` in decimal, on one line.
+std::string NoteOf(const std::string& first, const std::string& second) {
+  std::string note;
+  for (const std::string& path : {first, second}) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return "no such file";
+    note += std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " ";
+  }
+  note.back() = '\n';
+  return note;
+}
+
+// The lock file of the save whose hidden file is `hidden`.
+std::string LockOf(const std::string& hidden) {
+  return hidden.substr(0, hidden.size() - std::string_view("1.tmp").size()) + "0.tmp";
+}
+
+constexpr char16_t kUnknownKeptNotice[] =
+    u"\n\n次のファイルは、中断された保存が残したものか確かめられないため、削除せずに残しています。";
+
+// A clean-up takes the note in an ended save's lock file only where no one but its maker may
+// have written it, and removes nothing where that note cannot be read: the save's files stay,
+// and are named as what they are, once. Every cell: the lock file's bits, a second name of it,
+// an empty note, junk, a note whose end is cut or followed by more.
+TEST_F(FileTest, ALockFileThatOthersMayWriteOrThatCannotBeReadRemovesNothing) {
+  const std::string token = "0123456789abcdef";
+  const std::string lock = Hidden(token, 0), made = Hidden(token, 1), previous = Hidden(token, 2);
+  struct Case {
+    const char* what;
+    std::function<std::string()> note;  // once the save's files are there
+    mode_t mode;
+    bool secondName;
+    bool removed;
+  };
+  const auto noted = [&] { return NoteOf(Path(made), Path("X.tyc")); };
+  const Case cases[] = {
+      {"empty", [] { return std::string(); }, 0644, false, true},
+      {"empty, the owner's alone", [] { return std::string(); }, 0600, false, true},
+      {"the exchange noted", noted, 0644, false, true},
+      {"the group may write", [] { return std::string(); }, 0664, false, false},
+      {"others may write", [] { return std::string(); }, 0646, false, false},
+      {"everyone may write, the exchange noted", noted, 0666, false, false},
+      {"a second name", [] { return std::string(); }, 0644, true, false},
+      {"junk", [] { return std::string("x\n"); }, 0644, false, false},
+      {"the note cut", [&] { return noted().substr(0, noted().size() - 2); }, 0644, false, false},
+      {"more after the note", [&] { return noted() + "1 2 3 4\n"; }, 0644, false, false},
+      {"no end of line", [&] { return noted().substr(0, noted().size() - 1); }, 0644, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put({{"X.tyc", "old"}, {made, "new"}, {previous, "old"}});
+    Put({{lock, c.note()}});
+    ASSERT_EQ(chmod(Path(lock).c_str(), c.mode), 0);
+    if (c.secondName) ASSERT_EQ(link(Path(lock).c_str(), Path("elsewhere").c_str()), 0);
+    Files left = List();
+    left.erase(lock);
+    SaveOutcome outcome;
+    EXPECT_TRUE(
+        SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }, &outcome));
+    left["Y.tyc"] = "y";
+    if (c.removed) {
+      left.erase(made);
+      left.erase(previous);
+      EXPECT_EQ(SaveNotices(outcome), u"");
+    } else {
+      EXPECT_TRUE(outcome.othersFilesKept.empty());
+      EXPECT_EQ(SaveNotices(outcome), kUnknownKeptNotice + Utf8ToUtf16("\n" + Path(made) + "\n" +
+                                                                       Path(previous)));
+    }
+    EXPECT_EQ(List(), left);
+    // Named once: what stays, stays without a word.
+    EXPECT_TRUE(
+        SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y2"); }, &outcome));
+    EXPECT_EQ(SaveNotices(outcome), u"");
+    left["Y.BAK"] = "y";
+    left["Y.tyc"] = "y2";
+    EXPECT_EQ(List(), left);
+  }
+}
+
+// A save of "new" over the saver's X.tyc in a folder with the sticky bit, killed as it is about
+// to put back the saver's version "gen 7" that came to X.tyc while the exchange took the name:
+// a colleague, who may not remove that version there, can make no later save remove it. She can
+// write nothing into the killed save's lock file (as the version's identity), and a lock file
+// of her own at its name, once the saver's next save has kept and named the version and removed
+// the lock file, makes no save remove it either: the saver's, and root's of another document,
+// which name it as a file they cannot tell. Junk she tries to write into the lock file of a save
+// killed before the exchange changes nothing either: the next save removes all it left.
+TEST_F(FileTest, AnotherUserCanMakeNoSaveRemoveAKeptFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  using namespace std::chrono_literals;
+  ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
+  const auto own = [&](const std::string& name) {
+    return chown(Path(name).c_str(), kSaver, kSaver) == 0;
+  };
+  // Opens `name` for writing as the colleague and writes `text` into it: false where she may not.
+  const auto writes = [&](const std::string& name, const std::string& text, int flags) {
+    return AsUser(kOtherUser, [&] {
+      const int fd = open(Path(name).c_str(), O_WRONLY | O_CLOEXEC | flags, 0644);
+      const bool wrote = fd >= 0 && write(fd, text.data(), text.size()) ==
+                                        static_cast<ssize_t>(text.size());
+      if (fd >= 0) close(fd);
+      return wrote;
+    });
+  };
+  Put({{"X.tyc", "old"}, {"theirs", "gen 7"}});
+  ASSERT_TRUE(own("X.tyc") && own("theirs"));
+  {
+    OwnSave save(Path("X.tyc"), "new",
+                 {.runner = Strace({"-e", "inject=renameat2:delay_enter=1000000"}),
+                  .pause = SaveStep::kReplace,
+                  .killedAt = SaveStep::kPutBack,
+                  .user = kSaver});
+    ASSERT_TRUE(save.Paused());
+    save.Go();
+    // The save looks at the name once more and comes to the exchange, which is slow.
+    std::this_thread::sleep_for(400ms);
+    ASSERT_EQ(rename(Path("theirs").c_str(), Path("X.tyc").c_str()), 0);
+    EXPECT_FALSE(save.Saved());
+  }
+  const std::string kept = NameHolding(List(), "gen 7");
+  ASSERT_TRUE(kept.starts_with(".~")) << kept;
+  const std::string lock = LockOf(kept);
+  ASSERT_TRUE(List().contains(lock));
+  EXPECT_FALSE(writes(lock, NoteOf(Path(kept), Path(kept)), 0));
+  {
+    OwnSave next(Path("X.tyc"), "newer", {.user = kSaver});
+    EXPECT_TRUE(next.Saved());
+    EXPECT_EQ(next.Said(), "[保存] 保存しました。\n\n中断された保存の途中で他のユーザーかプログラム"
+                           "が置いたファイルは、削除せずに次の名前で残しています。\n" +
+                               Path(kept) + "\n");
+  }
+  EXPECT_EQ(List(), (Files{{"X.BAK", "new"}, {"X.tyc", "newer"}, {kept, "gen 7"}}));
+
+  ASSERT_TRUE(writes(lock, "", O_CREAT | O_EXCL));
+  const std::string unknown = "[保存] 保存しました。" + Utf16ToUtf8(kUnknownKeptNotice) + "\n" +
+                              Path(kept) + "\n\n中断された保存の一時ファイルを削除出来ませんでした。\n" +
+                              Path(lock) + "\n";
+  {
+    OwnSave next(Path("X.tyc"), "newest", {.user = kSaver});
+    EXPECT_TRUE(next.Saved());
+    EXPECT_EQ(next.Said(), unknown);
+  }
+  SaveOutcome outcome;
+  EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }, &outcome));
+  EXPECT_EQ(outcome.unknownFilesKept, std::vector<std::string>{Path(kept)});
+  EXPECT_EQ(List(), (Files{{"X.BAK", "newer"}, {"X.tyc", "newest"}, {"Y.tyc", "y"}, {kept, "gen 7"}}));
+
+  // Killed before the exchange, once its note is written: the colleague's junk is refused.
+  for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+  Put({{"X.tyc", "old"}});
+  ASSERT_TRUE(own("X.tyc"));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The first look once the note is written is the look at the name before the exchange.
+    bool noted = false;
+    SetSaveStepProbe([&](SaveStep step) {
+      if (step == SaveStep::kLook && noted) raise(SIGKILL);
+      noted = noted || step == SaveStep::kReplace;
+      return 0;
+    });
+    if (setgid(kSaver) == 0 && setuid(kSaver) == 0)
+      SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); });
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string leftover = NameHolding(List(), "new");
+  ASSERT_TRUE(leftover.starts_with(".~")) << leftover;
+  EXPECT_FALSE(writes(LockOf(leftover), "junk\n", 0));
+  {
+    OwnSave next(Path("X.tyc"), "newer", {.user = kSaver});
+    EXPECT_TRUE(next.Saved());
+    EXPECT_EQ(next.Said(), "");
+  }
+  EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "newer"}}));
+}
+
 // What happens to a save after its new file took the name says what happened, and only that: a
 // look at what the exchange took out that fails is an I/O error, and what came out is put back
 // (or, where it cannot be, kept and named as the file that was at the name); a name in another
