@@ -1965,6 +1965,72 @@ TEST_F(FileTest, ACopyKeepsTheHolesOfASparseFile) {
             (Sparse{(4 << 20) + 8, "head", "tail", true}));
 }
 
+// A file as stretches of data and holes, written by the test from the stretches alone.
+struct Stretch {
+  off_t length;
+  std::optional<char> fill;  // a run of one byte; a hole where none
+};
+
+// Writes `stretches` to `path`, a hole where a stretch has no byte: a file whose last stretch is
+// a hole ends in one. The bytes written, holes as zeros.
+std::string PutStretches(const std::string& path, const std::vector<Stretch>& stretches) {
+  std::string bytes;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  for (const Stretch& stretch : stretches) {
+    const std::string run(static_cast<std::size_t>(stretch.length), stretch.fill.value_or('\0'));
+    if (stretch.fill) (void)!pwrite(fd, run.data(), run.size(), static_cast<off_t>(bytes.size()));
+    bytes += run;
+  }
+  (void)!ftruncate(fd, static_cast<off_t>(bytes.size()));
+  close(fd);
+  return bytes;
+}
+
+// Every byte of the file at `path`.
+std::string BytesOf(const std::string& path) {
+  std::ostringstream content;
+  content << std::ifstream(path, std::ios::binary).rdbuf();
+  return content.str();
+}
+
+// A copy keeps every byte: runs of one byte that is not zero, of several buffers' length (the
+// copy reads 64 KiB at a time) and in a last part shorter than a buffer, next to holes, zeros
+// written as data and a hole at the end. The previous file copied as the backup, and the
+// previous backup copied to be kept.
+TEST_F(FileTest, ACopyKeepsEveryByte) {
+  using enum SaveStep;
+  constexpr off_t kBuffer = 65536;
+  const std::vector<Stretch> files[] = {
+      {{3 * kBuffer + 100, 'A'}},
+      {{kBuffer, 'A'}, {kBuffer - 1, 'A'}, {1, 'B'}},
+      {{kBuffer, '\xff'}, {2 * kBuffer, std::nullopt}, {kBuffer + 7, 'C'}},
+      {{100, 'D'}, {kBuffer, std::nullopt}, {5, 'E'}, {3 * kBuffer, std::nullopt}},
+      {{kBuffer, '\0'}, {kBuffer, 'F'}, {kBuffer / 2, '\0'}, {1, 'G'}},
+      {{2 * kBuffer - 1, '\0'}, {1, 'H'}},
+  };
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    SCOPED_TRACE(i);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    const std::string previous = PutStretches(Path("X.tyc"), files[i]);
+    const std::string older = PutStretches(Path("X.BAK"), files[i]);
+    std::vector<std::string> keptCopies;
+    {
+      Probe probe([&](SaveStep step) {
+        if (step == kPlaceBackup) {
+          for (const std::string& name : NamesIn(dir_)) {
+            if (name.ends_with("-3.tmp")) keptCopies.push_back(BytesOf(Path(name)));
+          }
+        }
+        if (step == kLinkPrevious || step == kLinkOldBackup) return EPERM;
+        return step == kMoveOldBackup ? EINVAL : 0;
+      });
+      EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+    }
+    EXPECT_TRUE(keptCopies == std::vector<std::string>{older}) << "the kept copy lost bytes";
+    EXPECT_TRUE(BytesOf(Path("X.BAK")) == previous) << "the backup lost bytes";
+  }
+}
+
 // A colleague's previous backup that this user may not read (made with the umask 077), in a
 // folder that both may write in (open to all, a group's, the saver's own with the sticky bit):
 // the save moves it aside unread and replaces it, and a kill before or after the move loses no
