@@ -562,6 +562,9 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
   const std::string previous = lock.Name(HiddenRole::kPrevious);
   if (!FilesIgnoringExtensionCase(placed.backup, oldBackups, result, &placed.seenAtBackup))
     return {false};
+  // A file never takes a folder's name, whoever may remove the folder.
+  if (placed.seenAtBackup == Seen::kFolder)
+    return Fail(result, Cause::kFolder, placed.backup), PlacedBackup{false};
   const FoundFile* oldAtName = nullptr;
   for (const FoundFile& old : oldBackups) {
     if (old.path != placed.backup) continue;
@@ -942,9 +945,11 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   const bool ourTurn = WaitForTurn(turn, path, result);
   Seen seenAtPath = Seen::kNothing;
   if (!FilesIgnoringExtensionCase(path, previous, result, &seenAtPath)) return done(false);
+  // A file never takes a folder's name, whoever may remove the folder.
+  if (seenAtPath == Seen::kFolder) Fail(result, Cause::kFolder, path);
   const FoundFile* existing = previous.empty() ? nullptr : &previous.front();
   if (existing) result.previousFile = existing->path == path ? name : existing->path;
-  if (!ourTurn) return done(false);
+  if (!ourTurn || seenAtPath == Seen::kFolder) return done(false);
   // A file that the folder keeps from this user could never be replaced.
   const std::optional<bool> removable = existing ? Removable(*existing, folder) : true;
   if (!removable) return done(FailWithErrno(result));

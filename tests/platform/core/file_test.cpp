@@ -1770,6 +1770,18 @@ TEST_F(FileTest, AFailedSaveSaysWhy) {
        "X.tyc", {}, true, othersFile, "X.BAK"},
       {"a folder at the backup", [&] { return fs::create_directory(Path("X.BAK")); }, "X.tyc",
        {}, true, folder, "X.BAK"},
+      {"another user's folder at the backup, sticky",
+       [&] {
+         return fs::create_directory(Path("X.BAK")) && own("X.BAK", kOtherUser) &&
+                chmod(dir_.c_str(), 01777) == 0;
+       },
+       "X.tyc", {}, true, folder, "X.BAK"},
+      {"another user's folder, sticky",
+       [&] {
+         return fs::create_directory(Path("D.tyc")) && own("D.tyc", kOtherUser) &&
+                chmod(dir_.c_str(), 01777) == 0;
+       },
+       "D.tyc", {}, false, folder},
       {"input/output error", [] { return true; }, "X.tyc", {"-e", "inject=fsync:error=EIO:when=1"},
        true, io},
   };
