@@ -1,5 +1,6 @@
 #include "platform/core/file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -238,6 +239,23 @@ std::optional<bool> SystemFollows(const std::string& link, const struct stat& in
          info.st_uid == dir.st_uid || !LinksProtected();
 }
 
+// Whether the listing of its folder shows `path` as a file or a link: where a look at it failed,
+// it is there all the same, and a failed save says so. False where the listing cannot tell.
+bool ListedAsFile(const std::string& path) {
+  const PathParts parts = SplitPath(path);
+  const std::string name = parts.baseName + parts.extension;
+  DIR* folder = opendir(parts.folder.empty() ? "." : parts.folder.c_str());
+  if (!folder) return false;
+  bool listed = false;
+  while (const dirent* entry = readdir(folder)) {
+    if (name != entry->d_name) continue;
+    listed = entry->d_type == DT_REG || entry->d_type == DT_LNK;
+    break;
+  }
+  closedir(folder);
+  return listed;
+}
+
 // The file that `path` leads to through its symbolic links (the path itself when it is none);
 // empty, with the cause noted, when the links go round in a circle, one cannot be looked at or
 // read, or one is a link that the system would not follow for this user.
@@ -246,7 +264,11 @@ std::string FollowLinks(std::string path, SaveOutcome& result) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info {};
     const Seen seen = LookAt(path, info);
-    if (seen == Seen::kUnknown) return FailWithErrno(result, path), std::string();
+    if (seen == Seen::kUnknown) {
+      FailWithErrno(result, path);
+      if (ListedAsFile(path)) result.previousFile = name;
+      return {};
+    }
     if (seen != Seen::kLink) return path;
     const std::optional<bool> follows = SystemFollows(path, info);
     if (!follows) return FailWithErrno(result), std::string();
@@ -944,7 +966,17 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   SaveTurn turn;
   const bool ourTurn = WaitForTurn(turn, path, result);
   Seen seenAtPath = Seen::kNothing;
-  if (!FilesIgnoringExtensionCase(path, previous, result, &seenAtPath)) return done(false);
+  if (!FilesIgnoringExtensionCase(path, previous, result, &seenAtPath)) {
+    // Whatever a look that failed could not see, the save changed nothing: a previous file
+    // found, or one that the folder lists at the name looked at, is still there.
+    const std::string& failedAt = result.causeName;
+    if (!previous.empty()) {
+      result.previousFile = previous.front().path == path ? name : previous.front().path;
+    } else if (!failedAt.empty() && ListedAsFile(failedAt)) {
+      result.previousFile = failedAt == path ? name : failedAt;
+    }
+    return done(false);
+  }
   // A file never takes a folder's name, whoever may remove the folder.
   if (seenAtPath == Seen::kFolder) Fail(result, Cause::kFolder, path);
   const FoundFile* existing = previous.empty() ? nullptr : &previous.front();

@@ -98,7 +98,7 @@ bool BackupExistingFile(const std::string& path, std::string_view extension = kB
 // What a save did with the file it replaced.
 struct SaveOutcome {
   // The previous file as it was found (the name given, or its name in another case of the
-  // extension); empty when there was none. A failed save leaves it there, unchanged; after a
+  // extension), or as the folder lists it where a look at it failed; empty when there was none. A failed save leaves it there, unchanged; after a
   // failed save it is empty, too, where its name no longer holds it.
   std::string previousFile;
   // The previous file is kept as the backup.

@@ -1784,6 +1784,24 @@ TEST_F(FileTest, AFailedSaveSaysWhy) {
        "D.tyc", {}, false, folder},
       {"input/output error", [] { return true; }, "X.tyc", {"-e", "inject=fsync:error=EIO:when=1"},
        true, io},
+      {"input/output error at the first look", [] { return true; }, "X.tyc",
+       {"-P", Path("X.tyc"), "-e", "inject=newfstatat:error=EIO:when=1"}, true, io},
+      {"input/output error at the look in the turn", [] { return true; }, "X.tyc",
+       {"-P", Path("X.tyc"), "-e", "inject=newfstatat:error=EIO:when=2"}, true, io},
+      {"input/output error at the look through a link",
+       [&] {
+         fs::create_symlink("X.tyc", Path("L.tyc"));
+         return true;
+       },
+       "L.tyc", {"-P", Path("X.tyc"), "-e", "inject=newfstatat:error=EIO:when=1"}, true, io,
+       "X.tyc"},
+      {"input/output error at the look at another case",
+       [&] {
+         Put({{"X.TYC", "OLD"}});
+         return own("X.TYC", kSaver);
+       },
+       "X.tyc", {"-P", Path("X.TYC"), "-e", "inject=newfstatat:error=EIO:when=1"}, true, io,
+       "X.TYC"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
