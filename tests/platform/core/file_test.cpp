@@ -803,7 +803,8 @@ TEST_F(FileTest, ASaveThatWaitsTooLongForItsTurnChangesNothing) {
 
 // A folder that cannot be listed, because the listing fails part way or because the folder may
 // be written in and looked into but not read: whether a name in another case of the extension
-// is there cannot be told, so the save changes nothing and says only that it did not save.
+// is there cannot be told, so the save changes nothing, and says that it did not save and, where
+// it found the file at the name, that the file is still there.
 TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
   constexpr unsigned kOther = 60002;
   const bool root = geteuid() == 0;
@@ -829,8 +830,12 @@ TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
                               : SaveRun{.runner = failingListing});
       EXPECT_FALSE(save.Saved());
       ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+      // The file found at the name is said to be kept; one in another case was not seen.
+      const bool found = before.contains("X.tyc");
       EXPECT_EQ(save.Said(),
-                "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n\n" +
+                "[保存エラー] ファイルを保存出来ませんでした。" +
+                    std::string(found ? "元のファイルはそのまま残っています。" : "") + "\n\n" +
+                    Path("X.tyc") + "\n\n" +
                     (unreadable ? "このファイルかフォルダーにアクセスする権限がありません。別の場所に"
                                   "保存するか、管理者に権限を確かめてもらって下さい。\n"
                                 : "ディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の"
