@@ -482,6 +482,7 @@ void NoteAccessKept(const AccessKept& kept, SaveOutcome::AccessLost& lost) {
   }
   lost.owner = !kept.owner;
   lost.acl = !kept.acl;
+  lost.aclUnread = kept.aclUnread;
   lost.attributes = !kept.attributes;
 }
 

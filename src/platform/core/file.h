@@ -154,6 +154,9 @@ struct SaveOutcome {
     GroupTrouble group = GroupTrouble::kNone;
     bool owner = false;
     bool acl = false;
+    // The ACL was lost because it could not be read, and the file was made for its owner
+    // alone: the owning group and others lost what they had too.
+    bool aclUnread = false;
     bool attributes = false;
   };
   // After a save, what the saved file lacks of the file it replaced.

@@ -38,6 +38,10 @@ std::u16string OwnerNotKeptNotice(NotKeptIn in = NotKeptIn::kSavedFile);
 // replaced.
 std::u16string AclNotKeptNotice(NotKeptIn in = NotKeptIn::kSavedFile);
 
+// Said after a save that could not read the ACL of the file it replaced, and so made the saved
+// file (or the backup) for its owner alone.
+std::u16string AclUnreadNotice(NotKeptIn in = NotKeptIn::kSavedFile);
+
 // Said after a save that could not give the saved file (or the backup) the extended attributes
 // (tags, comments) of the file it replaced.
 std::u16string AttributesNotKeptNotice(NotKeptIn in = NotKeptIn::kSavedFile);

@@ -2745,7 +2745,10 @@ TEST_F(FileTest, AnAclOrAttributesThatCannotBeReadAreSaidToBeLost) {
   };
   const Case cases[] = {
       {"the ACL is not given", true, false, {"-e", "inject=fgetxattr:error=EOPNOTSUPP:when=1"},
-       SavedWith(AclNotKeptNotice()), 0600},
+       "[保存] 保存しました。\n\n元のファイルのアクセス権（ACL）を読めなかったため、保存したファイルは"
+       "所有者だけが開けるようにしました。グループの人や他の人、ACLで開けていた人も開けなくなって"
+       "います。開けるように、管理者にアクセス権を設定し直してもらって下さい。\n",
+       0600},
       {"no file there has an ACL", false, false, {"-e", "inject=fgetxattr:error=EOPNOTSUPP"}, "",
        0644},
       {"the attributes are not listed", false, true,
