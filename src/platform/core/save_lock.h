@@ -3,7 +3,9 @@
 // first of them, its lock file, locked for as long as it runs. A clean-up removes a save's files
 // only when it can lock that file, while its name still leads to the file locked: no process on
 // any machine that shares the folder holds it. Every user who may save in the folder may lock
-// the lock files, whoever made them.
+// the lock files, whoever made them; a save's own lock file only its user may write, so that
+// over NFS, where a lock needs the file open for writing, another user's clean-up leaves that
+// save's files to its user's next save.
 // Where the folder takes no locks at all, a save has no lock file, and no clean-up removes its
 // files: it cannot tell them from a running save's.
 // Before a save exchanges its new file with the file at the name, it notes in its lock file
