@@ -1,5 +1,6 @@
 #include "platform/core/file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ namespace plat {
 namespace {
 
 SaveStepProbe gSaveStepProbe;
+constexpr const char* kLinkProtectionSetting = "/proc/sys/fs/protected_symlinks";
+std::string gLinkProtectionSource = kLinkProtectionSetting;
 
 // False, with errno set, when a test makes the step fail.
 bool Allowed(SaveStep step) {
@@ -216,7 +219,7 @@ bool MoveToBackup(const std::string& path, std::string_view extension) {
 // to do so.
 bool LinksProtected() {
   char setting = '1';
-  const int fd = open("/proc/sys/fs/protected_symlinks", O_RDONLY | O_CLOEXEC);
+  const int fd = open(gLinkProtectionSource.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd >= 0) {
     if (read(fd, &setting, 1) != 1) setting = '1';
     close(fd);
@@ -236,6 +239,23 @@ std::optional<bool> SystemFollows(const std::string& link, const struct stat& in
          info.st_uid == dir.st_uid || !LinksProtected();
 }
 
+// Whether the listing of its folder shows `path` as a file or a link: where a look at it failed,
+// it is there all the same, and a failed save says so. False where the listing cannot tell.
+bool ListedAsFile(const std::string& path) {
+  const PathParts parts = SplitPath(path);
+  const std::string name = parts.baseName + parts.extension;
+  DIR* folder = opendir(parts.folder.empty() ? "." : parts.folder.c_str());
+  if (!folder) return false;
+  bool listed = false;
+  while (const dirent* entry = readdir(folder)) {
+    if (name != entry->d_name) continue;
+    listed = entry->d_type == DT_REG || entry->d_type == DT_LNK;
+    break;
+  }
+  closedir(folder);
+  return listed;
+}
+
 // The file that `path` leads to through its symbolic links (the path itself when it is none);
 // empty, with the cause noted, when the links go round in a circle, one cannot be looked at or
 // read, or one is a link that the system would not follow for this user.
@@ -244,7 +264,11 @@ std::string FollowLinks(std::string path, SaveOutcome& result) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info {};
     const Seen seen = LookAt(path, info);
-    if (seen == Seen::kUnknown) return FailWithErrno(result, path), std::string();
+    if (seen == Seen::kUnknown) {
+      FailWithErrno(result, path);
+      if (ListedAsFile(path)) result.previousFile = name;
+      return {};
+    }
     if (seen != Seen::kLink) return path;
     const std::optional<bool> follows = SystemFollows(path, info);
     if (!follows) return FailWithErrno(result), std::string();
@@ -458,6 +482,7 @@ void NoteAccessKept(const AccessKept& kept, SaveOutcome::AccessLost& lost) {
   }
   lost.owner = !kept.owner;
   lost.acl = !kept.acl;
+  lost.aclUnread = kept.aclUnread;
   lost.attributes = !kept.attributes;
 }
 
@@ -560,6 +585,9 @@ PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const 
   const std::string previous = lock.Name(HiddenRole::kPrevious);
   if (!FilesIgnoringExtensionCase(placed.backup, oldBackups, result, &placed.seenAtBackup))
     return {false};
+  // A file never takes a folder's name, whoever may remove the folder.
+  if (placed.seenAtBackup == Seen::kFolder)
+    return Fail(result, Cause::kFolder, placed.backup), PlacedBackup{false};
   const FoundFile* oldAtName = nullptr;
   for (const FoundFile& old : oldBackups) {
     if (old.path != placed.backup) continue;
@@ -905,6 +933,10 @@ bool BackupExistingFile(const std::string& path, std::string_view extension) {
 
 void SetSaveStepProbe(SaveStepProbe probe) { gSaveStepProbe = std::move(probe); }
 
+void SetLinkProtectionSource(std::string path) {
+  gLinkProtectionSource = path.empty() ? kLinkProtectionSetting : std::move(path);
+}
+
 bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
                     SaveOutcome* outcome, std::string_view backupExtension) {
   SaveOutcome result;
@@ -926,15 +958,31 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   path = FollowLinks(name, result);
   if (path.empty()) return done(false);
   const std::string folder = SplitPath(path).folder;
-  RemoveAbandonedSaves(folder, result.unremoved, result.othersFilesKept);
+  SaveLeftovers left;
+  RemoveAbandonedSaves(folder, left);
+  result.unremoved = std::move(left.unremoved);
+  result.othersFilesKept = std::move(left.othersKept);
+  result.unknownFilesKept = std::move(left.unknownKept);
   // The previous file is looked at in the turn, so that it is still there when it is backed up.
   SaveTurn turn;
   const bool ourTurn = WaitForTurn(turn, path, result);
   Seen seenAtPath = Seen::kNothing;
-  if (!FilesIgnoringExtensionCase(path, previous, result, &seenAtPath)) return done(false);
+  if (!FilesIgnoringExtensionCase(path, previous, result, &seenAtPath)) {
+    // Whatever a look that failed could not see, the save changed nothing: a previous file
+    // found, or one that the folder lists at the name looked at, is still there.
+    const std::string& failedAt = result.causeName;
+    if (!previous.empty()) {
+      result.previousFile = previous.front().path == path ? name : previous.front().path;
+    } else if (!failedAt.empty() && ListedAsFile(failedAt)) {
+      result.previousFile = failedAt == path ? name : failedAt;
+    }
+    return done(false);
+  }
+  // A file never takes a folder's name, whoever may remove the folder.
+  if (seenAtPath == Seen::kFolder) Fail(result, Cause::kFolder, path);
   const FoundFile* existing = previous.empty() ? nullptr : &previous.front();
   if (existing) result.previousFile = existing->path == path ? name : existing->path;
-  if (!ourTurn) return done(false);
+  if (!ourTurn || seenAtPath == Seen::kFolder) return done(false);
   // A file that the folder keeps from this user could never be replaced.
   const std::optional<bool> removable = existing ? Removable(*existing, folder) : true;
   if (!removable) return done(FailWithErrno(result));

@@ -98,7 +98,7 @@ bool BackupExistingFile(const std::string& path, std::string_view extension = kB
 // What a save did with the file it replaced.
 struct SaveOutcome {
   // The previous file as it was found (the name given, or its name in another case of the
-  // extension); empty when there was none. A failed save leaves it there, unchanged; after a
+  // extension), or as the folder lists it where a look at it failed; empty when there was none. A failed save leaves it there, unchanged; after a
   // failed save it is empty, too, where its name no longer holds it.
   std::string previousFile;
   // The previous file is kept as the backup.
@@ -132,6 +132,10 @@ struct SaveOutcome {
   // name and ended before it could put back: the hidden names where they are, which no later
   // save removes.
   std::vector<std::string> othersFilesKept;
+  // Files at the hidden names of ended saves that nothing trustworthy tells from what someone
+  // else put there (no note that only a user who could remove them wrote): the names where they
+  // stay, which no later save removes.
+  std::vector<std::string> unknownFilesKept;
   // Why a file that a save made in the place of another could not be given its group.
   enum class GroupTrouble {
     kNone,
@@ -150,6 +154,9 @@ struct SaveOutcome {
     GroupTrouble group = GroupTrouble::kNone;
     bool owner = false;
     bool acl = false;
+    // The ACL was lost because it could not be read, and the file was made for its owner
+    // alone: the owning group and others lost what they had too.
+    bool aclUnread = false;
     bool attributes = false;
   };
   // After a save, what the saved file lacks of the file it replaced.
@@ -245,7 +252,8 @@ struct SaveOutcome {
 // files that ended saves left in the folder are removed first, and only those: a save under
 // way, in any process on any machine, keeps its own locked, and a file that an ended save had
 // taken out of the name in the exchange and that is neither its new file nor the previous file
-// stays, named (`othersFilesKept`). A new file that took the previous file's name in another
+// stays, named (`othersFilesKept`), as does a file for which no note vouches that only a user
+// who could remove it wrote (`unknownFilesKept`). A new file that took the previous file's name in another
 // case of the extension and could not take the name given stays there (`savedAs`), and the
 // save fails. A folder that takes no locks is
 // saved in all the same, without turns, and then no clean-up removes anything.
@@ -276,5 +284,9 @@ enum class SaveStep {
 // with that errno. None is set outside tests.
 using SaveStepProbe = std::function<int(SaveStep)>;
 void SetSaveStepProbe(SaveStepProbe probe);
+// The file that the save reads to know whether the system protects links in shared folders
+// with the sticky bit ("0" where it does not), for tests that cover both settings without
+// changing the machine's; empty for the system's own, which is read outside tests.
+void SetLinkProtectionSource(std::string path);
 
 }  // namespace plat

@@ -269,6 +269,7 @@ bool FileAccess::GiveTo(int fd, AccessKept& kept) const {
       !aclUnknown && named && (owned || ownerEntry) && acl_set_fd(fd, acl.get()) == 0;
   if ((named || !owned || aclUnknown) && !aclSet) {
     kept.acl = !extended && !aclUnknown;
+    kept.aclUnread = aclUnknown;
     const Ceiling ceiling = CeilingOf(rights, groupKept, false, owned);
     const mode_t group = rights.group & ceiling.group, others = rights.others & ceiling.others;
     mode = rights.owner << 6 | group << 3 | others;

@@ -23,6 +23,9 @@ struct AccessKept {
   // gives it to them, or the group's and others' bits do.
   bool owner = true;
   bool acl = true;
+  // The ACL of the file it replaced could not be read: it was made for its owner alone, since
+  // whom that ACL kept out is not known.
+  bool aclUnread = false;
   bool attributes = true;  // the attributes of the user namespace
 };
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace plat {
@@ -27,9 +28,11 @@ constexpr std::size_t kTokenLength = 16;
 // that is no file is never waited on.
 constexpr int kLockFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadLockFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-// Lock files hold no data, and every user who may save in the folder must be able to lock them
-// (to take a turn, or to tell that a save ended), whatever the umask of the user who made them.
-constexpr mode_t kLockFileMode = 0666;
+// Every user who may save in the folder must be able to lock a turn's file, whatever the umask of
+// the user who made it. A save's own lock file holds its note, which only the save may write:
+// others open it for reading, which a lock on a local disk needs no more than.
+constexpr mode_t kTurnFileMode = 0666;
+constexpr mode_t kSaveLockMode = 0644;
 constexpr HiddenRole kRoles[] = {HiddenRole::kLock, HiddenRole::kNew, HiddenRole::kPrevious,
                                  HiddenRole::kOldBackup};
 
@@ -123,13 +126,13 @@ Hold LockUnderName(int fd, const std::string& name) {
   return LeadsTo(name, fd);
 }
 
-// Makes the lock file `name`, which must not exist yet, and opens it for locking; -1 when it
-// cannot be made.
-int MakeLockFile(const std::string& name) {
-  const int fd = open(name.c_str(), kLockFlags | O_CREAT | O_EXCL, kLockFileMode);
+// Makes the lock file `name`, which must not exist yet, with the permission bits `mode`, and
+// opens it for locking; -1 when it cannot be made.
+int MakeLockFile(const std::string& name, mode_t mode) {
+  const int fd = open(name.c_str(), kLockFlags | O_CREAT | O_EXCL, mode);
   // Where the file system keeps no permission bits the change fails, and every user may open
   // the file all the same.
-  if (fd >= 0) (void)fchmod(fd, kLockFileMode);
+  if (fd >= 0) (void)fchmod(fd, mode);
   return fd;
 }
 
@@ -154,42 +157,79 @@ std::string ExchangeNote(const struct stat& made, const struct stat& expected) {
   return note;
 }
 
-// Whether the new file's hidden name `name` of a save whose lock file is open as `lock` may go:
-// where the save noted no exchange, it holds the new file; after the note, only where it holds
-// the new file or the file expected, and not where it holds another or the note cannot be
-// read.
-bool MayRemoveNew(int lock, const std::string& name) {
+// What the lock file of an ended save tells of its files.
+struct Note {
+  bool exchange = false;  // the save noted an exchange, of the files `noted`
+  Identity noted[2];
+};
+
+// The note in the lock file open as `lock`, seen as `info`: none where another user than its
+// maker may have written it (write bits for the group or others, another name that leads to it)
+// or it cannot be read whole. An empty file notes nothing.
+std::optional<Note> ReadNote(int lock, const struct stat& info) {
+  if (info.st_nlink != 1 || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) return std::nullopt;
   char text[128];
   const ssize_t length = pread(lock, text, sizeof text - 1, 0);
-  if (length == 0) return true;
-  if (length < 0) return false;
+  if (length == 0) return Note{};
+  if (length < 0) return std::nullopt;
   text[length] = '\0';
-  Identity noted[2];
+  Note note{.exchange = true};
   int fields = 0;
   const char* at = text;
   for (std::uintmax_t* value :
-       {&noted[0].device, &noted[0].node, &noted[1].device, &noted[1].node}) {
+       {&note.noted[0].device, &note.noted[0].node, &note.noted[1].device, &note.noted[1].node}) {
     while (*at == ' ') ++at;
     const auto [end, error] = std::from_chars(at, text + length, *value);
     if (error != std::errc()) break;
     at = end;
     ++fields;
   }
-  struct stat info {};
-  if (fields != 4 || *at != '\n' || lstat(name.c_str(), &info) != 0) return false;
-  const Identity held = IdentityOf(info);
-  return std::any_of(std::begin(noted), std::end(noted), [&held](const Identity& file) {
-    return file.device == held.device && file.node == held.node;
-  });
+  if (fields != 4 || *at != '\n' || at + 1 != text + length) return std::nullopt;
+  return note;
 }
 
-// Removes the files of the save whose lock file is `lock` when no one holds that lock. Without
-// a lock file nothing is removed: the files are a version kept on purpose, or a save's whose
-// lock file cannot be told. The new file's hidden name `newFile` stays where it may hold
-// another's file (`othersKept`), and the lock file goes all the same, so that it stays for good.
+// Whether `user`, who made a lock file in the folder seen as `folder`, could remove the name of
+// the file seen as `file` there itself: a note counts for no more than its maker may do, so
+// that no one makes a clean-up remove what they could not.
+bool MayRemove(uid_t user, const struct stat& file, const struct stat& folder) {
+  return user == 0 || !(folder.st_mode & S_ISVTX) || file.st_uid == user ||
+         folder.st_uid == user;
+}
+
+// What a clean-up does with a hidden file of an ended save.
+enum class Verdict {
+  kRemove,
+  kOthers,   // the new file's hidden name, which holds neither file that the note names
+  kUnknown,  // no note of its maker's that vouches for it
+};
+
+// What to do with the hidden file `name` of an ended save whose lock file, seen as `lock`,
+// holds `note`, in the folder seen as `folder`: where the save noted no exchange, its new
+// file's hidden name holds the new file; after the note, only the new file or the file expected.
+Verdict Judge(const std::string& name, bool isNew, const std::optional<Note>& note,
+              const struct stat& lock, const struct stat& folder) {
+  struct stat info {};
+  if (lstat(name.c_str(), &info) != 0) return errno == ENOENT ? Verdict::kRemove : Verdict::kUnknown;
+  if (!note || !MayRemove(lock.st_uid, info, folder)) return Verdict::kUnknown;
+  if (!isNew || !note->exchange) return Verdict::kRemove;
+  const Identity held = IdentityOf(info);
+  return std::any_of(std::begin(note->noted), std::end(note->noted),
+                     [&held](const Identity& file) {
+                       return file.device == held.device && file.node == held.node;
+                     })
+             ? Verdict::kRemove
+             : Verdict::kOthers;
+}
+
+// Removes the files of the save whose lock file is `lock` when no one holds that lock, and only
+// those that its note vouches for. Without a lock file nothing is removed: the files are a
+// version kept on purpose, or a save's whose lock file cannot be told. Where a file stays
+// (another's that the save took out of a name, in `othersKept`, or one that no note of its
+// maker's vouches for, in `unknownKept`), the lock file goes all the same, so that it stays
+// for good.
 void RemoveIfAbandoned(const std::string& lock, const std::string& newFile,
-                       const std::vector<std::string>& files,
-                       std::vector<std::string>& unremoved, std::vector<std::string>& othersKept) {
+                       const std::vector<std::string>& files, const struct stat& folder,
+                       SaveLeftovers& left) {
   // The lock is exclusive, so that no other clean-up holds the file too and removes its name
   // while this one still counts on it. Where this user may only read another user's lock file,
   // a local lock needs no more; over NFS that lock fails, and the file stays.
@@ -200,20 +240,26 @@ void RemoveIfAbandoned(const std::string& lock, const std::string& newFile,
   // The name of a turn is the same for every save of its file: by the time the lock is held, a
   // save may have made it anew and taken the turn under it.
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && LockUnderName(fd, lock) == Hold::kHeld) {
+    const std::optional<Note> note = ReadNote(fd, info);
     bool all = true;
     for (const std::string& file : files) {
-      if (file == newFile && !MayRemoveNew(fd, file)) {
-        struct stat info {};
-        if (lstat(file.c_str(), &info) == 0) othersKept.push_back(file);
-        continue;
+      switch (Judge(file, file == newFile, note, info, folder)) {
+        case Verdict::kOthers:
+          left.othersKept.push_back(file);
+          continue;
+        case Verdict::kUnknown:
+          left.unknownKept.push_back(file);
+          continue;
+        case Verdict::kRemove:
+          break;
       }
       if (!Gone(file)) {
         all = false;
-        unremoved.push_back(file);
+        left.unremoved.push_back(file);
       }
     }
     // The lock file goes last, while it is held, so that what stays is still seen as left.
-    if (!(all && Gone(lock))) unremoved.push_back(lock);
+    if (!(all && Gone(lock))) left.unremoved.push_back(lock);
   }
   close(fd);
 }
@@ -232,7 +278,7 @@ bool SaveLock::Take(const std::string& folder) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     token_ = NewToken();
     const std::string lock = Name(HiddenRole::kLock);
-    fd_ = MakeLockFile(lock);
+    fd_ = MakeLockFile(lock, kSaveLockMode);
     if (fd_ < 0) {
       if (errno == EEXIST) continue;
       return false;
@@ -295,7 +341,7 @@ SaveTurn::~SaveTurn() {
 SaveTurn::Try SaveTurn::TryTake(const std::string& folder, std::string_view baseName) {
   name_ = HiddenName(folder, TurnToken(baseName), HiddenRole::kLock);
   // Made exclusively, so that a turn file made here goes again where it cannot be locked.
-  int fd = MakeLockFile(name_);
+  int fd = MakeLockFile(name_, kTurnFileMode);
   const bool made = fd >= 0;
   if (!made && errno == EEXIST) {
     // Only for writing: over NFS an exclusive lock on a file open for reading fails, and that
@@ -333,11 +379,13 @@ SaveTurn::Try SaveTurn::TryTake(const std::string& folder, std::string_view base
   }
 }
 
-void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& unremoved,
-                          std::vector<std::string>& othersKept) {
+void RemoveAbandonedSaves(const std::string& folder, SaveLeftovers& left) {
   std::map<std::string, std::vector<std::string>> saves;  // token -> its files but the lock
   namespace fs = std::filesystem;
   std::error_code error;
+  // Who may remove a name there, which limits what a note counts for.
+  struct stat folderInfo {};
+  if (stat(folder.empty() ? "." : folder.c_str(), &folderInfo) != 0) return;
   for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end;
        !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
@@ -353,7 +401,7 @@ void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& u
   }
   for (const auto& [token, files] : saves) {
     RemoveIfAbandoned(HiddenName(folder, token, HiddenRole::kLock),
-                      HiddenName(folder, token, HiddenRole::kNew), files, unremoved, othersKept);
+                      HiddenName(folder, token, HiddenRole::kNew), files, folderInfo, left);
   }
 }
 

@@ -3,13 +3,18 @@
 // first of them, its lock file, locked for as long as it runs. A clean-up removes a save's files
 // only when it can lock that file, while its name still leads to the file locked: no process on
 // any machine that shares the folder holds it. Every user who may save in the folder may lock
-// the lock files, whoever made them.
+// the lock files, whoever made them; a save's own lock file only its user may write, so that
+// over NFS, where a lock needs the file open for writing, another user's clean-up leaves that
+// save's files to its user's next save.
 // Where the folder takes no locks at all, a save has no lock file, and no clean-up removes its
 // files: it cannot tell them from a running save's.
 // Before a save exchanges its new file with the file at the name, it notes in its lock file
 // which files its new file's hidden name may hold afterwards: the new file and the file it
 // expects to take out. A clean-up removes that hidden name only where it holds one of them: a
-// file that someone else put at the name meanwhile stays, and is named.
+// file that someone else put at the name meanwhile stays, and is named. Only the save writes in
+// its lock file, and a clean-up takes a note for no more than its maker could do: a file that
+// the maker of the lock file could not remove, or whose note another user may have written or
+// that cannot be read, stays, and is named.
 #pragma once
 
 #include <sys/stat.h>
@@ -95,12 +100,21 @@ class SaveTurn {
   int fd_ = -1;
 };
 
+// What a clean-up left of the hidden files of ended saves.
+struct SaveLeftovers {
+  // Those that could not be removed (another user's, in a folder with the sticky bit).
+  std::vector<std::string> unremoved;
+  // The files that such a save took out of a name in an exchange and that are neither its new
+  // file nor the file it expected: they stay for good.
+  std::vector<std::string> othersKept;
+  // Those that no note of their save's maker vouches for: its lock file's note could be
+  // another user's (a lock file that others may write in, or another user's that could not
+  // have removed the file) or could not be read. They stay for good.
+  std::vector<std::string> unknownKept;
+};
+
 // Removes from `folder` the hidden files of saves that ended without removing them: those
-// whose lock file can be locked. Adds to `unremoved` those that could not be removed (another
-// user's, in a folder with the sticky bit), and to `othersKept` the files that such a save took
-// out of a name in an exchange and that are neither its new file nor the file it expected:
-// they stay for good.
-void RemoveAbandonedSaves(const std::string& folder, std::vector<std::string>& unremoved,
-                          std::vector<std::string>& othersKept);
+// whose lock file can be locked and holds a note that only a user who could remove them wrote.
+void RemoveAbandonedSaves(const std::string& folder, SaveLeftovers& left);
 
 }  // namespace plat

@@ -128,7 +128,15 @@ std::u16string NotKeptNotices(const SaveOutcome& outcome) {
     add(false, backup.group != kNone, group(backup.group));
   }
   add(saved.owner, backup.owner, OwnerNotKeptNotice);
-  add(saved.acl, backup.acl, AclNotKeptNotice);
+  const auto acl = [](bool unread) {
+    return [unread](NotKeptIn in) { return unread ? AclUnreadNotice(in) : AclNotKeptNotice(in); };
+  };
+  if (saved.aclUnread == backup.aclUnread) {
+    add(saved.acl, backup.acl, acl(saved.aclUnread));
+  } else {
+    add(saved.acl, false, acl(saved.aclUnread));
+    add(false, backup.acl, acl(backup.aclUnread));
+  }
   add(saved.attributes, backup.attributes, AttributesNotKeptNotice);
   return text;
 }
@@ -171,6 +179,12 @@ std::u16string AclNotKeptNotice(NotKeptIn in) {
   return u"元のファイルに個別に設定されていたアクセス権（ACL）を、" + FilesText(in) +
          u"に付けられませんでした。それで開けていた人が開けるように、管理者に設定し直してもらって"
          u"下さい。";
+}
+
+std::u16string AclUnreadNotice(NotKeptIn in) {
+  return u"元のファイルのアクセス権（ACL）を読めなかったため、" + FilesText(in) +
+         u"は所有者だけが開けるようにしました。グループの人や他の人、ACLで開けていた人も開けなくなって"
+         u"います。開けるように、管理者にアクセス権を設定し直してもらって下さい。";
 }
 
 std::u16string AttributesNotKeptNotice(NotKeptIn in) {
@@ -234,6 +248,11 @@ std::u16string SaveNotices(const SaveOutcome& outcome) {
     text += u"\n\n中断された保存の途中で他のユーザーかプログラムが置いたファイルは、削除せずに次の"
             u"名前で残しています。";
     for (const std::string& file : outcome.othersFilesKept) text += u"\n" + Utf8ToUtf16(file);
+  }
+  if (!outcome.unknownFilesKept.empty()) {
+    text += u"\n\n次のファイルは、中断された保存が残したものか確かめられないため、削除せずに"
+            u"残しています。";
+    for (const std::string& file : outcome.unknownFilesKept) text += u"\n" + Utf8ToUtf16(file);
   }
   if (!outcome.unremoved.empty()) {
     text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";

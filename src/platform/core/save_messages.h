@@ -38,6 +38,10 @@ std::u16string OwnerNotKeptNotice(NotKeptIn in = NotKeptIn::kSavedFile);
 // replaced.
 std::u16string AclNotKeptNotice(NotKeptIn in = NotKeptIn::kSavedFile);
 
+// Said after a save that could not read the ACL of the file it replaced, and so made the saved
+// file (or the backup) for its owner alone.
+std::u16string AclUnreadNotice(NotKeptIn in = NotKeptIn::kSavedFile);
+
 // Said after a save that could not give the saved file (or the backup) the extended attributes
 // (tags, comments) of the file it replaced.
 std::u16string AttributesNotKeptNotice(NotKeptIn in = NotKeptIn::kSavedFile);
@@ -59,7 +63,8 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 // waiting, a turn that could not be had (why, what to do, and the turn's file), no backup made,
 // a group, owner's access, ACL or attributes that the saved file or the backup could not keep,
 // other names that keep the previous file, the files of others that ended saves took out of a
-// name and that stay, and the files that ended saves left and that could not be removed.
+// name and that stay, the files at ended saves' hidden names that could not be told to be
+// theirs and that stay, and the files that ended saves left and that could not be removed.
 // Empty when there are none.
 std::u16string SaveNotices(const SaveOutcome& outcome);
 

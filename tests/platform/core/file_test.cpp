@@ -803,7 +803,8 @@ TEST_F(FileTest, ASaveThatWaitsTooLongForItsTurnChangesNothing) {
 
 // A folder that cannot be listed, because the listing fails part way or because the folder may
 // be written in and looked into but not read: whether a name in another case of the extension
-// is there cannot be told, so the save changes nothing and says only that it did not save.
+// is there cannot be told, so the save changes nothing, and says that it did not save and, where
+// it found the file at the name, that the file is still there.
 TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
   constexpr unsigned kOther = 60002;
   const bool root = geteuid() == 0;
@@ -829,8 +830,12 @@ TEST_F(FileTest, ASaveInAFolderThatCannotBeListedChangesNothing) {
                               : SaveRun{.runner = failingListing});
       EXPECT_FALSE(save.Saved());
       ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+      // The file found at the name is said to be kept; one in another case was not seen.
+      const bool found = before.contains("X.tyc");
       EXPECT_EQ(save.Said(),
-                "[保存エラー] ファイルを保存出来ませんでした。\n\n" + Path("X.tyc") + "\n\n" +
+                "[保存エラー] ファイルを保存出来ませんでした。" +
+                    std::string(found ? "元のファイルはそのまま残っています。" : "") + "\n\n" +
+                    Path("X.tyc") + "\n\n" +
                     (unreadable ? "このファイルかフォルダーにアクセスする権限がありません。別の場所に"
                                   "保存するか、管理者に権限を確かめてもらって下さい。\n"
                                 : "ディスクの読み書きでエラーが起きました。ディスクを確かめるか、別の"
@@ -1532,37 +1537,50 @@ TEST_F(FileTest, ALinkAtAnotherNameThanTheOneChosenIsOnlyAName) {
   }
 }
 
-// The system's protection of links in sticky folders that others may write in, set as a test
-// wants it and put back afterwards; false from Set where it cannot be set.
+// The system's protection of links in sticky folders that others may write in, as the machine
+// has it; nothing where it cannot be read.
+std::optional<bool> SystemProtectsLinks() {
+  std::string setting;
+  std::ifstream("/proc/sys/fs/protected_symlinks") >> setting;
+  if (setting.empty()) return std::nullopt;
+  return setting != "0";
+}
+
+// The setting of the protection of links that saves read while the object lives: a file of the
+// test's own, so that the machine's setting, which other programs share, is never changed.
 class LinkProtection {
  public:
+  LinkProtection() {
+    char name[] = "/tmp/moku-protected-symlinks-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd >= 0) close(fd);
+    file_ = name;
+    chmod(file_.c_str(), 0644);  // read by saves as other users
+    SetLinkProtectionSource(file_);
+  }
   ~LinkProtection() {
-    if (!old_.empty()) std::ofstream(kSetting) << old_;
+    SetLinkProtectionSource({});
+    unlink(file_.c_str());
   }
-  bool Set(bool on) {
-    if (old_.empty()) std::ifstream(kSetting) >> old_;
-    std::ofstream(kSetting) << (on ? "1" : "0");
-    std::string now;
-    std::ifstream(kSetting) >> now;
-    return !old_.empty() && now == (on ? "1" : "0");
-  }
+  void Set(bool on) const { std::ofstream(file_) << (on ? "1\n" : "0\n"); }
 
  private:
-  static constexpr const char* kSetting = "/proc/sys/fs/protected_symlinks";
-  std::string old_;
+  std::string file_;
 };
 
 // Another user's link plan.tyc in a shared folder leads to the saver's private thesis.tyc. The
 // save follows it exactly where the system follows it for the saver: not where the folder is
 // sticky and anyone may write in it, the link is neither the saver's nor the folder owner's,
-// and the system protects links. There it refuses, names the link, and changes nothing.
+// and the system protects links. There it refuses, names the link, and changes nothing. The
+// system's own answer is the reference for the machine's setting; the other setting comes
+// from a file of the test's own.
 TEST_F(FileTest, ASaveFollowsALinkOnlyWhereTheSystemWould) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
-  LinkProtection protection;
-  if (!protection.Set(true)) GTEST_SKIP() << "the protection of links cannot be set here";
+  const std::optional<bool> machine = SystemProtectsLinks();
+  const LinkProtection protection;
   const unsigned folderOwner = 0;
   for (const bool protect : {false, true}) {
-    ASSERT_TRUE(protection.Set(protect));
+    protection.Set(protect);
     for (const mode_t folder : {01777, 0777, 01775}) {
       for (const unsigned owner : {kSaver, folderOwner, kOtherUser}) {
         SCOPED_TRACE(std::to_string(protect) + " " + std::to_string(folder) + " " +
@@ -1578,12 +1596,14 @@ TEST_F(FileTest, ASaveFollowsALinkOnlyWhereTheSystemWould) {
         ASSERT_EQ(lchown(Path("plan.tyc").c_str(), owner, owner), 0);
         ASSERT_EQ(chmod(dir_.c_str(), folder), 0);
         const bool refused = protect && folder == 01777 && owner == kOtherUser;
-        // The system's own answer for the saver.
-        EXPECT_TRUE(AsUser(kSaver, [&] {
-          const int fd = open(Path("plan.tyc").c_str(), O_RDONLY | O_CLOEXEC);
-          if (fd >= 0) close(fd);
-          return (fd < 0 && errno == EACCES) == refused;
-        }));
+        // The system's own answer for the saver, under the machine's setting.
+        if (machine == protect) {
+          EXPECT_TRUE(AsUser(kSaver, [&] {
+            const int fd = open(Path("plan.tyc").c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) close(fd);
+            return (fd < 0 && errno == EACCES) == refused;
+          }));
+        }
         EXPECT_TRUE(AsUser(kSaver, [&] {
           SaveOutcome outcome;
           const bool saved = SaveFileSafely(Path("plan.tyc"),
@@ -1603,15 +1623,22 @@ TEST_F(FileTest, ASaveFollowsALinkOnlyWhereTheSystemWould) {
     }
   }
   // What the refusal says.
-  ASSERT_TRUE(protection.Set(true));
+  protection.Set(true);
   ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
   ASSERT_EQ(lchown(Path("plan.tyc").c_str(), kOtherUser, kOtherUser), 0);
-  OwnSave save(Path("plan.tyc"), "plan", {.user = kSaver});
-  EXPECT_FALSE(save.Saved());
-  EXPECT_EQ(save.Said(),
-            FailedSaveSaid(kNotSaved, Path("plan.tyc"),
-                           "他のユーザーが作ったリンクのため、このフォルダーではリンク先に保存出来ま"
-                           "せん。リンクではない名前で保存して下さい。"));
+  const std::string want =
+      FailedSaveSaid(kNotSaved, Path("plan.tyc"),
+                     "他のユーザーが作ったリンクのため、このフォルダーではリンク先に保存出来ません。"
+                     "リンクではない名前で保存して下さい。");
+  EXPECT_TRUE(AsUser(kSaver, [&] {
+    SaveOutcome outcome;
+    if (SaveFileSafely(Path("plan.tyc"), [](File& f) { return WriteText(f, "plan"); }, &outcome))
+      return false;
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.Message(kIdOk);
+    ReportFailedSave(Path("plan.tyc"), outcome);
+    return "[保存エラー] " + Utf16ToUtf8(dialogs.Messages().back().text) + "\n" == want;
+  }));
 }
 
 // A link or a folder that another user left at the name of the turn's file, in a folder whose
@@ -1748,8 +1775,38 @@ TEST_F(FileTest, AFailedSaveSaysWhy) {
        "X.tyc", {}, true, othersFile, "X.BAK"},
       {"a folder at the backup", [&] { return fs::create_directory(Path("X.BAK")); }, "X.tyc",
        {}, true, folder, "X.BAK"},
+      {"another user's folder at the backup, sticky",
+       [&] {
+         return fs::create_directory(Path("X.BAK")) && own("X.BAK", kOtherUser) &&
+                chmod(dir_.c_str(), 01777) == 0;
+       },
+       "X.tyc", {}, true, folder, "X.BAK"},
+      {"another user's folder, sticky",
+       [&] {
+         return fs::create_directory(Path("D.tyc")) && own("D.tyc", kOtherUser) &&
+                chmod(dir_.c_str(), 01777) == 0;
+       },
+       "D.tyc", {}, false, folder},
       {"input/output error", [] { return true; }, "X.tyc", {"-e", "inject=fsync:error=EIO:when=1"},
        true, io},
+      {"input/output error at the first look", [] { return true; }, "X.tyc",
+       {"-P", Path("X.tyc"), "-e", "inject=newfstatat:error=EIO:when=1"}, true, io},
+      {"input/output error at the look in the turn", [] { return true; }, "X.tyc",
+       {"-P", Path("X.tyc"), "-e", "inject=newfstatat:error=EIO:when=2"}, true, io},
+      {"input/output error at the look through a link",
+       [&] {
+         fs::create_symlink("X.tyc", Path("L.tyc"));
+         return true;
+       },
+       "L.tyc", {"-P", Path("X.tyc"), "-e", "inject=newfstatat:error=EIO:when=1"}, true, io,
+       "X.tyc"},
+      {"input/output error at the look at another case",
+       [&] {
+         Put({{"X.TYC", "OLD"}});
+         return own("X.TYC", kSaver);
+       },
+       "X.tyc", {"-P", Path("X.TYC"), "-e", "inject=newfstatat:error=EIO:when=1"}, true, io,
+       "X.TYC"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1941,6 +1998,72 @@ TEST_F(FileTest, ACopyKeepsTheHolesOfASparseFile) {
   EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
   EXPECT_EQ(SparseOf(Path("X.BAK"), {.head = "head", .tail = "tail"}),
             (Sparse{(4 << 20) + 8, "head", "tail", true}));
+}
+
+// A file as stretches of data and holes, written by the test from the stretches alone.
+struct Stretch {
+  off_t length;
+  std::optional<char> fill;  // a run of one byte; a hole where none
+};
+
+// Writes `stretches` to `path`, a hole where a stretch has no byte: a file whose last stretch is
+// a hole ends in one. The bytes written, holes as zeros.
+std::string PutStretches(const std::string& path, const std::vector<Stretch>& stretches) {
+  std::string bytes;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  for (const Stretch& stretch : stretches) {
+    const std::string run(static_cast<std::size_t>(stretch.length), stretch.fill.value_or('\0'));
+    if (stretch.fill) (void)!pwrite(fd, run.data(), run.size(), static_cast<off_t>(bytes.size()));
+    bytes += run;
+  }
+  (void)!ftruncate(fd, static_cast<off_t>(bytes.size()));
+  close(fd);
+  return bytes;
+}
+
+// Every byte of the file at `path`.
+std::string BytesOf(const std::string& path) {
+  std::ostringstream content;
+  content << std::ifstream(path, std::ios::binary).rdbuf();
+  return content.str();
+}
+
+// A copy keeps every byte: runs of one byte that is not zero, of several buffers' length (the
+// copy reads 64 KiB at a time) and in a last part shorter than a buffer, next to holes, zeros
+// written as data and a hole at the end. The previous file copied as the backup, and the
+// previous backup copied to be kept.
+TEST_F(FileTest, ACopyKeepsEveryByte) {
+  using enum SaveStep;
+  constexpr off_t kBuffer = 65536;
+  const std::vector<Stretch> files[] = {
+      {{3 * kBuffer + 100, 'A'}},
+      {{kBuffer, 'A'}, {kBuffer - 1, 'A'}, {1, 'B'}},
+      {{kBuffer, '\xff'}, {2 * kBuffer, std::nullopt}, {kBuffer + 7, 'C'}},
+      {{100, 'D'}, {kBuffer, std::nullopt}, {5, 'E'}, {3 * kBuffer, std::nullopt}},
+      {{kBuffer, '\0'}, {kBuffer, 'F'}, {kBuffer / 2, '\0'}, {1, 'G'}},
+      {{2 * kBuffer - 1, '\0'}, {1, 'H'}},
+  };
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    SCOPED_TRACE(i);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    const std::string previous = PutStretches(Path("X.tyc"), files[i]);
+    const std::string older = PutStretches(Path("X.BAK"), files[i]);
+    std::vector<std::string> keptCopies;
+    {
+      Probe probe([&](SaveStep step) {
+        if (step == kPlaceBackup) {
+          for (const std::string& name : NamesIn(dir_)) {
+            if (name.ends_with("-3.tmp")) keptCopies.push_back(BytesOf(Path(name)));
+          }
+        }
+        if (step == kLinkPrevious || step == kLinkOldBackup) return EPERM;
+        return step == kMoveOldBackup ? EINVAL : 0;
+      });
+      EXPECT_TRUE(SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); }));
+    }
+    EXPECT_TRUE(keptCopies == std::vector<std::string>{older}) << "the kept copy lost bytes";
+    EXPECT_TRUE(BytesOf(Path("X.BAK")) == previous) << "the backup lost bytes";
+  }
 }
 
 // A colleague's previous backup that this user may not read (made with the umask 077), in a
@@ -2622,7 +2745,10 @@ TEST_F(FileTest, AnAclOrAttributesThatCannotBeReadAreSaidToBeLost) {
   };
   const Case cases[] = {
       {"the ACL is not given", true, false, {"-e", "inject=fgetxattr:error=EOPNOTSUPP:when=1"},
-       SavedWith(AclNotKeptNotice()), 0600},
+       "[保存] 保存しました。\n\n元のファイルのアクセス権（ACL）を読めなかったため、保存したファイルは"
+       "所有者だけが開けるようにしました。グループの人や他の人、ACLで開けていた人も開けなくなって"
+       "います。開けるように、管理者にアクセス権を設定し直してもらって下さい。\n",
+       0600},
       {"no file there has an ACL", false, false, {"-e", "inject=fgetxattr:error=EOPNOTSUPP"}, "",
        0644},
       {"the attributes are not listed", false, true,
@@ -2911,6 +3037,190 @@ TEST_F(FileTest, AVersionThatAKilledSaveTookOutIsKeptAndNamed) {
     EXPECT_TRUE(outcome.othersFilesKept.empty());
     EXPECT_EQ(List(), (Files{{"X.BAK", placed}, {"X.tyc", "newer"}}));
   }
+}
+
+// The note that a save writes in its lock file before the exchange: the identities of the
+// files at `first` and `second` in decimal, on one line.
+std::string NoteOf(const std::string& first, const std::string& second) {
+  std::string note;
+  for (const std::string& path : {first, second}) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return "no such file";
+    note += std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " ";
+  }
+  note.back() = '\n';
+  return note;
+}
+
+// The lock file of the save whose hidden file is `hidden`.
+std::string LockOf(const std::string& hidden) {
+  return hidden.substr(0, hidden.size() - std::string_view("1.tmp").size()) + "0.tmp";
+}
+
+constexpr char16_t kUnknownKeptNotice[] =
+    u"\n\n次のファイルは、中断された保存が残したものか確かめられないため、削除せずに残しています。";
+
+// A clean-up takes the note in an ended save's lock file only where no one but its maker may
+// have written it, and removes nothing where that note cannot be read: the save's files stay,
+// and are named as what they are, once. Every cell: the lock file's bits, a second name of it,
+// an empty note, junk, a note whose end is cut or followed by more.
+TEST_F(FileTest, ALockFileThatOthersMayWriteOrThatCannotBeReadRemovesNothing) {
+  const std::string token = "0123456789abcdef";
+  const std::string lock = Hidden(token, 0), made = Hidden(token, 1), previous = Hidden(token, 2);
+  struct Case {
+    const char* what;
+    std::function<std::string()> note;  // once the save's files are there
+    mode_t mode;
+    bool secondName;
+    bool removed;
+  };
+  const auto noted = [&] { return NoteOf(Path(made), Path("X.tyc")); };
+  const Case cases[] = {
+      {"empty", [] { return std::string(); }, 0644, false, true},
+      {"empty, the owner's alone", [] { return std::string(); }, 0600, false, true},
+      {"the exchange noted", noted, 0644, false, true},
+      {"the group may write", [] { return std::string(); }, 0664, false, false},
+      {"others may write", [] { return std::string(); }, 0646, false, false},
+      {"everyone may write, the exchange noted", noted, 0666, false, false},
+      {"a second name", [] { return std::string(); }, 0644, true, false},
+      {"junk", [] { return std::string("x\n"); }, 0644, false, false},
+      {"the note cut", [&] { return noted().substr(0, noted().size() - 2); }, 0644, false, false},
+      {"more after the note", [&] { return noted() + "1 2 3 4\n"; }, 0644, false, false},
+      {"no end of line", [&] { return noted().substr(0, noted().size() - 1); }, 0644, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put({{"X.tyc", "old"}, {made, "new"}, {previous, "old"}});
+    Put({{lock, c.note()}});
+    ASSERT_EQ(chmod(Path(lock).c_str(), c.mode), 0);
+    if (c.secondName) ASSERT_EQ(link(Path(lock).c_str(), Path("elsewhere").c_str()), 0);
+    Files left = List();
+    left.erase(lock);
+    SaveOutcome outcome;
+    EXPECT_TRUE(
+        SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }, &outcome));
+    left["Y.tyc"] = "y";
+    if (c.removed) {
+      left.erase(made);
+      left.erase(previous);
+      EXPECT_EQ(SaveNotices(outcome), u"");
+    } else {
+      EXPECT_TRUE(outcome.othersFilesKept.empty());
+      EXPECT_EQ(SaveNotices(outcome), kUnknownKeptNotice + Utf8ToUtf16("\n" + Path(made) + "\n" +
+                                                                       Path(previous)));
+    }
+    EXPECT_EQ(List(), left);
+    // Named once: what stays, stays without a word.
+    EXPECT_TRUE(
+        SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y2"); }, &outcome));
+    EXPECT_EQ(SaveNotices(outcome), u"");
+    left["Y.BAK"] = "y";
+    left["Y.tyc"] = "y2";
+    EXPECT_EQ(List(), left);
+  }
+}
+
+// A save of "new" over the saver's X.tyc in a folder with the sticky bit, killed as it is about
+// to put back the saver's version "gen 7" that came to X.tyc while the exchange took the name:
+// a colleague, who may not remove that version there, can make no later save remove it. She can
+// write nothing into the killed save's lock file (as the version's identity), and a lock file
+// of her own at its name, once the saver's next save has kept and named the version and removed
+// the lock file, makes no save remove it either: the saver's, and root's of another document,
+// which name it as a file they cannot tell. Junk she tries to write into the lock file of a save
+// killed before the exchange changes nothing either: the next save removes all it left.
+TEST_F(FileTest, AnotherUserCanMakeNoSaveRemoveAKeptFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  using namespace std::chrono_literals;
+  ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
+  const auto own = [&](const std::string& name) {
+    return chown(Path(name).c_str(), kSaver, kSaver) == 0;
+  };
+  // Opens `name` for writing as the colleague and writes `text` into it: false where she may not.
+  const auto writes = [&](const std::string& name, const std::string& text, int flags) {
+    return AsUser(kOtherUser, [&] {
+      const int fd = open(Path(name).c_str(), O_WRONLY | O_CLOEXEC | flags, 0644);
+      const bool wrote = fd >= 0 && write(fd, text.data(), text.size()) ==
+                                        static_cast<ssize_t>(text.size());
+      if (fd >= 0) close(fd);
+      return wrote;
+    });
+  };
+  Put({{"X.tyc", "old"}, {"theirs", "gen 7"}});
+  ASSERT_TRUE(own("X.tyc") && own("theirs"));
+  {
+    OwnSave save(Path("X.tyc"), "new",
+                 {.runner = Strace({"-e", "inject=renameat2:delay_enter=1000000"}),
+                  .pause = SaveStep::kReplace,
+                  .killedAt = SaveStep::kPutBack,
+                  .user = kSaver});
+    ASSERT_TRUE(save.Paused());
+    save.Go();
+    // The save looks at the name once more and comes to the exchange, which is slow.
+    std::this_thread::sleep_for(400ms);
+    ASSERT_EQ(rename(Path("theirs").c_str(), Path("X.tyc").c_str()), 0);
+    EXPECT_FALSE(save.Saved());
+  }
+  const std::string kept = NameHolding(List(), "gen 7");
+  ASSERT_TRUE(kept.starts_with(".~")) << kept;
+  const std::string lock = LockOf(kept);
+  ASSERT_TRUE(List().contains(lock));
+  EXPECT_FALSE(writes(lock, NoteOf(Path(kept), Path(kept)), 0));
+  {
+    OwnSave next(Path("X.tyc"), "newer", {.user = kSaver});
+    EXPECT_TRUE(next.Saved());
+    EXPECT_EQ(next.Said(), "[保存] 保存しました。\n\n中断された保存の途中で他のユーザーかプログラム"
+                           "が置いたファイルは、削除せずに次の名前で残しています。\n" +
+                               Path(kept) + "\n");
+  }
+  EXPECT_EQ(List(), (Files{{"X.BAK", "new"}, {"X.tyc", "newer"}, {kept, "gen 7"}}));
+
+  ASSERT_TRUE(writes(lock, "", O_CREAT | O_EXCL));
+  const std::string unknown = "[保存] 保存しました。" + Utf16ToUtf8(kUnknownKeptNotice) + "\n" +
+                              Path(kept) + "\n\n中断された保存の一時ファイルを削除出来ませんでした。\n" +
+                              Path(lock) + "\n";
+  {
+    OwnSave next(Path("X.tyc"), "newest", {.user = kSaver});
+    EXPECT_TRUE(next.Saved());
+    EXPECT_EQ(next.Said(), unknown);
+  }
+  SaveOutcome outcome;
+  EXPECT_TRUE(SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }, &outcome));
+  EXPECT_EQ(outcome.unknownFilesKept, std::vector<std::string>{Path(kept)});
+  EXPECT_EQ(List(), (Files{{"X.BAK", "newer"}, {"X.tyc", "newest"}, {"Y.tyc", "y"}, {kept, "gen 7"}}));
+
+  // Killed before the exchange, once its note is written: the colleague's junk is refused.
+  for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+  Put({{"X.tyc", "old"}});
+  ASSERT_TRUE(own("X.tyc"));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The first look once the note is written is the look at the name before the exchange.
+    bool noted = false;
+    SetSaveStepProbe([&](SaveStep step) {
+      if (step == SaveStep::kLook && noted) raise(SIGKILL);
+      noted = noted || step == SaveStep::kReplace;
+      return 0;
+    });
+    if (setgid(kSaver) == 0 && setuid(kSaver) == 0)
+      SaveFileSafely(Path("X.tyc"), [](File& f) { return WriteText(f, "new"); });
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string leftover = NameHolding(List(), "new");
+  ASSERT_TRUE(leftover.starts_with(".~")) << leftover;
+  EXPECT_FALSE(writes(LockOf(leftover), "junk\n", 0));
+  {
+    OwnSave next(Path("X.tyc"), "newer", {.user = kSaver});
+    EXPECT_TRUE(next.Saved());
+    EXPECT_EQ(next.Said(), "");
+  }
+  EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "newer"}}));
 }
 
 // What happens to a save after its new file took the name says what happened, and only that: a
