@@ -62,12 +62,13 @@ std::vector<KeptField> KeptFields() {
       {"DyagiriDlg", Named("Ctakasa"), u"%6.2f", 0, 999.99, kHundredths},
       {"DsenoffDlg", Named("Co[xy][12]"), u"%7.3f", -99.999, 999.999, kThousandths},
       {"axisDlg", Named("newnum"), u"%6.3f", -9999.999, 99999.999, kThousandths},
-      // The catalogue's strengths, stiffnesses and floor multipliers keep the file's thousandths.
-      {"DkabetsuikaDlg", Named("E[mst]t[0-9]+"), u"%5.2f", -9.99, 99.99, kThousandths},
-      {"DkabetsuikaDlg", Named("E[hy]b[0-9]+"), u"%5.2f", -9.99, 99.99, kThousandths},
+      // The catalogue's strengths, stiffnesses and floor multipliers keep the file's thousandths,
+      // never below zero.
+      {"DkabetsuikaDlg", Named("E[mst]t[0-9]+"), u"%5.2f", 0, 99.99, kThousandths},
+      {"DkabetsuikaDlg", Named("E[hy]b[0-9]+"), u"%5.2f", 0, 99.99, kThousandths},
       // The wall multipliers, which the file keeps in tenths.
-      {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", -9.9, 99.9, kTenths},
-      {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", -999.99, 9999.99, kThousandths},
+      {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", 0, 99.9, kTenths},
+      {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", 0, 9999.99, kThousandths},
       {"DkabetsuikaDlg", Named("E[mst][sd][0-9]+"), u"%.0f", 0, 9, kWhole},
   };
 }
