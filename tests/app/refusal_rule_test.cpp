@@ -487,6 +487,21 @@ class EveryNumberField : public RefusalRuleTest {
         EXPECT_EQ(dialogs.Messages().back().text, expected);
       }
     }
+    // A whole-number field's limit one digit wider is typed whole, never cut to a number the
+    // field takes, and refused.
+    for (const std::u16string& limit : {r.lo, r.hi}) {
+      if (!pinned || r.decimals != 0 || limit == u"0") continue;
+      const std::u16string wider = limit + u"9";
+      SCOPED_TRACE(testsupport::ToUtf8(wider));
+      const std::u16string expected = Refusal(row, wider, Why::Beyond);
+      const size_t told = dialogs.Messages().size();
+      TypeInto(row.field, wider);
+      EXPECT_EQ(TextOf(row.field), wider) << "typed whole, not cut";
+      dialogs.Message(plat::kIdOk, expected);
+      control.Leave();
+      ExpectRefused(row.field, wider, told + 1);
+      EXPECT_EQ(dialogs.Messages().back().text, expected);
+    }
     // Typing stops at the field's characters.
     const std::u16string longer = u"1234567890";
     TypeInto(row.field, longer);

@@ -1,6 +1,6 @@
 // A number field keeps only what it shows whole: its widest value, positive and negative, shows
-// whole in the interface font as its form writes it, and is taken; one digit more is refused
-// with the message that names the widest values the field shows.
+// whole in the interface font as its form writes it, and is taken; one digit more is typed whole
+// and refused with the message that names the widest values the field shows.
 #include <set>
 #include <string>
 #include <variant>
@@ -131,15 +131,13 @@ class KeptValues : public ProgramWindows {
     EXPECT_TRUE(c.OnAcceptValue()) << plat::Utf16ToUtf8(text);
     EXPECT_EQ(dialogs.Messages().size(), told);
   }
-  // Refused with the message that names the field's range, or stopped by the field's characters.
+  // Typed whole, never cut to a number the field would take, and refused with the message that
+  // names the field's range.
   void ExpectRefused(const plat::Control& c, Field f, std::u16string_view text,
                      const std::u16string& range) {
     TypeInto(f, u"");
     TypeInto(f, text);
-    if (TextOf(f) != text) {
-      EXPECT_GT(text.size(), TextOf(f).size()) << plat::Utf16ToUtf8(text);
-      return;
-    }
+    EXPECT_TRUE(TextOf(f) == text) << plat::Utf16ToUtf8(text) << " is not typed whole";
     dialogs.Message(plat::kIdOk, u"」は入力できる範囲を超えています。\n" + range);
     EXPECT_FALSE(c.OnAcceptValue()) << plat::Utf16ToUtf8(text);
   }
