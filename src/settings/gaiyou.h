@@ -31,7 +31,7 @@ struct OutlineChoice {
 struct OutlineNumber {
   plat::Edit* edit = nullptr;
   std::u16string field;  // the field's name in a refusal
-  plat::NumberField declared;
+  plat::NumberField declared{};
   double (*asFiled)(double) = SettingAsFiled;  // the value a save and a read give back
   plat::ShownNumber shown;  // what Show put there
 

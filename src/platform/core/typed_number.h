@@ -44,8 +44,6 @@ constexpr FieldRange SizeRange(FieldRange range) {
 }
 // A value kept in thousandths by a 32-bit integer, as the files keep areas and lengths.
 inline constexpr FieldRange kThousandthsField{-2147483.648, 2147483.647, 3};
-// An area kept as kThousandthsField keeps it.
-inline constexpr FieldRange kAreaThousandthsField = SizeRange(kThousandthsField);
 
 // The numbers that a field showing `width` characters of a fixed format of `decimals` decimals
 // ("%5.2f": -9.99 .. 99.99) shows whole, within the range `kept` of what it keeps: a number
