@@ -99,17 +99,19 @@ std::u16string_view TextOf(const char16_t (&v)[N]) {
 // What the project file keeps of a row's numbers: thousandths in eight characters, tenths in four
 // (the wall multiplier), flags in two; of the floor lists' multipliers, thousandths. Each cell
 // shows its column's format ("%5.2f", "%7.2f", "%1i") with every decimal the file keeps, and a
-// value left alone is kept exactly.
+// value left alone is kept exactly. A strength, stiffness or multiplier below zero cannot be: the
+// cell refuses typing one, but shows one a file held, for the user to mend.
 constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999, 3};
-const plat::NumberField kStrengthField{5, 2, kThousandthsInEight, kColumns[ColumnStrength].maxLength};
+const plat::NumberField kStrengthField{5, 2, kThousandthsInEight,
+                                       kColumns[ColumnStrength].maxLength, true};
 const plat::NumberField kStiffnessField{7, 2, kThousandthsInEight,
-                                        kColumns[ColumnStiffness].maxLength};
+                                        kColumns[ColumnStiffness].maxLength, true};
 const plat::NumberField kMultiplierField{5, 2, {.lo = -99.9, .hi = 999.9, .decimals = 1},
-                                         kColumns[ColumnMultiplier].maxLength};
+                                         kColumns[ColumnMultiplier].maxLength, true};
 const plat::NumberField kFlagField{1, 0, {.lo = -9, .hi = 99, .decimals = 0},
                                    kColumns[ColumnDiagnosis].maxLength};
 const plat::NumberField kFloorMultiplierField{
-    5, 2, {plat::kThousandthsField.lo, plat::kThousandthsField.hi, 3}, kSpecMultiplierLength};
+    5, 2, {plat::kThousandthsField.lo, plat::kThousandthsField.hi, 3}, kSpecMultiplierLength, true};
 
 bool IsNumberColumn(int column) { return column >= ColumnStrength; }
 

@@ -9,6 +9,7 @@
 #include "model/settings.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
+#include "platform/core/number.h"
 #include "platform/core/typed_number.h"
 
 TShuukeiDlg* ShuukeiDlg = nullptr;
@@ -18,10 +19,11 @@ namespace {
 using plat::FormatW;
 
 // A price and the other costs take what their fields show whole, in whole yen; the roof's area,
-// never negative, in the hundredths the form shows its other lengths in ("%7.2f").
-const plat::FieldRange kPriceField = plat::ShownRange(6, 0);
-const plat::FieldRange kRoofAreaField = plat::ShownRange(5, 0, {0, plat::kAnyNumber.hi, 2});
-const plat::FieldRange kOtherCostField = plat::ShownRange(8, 0);
+// never negative, five places whole in the hundredths the form shows its other lengths in
+// ("%7.2f").
+constexpr plat::NumberField kPriceField{6, 0, plat::kAnyNumber};
+constexpr plat::NumberField kRoofAreaField{5, 0, {0, plat::kAnyNumber.hi, 2}};
+constexpr plat::NumberField kOtherCostField{8, 0, plat::kAnyNumber};
 
 constexpr int kRowTop = 28;
 constexpr int kRowStep = 18;
@@ -112,6 +114,11 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
     owned_.push_back(std::make_unique<plat::Edit>(this, std::move(name)));
     return static_cast<plat::Edit&>(*owned_.back());
   };
+  // What the form starts a field with stands for its number.
+  const auto start = [](plat::Edit& field, plat::ShownNumber& shown, std::u16string_view text) {
+    shown = {plat::ParseLeadingDouble(text), std::u16string(text)};
+    field.SetText(text);
+  };
   label("Label1", kPartX, 8, kPartWidth, u"改修部位");
   label("Label2", kContentX, 8, kQuantityX - kContentX - 2, u"改修内容");
   label("Label3", kQuantityX, 8, 44, u"数量");
@@ -133,19 +140,19 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
           row == kRoofRow ? u"㎡　  ×" : row == kFoundationRow ? u"ｍ　　×" : u"ヶ所　×");
     priceEdits_[row] = &edit(r.price);
     Put(*priceEdits_[row], kPriceX, y, kEqualsX - kPriceX, kRowHeight);
-    priceEdits_[row]->SetText(r.startPrice);
+    start(*priceEdits_[row], shown_[row], r.startPrice);
     label("Lequals" + n, kEqualsX, y, kAmountX - kEqualsX, u"　=　");
     amountLabels_[row] = &label(r.amount, kAmountX, y, kAmountWidth, u"");
   }
-  Eyanes.SetText(u"0.0");
+  start(Eyanes, shownRoofArea_, u"0.0");
   const int others = RowY(kPricedRows);
   label("Lpart20", kPartX, others, kPartWidth, u"その他");
   label("Lcontent20", kContentX, others, 220, u"設備工事・リフォーム工事等");
   Put(Esonota1, kAmountX, others, kAmountWidth, kRowHeight);
-  Esonota1.SetText(u"0");
+  start(Esonota1, shownOthers_[0], u"0");
   label("Lcontent21", kContentX, others + kRowStep, 220, u"設計費等");
   Put(Esonota2, kAmountX, others + kRowStep, kAmountWidth, kRowHeight);
-  Esonota2.SetText(u"0");
+  start(Esonota2, shownOthers_[1], u"0");
 
   const int totals = others + 2 * kRowStep + 6;
   label("Lkei", kEqualsX - 40, totals, 56, u"計");
@@ -165,11 +172,12 @@ TShuukeiDlg::TShuukeiDlg() : Form("ShuukeiDlg") {
   Button2.SetEnabled(false);
   Put(Button1, 16 + 2 * buttonStep, buttons, 100, 28, u"再計算");
 
-  plat::CheckTypedNumbers(Eyanes, u"屋根 葺き替えの数量", kRoofAreaField);
+  plat::CheckTypedNumbers(Eyanes, u"屋根 葺き替えの数量", kRoofAreaField, shownRoofArea_);
   for (int row = 0; row < kPricedRows; ++row)
-    plat::CheckTypedNumbers(*priceEdits_[row], PriceName(row), kPriceField);
-  plat::CheckTypedNumbers(Esonota1, u"設備工事・リフォーム工事等", kOtherCostField);
-  plat::CheckTypedNumbers(Esonota2, u"設計費等", kOtherCostField);
+    plat::CheckTypedNumbers(*priceEdits_[row], PriceName(row), kPriceField, shown_[row]);
+  plat::CheckTypedNumbers(Esonota1, u"設備工事・リフォーム工事等", kOtherCostField,
+                          shownOthers_[0]);
+  plat::CheckTypedNumbers(Esonota2, u"設計費等", kOtherCostField, shownOthers_[1]);
 
   OnShow = [this] { FormPaint(); };
   Button1.OnClick = [this] { Button1Click(); };
@@ -214,13 +222,16 @@ void TShuukeiDlg::FormPaint() {
   // Every typed number first: a refused one leaves the amounts as they were shown.
   if (!plat::ValuesAccepted(*this)) return;
   // Each within its field's range, once accepted.
-  const auto number = [](const plat::Edit& edit) {
-    return plat::ReadTypedNumber(edit.Text()).value;
+  const auto number = [](const plat::Edit& edit, const plat::NumberField& field,
+                         const plat::ShownNumber& shown) {
+    return plat::ReadShownNumber(edit.Text(), field, shown).value;
   };
-  const double roofArea = number(Eyanes);
-  const double others[2] = {number(Esonota1), number(Esonota2)};
+  const double roofArea = number(Eyanes, kRoofAreaField, shownRoofArea_);
+  const double others[2] = {number(Esonota1, kOtherCostField, shownOthers_[0]),
+                            number(Esonota2, kOtherCostField, shownOthers_[1])};
   double prices[kPricedRows] = {};
-  for (int row = 0; row < kPricedRows; ++row) prices[row] = number(*priceEdits_[row]);
+  for (int row = 0; row < kPricedRows; ++row)
+    prices[row] = number(*priceEdits_[row], kPriceField, shown_[row]);
   total_ = 0;
   for (int row = 0; row < kPricedRows; ++row) {
     const double quantity = row < kQuantities      ? quantities_[row]

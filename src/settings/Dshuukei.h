@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
 
 class TShuukeiDlg : public plat::Form {
  public:
@@ -53,6 +54,10 @@ class TShuukeiDlg : public plat::Form {
   std::array<plat::Control*, kPricedRows> quantityControls_{};
   std::array<plat::Edit*, kPricedRows> priceEdits_{};
   std::array<plat::Label*, kPricedRows> amountLabels_{};
+  // What the form started its fields with: a price, the roof's area and the other costs.
+  std::array<plat::ShownNumber, kPricedRows> shown_{};
+  plat::ShownNumber shownRoofArea_;
+  std::array<plat::ShownNumber, 2> shownOthers_{};
   std::array<int, kQuantities> quantities_{};
   double foundationLength_ = 0;
   double total_ = 0, tax_ = 0, estimate_ = 0;

@@ -38,8 +38,8 @@ void OutlineChoice::SelectOrNone(int i) const {
   }
 }
 
-void OutlineNumber::Show(double value, std::u16string_view format) {
-  shown = {value, plat::FormatW(format, value)};
+void OutlineNumber::Show(double value) {
+  shown = plat::ShowNumber(value, declared);
   edit->SetText(shown.text);
 }
 
@@ -70,7 +70,7 @@ std::u16string_view FieldText(const char16_t (&field)[N]) {
 // The value of a number edit: what it was shown from while its text is as shown (beyond the
 // field's range too: the user did not type it); otherwise its leading number, an empty text refused.
 plat::TypedNumber ReadingOf(const OutlineNumber& number) {
-  return plat::ReadShownNumber(number.edit->Text(), number.range, number.shown);
+  return plat::ReadShownNumber(number.edit->Text(), number.declared, number.shown);
 }
 
 // The setting takes the edit's value as the project file keeps it (a computed area of 3.105375 m²
@@ -228,16 +228,16 @@ void TgaiyouDlg::FormShow() {
   // 9, 10, 11: numbers, roof and wall weights, eccentricity and grid naming.
   for (int plan = 0; plan < kPlans; ++plan) {
     for (int row = 0; row < kLawAreaRows; ++row)
-      lawAreas[row][plan]->Show(gLawAreas[row][plan], u"%6.3f");
+      lawAreas[row][plan]->Show(gLawAreas[row][plan]);
     for (int floor = 0; floor < kFloors; ++floor)
-      storeyHeights[plan][floor]->Show(gStoreyHeights[plan][floor], u"%6.3f");
+      storeyHeights[plan][floor]->Show(gStoreyHeights[plan][floor]);
     const int roofWall = gRoofWallSpec[plan];
     const bool shown = roofWall >= 0 && roofWall <= 3;
     roof[plan].SelectOrNone(shown ? roofWall / 2 : -1);
     wall[plan].SelectOrNone(shown ? roofWall % 2 : -1);
   }
   for (int part = 0; part < 6; ++part)
-    for (int w = 0; w < 3; ++w) unitLoads[part][w]->Show(gUnitLoads[part][w], u"%4.0f");
+    for (int w = 0; w < 3; ++w) unitLoads[part][w]->Show(gUnitLoads[part][w]);
   const EccentricityChoices e = SplitEccentricityOptions(gEccentricityOptions);
   eccentricityA.Select(e.noStrengthInfinite);
   eccentricityB.Select(e.torsionCorrection);

@@ -25,17 +25,18 @@ struct OutlineChoice {
   int Count() const { return static_cast<int>(radios.size()); }
 };
 
-// A number edit and what it last showed, so that a text the user left alone gives back the value
-// it was shown from and not its text; what OK stores of either is what the project file keeps.
+// A number edit, its declaration and what it last showed, so that a text the user left alone
+// gives back the value it was shown from and not its text; what OK stores of either is what the
+// project file keeps.
 struct OutlineNumber {
   plat::Edit* edit = nullptr;
   std::u16string field;  // the field's name in a refusal
-  plat::FieldRange range = plat::kThousandthsField;  // what the project file keeps
-  double (*asFiled)(double) = SettingAsFiled;        // the value a save and a read give back
+  plat::NumberField declared{};
+  double (*asFiled)(double) = SettingAsFiled;  // the value a save and a read give back
   plat::ShownNumber shown;  // what Show put there
 
-  // Puts the value into the edit, written with the printf format.
-  void Show(double value, std::u16string_view format);
+  // Puts the value into the edit, as its declaration shows it.
+  void Show(double value);
 };
 
 // What the dialog changes in the main window, which installs it; each does nothing until then.

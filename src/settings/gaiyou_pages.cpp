@@ -1,7 +1,5 @@
 #include "settings/gaiyou_pages.h"
 
-#include "platform/core/typed_number.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -26,14 +24,13 @@ constexpr int kGap = 6;        // between groups
 constexpr plat::Color kRed = 0x0000FF;
 constexpr plat::Color kGreen = 0xC0FFC0;  // the legend's 緑の項目: they feed the deterioration
 constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they feed the calculation
-// What a typed number's field shows whole ("%4.0f", "%6.3f") within what the project file keeps.
-// A unit load of 0 would be read back as the start value.
-const plat::FieldRange kUnitLoadField =
-    plat::ShownRange(4, 0, {.lo = -9999, .hi = 99999, .refusesZero = true});
-const plat::FieldRange kStoreyHeightField =
-    plat::ShownRange(6, 3, plat::SizeRange(plat::kThousandthsField));
-// The law areas' fields show nine places whole.
-const plat::FieldRange kLawAreaField = plat::ShownRange(9, 3, plat::kAreaThousandthsField);
+// The number fields: their formats ("%4.0f", "%6.3f") and what the project file keeps, whole
+// newtons per square metre in five characters, thousandths of heights and areas. A unit load of 0
+// would be read back as the start value. The law areas take what nine places show whole.
+constexpr plat::NumberField kUnitLoadField{
+    4, 0, {.lo = -9999, .hi = 99999, .decimals = 0, .refusesZero = true}};
+constexpr plat::NumberField kStoreyHeightField{6, 3, plat::kThousandthsField, 0, true};
+constexpr plat::NumberField kLawAreaField{6, 3, plat::kThousandthsField, 0, true, 9};
 
 // The width a caption takes in the interface font: full-width characters take the font's size,
 // the others about half of it.
@@ -107,10 +104,11 @@ struct Pages {
     return label;
   }
 
-  OutlineNumber* Number(plat::Control& parent, int x, int y, int w, std::u16string field) {
+  OutlineNumber* Number(plat::Control& parent, int x, int y, int w, std::u16string field,
+                        const plat::NumberField& declared) {
     auto& edit = d.Make<plat::Edit>(parent);
     Put(edit, x, y, w, 20);
-    d.numbers.push_back({&edit, std::move(field)});
+    d.numbers.push_back({&edit, std::move(field), declared});
     return &d.numbers.back();
   }
 
@@ -301,8 +299,8 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
     const int y = kGroupTop + floor * kEditRow;
     auto& caption = Text(heights, 8, y + 3, heightCaptions[floor], 62);
     d.storeyHeights[plan][floor] =
-        Number(heights, 70, y, 56, u"階高（" + planName[plan] + u"）：" + heightCaptions[floor]);
-    d.storeyHeights[plan][floor]->range = kStoreyHeightField;
+        Number(heights, 70, y, 56, u"階高（" + planName[plan] + u"）：" + heightCaptions[floor],
+               kStoreyHeightField);
     auto& unit = Text(heights, 130, y + 3, u"ｍ", 14);
     if (floor > 0) {
       d.upperFloorInputs[plan][floor - 1].insert(
@@ -317,9 +315,9 @@ void Pages::PlanBuilding(plat::Control& sheet, int plan) {
   for (int row = 0; row < kLawAreaRows; ++row) {
     const int y = kGroupTop + row * kEditRow;
     auto& caption = Text(areas, 8, y + 3, areaCaptions[row], 90);
-    d.lawAreas[row][plan] = Number(
-        areas, 100, y, 80, u"基準法上の面積（" + planName[plan] + u"）：" + areaCaptions[row]);
-    d.lawAreas[row][plan]->range = kLawAreaField;
+    d.lawAreas[row][plan] =
+        Number(areas, 100, y, 80,
+               u"基準法上の面積（" + planName[plan] + u"）：" + areaCaptions[row], kLawAreaField);
     auto& unit = Text(areas, 184, y + 3, u"㎡", 20);
     if (row == 2 || row == 3) {
       d.upperFloorInputs[plan][row - 2].insert(d.upperFloorInputs[plan][row - 2].end(),
@@ -374,8 +372,8 @@ void Pages::BuildingPage() {
     for (int w = 0; w < 3; ++w) {
       d.unitLoads[part][w] =
           Number(loads, 96 + w * 70, y, 60,
-                 std::u16string(u"各部位の荷重：") + rows[part] + u" " + weights[w]);
-      d.unitLoads[part][w]->range = kUnitLoadField;
+                 std::u16string(u"各部位の荷重：") + rows[part] + u" " + weights[w],
+                 kUnitLoadField);
       d.unitLoads[part][w]->asFiled = UnitLoadAsFiled;
     }
     Text(loads, 306, y + 3, u"N/㎡");
@@ -670,8 +668,8 @@ void Pages::DisplayPage() {
         d.floorAreas[plan][floor][c] =
             Number(sheet, 50 + c * 90, y, 80,
                    std::u16string(u"必要耐力算出用床面積（") + planNames[plan] + u"）：" +
-                       floorNames[floor] + u" " + columns[c]);
-        d.floorAreas[plan][floor][c]->range = kFloorAreaField;
+                       floorNames[floor] + u" " + columns[c],
+                   kFloorAreaField);
       }
     }
   }
@@ -739,5 +737,5 @@ void BuildOutlinePages(TgaiyouDlg& d) {
   pages.DisplayPage();
   pages.ReportPage();
   for (OutlineNumber& number : d.numbers)
-    plat::CheckTypedNumbers(*number.edit, number.field, number.range, &number.shown.text);
+    plat::CheckTypedNumbers(*number.edit, number.field, number.declared, number.shown);
 }

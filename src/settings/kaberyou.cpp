@@ -10,8 +10,6 @@
 
 TkaberyouDlg* kaberyouDlg = nullptr;
 
-const plat::FieldRange kFloorAreaField = plat::ShownRange(8, 3, plat::kAreaThousandthsField);
-
 namespace {
 
 constexpr int kClientWidth = 566;
@@ -146,7 +144,7 @@ void TkaberyouDlg::BuildTab(plat::TabSheet& tab, int plan) {
       areaEdits_[f][plan][s] = &e;
       plat::CheckTypedNumbers(e, std::u16string(kPlanCaptions[plan]) + u" " + kStoreyCaptions[s] +
                                      u" " + kAreaColumns[f],
-                              kFloorAreaField);
+                              kFloorAreaField, shownAreas_[f][plan][s]);
     }
   }
 
@@ -189,10 +187,15 @@ void TkaberyouDlg::FormShow() {
 }
 
 void TkaberyouDlg::FillAreas(bool manual) {
-  for (int f = 0; f < kAreaFields; ++f)
-    for (int p = 0; p < kPlans; ++p)
-      for (int s = 0; s < kFloors; ++s)
-        areaEdits_[f][p][s]->SetText(Figure(manual ? ManualArea(f, p, s) : ComputedArea(f, p, s)));
+  for (int f = 0; f < kAreaFields; ++f) {
+    for (int p = 0; p < kPlans; ++p) {
+      for (int s = 0; s < kFloors; ++s) {
+        shownAreas_[f][p][s] = plat::ShowNumber(
+            manual ? ManualArea(f, p, s) : ComputedArea(f, p, s), kFloorAreaField);
+        areaEdits_[f][p][s]->SetText(shownAreas_[f][p][s].text);
+      }
+    }
+  }
 }
 
 // The storeys a plan does not have show what their tables hold.
@@ -229,8 +232,8 @@ void TkaberyouDlg::OKBtnClick() {
     for (int p = 0; p < kPlans; ++p) {
       for (int s = 0; s < kFloors; ++s) {
         const std::u16string& text = areaEdits_[f][p][s]->Text();
-        ManualArea(f, p, s) =
-            SettingAsFiled(plat::ReadTypedNumber(text, kFloorAreaField).value);
+        ManualArea(f, p, s) = SettingAsFiled(
+            plat::ReadShownNumber(text, kFloorAreaField, shownAreas_[f][p][s]).value);
       }
     }
   }

@@ -14,8 +14,9 @@
 #include "platform/core/typed_number.h"
 
 // The floor areas of the required strength, kept as thousandths, which this dialog and the
-// outline dialog both show: what the narrower of their fields shows whole ("%8.3f").
-extern const plat::FieldRange kFloorAreaField;
+// outline dialog both show as "%6.3f": they take what the narrower of their fields shows whole
+// ("%8.3f").
+inline constexpr plat::NumberField kFloorAreaField{6, 3, plat::kThousandthsField, 0, true, 8};
 
 class TkaberyouDlg : public plat::Form {
  public:
@@ -62,6 +63,7 @@ class TkaberyouDlg : public plat::Form {
 
   std::vector<std::unique_ptr<plat::Control>> owned_;
   plat::Edit* areaEdits_[kAreaFields][kPlans][kFloors] = {};
+  plat::ShownNumber shownAreas_[kAreaFields][kPlans][kFloors];  // what FillAreas put there
   LabelGrid required_[kAreaFields] = {};
   LabelGrid existing_[2 + kRegions] = {};  // X, Y, then the regions
   LabelGrid ratios_[2 + kRegions] = {};

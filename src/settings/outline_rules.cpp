@@ -75,7 +75,7 @@ void ShowFloorAreas(TgaiyouDlg& d, bool manual) {
             manual
                 ? (c == 0 ? gManualFloorAreas[plan][floor] : gManualRegionAreas[c - 1][plan][floor])
                 : (c == 0 ? gFloorAreas01[plan][floor] : gComputedRegionAreas[c - 1][plan][floor]);
-        d.floorAreas[plan][floor][c]->Show(area, u"%6.3f");
+        d.floorAreas[plan][floor][c]->Show(area);
       }
     }
   }

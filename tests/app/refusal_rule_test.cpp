@@ -384,17 +384,17 @@ TakenRange InCharacters(TakenRange range, int maxLength) {
   range.maxLength = maxLength;
   return range;
 }
+// A strength, stiffness or multiplier is never below zero.
 const TakenRange kCatalogueStrength =
-    InCharacters({u"-9.99", u"99.99", u"-9.991", u"99.991", 3, {}, {}, {u"1.234"}}, 9);
+    InCharacters({u"0", u"99.99", u"-0.001", u"99.991", 3, {}, {}, {u"1.234"}}, 9);
 const TakenRange kCatalogueStiffness =
-    InCharacters({u"-999.99", u"9999.99", u"-999.991", u"9999.991", 3, {}, {}, {u"12.345"}}, 9);
+    InCharacters({u"0", u"9999.99", u"-0.001", u"9999.991", 3, {}, {}, {u"12.345"}}, 9);
 const TakenRange kCatalogueMultiplier =
-    InCharacters({u"-9.9", u"99.9", u"-10", u"100", 1, {u"1.25", u"0.01"}, {}, {u"1.2", u"0"}}, 6);
+    InCharacters({u"0", u"99.9", u"-0.1", u"100", 1, {u"1.25", u"0.01"}, {}, {u"1.2"}}, 6);
 const TakenRange kCatalogueFlag = InCharacters({u"0", u"9", u"-1", u"10"}, 4);
 // "%5.2f" of thousandths, which the file keeps in sixteen places.
 const TakenRange kCatalogueFloorMultiplier = InCharacters(
-    {u"-9.99", u"99.99", u"-9.991", u"99.991", 3, {u".1255"}, {}, {u"0.35", u".01", u"1.235"}},
-    12);
+    {u"0", u"99.99", u"-0.001", u"99.991", 3, {u".1255"}, {}, {u"0.35", u".01", u"1.235"}}, 12);
 
 struct NumberRow {
   std::u16string name;  // as its refusal names it (the end of it where the range is not pinned)
@@ -486,6 +486,21 @@ class EveryNumberField : public RefusalRuleTest {
       if (pinned) {
         EXPECT_EQ(dialogs.Messages().back().text, expected);
       }
+    }
+    // A whole-number field's limit one digit wider is typed whole, never cut to a number the
+    // field takes, and refused.
+    for (const std::u16string& limit : {r.lo, r.hi}) {
+      if (!pinned || r.decimals != 0 || limit == u"0") continue;
+      const std::u16string wider = limit + u"9";
+      SCOPED_TRACE(testsupport::ToUtf8(wider));
+      const std::u16string expected = Refusal(row, wider, Why::Beyond);
+      const size_t told = dialogs.Messages().size();
+      TypeInto(row.field, wider);
+      EXPECT_EQ(TextOf(row.field), wider) << "typed whole, not cut";
+      dialogs.Message(plat::kIdOk, expected);
+      control.Leave();
+      ExpectRefused(row.field, wider, told + 1);
+      EXPECT_EQ(dialogs.Messages().back().text, expected);
     }
     // Typing stops at the field's characters.
     const std::u16string longer = u"1234567890";

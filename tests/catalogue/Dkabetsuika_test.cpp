@@ -190,7 +190,7 @@ TEST_F(CatalogueEditor, OkStoresWhatTheEditsBeginWith) {
   const Case cases[] = {
       {ElementTable::Boards, 35, ColumnStrength, u"0m"},
       {ElementTable::Boards, 36, ColumnStrength, u"12abc"},
-      {ElementTable::Boards, 37, ColumnStiffness, u" -3.5"},
+      {ElementTable::Boards, 37, ColumnStiffness, u" 3.5"},
       {ElementTable::Boards, 38, ColumnMounting, u"7"},
       {ElementTable::Braces, 10, ColumnDiagnosis, u"5x"},
       {ElementTable::Braces, 11, ColumnMultiplier, u"２．５倍"},
@@ -200,7 +200,7 @@ TEST_F(CatalogueEditor, OkStoresWhatTheEditsBeginWith) {
   });
   EXPECT_EQ(gBoardElements[34].baseStrength, 0);
   EXPECT_EQ(gBoardElements[35].baseStrength, 12);
-  EXPECT_EQ(gBoardElements[36].stiffness, -3.5);
+  EXPECT_EQ(gBoardElements[36].stiffness, 3.5);
   EXPECT_EQ(gBoardElements[37].mounting, 7);
   EXPECT_EQ(gBraceElements[9].diagnosisOnly, 5);
   EXPECT_EQ(gBraceElements[10].wallMultiplier, 2.5);
@@ -240,13 +240,13 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
   };
   const Field multiplier{u"面材３ No.35 壁倍率", element(ElementTable::Boards, 35, ColumnMultiplier),
                          [] { return gBoardElements[34].wallMultiplier; },
-                         u"-9.9 から 99.9 までの、小数点以下 1 桁までの数値"};
+                         u"0 から 99.9 までの、小数点以下 1 桁までの数値"};
   const Field strength{u"面材３ No.36 耐力", element(ElementTable::Boards, 36, ColumnStrength),
                        [] { return gBoardElements[35].baseStrength; },
-                       u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値"};
+                       u"0 から 99.99 までの、小数点以下 3 桁までの数値"};
   const Field stiffness{u"筋かい No.10 剛性", element(ElementTable::Braces, 10, ColumnStiffness),
                         [] { return gBraceElements[9].stiffness; },
-                        u"-999.99 から 9999.99 までの、小数点以下 3 桁までの数値"};
+                        u"0 から 9999.99 までの、小数点以下 3 桁までの数値"};
   const Field diagnosis{u"筋かい No.11 診断", element(ElementTable::Braces, 11, ColumnDiagnosis),
                         [] { return double(gBraceElements[10].diagnosisOnly); },
                         u"0 から 9 までの整数"};
@@ -255,11 +255,11 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
   const Field floor{u"床仕様 No.17 床倍率",
                     [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); },
                     [] { return gFloorSpecMultipliers[17]; },
-                    u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値"};
+                    u"0 から 99.99 までの、小数点以下 3 桁までの数値"};
   const Field hiuchi{u"火打ち No.14 床倍率",
                      [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); },
                      [] { return gHiuchiSpecMultipliers[14]; },
-                     u"-9.99 から 99.99 までの、小数点以下 3 桁までの数値"};
+                     u"0 から 99.99 までの、小数点以下 3 桁までの数値"};
   constexpr const char16_t* kTaken = nullptr;
   constexpr const char16_t* kBeyond = u"」は入力できる範囲を超えています。\n";
   constexpr const char16_t* kDecimals = u"」は小数点以下の桁数が多すぎます。\n";
@@ -272,16 +272,19 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
     double kept = 0;      // what is stored when taken
   };
   const Case cases[] = {
-      {multiplier, u"99.9", kTaken, 99.9},  {multiplier, u"-9.9", kTaken, -9.9},
+      {multiplier, u"99.9", kTaken, 99.9},  {multiplier, u"0", kTaken, 0},
+      {multiplier, u"-0.1", kBeyond},       {multiplier, u"-9.9", kBeyond},
       {multiplier, u"100", kBeyond},        {multiplier, u"-10", kBeyond},
       {multiplier, u"1.25", kDecimals},     {multiplier, u"2.5", kTaken, 2.5},
       {multiplier, u"99.95", kBeyond},  // not cut: the cell takes what the file keeps
       {multiplier, u"9.95", kDecimals},
       {multiplier, u"", kEmpty},            {strength, u"99.99", kTaken, 99.99},
-      {strength, u"-9.99", kTaken, -9.99},  {strength, u"99.999", kBeyond},
+      {strength, u"0", kTaken, 0},          {strength, u"99.999", kBeyond},
+      {strength, u"-0.001", kBeyond},       {strength, u"-9.99", kBeyond},
       {strength, u"1.234", kTaken, 1.234},  {strength, u" ", kEmpty},
       {strength, u"1.2345", kDecimals},     {stiffness, u"9999.99", kTaken, 9999.99},
-      {stiffness, u"-999.99", kTaken, -999.99},
+      {stiffness, u"0", kTaken, 0},         {stiffness, u"-0.01", kBeyond},
+      {stiffness, u"-999.99", kBeyond},
       {stiffness, u"10000", kBeyond},       {stiffness, u"-1000", kBeyond},
       {stiffness, u"12.345", kTaken, 12.345}, {stiffness, u"12.3456", kDecimals},
       {stiffness, u"12345.67", kBeyond},
@@ -289,11 +292,12 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
       {diagnosis, u"1.5", kFraction},       {diagnosis, u"10", kBeyond},
       {diagnosis, u"", kEmpty},             {mounting, u"0", kTaken, 0},
       {mounting, u"2.0", kTaken, 2},        {mounting, u"0.5", kFraction},
-      {floor, u"99.99", kTaken, 99.99},     {floor, u"-9.99", kTaken, -9.99},
+      {floor, u"99.99", kTaken, 99.99},     {floor, u"0", kTaken, 0},
+      {floor, u"-0.001", kBeyond},          {floor, u"-9.99", kBeyond},
       {floor, u"100", kBeyond},             {floor, u".123", kTaken, 0.123},
       {floor, u"1.2345", kDecimals},        {floor, u"-10", kBeyond},
       {floor, u"", kEmpty},                 {hiuchi, u"0.35", kTaken, 0.35},
-      {hiuchi, u"-.01", kTaken, -0.01},     {hiuchi, u"99.999", kBeyond},
+      {hiuchi, u"-.01", kBeyond},     {hiuchi, u"99.999", kBeyond},
       {hiuchi, u"0", kTaken, 0},            {hiuchi, u"10", kTaken, 10},
       {hiuchi, u"-10", kBeyond},            {hiuchi, u".3456", kDecimals},
       {hiuchi, u"", kEmpty},
@@ -719,13 +723,13 @@ TEST_F(CatalogueEditor, EveryEditOfWhatACellShowsGivesTheTextTheUserMade) {
     const int i = t.number - 1;
     names.push_back(std::u16string(t.name) + u" 耐力");
     cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnStrength),
-                     strength(t.rows, i), nullptr, -9.99, 99.99, 3, 9});
+                     strength(t.rows, i), nullptr, 0, 99.99, 3, 9});
     names.push_back(std::u16string(t.name) + u" 剛性");
     cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnStiffness),
-                     stiffness(t.rows, i), nullptr, -999.99, 9999.99, 3, 9});
+                     stiffness(t.rows, i), nullptr, 0, 9999.99, 3, 9});
     names.push_back(std::u16string(t.name) + u" 壁倍率");
     cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnMultiplier),
-                     multiplier(t.rows, i), nullptr, -9.9, 99.9, 1, 6});
+                     multiplier(t.rows, i), nullptr, 0, 99.9, 1, 6});
     if (t.table != Table::ClayWalls) {
       names.push_back(std::u16string(t.name) + u" 診断");
       cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnDiagnosis), nullptr,
@@ -739,29 +743,32 @@ TEST_F(CatalogueEditor, EveryEditOfWhatACellShowsGivesTheTextTheUserMade) {
   }
   cells.push_back({u"床仕様 No.17 床倍率",
                    [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); },
-                   []() -> double& { return gFloorSpecMultipliers[17]; }, nullptr, -9.99, 99.99,
+                   []() -> double& { return gFloorSpecMultipliers[17]; }, nullptr, 0, 99.99,
                    3, 12});
   cells.push_back({u"火打ち No.14 床倍率",
                    [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); },
-                   []() -> double& { return gHiuchiSpecMultipliers[14]; }, nullptr, -9.99, 99.99,
+                   []() -> double& { return gHiuchiSpecMultipliers[14]; }, nullptr, 0, 99.99,
                    3, 12});
   dialog->Cmc.SetChecked(true);
   dialog->Csc.SetChecked(true);
   dialog->Ctc.SetChecked(true);
 
-  // Values at the format, finer with the file's thousandths, and long from a file, with the text
-  // each shows.
+  // Values at the format, finer with the file's thousandths, long from a file and below zero from
+  // a file (which no edit may keep below zero), with the text each shows.
   struct Shown {
     double value;
     std::u16string text;
   };
   const auto valuesOf = [](const NumberCell& c) -> std::vector<Shown> {
     if (c.flag) return {{1, u"1"}, {99, u"99"}};
-    if (c.decimals == 1) return {{2.5, u" 2.50"}, {12.3, u"12.30"}, {999.9, u"999.90"}};
+    if (c.decimals == 1)
+      return {{2.5, u" 2.50"}, {12.3, u"12.30"}, {999.9, u"999.90"}, {-1.5, u"-1.50"}};
     if (c.characters == 12) return {{0.35, u" 0.35"}, {1.235, u"1.235"}, {12.3, u"12.30"},
-                                    {-1234567.891, u"-1234567.891"}};
-    if (c.hi > 100) return {{860, u" 860.00"}, {777.775, u"777.775"}, {99999.999, u"99999.999"}};
-    return {{1.5, u" 1.50"}, {7.775, u"7.775"}, {-9999.999, u"-9999.999"}};
+                                    {-1234567.891, u"-1234567.891"}, {-0.35, u"-0.35"}};
+    if (c.hi > 100)
+      return {{860, u" 860.00"}, {777.775, u"777.775"}, {99999.999, u"99999.999"},
+              {-9999.999, u"-9999.999"}};
+    return {{1.5, u" 1.50"}, {7.775, u"7.775"}, {-9999.999, u"-9999.999"}, {-1.5, u"-1.50"}};
   };
   struct Edited {
     std::u16string typed;  // what the widget hands the field

@@ -167,7 +167,8 @@ ShownNumber ShowNumber(double value, const NumberField& field) {
 }
 
 FieldRange TypedRange(const NumberField& field) {
-  return ShownRange(field.width, field.decimals, field.kept);
+  return ShownRange(std::max(field.width, field.wholeWidth), field.decimals,
+                    field.size ? SizeRange(field.kept) : field.kept);
 }
 
 int CharacterLimit(const NumberField& field) {

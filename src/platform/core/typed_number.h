@@ -44,8 +44,6 @@ constexpr FieldRange SizeRange(FieldRange range) {
 }
 // A value kept in thousandths by a 32-bit integer, as the files keep areas and lengths.
 inline constexpr FieldRange kThousandthsField{-2147483.648, 2147483.647, 3};
-// An area kept as kThousandthsField keeps it.
-inline constexpr FieldRange kAreaThousandthsField = SizeRange(kThousandthsField);
 
 // The numbers that a field showing `width` characters of a fixed format of `decimals` decimals
 // ("%5.2f": -9.99 .. 99.99) shows whole, within the range `kept` of what it keeps: a number
@@ -139,14 +137,20 @@ struct NumberField {
   int decimals;
   FieldRange kept;
   int characters = 0;
+  // A size, strength or multiplier: never typed below zero (SizeRange), though a value below
+  // zero that the document keeps (from a file) shows, and is kept while the user leaves it alone.
+  bool size = false;
+  // The characters its typed numbers are counted whole in where more than its format's width,
+  // for a field without a character limit whose format is the least it shows (0: the width).
+  int wholeWidth = 0;
 };
 // Its format, widened by the decimals the document keeps.
 FieldFormat FormatOf(const NumberField& field);
 // What the field shows of `value`: ShownText of its format.
 std::u16string ShownText(double value, const NumberField& field);
 ShownNumber ShowNumber(double value, const NumberField& field);
-// The numbers the user may type: what its format shows whole within what the document keeps, to
-// the decimals the document keeps, so that one digit changed in what the field shows is taken
+// The numbers the user may type: what its format shows whole (or its wholeWidth) within what the
+// document keeps, never below zero for a size, to the decimals the document keeps, so that one digit changed in what the field shows is taken
 // while it stays in that range.
 FieldRange TypedRange(const NumberField& field);
 // The characters the user may type (0: no limit): those its form gives it, and never fewer than

@@ -1,6 +1,6 @@
 // A number field keeps only what it shows whole: its widest value, positive and negative, shows
-// whole in the interface font as its form writes it, and is taken; one digit more is refused
-// with the message that names the widest values the field shows.
+// whole in the interface font as its form writes it, and is taken; one digit more is typed whole
+// and refused with the message that names the widest values the field shows.
 #include <set>
 #include <string>
 #include <variant>
@@ -62,12 +62,13 @@ std::vector<KeptField> KeptFields() {
       {"DyagiriDlg", Named("Ctakasa"), u"%6.2f", 0, 999.99, kHundredths},
       {"DsenoffDlg", Named("Co[xy][12]"), u"%7.3f", -99.999, 999.999, kThousandths},
       {"axisDlg", Named("newnum"), u"%6.3f", -9999.999, 99999.999, kThousandths},
-      // The catalogue's strengths, stiffnesses and floor multipliers keep the file's thousandths.
-      {"DkabetsuikaDlg", Named("E[mst]t[0-9]+"), u"%5.2f", -9.99, 99.99, kThousandths},
-      {"DkabetsuikaDlg", Named("E[hy]b[0-9]+"), u"%5.2f", -9.99, 99.99, kThousandths},
+      // The catalogue's strengths, stiffnesses and floor multipliers keep the file's thousandths,
+      // never below zero.
+      {"DkabetsuikaDlg", Named("E[mst]t[0-9]+"), u"%5.2f", 0, 99.99, kThousandths},
+      {"DkabetsuikaDlg", Named("E[hy]b[0-9]+"), u"%5.2f", 0, 99.99, kThousandths},
       // The wall multipliers, which the file keeps in tenths.
-      {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", -9.9, 99.9, kTenths},
-      {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", -999.99, 9999.99, kThousandths},
+      {"DkabetsuikaDlg", Named("E[mst]b[0-9]+"), u"%4.1f", 0, 99.9, kTenths},
+      {"DkabetsuikaDlg", Named("E[mst]g[0-9]+"), u"%7.2f", 0, 9999.99, kThousandths},
       {"DkabetsuikaDlg", Named("E[mst][sd][0-9]+"), u"%.0f", 0, 9, kWhole},
   };
 }
@@ -130,15 +131,13 @@ class KeptValues : public ProgramWindows {
     EXPECT_TRUE(c.OnAcceptValue()) << plat::Utf16ToUtf8(text);
     EXPECT_EQ(dialogs.Messages().size(), told);
   }
-  // Refused with the message that names the field's range, or stopped by the field's characters.
+  // Typed whole, never cut to a number the field would take, and refused with the message that
+  // names the field's range.
   void ExpectRefused(const plat::Control& c, Field f, std::u16string_view text,
                      const std::u16string& range) {
     TypeInto(f, u"");
     TypeInto(f, text);
-    if (TextOf(f) != text) {
-      EXPECT_GT(text.size(), TextOf(f).size()) << plat::Utf16ToUtf8(text);
-      return;
-    }
+    EXPECT_TRUE(TextOf(f) == text) << plat::Utf16ToUtf8(text) << " is not typed whole";
     dialogs.Message(plat::kIdOk, u"」は入力できる範囲を超えています。\n" + range);
     EXPECT_FALSE(c.OnAcceptValue()) << plat::Utf16ToUtf8(text);
   }
