@@ -167,7 +167,7 @@ ShownNumber ShowNumber(double value, const NumberField& field) {
 }
 
 FieldRange TypedRange(const NumberField& field) {
-  return ShownRange(field.width, field.decimals, field.kept);
+  return ShownRange(std::max(field.width, field.typedWidth), field.decimals, field.kept);
 }
 
 int CharacterLimit(const NumberField& field) {

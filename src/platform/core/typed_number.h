@@ -139,6 +139,9 @@ struct NumberField {
   int decimals;
   FieldRange kept;
   int characters = 0;
+  // The width of the numbers it takes where wider than its format (0: its format's), for a field
+  // that must take what a wider field of the same value takes.
+  int typedWidth = 0;
 };
 // Its format, widened by the decimals the document keeps.
 FieldFormat FormatOf(const NumberField& field);
