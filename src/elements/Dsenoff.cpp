@@ -11,9 +11,8 @@ namespace {
 // Shown upwards for Y: the dialog's value of offset `which` is its stored value, negated for Y.
 double ShownSign(int which) { return which % 2 == 1 ? -1.0 : 1.0; }
 
-// What a field shows whole as "%7.3f".
-const plat::FieldRange kOffsetField = plat::ShownRange(7, 3, kSevenCharacterField);
-constexpr plat::FieldFormat kOffsetFormat{7, 3, kSevenCharacterDecimals};
+// An offset shows "%7.3f" and takes what that shows whole.
+const plat::NumberField kOffsetField{7, 3, kSevenCharacterField};
 
 }  // namespace
 
@@ -36,7 +35,7 @@ TDsenoffDlg::TDsenoffDlg() : Form("DsenoffDlg") {
       plat::TakeTypedNumbers(combo, std::u16string(captions[end]) + u" " + (axis == 0 ? u"Ｘ座標" : u"Ｙ座標"),
                              kOffsetField,
                              [which](double v) { gNewLineOffsets[which] = ShownSign(which) * v; },
-                             &shown_[which]);
+                             shown_[which]);
     }
   }
   Put(Label5, 12, 100, 336, 16, u"オフセット値を忘れないように！（編集時に必要）");
@@ -60,7 +59,7 @@ void TDsenoffDlg::FormShow() {
   // Adding 0 turns a negated 0 into 0, which shows without a sign.
   for (int which = 0; which < 4; ++which) {
     shown_[which] =
-        plat::ShowNumber(ShownSign(which) * gNewLineOffsets[which] + 0.0, kOffsetFormat);
+        plat::ShowNumber(ShownSign(which) * gNewLineOffsets[which] + 0.0, kOffsetField);
     OffsetCombo(which).SetText(shown_[which].text);
   }
 }

@@ -19,18 +19,18 @@ namespace {
 
 constexpr std::u16string_view kSlopeHint = u"荷重拾い時の際は、屋根及び軒庇の勾配も要設定";
 
-// What the fields show whole: the weight "%6.0f", the slope and the height "%6.2f", each with the
-// hundredths the file keeps beyond, a height never below zero. Each list offers an empty item,
+// The weight shows "%6.0f", the slope and the height "%6.2f", each with the hundredths the file
+// keeps beyond, which each takes; a height is never below zero. Each list offers an empty item,
 // which is 0.
-constexpr plat::FieldRange kSevenCharactersOrEmpty{
-    .lo = kSevenCharacterField.lo, .hi = kSevenCharacterField.hi, .takesEmpty = true};
-const plat::FieldRange kWeightField = plat::ShownRange(6, 0, kSevenCharactersOrEmpty);
-const plat::FieldRange kSlopeField = plat::ShownRange(6, 2, kSevenCharactersOrEmpty);
-const plat::FieldRange kHeightField =
-    plat::ShownRange(6, 2, plat::SizeRange(kSevenCharactersOrEmpty));
 constexpr int kGableDecimals = 2;  // "%7.2f"
-constexpr plat::FieldFormat kWeightFormat{6, 0, kGableDecimals};
-constexpr plat::FieldFormat kSlopeAndHeightFormat{6, 2, kGableDecimals};
+constexpr plat::FieldRange kGableNumber{.lo = kSevenCharacterField.lo,
+                                        .hi = kSevenCharacterField.hi,
+                                        .decimals = kGableDecimals,
+                                        .takesEmpty = true};
+const plat::NumberField kWeightField{6, 0, kGableNumber};
+const plat::NumberField kSlopeField{6, 2, kGableNumber};
+const plat::NumberField kHeightField{
+    .width = 6, .decimals = 2, .kept = kGableNumber, .size = true};
 
 }  // namespace
 
@@ -76,11 +76,11 @@ TDyagiriDlg::TDyagiriDlg() : Form("DyagiriDlg") {
   Romosa2.OnClick = [] { gNewGableWeight = GableHeavy; };
   Romosa0.OnClick = [] { gNewGableWeight = GableIndividual; };
   plat::TakeTypedNumbers(Comosa, u"矢切壁の重さ", kWeightField,
-                         [](double v) { gNewGableUnitWeight = v; }, &shownWeight_);
+                         [](double v) { gNewGableUnitWeight = v; }, shownWeight_);
   plat::TakeTypedNumbers(Ckoubai, u"勾配", kSlopeField,
-                         [](double v) { gNewGableSlope = v; }, &shownSlope_);
+                         [](double v) { gNewGableSlope = v; }, shownSlope_);
   plat::TakeTypedNumbers(Ctakasa, u"高さ", kHeightField,
-                         [](double v) { gNewGableHeight = v; }, &shownHeight_);
+                         [](double v) { gNewGableHeight = v; }, shownHeight_);
   // The window has nothing else that would repaint it: it shows the settings when it is shown.
   OnShow = [this] { FormPaint(); };
 }
@@ -92,12 +92,12 @@ void TDyagiriDlg::FormPaint() {
     plat::ComboBox& field;
     plat::ShownNumber& shown;
     double value;
-    plat::FieldFormat format;
-  } numbers[] = {{Comosa, shownWeight_, gNewGableUnitWeight, kWeightFormat},
-                 {Ckoubai, shownSlope_, gNewGableSlope, kSlopeAndHeightFormat},
-                 {Ctakasa, shownHeight_, gNewGableHeight, kSlopeAndHeightFormat}};
+    const plat::NumberField& number;
+  } numbers[] = {{Comosa, shownWeight_, gNewGableUnitWeight, kWeightField},
+                 {Ckoubai, shownSlope_, gNewGableSlope, kSlopeField},
+                 {Ctakasa, shownHeight_, gNewGableHeight, kHeightField}};
   for (const auto& n : numbers) {
-    n.shown = plat::ShowNumber(n.value, n.format);
+    n.shown = plat::ShowNumber(n.value, n.number);
     n.field.SetText(n.shown.text);
   }
 }

@@ -25,17 +25,12 @@ RoofFloorSettings NewRoofFloorSettings() {
 
 namespace {
 
-// The loads show "%6d" of a whole number, the slope "%6.2f", each with the thousandths the
-// setting holds beyond.
-constexpr plat::FieldFormat kLoadFormat{6, 0, kSevenCharacterDecimals};
-constexpr plat::FieldFormat kSlopeFormat{6, 2, kSevenCharacterDecimals};
-
 // A field the user can correct keeps a refused text for that; else it shows `value`.
 template <class Field>
-void ShowUnlessRefused(Field& field, plat::FieldRange range, plat::ShownNumber& shown,
-                       double value, plat::FieldFormat format) {
-  if (field.Enabled() && plat::ReadShownNumber(field.Text(), range, shown).Refused()) return;
-  shown = plat::ShowNumber(value, format);
+void ShowUnlessRefused(Field& field, const plat::NumberField& number, plat::ShownNumber& shown,
+                       double value) {
+  if (field.Enabled() && plat::ReadShownNumber(field.Text(), number, shown).Refused()) return;
+  shown = plat::ShowNumber(value, number);
   field.SetText(shown.text);
 }
 
@@ -55,14 +50,14 @@ TDyukaDlg::TDyukaDlg() : Form("DyukaDlg") {
   c.Rsankaku.OnClick = [this] { RsankakuClick(); };
   c.Cshiyou.OnChange = [this] { CshiyouChange(); };
   c.Cgaishu.OnClick = [this] { CgaishuClick(); };
-  plat::TakeTypedNumbers(c.Ekaju, u"積載荷重", kRoofFloorLoadField,
-                         [](double v) { gNewRoofFloorLiveLoad = v; }, &shownLiveLoad_);
-  plat::TakeTypedNumbers(c.Etsuika, u"追加荷重", kRoofFloorLoadField,
-                         [](double v) { gNewRoofFloorExtraLoad = v; }, &shownExtraLoad_);
-  plat::TakeTypedNumbers(c.Eomosa, u"重さ（固定荷重）", kRoofFloorLoadField,
-                         [](double v) { gNewRoofFloorUnitWeight = v; });
-  plat::TakeTypedNumbers(c.Ckoubai, u"勾配", kRoofFloorSlopeField,
-                         [](double v) { gNewRoofFloorSlope = v; }, &shownSlope_);
+  plat::TakeTypedNumbers(c.Ekaju, u"積載荷重", kToolWindowLoadField,
+                         [](double v) { gNewRoofFloorLiveLoad = v; }, shownLiveLoad_);
+  plat::TakeTypedNumbers(c.Etsuika, u"追加荷重", kToolWindowLoadField,
+                         [](double v) { gNewRoofFloorExtraLoad = v; }, shownExtraLoad_);
+  plat::TakeTypedNumbers(c.Eomosa, u"重さ（固定荷重）", kToolWindowLoadField,
+                         [](double v) { gNewRoofFloorUnitWeight = v; }, kNothingShown);
+  plat::TakeTypedNumbers(c.Ckoubai, u"勾配", kToolWindowSlopeField,
+                         [](double v) { gNewRoofFloorSlope = v; }, shownSlope_);
   for (int weightClass = RoofFloorLight; weightClass <= RoofFloorIndividual; ++weightClass)
     c.WeightRadio(weightClass).OnClick = [this, weightClass] { RomosaClick(weightClass); };
   c.Ekaju.OnDblClick = [this] { EkajuDblClick(); };
@@ -100,7 +95,9 @@ void TDyukaDlg::RomosaClick(int weightClass) {
   const bool individual = weightClass == RoofFloorIndividual;
   area.Eomosa.SetEnabled(individual);
   gNewRoofFloorUnitWeight =
-      individual ? plat::ReadTypedNumber(area.Eomosa.Text(), kRoofFloorLoadField).value : 0.0;
+      individual
+          ? plat::ReadShownNumber(area.Eomosa.Text(), kToolWindowLoadField, kNothingShown).value
+          : 0.0;
   RederiveType();
   FormPaint();
 }
@@ -133,11 +130,9 @@ void TDyukaDlg::FormPaint() {
   }
   plat::Control* const liveLoad[] = {&area.Label6, &area.Ekaju, &area.Label7};
   for (plat::Control* c : liveLoad) c->SetEnabled(!largestRect);
-  ShowUnlessRefused(area.Ekaju, kRoofFloorLoadField, shownLiveLoad_, gNewRoofFloorLiveLoad,
-                    kLoadFormat);
-  ShowUnlessRefused(area.Etsuika, kRoofFloorLoadField, shownExtraLoad_, gNewRoofFloorExtraLoad,
-                    kLoadFormat);
+  ShowUnlessRefused(area.Ekaju, kToolWindowLoadField, shownLiveLoad_, gNewRoofFloorLiveLoad);
+  ShowUnlessRefused(area.Etsuika, kToolWindowLoadField, shownExtraLoad_,
+                    gNewRoofFloorExtraLoad);
   area.ShowLargestRectIndicator();
-  ShowUnlessRefused(area.Ckoubai, kRoofFloorSlopeField, shownSlope_, gNewRoofFloorSlope,
-                    kSlopeFormat);
+  ShowUnlessRefused(area.Ckoubai, kToolWindowSlopeField, shownSlope_, gNewRoofFloorSlope);
 }

@@ -15,21 +15,18 @@ RoofFloorSettings gRoofFloorEdit = {};
 
 namespace {
 
-// The number fields: their names in a refusal, ranges, formats and the settings they show.
-// The loads show "%5.0f", the slope "%5.2f", each with the thousandths the area holds beyond.
+// The number fields: their names in a refusal, what they show and take, and the settings they
+// show.
 struct AreaNumber {
   std::u16string_view name;
-  const plat::FieldRange& range;
-  plat::FieldFormat format;
+  const plat::NumberField& field;
   double RoofFloorSettings::*value;
 };
-constexpr plat::FieldFormat kLoadFormat{5, 0, kSevenCharacterDecimals};
-constexpr plat::FieldFormat kSlopeFormat{5, 2, kSevenCharacterDecimals};
 const AreaNumber kAreaNumbers[] = {
-    {u"積載荷重", kRoofFloorLoadField, kLoadFormat, &RoofFloorSettings::liveLoad},
-    {u"重さ（固定荷重）", kRoofFloorLoadField, kLoadFormat, &RoofFloorSettings::unitWeight},
-    {u"勾配", kRoofFloorSlopeField, kSlopeFormat, &RoofFloorSettings::slope},
-    {u"追加荷重", kRoofFloorLoadField, kLoadFormat, &RoofFloorSettings::extraLoad},
+    {u"積載荷重", kChangeDialogLoadField, &RoofFloorSettings::liveLoad},
+    {u"重さ（固定荷重）", kChangeDialogLoadField, &RoofFloorSettings::unitWeight},
+    {u"勾配", kChangeDialogSlopeField, &RoofFloorSettings::slope},
+    {u"追加荷重", kChangeDialogLoadField, &RoofFloorSettings::extraLoad},
 };
 
 }  // namespace
@@ -55,9 +52,9 @@ void TDyukachangeDlg::CheckNumbers() {
   for (int i = 0; i < kNumbers; ++i) {
     const AreaNumber& n = kAreaNumbers[i];
     if (i == kSlope) {
-      plat::CheckTypedNumbers(area.Ckoubai, std::u16string(n.name), n.range, &shown_[i].text);
+      plat::CheckTypedNumbers(area.Ckoubai, std::u16string(n.name), n.field, shown_[i]);
     } else {
-      plat::CheckTypedNumbers(*NumberEdit(i), std::u16string(n.name), n.range, &shown_[i].text);
+      plat::CheckTypedNumbers(*NumberEdit(i), std::u16string(n.name), n.field, shown_[i]);
     }
   }
 }
@@ -91,7 +88,7 @@ void TDyukachangeDlg::FormShow() {
   area.CheckWeight(e.weightClass);
   area.Cgaishu.SetChecked(e.outsideWalls == 1);
   for (int i = 0; i < kNumbers; ++i) {
-    shown_[i] = plat::ShowNumber(e.*kAreaNumbers[i].value, kAreaNumbers[i].format);
+    shown_[i] = plat::ShowNumber(e.*kAreaNumbers[i].value, kAreaNumbers[i].field);
     SetNumberText(i, shown_[i].text);
   }
   area.CheckShape(gRoofFloorDialogShape);
@@ -112,7 +109,7 @@ void TDyukachangeDlg::OKBtnClick() {
   e.outsideWalls = area.Cgaishu.Checked() ? 1 : 0;
   for (int i = 0; i < kNumbers; ++i) {
     e.*kAreaNumbers[i].value =
-        plat::ReadShownNumber(NumberText(i), kAreaNumbers[i].range, shown_[i]).value;
+        plat::ReadShownNumber(NumberText(i), kAreaNumbers[i].field, shown_[i]).value;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "elements/Dyuka.h"
 #include "elements/Dyukachange.h"
+#include "elements/typed_number.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
 #include "platform/core/typed_number.h"
@@ -27,7 +28,8 @@ TLoadPickerDlg::TLoadPickerDlg(const LoadPickerDesign& design)
   PutDefaultButton(OKBtn, 186, 84, 72, 24, design.okCaption);
   PutCancelButton(CancelBtn, 186, 112, 72, 24);
   // The load edit it fills takes the same numbers: a text it would refuse is refused here.
-  plat::CheckTypedNumbers(Evalue, std::u16string(design.editLabel), kRoofFloorLoadField);
+  plat::CheckTypedNumbers(Evalue, std::u16string(design.editLabel), kChangeDialogLoadField,
+                          kNothingShown);
   KeepBetweenOpenings();
   Lkind.OnClick = [this] { LkindClick(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };

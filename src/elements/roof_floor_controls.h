@@ -7,11 +7,16 @@
 #include "platform/core/typed_number.h"
 
 // What the load fields (積載荷重, 追加荷重, the individual dead load) and the slope of both forms
-// take: the numbers the tool window shows whole ("%6d", "%6.2f"), which the change dialog's
-// "%5.0f" and "%5.2f" show whole as well, within what the project file keeps; an area made in the
-// one can be confirmed in the other.
+// keep: the loads the change dialog's "%5.0f" shows whole, the slopes the tool window's "%6.2f"
+// does, each to the thousandth the project file keeps; both forms take the same numbers, so that
+// an area made in the one can be confirmed in the other.
 extern const plat::FieldRange kRoofFloorLoadField;
 extern const plat::FieldRange kRoofFloorSlopeField;
+// The fields of each form: the tool window shows the loads "%6d" and the slope "%6.2f", the change
+// dialog "%5.0f" and "%5.2f" (taking the slopes the tool window takes); each shows the
+// thousandths a value holds beyond.
+extern const plat::NumberField kToolWindowLoadField, kToolWindowSlopeField;
+extern const plat::NumberField kChangeDialogLoadField, kChangeDialogSlopeField;
 
 class RoofFloorControls {
  public:

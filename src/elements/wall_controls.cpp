@@ -15,44 +15,35 @@ void TakeItem(const plat::ComboBox& list, int& value) {
   if (list.ItemIndex() >= 0) value = list.ItemIndex();
 }
 
-// What the edits show whole: lengths and heights "%5.2f" (kept to the millimetre, never below
-// zero), the weight "%5.0f"; each shows the millimetres (the weight's thousandths) the wall holds
-// beyond that.
-const plat::FieldRange kLengthField =
-    plat::ShownRange(5, 2, plat::SizeRange(kSevenCharacterMillimetres));
-const plat::FieldRange kWeightField = plat::ShownRange(5, 0, kSevenCharacterField);
-constexpr plat::FieldFormat kLengthFormat{5, 2, kSevenCharacterDecimals};
-constexpr plat::FieldFormat kWeightFormat{5, 0, kSevenCharacterDecimals};
+// Lengths and heights show "%5.2f" (never below zero), the weight "%5.0f"; each shows and takes
+// the millimetres (the weight's thousandths) its file keeps beyond that.
+const plat::NumberField kLengthField{
+    .width = 5, .decimals = 2, .kept = kSevenCharacterField, .size = true};
+const plat::NumberField kWeightField{5, 0, kSevenCharacterField};
 // A height field's width, which shows "99.999" whole inside its frame and margins; the wing
 // lengths' group keeps its size and gives theirs "99.99" only.
 constexpr int kNumberWidth = 47;
 constexpr int kWingWidth = 39;
 
-// The number edits, with the names their refusals give, their ranges and formats and the fields
-// they set.
+// The number edits, with the names their refusals give, their fields and the values they set.
 struct WallNumber {
   plat::Edit WallSettingsControls::*edit;
   std::u16string_view name;
-  const plat::FieldRange& range;
-  plat::FieldFormat format;
+  const plat::NumberField& number;
   double WallRecord::*field;
 };
 const WallNumber kWallNumbers[WallSettingsControls::kNumbers] = {
-    {&WallSettingsControls::Ehidari, u"袖壁 始点側", kLengthField, kLengthFormat,
-     &WallRecord::wingStart},
-    {&WallSettingsControls::Emigi, u"袖壁 終点側", kLengthField, kLengthFormat, &WallRecord::wingEnd},
-    {&WallSettingsControls::Etakasa, u"壁の高さ", kLengthField, kLengthFormat,
-     &WallRecord::wallHeight},
-    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", kLengthField, kLengthFormat,
-     &WallRecord::braceHeight},
-    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", kLengthField, kLengthFormat,
+    {&WallSettingsControls::Ehidari, u"袖壁 始点側", kLengthField, &WallRecord::wingStart},
+    {&WallSettingsControls::Emigi, u"袖壁 終点側", kLengthField, &WallRecord::wingEnd},
+    {&WallSettingsControls::Etakasa, u"壁の高さ", kLengthField, &WallRecord::wallHeight},
+    {&WallSettingsControls::Esujitakasa, u"筋かい高さ", kLengthField, &WallRecord::braceHeight},
+    {&WallSettingsControls::Etsuchitakasa, u"土壁の塗られている高さ", kLengthField,
      &WallRecord::clayHeight},
-    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", kLengthField, kLengthFormat,
+    {&WallSettingsControls::Elutakasa, u"左上面材の面材高さ", kLengthField,
      &WallRecord::boardLeftHeight},
-    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", kLengthField, kLengthFormat,
+    {&WallSettingsControls::Erdtakasa, u"右下面材の面材高さ", kLengthField,
      &WallRecord::boardRightHeight},
-    {&WallSettingsControls::Eomosa, u"壁の重さ", kWeightField, kWeightFormat,
-     &WallRecord::unitWeight},
+    {&WallSettingsControls::Eomosa, u"壁の重さ", kWeightField, &WallRecord::unitWeight},
 };
 
 }  // namespace
@@ -60,21 +51,21 @@ const WallNumber kWallNumbers[WallSettingsControls::kNumbers] = {
 void WallSettingsControls::CheckNumbers() {
   for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
     const WallNumber& n = kWallNumbers[i];
-    plat::CheckTypedNumbers(this->*n.edit, std::u16string(n.name), n.range, &shown_[i].text);
+    plat::CheckTypedNumbers(this->*n.edit, std::u16string(n.name), n.number, shown_[i]);
   }
 }
 
 // A value the dialog showed and the user left alone is the wall's own, whatever its field's
 // range and however finer than its format.
 plat::TypedNumber WallSettingsControls::NumberOf(std::size_t i) const {
-  return plat::ReadShownNumber((this->*kWallNumbers[i].edit).Text(), kWallNumbers[i].range,
+  return plat::ReadShownNumber((this->*kWallNumbers[i].edit).Text(), kWallNumbers[i].number,
                                shown_[i]);
 }
 
 void WallSettingsControls::ShowNumbers(const WallRecord& w) {
   for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
     const WallNumber& n = kWallNumbers[i];
-    shown_[i] = plat::ShowNumber(w.*n.field, n.format);
+    shown_[i] = plat::ShowNumber(w.*n.field, n.number);
     (this->*n.edit).SetText(shown_[i].text);
   }
 }
@@ -82,8 +73,8 @@ void WallSettingsControls::ShowNumbers(const WallRecord& w) {
 void WallSettingsControls::TakeNumbersInto(WallRecord& w) {
   for (std::size_t i = 0; i < std::size(kWallNumbers); ++i) {
     const WallNumber& n = kWallNumbers[i];
-    plat::TakeTypedNumbers(this->*n.edit, std::u16string(n.name), n.range,
-                           [&w, field = n.field](double v) { w.*field = v; }, &shown_[i]);
+    plat::TakeTypedNumbers(this->*n.edit, std::u16string(n.name), n.number,
+                           [&w, field = n.field](double v) { w.*field = v; }, shown_[i]);
   }
 }
 

@@ -347,7 +347,6 @@ struct TakenRange {
   int maxLength = 0;
 };
 const TakenRange kTwoDecimals5{u"-9.99", u"99.99", u"-10.00", u"100.00", 2};          // "%5.2f"
-const TakenRange kTwoDecimals6{u"-99.99", u"999.99", u"-100.00", u"1000.00", 2};      // "%6.2f"
 const TakenRange kListedTwoDecimals6{u"-99.99",  u"999.99", u"-100.00", u"1000.00", 2, {}, {},
                                      {u"0.01"}, true};  // a list with an empty item
 // "%5.2f" of a length kept to the millimetre, never below zero.
@@ -365,10 +364,13 @@ const TakenRange kUnitLoad{u"-999",        u"9999",
                            0,              {u"0.4", u"0.5", u"-0.5", u"1.5"},
                            {u"0", u"000", u"0e3"},
                            {u"1", u"-1"}};
-const TakenRange kWhole5{u"-9999", u"99999", u"-10000", u"100000"};                 // "%5.0f"
-const TakenRange kListedWhole6{u"-99999", u"999999", u"-100000", u"1000000",
-                               0,         {},        {},         {},
-                               true};  // "%6.0f", a list with an empty item
+// "%5.0f" of a load or weight its file keeps to the thousandth, "%6.2f" of a slope likewise.
+const TakenRange kThousandthsWhole5{u"-9999", u"99999", u"-9999.001", u"99999.001", 3};
+const TakenRange kThousandthsTwoDecimals6{u"-99.99", u"999.99", u"-99.991", u"999.991", 3};
+// "%6.0f" of a weight its file keeps to the hundredth, in a list with an empty item.
+const TakenRange kListedHundredthsWhole6{u"-99999", u"999999", u"-99999.01", u"999999.01",
+                                         2,         {},        {},           {},
+                                         true};
 const TakenRange kWhole8{u"-9999999", u"99999999", u"-10000000", u"100000000"};     // "%8.0f"
 // Areas, never negative, to the thousandth the file keeps: in eight and nine places.
 const TakenRange kArea8{u"0", u"9999.999", u"-0.001", u"10000.000", 3, {u"39.7495"}};
@@ -573,14 +575,14 @@ std::vector<NumberRow> WallRows(WallSettingsControls& w) {
           {u"土壁の塗られている高さ", Field{&w.Etsuchitakasa}, kMillimetres5},
           {u"左上面材の面材高さ", Field{&w.Elutakasa}, kMillimetres5},
           {u"右下面材の面材高さ", Field{&w.Erdtakasa}, kMillimetres5},
-          {u"壁の重さ", Field{&w.Eomosa}, kWhole5}};
+          {u"壁の重さ", Field{&w.Eomosa}, kThousandthsWhole5}};
 }
 
 std::vector<NumberRow> RoofFloorRows(RoofFloorControls& a) {
-  return {{u"積載荷重", Field{&a.Ekaju}, kWhole5},
-          {u"追加荷重", Field{&a.Etsuika}, kWhole5},
-          {u"重さ（固定荷重）", Field{&a.Eomosa}, kWhole5},
-          {u"勾配", Field{&a.Ckoubai}, kTwoDecimals6}};
+  return {{u"積載荷重", Field{&a.Ekaju}, kThousandthsWhole5},
+          {u"追加荷重", Field{&a.Etsuika}, kThousandthsWhole5},
+          {u"重さ（固定荷重）", Field{&a.Eomosa}, kThousandthsWhole5},
+          {u"勾配", Field{&a.Ckoubai}, kThousandthsTwoDecimals6}};
 }
 
 std::vector<NumberRow> OutlineRows() {
@@ -642,7 +644,7 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
       {"矢切壁の設定", false, []() -> plat::Form& { return *DyagiriDlg; }, {},
        [] {
          TDyagiriDlg& d = *DyagiriDlg;
-         return std::vector<NumberRow>{{u"矢切壁の重さ", Field{&d.Comosa}, kListedWhole6},
+         return std::vector<NumberRow>{{u"矢切壁の重さ", Field{&d.Comosa}, kListedHundredthsWhole6},
                                        {u"勾配", Field{&d.Ckoubai}, kListedTwoDecimals6},
                                        {u"高さ", Field{&d.Ctakasa}, kListedHeight6}};
        }},
@@ -657,11 +659,11 @@ TEST_F(EveryNumberField, RefusesNoNumberAndTheNumbersPastItsLimitsAndTakesTheLim
        }},
       {"積載荷重の設定", true, []() -> plat::Form& { return *DsekisaiDlg; }, {},
        [] {
-         return std::vector<NumberRow>{{u"積載荷重", Field{&DsekisaiDlg->Ekajuu}, kWhole5}};
+         return std::vector<NumberRow>{{u"積載荷重", Field{&DsekisaiDlg->Ekajuu}, kThousandthsWhole5}};
        }},
       {"追加荷重の設定", true, []() -> plat::Form& { return *DtsuikaDlg; }, {},
        [] {
-         return std::vector<NumberRow>{{u"追加荷重", Field{&DtsuikaDlg->Etsuika}, kWhole5}};
+         return std::vector<NumberRow>{{u"追加荷重", Field{&DtsuikaDlg->Etsuika}, kThousandthsWhole5}};
        }},
       {"通り芯", true, []() -> plat::Form& { return *axisDlg; }, [] { gGridEditMode = GridAddX; },
        [] {

@@ -82,27 +82,34 @@ TEST_F(RoofFloorToolWindow, UseAndClassChooseTheTypeOfTheNextArea) {
   EXPECT_EQ(gNewRoofFloorUnitWeight, 0.0);
 }
 
-// The loads are whole numbers, as a repaint shows them: a fraction is refused as it is typed, not
-// cut at the next repaint, which leaves it for correction.
-TEST_F(RoofFloorToolWindow, ARepaintShowsTheLoadsAsWholeNumbers) {
+// The loads take the thousandths the file keeps, which a repaint shows beyond their whole
+// numbers; a fraction finer than that is refused as it is typed, not cut at the next repaint,
+// which leaves it for correction.
+TEST_F(RoofFloorToolWindow, ARepaintShowsTheLoadsWithTheThousandthsTheyTake) {
   RoofFloorControls& c = DyukaDlg->area;
   DyukaDlg->Show(false);
   c.Ekaju.SetText(u"2");
   c.Ekaju.SetText(u"1.5");
-  EXPECT_EQ(gNewRoofFloorLiveLoad, 2.0);
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 1.5);
+  c.Ekaju.SetText(u"124.456");
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 124.456);
+  c.Ekaju.SetText(u"124.4567");
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 124.456);
   c.Etsuika.SetText(u"250");
   c.Ckoubai.SetText(u"0.35");
   RepaintRoofFloorToolWindow();
-  EXPECT_EQ(gNewRoofFloorLiveLoad, 2.0);
-  EXPECT_EQ(ToUtf8(c.Ekaju.Text()), "1.5");
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 124.456);
+  EXPECT_EQ(ToUtf8(c.Ekaju.Text()), "124.4567");
   EXPECT_EQ(ToUtf8(c.Etsuika.Text()), "   250");
   EXPECT_EQ(gNewRoofFloorExtraLoad, 250.0);
   EXPECT_EQ(gNewRoofFloorSlope, 0.35);
   EXPECT_EQ(ToUtf8(c.Ckoubai.Text()), "  0.35");
-  dialogs.Message(plat::kIdOk, u"「積載荷重」の「1.5」は整数ではありません。\n"
-                               u"-9999 から 99999 までの整数を入力して下さい。");
+  dialogs.Message(plat::kIdOk, u"「積載荷重」の「124.4567」は小数点以下の桁数が多すぎます。\n"
+                               u"-9999 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。");
   c.Ekaju.Leave();
-  c.Ekaju.SetText(u"1");
+  c.Ekaju.SetText(u"1.5");
+  RepaintRoofFloorToolWindow();
+  EXPECT_EQ(ToUtf8(c.Ekaju.Text()), "   1.5");
   // A new use clears both loads.
   c.Cshiyou.Choose(2);
   EXPECT_EQ(gNewRoofFloorLiveLoad, 0.0);
@@ -131,9 +138,11 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     std::u16string text;
     double value;
   };
-  // A fraction and an empty text are refused, and the value stays.
-  for (const Case& t : {Case{u" 600 ", 600}, Case{u"-35.5", 600}, Case{u"600N", 600},
-                        Case{u"", 600}, Case{u"９９９９９", 99999}, Case{u"-9999", -9999}}) {
+  // A fraction finer than the file's thousandths and an empty text are refused, and the value
+  // stays.
+  for (const Case& t : {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"600N", 600},
+                        Case{u"-35.5005", 600}, Case{u"", 600}, Case{u"９９９９９", 99999},
+                        Case{u"-9999", -9999}}) {
     SCOPED_TRACE(ToUtf8(t.text));
     c.Ekaju.SetText(t.text);
     EXPECT_EQ(gNewRoofFloorLiveLoad, t.value);
@@ -147,7 +156,7 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     EXPECT_EQ(c.Ekaju.Text(), refused);
     dialogs.Message(plat::kIdOk, u"「積載荷重」の「" + std::u16string(refused) +
                                      u"」は入力できる範囲を超えています。\n"
-                                     u"-9999 から 99999 までの整数を入力して下さい。");
+                                     u"-9999 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。");
     c.Ekaju.Leave();
   }
   c.Etsuika.SetText(u"99999");
@@ -167,7 +176,7 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     EXPECT_EQ(c.Ckoubai.Text(), refused);
     dialogs.Message(plat::kIdOk, u"「勾配」の「" + std::u16string(refused) + u"」は");
     c.Ckoubai.Leave();
-    EXPECT_NE(dialogs.Messages().back().text.find(u"-99.99 から 999.99 までの、小数点以下 2 桁までの数値"),
+    EXPECT_NE(dialogs.Messages().back().text.find(u"-99.99 から 999.99 までの、小数点以下 3 桁までの数値"),
               std::u16string::npos);
   }
   // A repaint of the window leaves a refused text for correction; a new area is refused with it.
@@ -264,12 +273,12 @@ void TypeInto(RoofFloorControls& c, const std::u16string& text) {
 }
 
 // Both forms take the loads as the tool window shows them whole, five places (-9999 .. 99999),
-// and the slope as "%6.2f" (-99.99 .. 999.99): a number on either limit is taken by both, one
+// and the slope as "%6.2f" (-99.99 .. 999.99), each to the file's thousandth: a number on either limit is taken by both, one
 // past it refused by both with the field and the range named.
 TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
   using Field = double RoofFloorSettings::*;
-  const std::u16string loads = u"-9999 から 99999 までの整数",
-                       slopes = u"-99.99 から 999.99 までの、小数点以下 2 桁までの数値";
+  const std::u16string loads = u"-9999 から 99999 までの、小数点以下 3 桁までの数値",
+                       slopes = u"-99.99 から 999.99 までの、小数点以下 3 桁までの数値";
   const struct {
     void (*type)(RoofFloorControls&, const std::u16string&);
     std::u16string field;
@@ -446,7 +455,7 @@ TEST_F(RoofFloorChangeDialog, PickersFillTheToolWindowAtOnce) {
     DsekisaiDlg->CancelBtn.Click();
   });
   dialogs.Message(plat::kIdOk, u"「積載荷重」が空欄です。\n"
-                               u"-9999 から 99999 までの整数を入力して下さい。");
+                               u"-9999 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。");
   DyukaDlg->area.Ekaju.SetText(u"500");
   DyukaDlg->area.Ekaju.OnDblClick();
   EXPECT_EQ(ToUtf8(DyukaDlg->area.Ekaju.Text()), "500");

@@ -190,7 +190,7 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
 // "%6.2f" (-99.99 .. 999.99, a height never below zero): a number on either limit is taken; one
 // past it is kept as typed and refused when the user leaves the field, with the field and its
 // range named.
-TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
+TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWholeOrKeep) {
   struct Case {
     plat::ComboBox* combo;
     std::u16string field;
@@ -200,7 +200,7 @@ TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
   };
   const Case cases[] = {
       {&DyagiriDlg->Comosa, u"矢切壁の重さ", &gNewGableUnitWeight, u"-99999", u"999999",
-       u"-100000", u"1000000", u"整数"},
+       u"-100000", u"1000000", u"、小数点以下 2 桁までの数値"},
       {&DyagiriDlg->Ckoubai, u"勾配", &gNewGableSlope, u"-99.99", u"999.99", u"-100", u"1000",
        u"、小数点以下 2 桁までの数値"},
       {&DyagiriDlg->Ctakasa, u"高さ", &gNewGableHeight, u"0", u"999.99", u"-0.01", u"1000",
@@ -223,6 +223,13 @@ TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWhole) {
     }
     c.combo->SetText(c.hi);
   }
+  // Each takes the hundredths the file keeps, the weight too, and refuses a finer fraction.
+  DyagiriDlg->Comosa.SetText(u"124.45");
+  EXPECT_EQ(gNewGableUnitWeight, 124.45);
+  DyagiriDlg->Comosa.SetText(u"124.456");
+  EXPECT_EQ(gNewGableUnitWeight, 124.45);
+  dialogs.Message(plat::kIdOk, u"「矢切壁の重さ」の「124.456」は小数点以下の桁数が多すぎます。");
+  DyagiriDlg->Comosa.Leave();
 }
 
 TEST_F(Gables, AreDrawnAsABandOfAModuleNinthAndLabelledInTheirMode) {

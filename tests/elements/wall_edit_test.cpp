@@ -75,8 +75,8 @@ TEST_F(WallEdit, AHeightThatIsNoNumberKeepsTheChangeDialogOpen) {
 }
 
 // Lengths and heights show as "%5.2f" and are never below zero (0 .. 99.99), the weight as "%5.0f"
-// (-9999 .. 99999): a number on either limit is taken, one past it refused with the field named,
-// the dialog open.
+// (-9999 .. 99999), each to the file's thousandth: a number on either limit is taken, one past it
+// or finer refused with the field named, the dialog open.
 TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
   ColumnsAt({{2, 2}, {6, 2}});
   ASSERT_EQ(EditWallSegment(2, 2, 6, 2), 1);
@@ -87,6 +87,7 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
     double WallRecord::*stored;
     std::u16string text;
     bool taken;
+    bool finer = false;  // refused for a fraction finer than the file keeps
   } cases[] = {
       {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"99.99", true},
       {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"100", false},
@@ -102,6 +103,9 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
       {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"100000", false},
       {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"-9999", true},
       {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"-10000", false},
+      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"124.456", true},
+      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"124.4561", false, true},
+      {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"2.4567", false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testsupport::ToUtf8(c.field + u" " + c.text));
@@ -119,11 +123,13 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
     });
     if (!c.taken) {
       const std::u16string range =
-          c.stored == &WallRecord::unitWeight ? u"-9999 から 99999 までの整数"
-                                              : u"0 から 99.99 までの、小数点以下 3 桁までの数値";
-      dialogs.Message(plat::kIdOk, u"「" + c.field + u"」の「" + c.text +
-                                       u"」は入力できる範囲を超えています。\n" + range +
-                                       u"を入力して下さい。");
+          c.stored == &WallRecord::unitWeight
+              ? u"-9999 から 99999 までの、小数点以下 3 桁までの数値"
+              : u"0 から 99.99 までの、小数点以下 3 桁までの数値";
+      const std::u16string why = c.finer ? u"」は小数点以下の桁数が多すぎます。\n"
+                                         : u"」は入力できる範囲を超えています。\n";
+      dialogs.Message(plat::kIdOk,
+                      u"「" + c.field + u"」の「" + c.text + why + range + u"を入力して下さい。");
     }
     EditWallSegment(2, 2, 6, 2);
     EXPECT_EQ(gWalls[0][0][0].*c.stored, c.taken ? std::stod(testsupport::ToUtf8(c.text)) : 2);

@@ -140,8 +140,9 @@ struct NumberField {
   // A size, strength or multiplier: never typed below zero (SizeRange), though a value below
   // zero that the document keeps (from a file) shows, and is kept while the user leaves it alone.
   bool size = false;
-  // The characters its typed numbers are counted whole in where more than its format's width,
-  // for a field without a character limit whose format is the least it shows (0: the width).
+  // The characters its typed numbers are counted whole in where more than its format's width:
+  // a field without a character limit whose format is the least it shows, or one that must take
+  // what a wider field of the same value takes (0: the width).
   int wholeWidth = 0;
 };
 // Its format, widened by the decimals the document keeps.
@@ -150,8 +151,8 @@ FieldFormat FormatOf(const NumberField& field);
 std::u16string ShownText(double value, const NumberField& field);
 ShownNumber ShowNumber(double value, const NumberField& field);
 // The numbers the user may type: what its format shows whole (or its wholeWidth) within what the
-// document keeps, never below zero for a size, to the decimals the document keeps, so that one digit changed in what the field shows is taken
-// while it stays in that range.
+// document keeps, never below zero for a size, to the decimals the document keeps, so that one
+// digit changed in what the field shows is taken while it stays in that range.
 FieldRange TypedRange(const NumberField& field);
 // The characters the user may type (0: no limit): those its form gives it, and never fewer than
 // it shows of a value the document may hold or the user may type.
