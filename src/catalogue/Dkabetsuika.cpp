@@ -102,16 +102,31 @@ std::u16string_view TextOf(const char16_t (&v)[N]) {
 // value left alone is kept exactly. A strength, stiffness or multiplier below zero cannot be: the
 // cell refuses typing one, but shows one a file held, for the user to mend.
 constexpr plat::FieldRange kThousandthsInEight{-9999.999, 99999.999, 3};
-const plat::NumberField kStrengthField{5, 2, kThousandthsInEight,
-                                       kColumns[ColumnStrength].maxLength, true};
-const plat::NumberField kStiffnessField{7, 2, kThousandthsInEight,
-                                        kColumns[ColumnStiffness].maxLength, true};
-const plat::NumberField kMultiplierField{5, 2, {.lo = -99.9, .hi = 999.9, .decimals = 1},
-                                         kColumns[ColumnMultiplier].maxLength, true};
-const plat::NumberField kFlagField{1, 0, {.lo = -9, .hi = 99, .decimals = 0},
-                                   kColumns[ColumnDiagnosis].maxLength};
+const plat::NumberField kStrengthField{.width = 5,
+                                       .decimals = 2,
+                                       .kept = kThousandthsInEight,
+                                       .characters = kColumns[ColumnStrength].maxLength,
+                                       .size = true};
+const plat::NumberField kStiffnessField{.width = 7,
+                                        .decimals = 2,
+                                        .kept = kThousandthsInEight,
+                                        .characters = kColumns[ColumnStiffness].maxLength,
+                                        .size = true};
+const plat::NumberField kMultiplierField{.width = 5,
+                                         .decimals = 2,
+                                         .kept = {.lo = -99.9, .hi = 999.9, .decimals = 1},
+                                         .characters = kColumns[ColumnMultiplier].maxLength,
+                                         .size = true};
+const plat::NumberField kFlagField{.width = 1,
+                                   .decimals = 0,
+                                   .kept = {.lo = -9, .hi = 99, .decimals = 0},
+                                   .characters = kColumns[ColumnDiagnosis].maxLength};
 const plat::NumberField kFloorMultiplierField{
-    5, 2, {plat::kThousandthsField.lo, plat::kThousandthsField.hi, 3}, kSpecMultiplierLength, true};
+    .width = 5,
+    .decimals = 2,
+    .kept = {plat::kThousandthsField.lo, plat::kThousandthsField.hi, 3},
+    .characters = kSpecMultiplierLength,
+    .size = true};
 
 bool IsNumberColumn(int column) { return column >= ColumnStrength; }
 

@@ -29,8 +29,10 @@ constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they 
 // would be read back as the start value. The law areas take what nine places show whole.
 constexpr plat::NumberField kUnitLoadField{
     4, 0, {.lo = -9999, .hi = 99999, .decimals = 0, .refusesZero = true}};
-constexpr plat::NumberField kStoreyHeightField{6, 3, plat::kThousandthsField, 0, true};
-constexpr plat::NumberField kLawAreaField{6, 3, plat::kThousandthsField, 0, true, 9};
+constexpr plat::NumberField kStoreyHeightField{
+    .width = 6, .decimals = 3, .kept = plat::kThousandthsField, .size = true};
+constexpr plat::NumberField kLawAreaField{
+    .width = 6, .decimals = 3, .kept = plat::kThousandthsField, .size = true, .wholeWidth = 9};
 
 // The width a caption takes in the interface font: full-width characters take the font's size,
 // the others about half of it.

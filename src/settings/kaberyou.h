@@ -16,7 +16,8 @@
 // The floor areas of the required strength, kept as thousandths, which this dialog and the
 // outline dialog both show as "%6.3f": they take what the narrower of their fields shows whole
 // ("%8.3f").
-inline constexpr plat::NumberField kFloorAreaField{6, 3, plat::kThousandthsField, 0, true, 8};
+inline constexpr plat::NumberField kFloorAreaField{
+    .width = 6, .decimals = 3, .kept = plat::kThousandthsField, .size = true, .wholeWidth = 8};
 
 class TkaberyouDlg : public plat::Form {
  public:
