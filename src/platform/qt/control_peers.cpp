@@ -371,8 +371,15 @@ class EditPeer : public Peer<QLineEdit, Edit> {
     setReadOnly(c.readOnly);
     const QString text = ToQString(c.Text());
     // The limit stops typing only: a longer text set by the program shows whole (Qt would cut it).
+    // Qt sets its text anew with a new limit, which sends the caret to the end: only a limit that
+    // changes is set, and the caret stays where the user works.
     const int limit = c.maxLength > 0 ? c.maxLength : 32767;
-    setMaxLength(std::max(limit, static_cast<int>(text.size())));
+    const int wanted = std::max(limit, static_cast<int>(text.size()));
+    if (maxLength() != wanted) {
+      const int caret = cursorPosition();
+      setMaxLength(wanted);
+      setCursorPosition(caret);
+    }
     if (this->text() != text) {
       setText(text);
       // A text the program puts in shows its start, however long; where the user types, the

@@ -440,6 +440,47 @@ TEST_F(ControlPeers, AProgramsLongTextShowsItsStart) {
   EXPECT_EQ(form.edit.Text(), u"98765.43215");
 }
 
+// Keys typed or deleted inside a text leave the caret where the user works: each next key goes
+// after the last, in an edit and a combo alike, with a limit or without.
+TEST_F(ControlPeers, TheCaretStaysWhereTheUserTypesAndDeletes) {
+  struct Case {
+    int maxLength;
+    const char16_t* before;
+    int caret;
+    const char* keys;  // digits typed; 'd' Delete, 'b' Backspace
+    const char16_t* after;
+  };
+  const Case cases[] = {
+      {0, u"12.50", 1, "34", u"1342.50"},    {8, u"12.50", 1, "34", u"1342.50"},
+      {6, u" 0.07", 0, "d3", u"30.07"},      {6, u" 1.50", 3, "d7", u" 1.70"},
+      {6, u" 1.50", 4, "b3d", u" 1.3"},     {0, u"123.456", 2, "bb9", u"93.456"},
+  };
+  Show();
+  auto* edit = Widget<QLineEdit>(form.edit);
+  QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
+  ASSERT_NE(line, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    form.edit.maxLength = c.maxLength;
+    form.combo.maxLength = c.maxLength;
+    form.edit.SetText(c.before);
+    form.combo.SetText(c.before);
+    QApplication::processEvents();
+    for (QLineEdit* field : {edit, line}) {
+      field->setFocus();
+      field->setCursorPosition(c.caret);
+      for (const char* k = c.keys; *k; ++k) {
+        if (*k == 'd') Key(field, Qt::Key_Delete);
+        else if (*k == 'b') Key(field, Qt::Key_Backspace);
+        else Key(field, Qt::Key_0 + (*k - '0'), QString(QChar(*k)));
+      }
+      EXPECT_EQ(field->text(), QString::fromStdU16String(c.after));
+    }
+    EXPECT_EQ(form.edit.Text(), c.after);
+    EXPECT_EQ(form.combo.Text(), c.after);
+  }
+}
+
 TEST_F(ControlPeers, ARadioClickedChecksItAndUnchecksItsSiblings) {
   form.r1.SetChecked(true);
   Show();
