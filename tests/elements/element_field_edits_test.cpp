@@ -11,6 +11,7 @@
 #include "element_fixture.h"
 #include "element_forms_fixture.h"
 #include "elements/element_edits.h"
+#include "elements/load_picker.h"
 #include "support/field_edits.h"
 
 namespace {
@@ -115,13 +116,16 @@ plat::Button& ButtonOf(plat::Form& form, const char* name) {
   return dynamic_cast<plat::Button&>(*form.Find(name));
 }
 
-// Each edit of what the field shows from each start, then OK: the text made, and the value OK
-// keeps, or the one refusal, after which the dialog stays open and キャンセル keeps the value.
+// Each edit of what the field shows from each start, and the start left alone, then OK: the text
+// made, and the value OK keeps, or the one refusal, after which the dialog stays open and
+// キャンセル keeps the value.
 // `shownPasses`: the dialog takes back a shown value beyond the field's bounds.
 void EditThroughOk(plat::Form& form, const DialogField& f, ScriptedDialogs& dialogs,
                    bool shownPasses) {
   for (const Start& start : f.starts) {
-    for (const Edited& e : EditsOf(start.text)) {
+    std::vector<Edited> edits = EditsOf(start.text);
+    edits.push_back({start.text, start.text.size()});  // left alone
+    for (const Edited& e : edits) {
       const Outcome expected = Expected(f.name, f.takes, start, e.typed, shownPasses);
       SCOPED_TRACE(ToUtf8(f.name + u" \"" + start.text + u"\" -> \"" + e.typed + u"\""));
       f.value() = f.sign * start.value;
@@ -187,6 +191,57 @@ TEST_F(ElementFieldEdits, EveryEditOfWhatTheAreaChangeDialogShowsGivesTheTextThe
   };
   gRoofFloorEdit = RoofFloorSettings{.weightClass = RoofFloorIndividual};
   for (const DialogField& f : fields) EditThroughOk(*DyukachangeDlg, f, dialogs, true);
+}
+
+// The load pickers' values, opened from the area tool window: a row's load or a typed one, each
+// edited; OK refuses what the window's load field would refuse, and writes what it takes into
+// that field, which takes its number.
+TEST_F(ElementFieldEdits, EveryEditOfWhatALoadPickerShowsGivesTheTextTheUserMade) {
+  DyukaDlg->Show(false);
+  RoofFloorControls& a = DyukaDlg->area;
+  struct Picker {
+    TLoadPickerDlg& form;
+    plat::Edit& target;
+    double& value;
+  };
+  const Picker pickers[] = {{*DsekisaiDlg, a.Ekaju, gNewRoofFloorLiveLoad},
+                            {*DtsuikaDlg, a.Etsuika, gNewRoofFloorExtraLoad}};
+  // A row's load (-1: the typed text instead).
+  struct PickerStart {
+    int row;
+    Start start;
+  };
+  const PickerStart starts[] = {
+      {1, {800, u"800"}}, {6, {3900, u"3900"}}, {-1, {123.456, u"123.456"}}};
+  for (const Picker& p : pickers) {
+    const std::u16string name(p.form.Label3.Caption());
+    for (const PickerStart& s : starts) {
+      for (const Edited& e : EditsOf(s.start.text)) {
+        const Outcome expected = Expected(name, kLoad, s.start, e.typed, false);
+        SCOPED_TRACE(ToUtf8(name + u" \"" + s.start.text + u"\" -> \"" + e.typed + u"\""));
+        TypeInto(p.target, u"0", 1);
+        dialogs.Modal(p.form.Name(), [&](plat::Form&) {
+          if (s.row >= 0) {
+            p.form.Lkind.SetItemIndex(s.row);
+            p.form.LkindClick();
+          } else {
+            p.form.Evalue.Type(s.start.text);
+          }
+          EXPECT_EQ(p.form.Evalue.Text(), s.start.text);
+          p.form.Evalue.Type(e.typed, e.caret);
+          EXPECT_EQ(p.form.Evalue.Text(), e.typed);
+          p.form.OKBtn.Click();
+          EXPECT_EQ(p.form.ModalResult() == plat::kMrNone, !expected.value);
+          if (p.form.ModalResult() == plat::kMrNone) p.form.CancelBtn.Click();
+        });
+        if (!expected.value) dialogs.Message(plat::kIdOk, expected.refusal);
+        p.target.OnDblClick();
+        EXPECT_TRUE(dialogs.Done());
+        EXPECT_EQ(p.target.Text(), expected.value ? e.typed : u"0");
+        EXPECT_EQ(p.value, expected.value.value_or(0));
+      }
+    }
+  }
 }
 
 class WallFieldEdits : public ElementTest {};
