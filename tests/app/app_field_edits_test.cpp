@@ -1,6 +1,6 @@
-// Every edit of one character of what the main window's number dialogs show (the axis dialog's
-// distance, the module) gives exactly the text the user made, and OK takes its number or refuses
-// it in words and stays open.
+// Every edit of one character of what the main window's number fields show (the axis dialog's
+// distance, the module, the scale) gives exactly the text the user made, and OK (or leaving the
+// scale) takes its number or refuses it in words.
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "app/Dmodule.h"
 #include "app/axis.h"
 #include "app/grid_editing.h"
+#include "editor/plan_coords.h"
 #include "main_window_fixture.h"
 #include "model/grid.h"
 #include "support/field_edits.h"
@@ -121,6 +122,33 @@ TEST_F(AppFieldEdits, EveryEditOfTheModuleGivesTheTextTheUserMade) {
       DmoduleDlg->ShowModal();
       EXPECT_TRUE(dialogs.Done());
       EXPECT_EQ(gModule, expected.value.value_or(start.value));
+    }
+  }
+}
+
+// The scale combo: a scale of 30..200 takes effect as it is typed; leaving the combo refuses any
+// other text with the one message, and the scale in force before it shows again (a cleared combo
+// just shows it).
+TEST_F(AppFieldEdits, EveryEditOfTheScaleGivesTheTextTheUserMade) {
+  constexpr Takes kScale{30, 200, 0, false, u"30 から 200 までの整数"};
+  plat::ComboBox& combo = mokuzaikiForm->SCALE;
+  const testsupport::Start starts[] = {{75, u"75"}, {150, u"150"}, {200, u"200"}};
+  for (const auto& start : starts) {
+    for (const Edited& e : EditsOf(start.text)) {
+      const Outcome expected = Blank(e.typed) ? Outcome{std::nullopt, u""}
+                                              : Expected(u"表示サイズ", kScale, start, e.typed);
+      SCOPED_TRACE(ToUtf8(u"\"" + start.text + u"\" -> \"" + e.typed + u"\""));
+      combo.Type(start.text);
+      combo.Leave();
+      ASSERT_EQ(gScaleDenominator, start.value);
+      combo.Type(e.typed, e.caret);
+      EXPECT_EQ(combo.Text(), e.typed);
+      EXPECT_EQ(gScaleDenominator, expected.value.value_or(start.value)) << "taken as typed";
+      if (!expected.refusal.empty()) dialogs.Message(plat::kIdOk, expected.refusal);
+      combo.Leave();
+      EXPECT_TRUE(dialogs.Done());
+      EXPECT_EQ(gScaleDenominator, expected.value.value_or(start.value));
+      EXPECT_EQ(combo.Text(), expected.value ? e.typed : start.text);
     }
   }
 }
