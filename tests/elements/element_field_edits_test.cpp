@@ -167,7 +167,8 @@ TEST_F(ElementFieldEdits, EveryEditOfWhatAToolWindowShowsGivesTheTextTheUserMade
       {u"重さ（固定荷重）", a.Eomosa, gNewRoofFloorUnitWeight, typedWeight, kLoad,
        {600, 123.456, -1234.5}},
       {u"勾配", a.Ckoubai, gNewRoofFloorSlope, area, kSlope, {0.4, 0.455, 123.456}},
-      {u"矢切壁の重さ", g.Comosa, gNewGableUnitWeight, gable, kGableWeight, {600, 123.45}},
+      {u"矢切壁の重さ", g.Comosa, gNewGableUnitWeight, gable, kGableWeight,
+       {600, 123.45, 1234.56}},
       {u"勾配", g.Ckoubai, gNewGableSlope, gable, kGableSlope, {0.4, 12.35}},
       {u"高さ", g.Ctakasa, gNewGableHeight, gable, kGableHeight, {2.5, 2.45}},
   };
