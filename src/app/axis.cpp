@@ -61,7 +61,7 @@ TaxisDlg::TaxisDlg() : Form("axisDlg") {
   plat::RefuseWhenLeftOrUsed(newnum, [this](std::u16string_view text) {
     std::u16string_view name = memo2.Caption();
     while (!name.empty() && (name.back() == u'＝' || name.back() == u'　')) name.remove_suffix(1);
-    return plat::TypedNumberCheck(std::u16string(name), kGridPositionField)(text);
+    return plat::TypedNumberCheck(std::u16string(name), kGridPositionField, &shown_.text)(text);
   });
   OnShow = [this] { FormShow(); };
   OKBtn.OnClick = [this] { OKBtnClick(); };
@@ -82,7 +82,8 @@ void TaxisDlg::FormShow() {
   std::vector<std::u16string> proposals;
   for (double fraction : kProposals) proposals.push_back(plat::FormatW(u"%6.3f", gModule * fraction));
   newnum.SetItems(std::move(proposals));
-  newnum.SetText(plat::FormatSignificant(gAxisNewValue, 5));
+  shown_ = {gAxisNewValue, plat::FormatSignificant(gAxisNewValue, 5)};
+  newnum.SetText(shown_.text);
 }
 
 // A refused distance keeps the dialog open.
@@ -91,7 +92,7 @@ void TaxisDlg::OKBtnClick() {
     SetModalResult(plat::kMrNone);
     return;
   }
-  gAxisNewValue = plat::ReadTypedNumber(newnum.Text(), kGridPositionField).value;
+  gAxisNewValue = plat::ReadShownNumber(newnum.Text(), kGridPositionField, shown_).value;
   if (tourishinset.Checked()) {
     gAxisResult = 1;
   } else {

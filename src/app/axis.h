@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/controls.h"
+#include "platform/core/typed_number.h"
 
 class TaxisDlg : public plat::Form {
  public:
@@ -20,6 +21,11 @@ class TaxisDlg : public plat::Form {
   plat::CheckBox tosize{this, "tosize"};
   plat::Button OKBtn{this, "OKBtn"};
   plat::Button CancelBtn{this, "CancelBtn"};
+
+ private:
+  // The proposal as shown, which OK takes as it is (half a module of 0.955 is 0.4775, finer than
+  // a typed distance may be).
+  plat::ShownNumber shown_;
 };
 
 extern TaxisDlg* axisDlg;

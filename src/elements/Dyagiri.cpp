@@ -26,7 +26,8 @@ constexpr int kGableDecimals = 2;  // "%7.2f"
 constexpr plat::FieldRange kGableNumber{.lo = kSevenCharacterField.lo,
                                         .hi = kSevenCharacterField.hi,
                                         .decimals = kGableDecimals,
-                                        .takesEmpty = true};
+                                        .takesEmpty = true,
+                                        .fileCharacters = kSevenCharacterField.fileCharacters};
 const plat::NumberField kWeightField{6, 0, kGableNumber};
 const plat::NumberField kSlopeField{6, 2, kGableNumber};
 const plat::NumberField kHeightField{

@@ -9,8 +9,9 @@
 // What the project file's seven-character number fields keep ("%7.3f": loads, weights, slopes,
 // heights, lengths and offsets), so that a saved value reads back as it was entered. A field
 // takes every decimal the file keeps, so that it never refuses a number it showed, nor one digit
-// of it changed.
-inline constexpr plat::FieldRange kSevenCharacterField{-999999.0, 9999999.0, 3};
+// of it changed; the file writes fewer decimals of a wider number, so that one is refused.
+inline constexpr plat::FieldRange kSevenCharacterField{
+    .lo = -999999.0, .hi = 9999999.0, .decimals = 3, .fileCharacters = 7};
 
 // What a field that the form shows nothing in of its own stands for: whatever it holds is typed.
 inline const plat::ShownNumber kNothingShown{};

@@ -17,6 +17,7 @@
 #include "catalogue_fixture.h"
 #include "element_data_builder.h"
 #include "model/catalogue_tables.h"
+#include "support/field_edits.h"
 #include "support/named_pipe.h"
 
 namespace {
@@ -663,24 +664,8 @@ struct NumberCell {
   std::size_t characters;
 };
 
-// The number a text stands for, as the user reads it: its leading number, or nothing.
-std::optional<double> LeadingNumber(const std::u16string& text) {
-  const std::string narrow = testsupport::ToUtf8(text);
-  char* end = nullptr;
-  const double v = std::strtod(narrow.c_str(), &end);
-  if (end == narrow.c_str()) return std::nullopt;
-  return v;
-}
-
-int DecimalsOf(const std::u16string& text) {
-  std::string narrow = testsupport::ToUtf8(text);
-  const auto point = narrow.find('.');
-  if (point == std::string::npos) return 0;
-  std::size_t last = point;
-  for (std::size_t i = point + 1; i < narrow.size() && std::isdigit(narrow[i]); ++i)
-    if (narrow[i] != '0') last = i;
-  return static_cast<int>(last - point);
-}
+using testsupport::DecimalsOf;
+using testsupport::LeadingNumber;
 
 }  // namespace
 

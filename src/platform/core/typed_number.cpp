@@ -32,6 +32,14 @@ std::u16string Narrowed(std::u16string_view text) {
   return narrow;
 }
 
+// The characters of `value` written with the fewest of at most `decimals` decimals that keep it.
+std::size_t WrittenLength(double value, int decimals) {
+  for (int d = 0;; ++d) {
+    const std::u16string text = FormatW(FormatW(u"%%.%df", d), value);
+    if (d >= decimals || ParseLeadingDouble(text) == value) return text.size();
+  }
+}
+
 }  // namespace
 
 TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
@@ -52,6 +60,9 @@ TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
     if (std::round(value * scale) / scale != value) return {TypedReading::TooManyDecimals, 0};
   }
   if (range.refusesZero && value == 0) return {TypedReading::OutOfRange, 0};
+  if (range.fileCharacters > 0 && range.LimitsDecimals() &&
+      WrittenLength(value, range.decimals) > static_cast<std::size_t>(range.fileCharacters))
+    return {TypedReading::TooLongForFile, 0};
   return {TypedReading::Number, value};
 }
 
@@ -65,7 +76,8 @@ FieldRange ShownRange(int width, int decimals, FieldRange kept) {
   const double hi = (std::pow(10.0, digits + places) - 1) / scale;
   const double lo = digits > 1 ? -(std::pow(10.0, digits - 1 + places) - 1) / scale : 0;
   return {std::max(lo, kept.lo), std::min(hi, kept.hi),
-          kept.LimitsDecimals() ? kept.decimals : decimals, kept.refusesZero, kept.takesEmpty};
+          kept.LimitsDecimals() ? kept.decimals : decimals, kept.refusesZero, kept.takesEmpty,
+          kept.fileCharacters};
 }
 
 FieldRange TypedRange(int characters, int width, int decimals, FieldRange kept) {
@@ -90,12 +102,15 @@ bool Unbounded(FieldRange range) {
 }
 
 // What is wrong with a text, after its field's name and the text.
-std::u16string_view Why(TypedReading reading, FieldRange range) {
+std::u16string Why(TypedReading reading, FieldRange range) {
   switch (reading) {
     case TypedReading::OutOfRange: return u"」は入力できる範囲を超えています。\n";
     case TypedReading::TooManyDecimals:
       return range.decimals > 0 ? u"」は小数点以下の桁数が多すぎます。\n"
                                 : u"」は整数ではありません。\n";
+    case TypedReading::TooLongForFile:
+      return FormatW(u"」は記録できる桁数を超えています（符号と小数点を含めて %d 文字まで）。\n",
+                     range.fileCharacters);
     default: return u"」は数値ではありません。\n";
   }
 }

@@ -32,6 +32,10 @@ struct FieldRange {
   int decimals = kEveryDecimal;
   bool refusesZero = false;
   bool takesEmpty = false;
+  // The characters the file writes the value in (0: as many as it needs): a number whose
+  // decimals do not fit them is refused, since the file would keep it rounded ("4123.456" in
+  // seven characters is kept as 4123.46).
+  int fileCharacters = 0;
   bool LimitsDecimals() const { return decimals != kEveryDecimal; }
 };
 inline constexpr FieldRange kAnyNumber{-std::numeric_limits<double>::max(),
@@ -62,6 +66,7 @@ enum class TypedReading {
   NoNumber,    // the text begins with no number ("abc", "nan", "inf", "-")
   OutOfRange,  // a number the field cannot keep, or beyond any double
   TooManyDecimals,  // within the range, but finer than the field keeps (a fraction in a whole one)
+  TooLongForFile,   // within the range and its decimals, but wider than the file writes it whole
 };
 
 struct TypedNumber {

@@ -18,6 +18,7 @@ constexpr TypedReading kEmpty = TypedReading::Empty;
 constexpr TypedReading kNoNumber = TypedReading::NoNumber;
 constexpr TypedReading kOutOfRange = TypedReading::OutOfRange;
 constexpr TypedReading kTooManyDecimals = TypedReading::TooManyDecimals;
+constexpr TypedReading kTooLongForFile = TypedReading::TooLongForFile;
 
 TEST(ReadTypedNumber, TheLeadingNumberCountsAndNothingElseBecomesANumber) {
   constexpr plat::FieldRange kFiveDigits{-9999, 99999};
@@ -123,6 +124,10 @@ TEST(ReadTypedNumber, EveryFieldTakesItsLimitsToItsLastDecimalAndRefusesTheRest)
   const plat::FieldRange whole = plat::ShownRange(4, 0);
   const plat::FieldRange wholeNotZero{.lo = -9999, .hi = 99999, .decimals = 0, .refusesZero = true};
   const plat::FieldRange orEmpty = plat::ShownRange(6, 2, {.lo = -99, .hi = 999, .takesEmpty = true});
+  // Five digits to the thousandth, in a file of seven characters: the file writes a wider number
+  // with fewer decimals.
+  const plat::FieldRange seven =
+      plat::ShownRange(5, 0, {.lo = -999999, .hi = 9999999, .decimals = 3, .fileCharacters = 7});
   const struct {
     const char* field;
     plat::FieldRange range;
@@ -160,6 +165,17 @@ TEST(ReadTypedNumber, EveryFieldTakesItsLimitsToItsLastDecimalAndRefusesTheRest)
       {"or empty", orEmpty, u"0.35", kNumber, 0.35},
       {"or empty", orEmpty, u"0.355", kTooManyDecimals, 0},
       {"any", plat::kAnyNumber, u"0.123456789", kNumber, 0.123456789},
+      {"seven", seven, u"123.456", kNumber, 123.456},
+      {"seven", seven, u"-12.345", kNumber, -12.345},
+      {"seven", seven, u"-123.456", kTooLongForFile, 0},
+      {"seven", seven, u"4123.45", kNumber, 4123.45},
+      {"seven", seven, u"4123.450", kNumber, 4123.45},
+      {"seven", seven, u"4123.456", kTooLongForFile, 0},
+      {"seven", seven, u"-4123.4", kNumber, -4123.4},
+      {"seven", seven, u"-4123.45", kTooLongForFile, 0},
+      {"seven", seven, u"12345.6", kNumber, 12345.6},
+      {"seven", seven, u"12345.67", kTooLongForFile, 0},
+      {"seven", seven, u"4123.4567", kTooManyDecimals, 0},
   };
   for (const auto& c : cases) {
     const plat::TypedNumber typed = plat::ReadTypedNumber(c.text, c.range);
@@ -199,6 +215,10 @@ TEST(TypedNumberRefusal, SaysWhatIsWrongAndTheRangeTheFieldTakes) {
        u"「壁の高さ」の「1.5」は整数ではありません。\n0 から 9 までの整数を入力して下さい。"},
       {u"", TypedReading::Empty, {.lo = -9999, .hi = 99999, .decimals = 0, .refusesZero = true},
        u"「壁の高さ」が空欄です。\n-9999 から 99999 までの整数（0 を除く）を入力して下さい。"},
+      {u"4123.456", kTooLongForFile,
+       {.lo = -9999, .hi = 99999, .decimals = 3, .fileCharacters = 7},
+       u"「壁の高さ」の「4123.456」は記録できる桁数を超えています（符号と小数点を含めて 7 文字まで）。\n"
+       u"-9999 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。"},
       {u"x1", kNoNumber, plat::kAnyNumber,
        u"「壁の高さ」の「x1」は数値ではありません。\n数値を入力して下さい。"},
       {u"", TypedReading::Empty, plat::kAnyNumber, u"「壁の高さ」が空欄です。\n数値を入力して下さい。"},
