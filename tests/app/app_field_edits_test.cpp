@@ -55,6 +55,25 @@ class AppFieldEdits : public MainWindowTest {
     ResetGrid();
     MainWindowTest::TearDown();
   }
+
+  // Shows `dialog` (named `name`), makes the edit `e` in its field `field`, which showed `shown`,
+  // and presses OK: the dialog stays open after a refusal, which says `expected.refusal`.
+  template <class Dialog, class Field>
+  void EditThroughOk(Dialog* dialog, const char* name, Field Dialog::*field,
+                     const std::u16string& shown, const Edited& e, const Outcome& expected) {
+    dialogs.Modal(name, [&](plat::Form& f) {
+      auto& form = static_cast<Dialog&>(f);
+      EXPECT_EQ((form.*field).Text(), shown);
+      (form.*field).Type(e.typed, e.caret);
+      EXPECT_EQ((form.*field).Text(), e.typed);
+      form.OKBtn.Click();
+      EXPECT_EQ(form.ModalResult() == plat::kMrNone, !expected.value) << "open after a refusal";
+      if (form.ModalResult() == plat::kMrNone) form.CancelBtn.Click();
+    });
+    if (!expected.value) dialogs.Message(plat::kIdOk, expected.refusal);
+    dialog->ShowModal();
+    EXPECT_TRUE(dialogs.Done());
+  }
 };
 
 // The distance the axis dialog proposes (half the module to insert, the cell to change), each
@@ -80,18 +99,7 @@ TEST_F(AppFieldEdits, EveryEditOfTheAxisDialogsDistanceGivesTheTextTheUserMade) 
       SCOPED_TRACE(ToUtf8(s.name + u" \"" + s.start.text + u"\" -> \"" + e.typed + u"\""));
       gGridEditMode = s.mode;
       gAxisNewValue = s.start.value;
-      dialogs.Modal("axisDlg", [&](plat::Form& f) {
-        auto& axis = static_cast<TaxisDlg&>(f);
-        EXPECT_EQ(axis.newnum.Text(), s.start.text);
-        axis.newnum.Type(e.typed, e.caret);
-        EXPECT_EQ(axis.newnum.Text(), e.typed);
-        axis.OKBtn.Click();
-        EXPECT_EQ(axis.ModalResult() == plat::kMrNone, !expected.value) << "open after a refusal";
-        if (axis.ModalResult() == plat::kMrNone) axis.CancelBtn.Click();
-      });
-      if (!expected.value) dialogs.Message(plat::kIdOk, expected.refusal);
-      axisDlg->ShowModal();
-      EXPECT_TRUE(dialogs.Done());
+      EditThroughOk(axisDlg, "axisDlg", &TaxisDlg::newnum, s.start.text, e, expected);
       if (expected.value) EXPECT_EQ(gAxisNewValue, *expected.value);
     }
   }
@@ -109,18 +117,7 @@ TEST_F(AppFieldEdits, EveryEditOfTheModuleGivesTheTextTheUserMade) {
                                                       : ModuleOutcome(e.typed);
       SCOPED_TRACE(ToUtf8(u"\"" + start.text + u"\" -> \"" + e.typed + u"\""));
       gModule = start.value;
-      dialogs.Modal("DmoduleDlg", [&](plat::Form& f) {
-        auto& module = static_cast<TDmoduleDlg&>(f);
-        EXPECT_EQ(module.Cmodule.Text(), start.text);
-        module.Cmodule.Type(e.typed, e.caret);
-        EXPECT_EQ(module.Cmodule.Text(), e.typed);
-        module.OKBtn.Click();
-        EXPECT_EQ(module.ModalResult() == plat::kMrNone, !expected.value) << "open after a refusal";
-        if (module.ModalResult() == plat::kMrNone) module.CancelBtn.Click();
-      });
-      if (!expected.value) dialogs.Message(plat::kIdOk, expected.refusal);
-      DmoduleDlg->ShowModal();
-      EXPECT_TRUE(dialogs.Done());
+      EditThroughOk(DmoduleDlg, "DmoduleDlg", &TDmoduleDlg::Cmodule, start.text, e, expected);
       EXPECT_EQ(gModule, expected.value.value_or(start.value));
     }
   }
