@@ -123,7 +123,9 @@ void CatalogueValues(std::vector<u16string>& lines, u16string_view table,
     for (const CatalogueColumn& column : kCatalogueColumns) {
       const double value = rows[row].*column.field;
       if (value >= 0) continue;
-      const u16string where = u"耐力要素 " + u16string(table) + plat::FormatW(u" No.%d ", row) +
+      // The editor numbers the element rows from 1, the floor lists' rows by their index.
+      const u16string where = u"耐力要素 " + u16string(table) +
+                              plat::FormatW(u" No.%d ", row + 1) +
                               u16string(Terminated(rows[row].name));
       lines.push_back(Value(where, column.name, value, column.decimals));
     }

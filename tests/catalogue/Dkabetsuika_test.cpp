@@ -17,6 +17,7 @@
 #include "catalogue_fixture.h"
 #include "element_data_builder.h"
 #include "model/catalogue_tables.h"
+#include "model/values_below_zero.h"
 #include "support/field_edits.h"
 #include "support/named_pipe.h"
 
@@ -645,6 +646,63 @@ TEST_F(CatalogueEditor, EveryNumberColumnShowsItsLastDigitAndOkKeepsIt) {
     EXPECT_EQ(*c.value, c.kept.value_or(c.set)) << testsupport::ToUtf8(std::u16string(c.text));
   EXPECT_EQ(gFloorSpecMultipliers[20], 0.45);
   EXPECT_EQ(gHiuchiSpecMultipliers[13], 2.75);
+}
+
+// The notice after a read names a row below zero by the label the editor shows beside it, so
+// that the user finds the row to mend: each element table and floor list, on a row of its own.
+TEST_F(CatalogueEditor, TheNoticeNamesEachRowByTheEditorsLabel) {
+  struct Case {
+    const char16_t* table;  // as the notice names it
+    double* value;
+    std::string labels;  // the labels' names, less the row's number
+    std::function<plat::Edit&(TDkabetsuikaDlg&, int)> edit;
+    int first, last;  // the numbers the labels carry
+  };
+  const auto element = [this](ElementTable table, ElementColumn column) {
+    return [this, table, column](TDkabetsuikaDlg&, int number) -> plat::Edit& {
+      return Edit(table, number, column);
+    };
+  };
+  const Case cases[] = {
+      {u"筋かい", &gBraceElements[6].baseStrength, "LNoEs",
+       element(ElementTable::Braces, ColumnStrength), 1, ShownElementRows(ElementTable::Braces)},
+      {u"面材", &gBoardElements[34].stiffness, "LNoEm",
+       element(ElementTable::Boards, ColumnStiffness), 1, ShownElementRows(ElementTable::Boards)},
+      {u"土塗り壁", &gClayWallElements[2].wallMultiplier, "LNoEt",
+       element(ElementTable::ClayWalls, ColumnMultiplier), 1,
+       ShownElementRows(ElementTable::ClayWalls)},
+      {u"床仕様", &gFloorSpecMultipliers[18], "LNoEy",
+       [](TDkabetsuikaDlg& d, int number) -> plat::Edit& {
+         return d.FloorSpecMultiplierEdit(number);
+       },
+       kFirstUserFloorSpecRow, kFirstUserFloorSpecRow + kUserSpecRows - 1},
+      {u"火打ち", &gHiuchiSpecMultipliers[12], "LNoEh",
+       [](TDkabetsuikaDlg& d, int number) -> plat::Edit& { return d.HiuchiMultiplierEdit(number); },
+       kFirstUserHiuchiRow, kFirstUserHiuchiRow + kUserSpecRows - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testsupport::ToUtf8(c.table));
+    const double before = *c.value;
+    *c.value = -3.2;
+    std::u16string named;
+    for (const std::u16string& line : ValuesBelowZero()) {
+      const std::u16string prefix = u"耐力要素 " + std::u16string(c.table) + u" ";
+      if (line.starts_with(prefix)) named = line.substr(prefix.size(), line.find(u' ', prefix.size()) - prefix.size());
+    }
+    std::u16string label;
+    Show([&](TDkabetsuikaDlg& d) {
+      for (int number = c.first; number <= c.last; ++number) {
+        if (c.edit(d, number).Text().find(u'-') == std::u16string::npos) continue;
+        const auto* shown = dynamic_cast<plat::Label*>(d.Find(c.labels + std::to_string(number)));
+        ASSERT_NE(shown, nullptr) << number;
+        label = shown->Caption();
+      }
+      d.CancelBtn.Click();
+    });
+    EXPECT_EQ(named, label) << testsupport::ToUtf8(named) << " " << testsupport::ToUtf8(label);
+    EXPECT_FALSE(label.empty());
+    *c.value = before;
+  }
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ const BelowZeroFile kFiles[] = {
        gBoardElements[34].stiffness = -123.5;
        return testfile::BuildOldFile(OldGeneration::Retrofit, {});
      },
-     {u"耐力要素 面材 No.34 ", u"耐力：-2.345", u"剛性：-123.500"},
+     {u"耐力要素 面材 No.35 ", u"耐力：-2.345", u"剛性：-123.500"},
      [] { return gBoardElements[34].baseStrength == -2.345; }, false},
 };
 
