@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -336,6 +337,27 @@ bool ShowsAllSelected(const QLineEdit& line) {
   return line.hasSelectedText() && line.selectedText() == line.text();
 }
 
+// The limit stops typing only: a longer text set by the program shows whole (Qt would cut it).
+// Qt sets its text anew with a new limit, which sends the caret to the end: only a limit that
+// changes is set, and the caret stays where the user works.
+void SyncLimit(QLineEdit& line, int maxLength, qsizetype textSize) {
+  const int limit = maxLength > 0 ? maxLength : 32767;
+  const int wanted = std::max(limit, static_cast<int>(textSize));
+  if (line.maxLength() == wanted) return;
+  const int caret = line.cursorPosition();
+  line.setMaxLength(wanted);
+  line.setCursorPosition(caret);
+}
+
+// A field shown anew (its form opened again, its tab chosen) shows the start of its text, as one
+// the program puts in, wherever the user left the caret; a whole selection stays whole.
+void ShowStart(QLineEdit& line, const QShowEvent& e) {
+  if (e.spontaneous()) return;  // a window restored: the user goes on where he was
+  const int size = static_cast<int>(line.text().size());
+  if (ShowsAllSelected(line)) line.setSelection(size, -size);
+  else line.setCursorPosition(0);
+}
+
 // What the user typed or pasted, as the model takes it; where the model cut it, the widget shows
 // the model's text again.
 template <class Field>
@@ -367,19 +389,14 @@ class EditPeer : public Peer<QLineEdit, Edit> {
     QLineEdit::focusOutEvent(e);
     if (FromUser()) ExitAfterFocusOut(*this, control_, *e);
   }
+  void showEvent(QShowEvent* e) override {
+    QLineEdit::showEvent(e);
+    ShowStart(*this, *e);
+  }
   void Sync(Edit& c) override {
     setReadOnly(c.readOnly);
     const QString text = ToQString(c.Text());
-    // The limit stops typing only: a longer text set by the program shows whole (Qt would cut it).
-    // Qt sets its text anew with a new limit, which sends the caret to the end: only a limit that
-    // changes is set, and the caret stays where the user works.
-    const int limit = c.maxLength > 0 ? c.maxLength : 32767;
-    const int wanted = std::max(limit, static_cast<int>(text.size()));
-    if (maxLength() != wanted) {
-      const int caret = cursorPosition();
-      setMaxLength(wanted);
-      setCursorPosition(caret);
-    }
+    SyncLimit(*this, c.maxLength, text.size());
     if (this->text() != text) {
       setText(text);
       // A text the program puts in shows its start, however long; where the user types, the
@@ -415,6 +432,10 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
     QComboBox::focusOutEvent(e);
     if (FromUser()) ExitAfterFocusOut(*this, control_, *e);
   }
+  void showEvent(QShowEvent* e) override {
+    QComboBox::showEvent(e);
+    if (isEditable()) ShowStart(*lineEdit(), *e);
+  }
   void Sync(ComboBox& c) override {
     const bool editable = c.style == ComboBox::Style::DropDown;
     if (isEditable() != editable) {
@@ -431,12 +452,7 @@ class ComboBoxPeer : public Peer<QComboBox, ComboBox> {
       }
     }
     setMaxVisibleItems(c.dropDownCount);
-    if (editable) {
-      // As an edit's: the limit stops typing only.
-      const int limit = c.maxLength > 0 ? c.maxLength : 32767;
-      const int wanted = std::max(limit, static_cast<int>(c.Text().size()));
-      if (lineEdit()->maxLength() != wanted) lineEdit()->setMaxLength(wanted);
-    }
+    if (editable) SyncLimit(*lineEdit(), c.maxLength, static_cast<qsizetype>(c.Text().size()));
     const QStringList items = ToQStringList(c.Items());
     if (Items() != items) {
       clear();

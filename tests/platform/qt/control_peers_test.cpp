@@ -440,6 +440,56 @@ TEST_F(ControlPeers, AProgramsLongTextShowsItsStart) {
   EXPECT_EQ(form.edit.Text(), u"98765.43215");
 }
 
+// A field shown again shows the start of its text, whatever the user did in it before the form
+// closed: the caret sent to the end, a long number typed, the whole text selected (which stays
+// whole).
+TEST_F(ControlPeers, AFormShownAgainShowsEachFieldsStart) {
+  form.edit.SetBounds(10, 10, 30, 21);
+  form.combo.SetBounds(10, 40, 50, 21);
+  Show();
+  auto* edit = Widget<QLineEdit>(form.edit);
+  QLineEdit* line = Widget<QComboBox>(form.combo)->lineEdit();
+  ASSERT_NE(line, nullptr);
+  const auto again = [this] {
+    form.Hide();
+    QApplication::processEvents();
+    Show();
+  };
+  form.edit.SetText(u"123.456");
+  form.combo.SetText(u"123.456");
+  QApplication::processEvents();
+  for (QLineEdit* field : {edit, line}) {
+    field->setFocus();
+    Key(field, Qt::Key_End);
+    EXPECT_EQ(field->cursorPosition(), 7);
+  }
+  again();
+  for (QLineEdit* field : {edit, line}) EXPECT_EQ(field->cursorPosition(), 0) << "after End";
+
+  form.edit.SetText(u"");
+  form.combo.SetText(u"");
+  QApplication::processEvents();
+  for (QLineEdit* field : {edit, line}) {
+    field->setFocus();
+    for (const char c : std::string("1100.25")) Key(field, c == '.' ? Qt::Key_Period : Qt::Key_0 + (c - '0'), QString(QChar(c)));
+  }
+  EXPECT_EQ(form.edit.Text(), u"1100.25");
+  EXPECT_EQ(form.combo.Text(), u"1100.25");
+  again();
+  for (QLineEdit* field : {edit, line}) EXPECT_EQ(field->cursorPosition(), 0) << "after typing";
+
+  form.edit.SelectAll();
+  form.combo.SelectAll();
+  QApplication::processEvents();
+  again();
+  for (QLineEdit* field : {edit, line}) {
+    EXPECT_EQ(field->cursorPosition(), 0) << "all selected";
+    EXPECT_EQ(field->selectedText(), QString("1100.25"));
+  }
+  EXPECT_TRUE(form.edit.AllSelected());
+  EXPECT_TRUE(form.combo.AllSelected());
+}
+
 // Keys typed or deleted inside a text leave the caret where the user works: each next key goes
 // after the last, in an edit and a combo alike, with a limit or without.
 TEST_F(ControlPeers, TheCaretStaysWhereTheUserTypesAndDeletes) {
@@ -454,6 +504,8 @@ TEST_F(ControlPeers, TheCaretStaysWhereTheUserTypesAndDeletes) {
       {0, u"12.50", 1, "34", u"1342.50"},    {8, u"12.50", 1, "34", u"1342.50"},
       {6, u" 0.07", 0, "d3", u"30.07"},      {6, u" 1.50", 3, "d7", u" 1.70"},
       {6, u" 1.50", 4, "b3d", u" 1.3"},     {0, u"123.456", 2, "bb9", u"93.456"},
+      // A text of the program's longer than the limit: each deletion shortens the limit it keeps.
+      {4, u"123.456", 3, "db", u"12456"},   {4, u"123.456", 1, "dd", u"1.456"},
   };
   Show();
   auto* edit = Widget<QLineEdit>(form.edit);
