@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -141,6 +142,28 @@ TEST_F(ProjectFileTest, SectionsHoldTheirFieldsAsThePrintfFormatsGiveThem) {
   const std::size_t settings = kRecordsOffset + 45 + 8;
   EXPECT_EQ(file.substr(settings + 4574, 17), "            2800\0"sv);
   EXPECT_EQ(file.substr(settings + 5761, 6), "  950\0"sv) << "no walls or areas: unit loads next";
+}
+
+// A number wider than its "%5i" field is written as the nearest number the field holds, on
+// either side of zero, so that the fields after it stay in place: a column's first and last field.
+TEST_F(ProjectFileTest, ANumberWiderThanItsFieldIsWrittenAtTheFieldsLimit) {
+  const std::pair<int, std::string_view> cases[] = {
+      {-9999, "-9999"sv},  {-10000, "-9999"sv}, {-12345, "-9999"sv},
+      {INT_MIN, "-9999"sv}, {99999, "99999"sv}, {100000, "99999"sv},
+      {INT_MAX, "99999"sv}, {-1, "   -1"sv},
+  };
+  ClearElementCounts();
+  gColumnCount[0][0] = 1;
+  for (const auto& [value, bytes] : cases) {
+    SCOPED_TRACE(value);
+    gColumns[0][0][0] = ColumnRecord{};
+    gColumns[0][0][0].reserved = value;
+    gColumns[0][0][0].deterioration = value;
+    const std::string file = ProjectFileBytes();
+    EXPECT_EQ(file.substr(kRecordsOffset, 5), bytes);
+    EXPECT_EQ(file.substr(kRecordsOffset + 40, 5), bytes);
+    EXPECT_EQ(file.substr(kRecordsOffset + 45, 8), "[kihon]\0"sv);
+  }
 }
 
 TEST_F(ProjectFileTest, AFileReadsBackIntoEveryFieldAndReplacesThePlansCounts) {

@@ -15,6 +15,7 @@
 #include "platform/core/number.h"
 #include "report/sheets/wall_quantity_page.h"
 #include "sheet_pages.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -173,6 +174,39 @@ TEST_F(WallQuantityPage, TheRequiredSheetPrintsTheStoredProductsWithThePagesOwnF
   EXPECT_TRUE(Line(u" 1   ").starts_with(u" 1   35.200"));
   EXPECT_TRUE(Line(u" 2  Ｙ　 イ").starts_with(u" 2  Ｙ　 イ   4.000"));
   gManualFloorAreas[0][0] = 0, gManualRegionAreas[2][0][1] = 0;
+}
+
+// A hand-entered area below zero, which a file may hold, counts as 0 in the calculation and on
+// the required sheet: each storey's and each region's line shows an area and a required wall
+// quantity of 0, never a quantity below zero.
+TEST_F(WallQuantityPage, AHandEnteredAreaBelowZeroCountsAsZero) {
+  testhouse::HouseBuilder h(2);
+  h.Rect(0, 0, 6, 6, 10, 0).Rect(1, 0, 6, 6, 10, 3).ColumnsOnGrid(0, 0, 6, 6, 10);
+  gManualFloorAreaFlag = 1;
+  for (int s = 0; s < 2; ++s) {
+    gManualFloorAreas[0][s] = -35.25 - s;
+    for (int k = 0; k < kRegions; ++k) gManualRegionAreas[k][0][s] = -4.5 - k;
+  }
+  h.Recompute();
+  Show(3);
+  const char16_t* regions[kRegions] = {u"Ｘ　 ａ", u"Ｘ　 ｂ", u"Ｙ　 イ", u"Ｙ　 ロ"};
+  for (int s = 0; s < 2; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(gStoreyLoad12[0][s], 0) << "a quantity per area that a negative area would turn";
+    const std::u16string storey = FormatW(u"%2i ", s + 1);
+    const std::u16string line = Line(storey + u"   ");
+    EXPECT_TRUE(line.starts_with(storey + u"   0.000　×")) << testsupport::ToUtf8(line);
+    EXPECT_TRUE(line.ends_with(u"＝　   0.000")) << testsupport::ToUtf8(line);
+    for (const char16_t* region : regions) {
+      const std::u16string start = FormatW(u"%2i  ", s + 1) + region;
+      const std::u16string row = Line(start);
+      EXPECT_TRUE(row.starts_with(start + u"   0.000　×")) << testsupport::ToUtf8(row);
+      EXPECT_TRUE(row.ends_with(u"＝    0.000")) << testsupport::ToUtf8(row);
+    }
+  }
+  gManualFloorAreaFlag = 0;
+  std::memset(gManualFloorAreas, 0, sizeof gManualFloorAreas);
+  for (int k = 0; k < kRegions; ++k) std::memset(gManualRegionAreas[k], 0, sizeof gManualRegionAreas[k]);
 }
 
 // The labels and coefficient lines of the required sheet for every storey count and weight
