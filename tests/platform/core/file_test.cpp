@@ -3223,6 +3223,47 @@ TEST_F(FileTest, AnotherUserCanMakeNoSaveRemoveAKeptFile) {
   EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "newer"}}));
 }
 
+// A save of a new document killed before its note leaves its empty lock file; an earlier save
+// kept "gen 7" and its old backup for good under another token, without a lock file. In a
+// folder with the sticky bit, another user, where the system lets her link others' files,
+// gives the stale lock file the kept token's lock name. Whichever token the clean-up comes to
+// first, the lock file of two names vouches for neither, and neither name goes while the
+// other leads to it: every file stays, named as one that no note vouches for, save after save.
+TEST_F(FileTest, ALockFileUnderTwoLockNamesVouchesForNeitherSave) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  for (const std::string kept : {"0000000000000000", "ffffffffffffffff"}) {
+    SCOPED_TRACE(kept);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
+    {
+      OwnSave killed(Path("Z.tyc"), "new", {.killedAt = SaveStep::kReplace, .user = kSaver});
+      EXPECT_FALSE(killed.Saved());
+    }
+    const std::string stale = LockOf(NameHolding(List(), "new"));
+    ASSERT_EQ(List()[stale], "");
+    Put({{Hidden(kept, 1), "gen 7"}, {Hidden(kept, 3), "gen 6"}});
+    for (int role : {1, 3}) ASSERT_EQ(chown(Path(Hidden(kept, role)).c_str(), kSaver, kSaver), 0);
+    // Made here as root, who may link any file, in her place.
+    ASSERT_EQ(link(Path(stale).c_str(), Path(Hidden(kept, 0)).c_str()), 0);
+    Files left = List();
+    left.erase(TurnFile("Z"));  // the killed save's turn, which the next save removes
+    for (const std::string text : {"x", "x2"}) {
+      OwnSave next(Path("X.tyc"), text, {.user = kSaver});
+      EXPECT_TRUE(next.Saved());
+      const std::string said = next.Said();
+      EXPECT_TRUE(said.starts_with("[保存] 保存しました。" + Utf16ToUtf8(kUnknownKeptNotice) + "\n"))
+          << said;
+      for (const auto& [name, content] : left) {
+        EXPECT_NE(said.find("\n" + Path(name) + "\n"), std::string::npos) << name;
+      }
+      Files want = left;
+      want["X.tyc"] = text;
+      if (text == std::string("x2")) want["X.BAK"] = "x";
+      EXPECT_EQ(List(), want);
+    }
+  }
+}
+
 // What happens to a save after its new file took the name says what happened, and only that: a
 // look at what the exchange took out that fails is an I/O error, and what came out is put back
 // (or, where it cannot be, kept and named as the file that was at the name); a name in another
