@@ -278,20 +278,23 @@ struct EndedSave {
 // Removes the lock name of an ended save, held as `fd` and seen as `lock`, whose files have all
 // gone or stay for good: not while another lock name leads to the same file, where it would be
 // left to count for that name's save alone; there, it stays with them, as a file that no note
-// vouches for. Where another lock name came to lead to it meanwhile, that name goes too.
-void RemoveLockName(const EndedSave& save, int fd, const struct stat& lock, SaveLeftovers& left) {
+// vouches for. Where another lock name came to lead to it meanwhile, that name goes too. One
+// that stays is named as no save's (`othersFile`: another user's that vouched for none of the
+// files at its save's names, which its user put there) or as a save's that could not go.
+void RemoveLockName(const EndedSave& save, int fd, const struct stat& lock, bool othersFile,
+                    SaveLeftovers& left) {
   if (lock.st_nlink > 1 && !OtherLockNames(save.folder, lock, save.lock).empty()) {
     left.unknownKept.push_back(save.lock);
     return;
   }
-  if (!Gone(save.lock)) {
-    left.unremoved.push_back(save.lock);
+  if (Gone(save.lock)) {
+    struct stat after {};
+    if (fstat(fd, &after) == 0 && after.st_nlink > 0) {
+      for (const std::string& name : OtherLockNames(save.folder, after, save.lock)) Gone(name);
+    }
     return;
   }
-  struct stat after {};
-  if (fstat(fd, &after) == 0 && after.st_nlink > 0) {
-    for (const std::string& name : OtherLockNames(save.folder, after, save.lock)) Gone(name);
-  }
+  (othersFile ? left.othersLockFiles : left.unremoved).push_back(save.lock);
 }
 
 // Removes the files of the save whose lock file is `lock` when no one holds that lock, and only
@@ -299,7 +302,7 @@ void RemoveLockName(const EndedSave& save, int fd, const struct stat& lock, Save
 // version kept on purpose, or a save's whose lock file cannot be told. Where a file stays
 // (another's that the save took out of a name, in `othersKept`, or one that no note of its
 // maker's vouches for, in `unknownKept`), the lock file goes all the same, so that it stays
-// for good.
+// for good. What goes on the note of another user than this one is named.
 void RemoveIfAbandoned(const EndedSave& save, const SharedLocks& shared, SaveLeftovers& left) {
   // The lock is exclusive, so that no other clean-up holds the file too and removes its name
   // while this one still counts on it. Where this user may only read another user's lock file,
@@ -314,26 +317,24 @@ void RemoveIfAbandoned(const EndedSave& save, const SharedLocks& shared, SaveLef
       LockUnderName(fd, save.lock) == Hold::kHeld) {
     const std::optional<Note> note =
         shared.contains({info.st_dev, info.st_ino}) ? std::nullopt : ReadNote(fd, info);
-    bool all = true;
+    const bool others = info.st_uid != geteuid();
+    bool all = true, vouched = false;
     for (const std::string& file : save.files) {
-      switch (Judge(file, file == save.newFile, note, info, save.folderInfo)) {
-        case Verdict::kOthers:
-          left.othersKept.push_back(file);
-          continue;
-        case Verdict::kUnknown:
-          left.unknownKept.push_back(file);
-          continue;
-        case Verdict::kRemove:
-          break;
-      }
-      if (!Gone(file)) {
+      const Verdict verdict = Judge(file, file == save.newFile, note, info, save.folderInfo);
+      vouched = vouched || verdict != Verdict::kUnknown;
+      if (verdict == Verdict::kOthers) left.othersKept.push_back(file);
+      if (verdict == Verdict::kUnknown) left.unknownKept.push_back(file);
+      if (verdict != Verdict::kRemove) continue;
+      if (unlink(file.c_str()) == 0) {
+        if (others) left.removedOnOthersNote.push_back(file);
+      } else if (errno != ENOENT) {
         all = false;
         left.unremoved.push_back(file);
       }
     }
     // The lock file goes last, while it is held, so that what stays is still seen as left.
     if (all) {
-      RemoveLockName(save, fd, info, left);
+      RemoveLockName(save, fd, info, others && !vouched && !save.files.empty(), left);
     } else {
       left.unremoved.push_back(save.lock);
     }

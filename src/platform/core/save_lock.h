@@ -113,6 +113,11 @@ struct SaveLeftovers {
   // another user's (a lock file that others may write in, or another user's that could not
   // have removed the file) or could not be read. They stay for good.
   std::vector<std::string> unknownKept;
+  // Those removed on the word of another user's lock file, which this user did not write.
+  std::vector<std::string> removedOnOthersNote;
+  // Other users' files at the lock names of ended saves that vouched for none of those saves'
+  // files, and that could not be removed: no save's.
+  std::vector<std::string> othersLockFiles;
 };
 
 // Removes from `folder` the hidden files of saves that ended without removing them: those
