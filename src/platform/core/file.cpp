@@ -963,6 +963,8 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   result.unremoved = std::move(left.unremoved);
   result.othersFilesKept = std::move(left.othersKept);
   result.unknownFilesKept = std::move(left.unknownKept);
+  result.removedOnOthersNote = std::move(left.removedOnOthersNote);
+  result.othersLockFiles = std::move(left.othersLockFiles);
   // The previous file is looked at in the turn, so that it is still there when it is backed up.
   SaveTurn turn;
   const bool ourTurn = WaitForTurn(turn, path, result);

@@ -136,6 +136,12 @@ struct SaveOutcome {
   // else put there (no note that only a user who could remove them wrote): the names where they
   // stay, which no later save removes.
   std::vector<std::string> unknownFilesKept;
+  // Files at the hidden names of ended saves that were removed on the word of another user's
+  // lock file alone.
+  std::vector<std::string> removedOnOthersNote;
+  // Other users' files at the lock names of ended saves that vouch for none of their files and
+  // that could not be removed: put there by those users, not by a save.
+  std::vector<std::string> othersLockFiles;
   // Why a file that a save made in the place of another could not be given its group.
   enum class GroupTrouble {
     kNone,

@@ -13,9 +13,11 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace plat {
@@ -221,45 +223,121 @@ Verdict Judge(const std::string& name, bool isNew, const std::optional<Note>& no
              : Verdict::kOthers;
 }
 
+// Calls `visit` with each name in `folder` that a save's hidden file may have (a link is a name
+// like any file's: a save's copy of a link is one), its token and its role.
+void ForEachHiddenName(const std::string& folder,
+                       const std::function<void(const std::string&, const std::string&,
+                                                HiddenRole)>& visit) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end;
+       !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    std::string token;
+    HiddenRole role{};
+    std::error_code typeError;
+    if (ParseHiddenName(name, token, role) &&
+        it->symlink_status(typeError).type() != fs::file_type::directory)
+      visit(name, token, role);
+  }
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The lock names in `folder` but `except` that lead to the file seen as `file`.
+std::vector<std::string> OtherLockNames(const std::string& folder, const struct stat& file,
+                                        const std::string& except) {
+  std::vector<std::string> names;
+  ForEachHiddenName(folder, [&](const std::string& name, const std::string&, HiddenRole role) {
+    struct stat info {};
+    if (role == HiddenRole::kLock && folder + name != except &&
+        lstat((folder + name).c_str(), &info) == 0 && SameFile(info, file))
+      names.push_back(folder + name);
+  });
+  return names;
+}
+
+// The lock files seen in a folder under two names (a second name of one anywhere, or two lock
+// names of one): whoever made the second name may have put one save's lock file at another
+// save's lock name, so that its note would count for another save's files. Such a file is
+// trusted for no save during the whole clean-up.
+using SharedLocks = std::set<std::pair<dev_t, ino_t>>;
+
+// The ended save whose lock file is `lock`, in `folder` seen as `folderInfo`, with its new
+// file's hidden name `newFile` and its other hidden `files`.
+struct EndedSave {
+  const std::string& folder;
+  const struct stat& folderInfo;
+  const std::string& lock;
+  std::string newFile;
+  const std::vector<std::string>& files;
+};
+
+// Removes the lock name of an ended save, held as `fd` and seen as `lock`, whose files have all
+// gone or stay for good: not while another lock name leads to the same file, where it would be
+// left to count for that name's save alone; there, it stays with them, as a file that no note
+// vouches for. Where another lock name came to lead to it meanwhile, that name goes too. One
+// that stays is named as no save's (`othersFile`: another user's that vouched for none of the
+// files at its save's names, which its user put there) or as a save's that could not go.
+void RemoveLockName(const EndedSave& save, int fd, const struct stat& lock, bool othersFile,
+                    SaveLeftovers& left) {
+  if (lock.st_nlink > 1 && !OtherLockNames(save.folder, lock, save.lock).empty()) {
+    left.unknownKept.push_back(save.lock);
+    return;
+  }
+  if (Gone(save.lock)) {
+    struct stat after {};
+    if (fstat(fd, &after) == 0 && after.st_nlink > 0) {
+      for (const std::string& name : OtherLockNames(save.folder, after, save.lock)) Gone(name);
+    }
+    return;
+  }
+  (othersFile ? left.othersLockFiles : left.unremoved).push_back(save.lock);
+}
+
 // Removes the files of the save whose lock file is `lock` when no one holds that lock, and only
 // those that its note vouches for. Without a lock file nothing is removed: the files are a
 // version kept on purpose, or a save's whose lock file cannot be told. Where a file stays
 // (another's that the save took out of a name, in `othersKept`, or one that no note of its
 // maker's vouches for, in `unknownKept`), the lock file goes all the same, so that it stays
-// for good.
-void RemoveIfAbandoned(const std::string& lock, const std::string& newFile,
-                       const std::vector<std::string>& files, const struct stat& folder,
-                       SaveLeftovers& left) {
+// for good. What goes on the note of another user than this one is named.
+void RemoveIfAbandoned(const EndedSave& save, const SharedLocks& shared, SaveLeftovers& left) {
   // The lock is exclusive, so that no other clean-up holds the file too and removes its name
   // while this one still counts on it. Where this user may only read another user's lock file,
   // a local lock needs no more; over NFS that lock fails, and the file stays.
-  int fd = open(lock.c_str(), kLockFlags);
-  if (fd < 0 && errno == EACCES) fd = open(lock.c_str(), kReadLockFlags);
+  int fd = open(save.lock.c_str(), kLockFlags);
+  if (fd < 0 && errno == EACCES) fd = open(save.lock.c_str(), kReadLockFlags);
   if (fd < 0) return;
   struct stat info {};
   // The name of a turn is the same for every save of its file: by the time the lock is held, a
   // save may have made it anew and taken the turn under it.
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && LockUnderName(fd, lock) == Hold::kHeld) {
-    const std::optional<Note> note = ReadNote(fd, info);
-    bool all = true;
-    for (const std::string& file : files) {
-      switch (Judge(file, file == newFile, note, info, folder)) {
-        case Verdict::kOthers:
-          left.othersKept.push_back(file);
-          continue;
-        case Verdict::kUnknown:
-          left.unknownKept.push_back(file);
-          continue;
-        case Verdict::kRemove:
-          break;
-      }
-      if (!Gone(file)) {
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      LockUnderName(fd, save.lock) == Hold::kHeld) {
+    const std::optional<Note> note =
+        shared.contains({info.st_dev, info.st_ino}) ? std::nullopt : ReadNote(fd, info);
+    const bool others = info.st_uid != geteuid();
+    bool all = true, vouched = false;
+    for (const std::string& file : save.files) {
+      const Verdict verdict = Judge(file, file == save.newFile, note, info, save.folderInfo);
+      vouched = vouched || verdict != Verdict::kUnknown;
+      if (verdict == Verdict::kOthers) left.othersKept.push_back(file);
+      if (verdict == Verdict::kUnknown) left.unknownKept.push_back(file);
+      if (verdict != Verdict::kRemove) continue;
+      if (unlink(file.c_str()) == 0) {
+        if (others) left.removedOnOthersNote.push_back(file);
+      } else if (errno != ENOENT) {
         all = false;
         left.unremoved.push_back(file);
       }
     }
     // The lock file goes last, while it is held, so that what stays is still seen as left.
-    if (!(all && Gone(lock))) left.unremoved.push_back(lock);
+    if (all) {
+      RemoveLockName(save, fd, info, others && !vouched && !save.files.empty(), left);
+    } else {
+      left.unremoved.push_back(save.lock);
+    }
   }
   close(fd);
 }
@@ -381,27 +459,27 @@ SaveTurn::Try SaveTurn::TryTake(const std::string& folder, std::string_view base
 
 void RemoveAbandonedSaves(const std::string& folder, SaveLeftovers& left) {
   std::map<std::string, std::vector<std::string>> saves;  // token -> its files but the lock
-  namespace fs = std::filesystem;
-  std::error_code error;
   // Who may remove a name there, which limits what a note counts for.
   struct stat folderInfo {};
   if (stat(folder.empty() ? "." : folder.c_str(), &folderInfo) != 0) return;
-  for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end;
-       !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    std::string token;
-    HiddenRole role{};
-    std::error_code typeError;
-    // A link is a name like any file's: a save's copy of a link is one.
-    if (!ParseHiddenName(name, token, role) ||
-        it->symlink_status(typeError).type() == fs::file_type::directory)
-      continue;
+  std::map<std::pair<dev_t, ino_t>, int> lockNames;  // a lock file -> its lock names
+  SharedLocks shared;
+  ForEachHiddenName(folder, [&](const std::string& name, const std::string& token,
+                                HiddenRole role) {
     std::vector<std::string>& files = saves[token];
-    if (role != HiddenRole::kLock) files.push_back(folder + name);
-  }
+    struct stat info {};
+    if (role != HiddenRole::kLock) {
+      files.push_back(folder + name);
+    } else if (lstat((folder + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      const std::pair<dev_t, ino_t> file{info.st_dev, info.st_ino};
+      if (++lockNames[file] > 1 || info.st_nlink > 1) shared.insert(file);
+    }
+  });
   for (const auto& [token, files] : saves) {
-    RemoveIfAbandoned(HiddenName(folder, token, HiddenRole::kLock),
-                      HiddenName(folder, token, HiddenRole::kNew), files, folderInfo, left);
+    const std::string lock = HiddenName(folder, token, HiddenRole::kLock);
+    RemoveIfAbandoned({folder, folderInfo, lock, HiddenName(folder, token, HiddenRole::kNew),
+                       files},
+                      shared, left);
   }
 }
 

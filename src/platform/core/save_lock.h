@@ -14,7 +14,9 @@
 // file that someone else put at the name meanwhile stays, and is named. Only the save writes in
 // its lock file, and a clean-up takes a note for no more than its maker could do: a file that
 // the maker of the lock file could not remove, or whose note another user may have written or
-// that cannot be read, stays, and is named.
+// that cannot be read, stays, and is named. A lock file seen under two names counts for no save,
+// and no lock name goes while another leads to the same file: a second name of one save's lock
+// file at another save's lock name vouches for nothing there.
 #pragma once
 
 #include <sys/stat.h>
@@ -111,6 +113,11 @@ struct SaveLeftovers {
   // another user's (a lock file that others may write in, or another user's that could not
   // have removed the file) or could not be read. They stay for good.
   std::vector<std::string> unknownKept;
+  // Those removed on the word of another user's lock file, which this user did not write.
+  std::vector<std::string> removedOnOthersNote;
+  // Other users' files at the lock names of ended saves that vouched for none of those saves'
+  // files, and that could not be removed: no save's.
+  std::vector<std::string> othersLockFiles;
 };
 
 // Removes from `folder` the hidden files of saves that ended without removing them: those

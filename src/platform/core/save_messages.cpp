@@ -141,6 +141,14 @@ std::u16string NotKeptNotices(const SaveOutcome& outcome) {
   return text;
 }
 
+// `notice` and `files` under it, one a line, after an empty line; empty where there are none.
+std::u16string FilesNotice(std::u16string_view notice, const std::vector<std::string>& files) {
+  if (files.empty()) return {};
+  std::u16string text = u"\n\n" + std::u16string(notice);
+  for (const std::string& file : files) text += u"\n" + Utf8ToUtf16(file);
+  return text;
+}
+
 }  // namespace
 
 std::u16string GroupNotKeptNotice(SaveOutcome::GroupTrouble trouble, NotKeptIn in) {
@@ -244,20 +252,20 @@ std::u16string SaveNotices(const SaveOutcome& outcome) {
   if (outcome.noBackupName) text += u"\n\n" + std::u16string(kNoBackupNotice);
   text += NotKeptNotices(outcome);
   if (outcome.otherNames) text += u"\n\n" + std::u16string(kOtherNamesNotice);
-  if (!outcome.othersFilesKept.empty()) {
-    text += u"\n\n中断された保存の途中で他のユーザーかプログラムが置いたファイルは、削除せずに次の"
-            u"名前で残しています。";
-    for (const std::string& file : outcome.othersFilesKept) text += u"\n" + Utf8ToUtf16(file);
-  }
-  if (!outcome.unknownFilesKept.empty()) {
-    text += u"\n\n次のファイルは、中断された保存が残したものか確かめられないため、削除せずに"
-            u"残しています。";
-    for (const std::string& file : outcome.unknownFilesKept) text += u"\n" + Utf8ToUtf16(file);
-  }
-  if (!outcome.unremoved.empty()) {
-    text += u"\n\n中断された保存の一時ファイルを削除出来ませんでした。";
-    for (const std::string& file : outcome.unremoved) text += u"\n" + Utf8ToUtf16(file);
-  }
+  text += FilesNotice(u"中断された保存の途中で他のユーザーかプログラムが置いたファイルは、削除"
+                      u"せずに次の名前で残しています。",
+                      outcome.othersFilesKept);
+  text += FilesNotice(u"次のファイルは、中断された保存が残したものか確かめられないため、削除せず"
+                      u"に残しています。",
+                      outcome.unknownFilesKept);
+  text += FilesNotice(u"次のファイルは、他のユーザーの中断された保存が残したものとして削除しました。"
+                      u"そのユーザーの一時ファイルだけを根拠にしています。",
+                      outcome.removedOnOthersNote);
+  text += FilesNotice(u"次のファイルは他のユーザーが置いたもので、中断された保存の一時ファイルでは"
+                      u"ありません。このフォルダーでは削除出来ないため、そのユーザーか管理者に削除"
+                      u"を依頼して下さい。",
+                      outcome.othersLockFiles);
+  text += FilesNotice(u"中断された保存の一時ファイルを削除出来ませんでした。", outcome.unremoved);
   return text;
 }
 

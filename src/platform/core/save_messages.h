@@ -64,8 +64,9 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome);
 // a group, owner's access, ACL or attributes that the saved file or the backup could not keep,
 // other names that keep the previous file, the files of others that ended saves took out of a
 // name and that stay, the files at ended saves' hidden names that could not be told to be
-// theirs and that stay, and the files that ended saves left and that could not be removed.
-// Empty when there are none.
+// theirs and that stay, the files removed on the word of another user's lock file alone, other
+// users' files at ended saves' lock names that are no save's and could not be removed, and the
+// files that ended saves left and that could not be removed. Empty when there are none.
 std::u16string SaveNotices(const SaveOutcome& outcome);
 
 // Tells, after a save that shows no message of its own, what its notices say; says nothing

@@ -3059,6 +3059,12 @@ std::string LockOf(const std::string& hidden) {
 
 constexpr char16_t kUnknownKeptNotice[] =
     u"\n\n次のファイルは、中断された保存が残したものか確かめられないため、削除せずに残しています。";
+constexpr char16_t kOthersLockFileNotice[] =
+    u"\n\n次のファイルは他のユーザーが置いたもので、中断された保存の一時ファイルではありません。"
+    u"このフォルダーでは削除出来ないため、そのユーザーか管理者に削除を依頼して下さい。";
+constexpr char16_t kRemovedOnOthersNoteNotice[] =
+    u"\n\n次のファイルは、他のユーザーの中断された保存が残したものとして削除しました。そのユーザー"
+    u"の一時ファイルだけを根拠にしています。";
 
 // A clean-up takes the note in an ended save's lock file only where no one but its maker may
 // have written it, and removes nothing where that note cannot be read: the save's files stay,
@@ -3178,8 +3184,9 @@ TEST_F(FileTest, AnotherUserCanMakeNoSaveRemoveAKeptFile) {
   EXPECT_EQ(List(), (Files{{"X.BAK", "new"}, {"X.tyc", "newer"}, {kept, "gen 7"}}));
 
   ASSERT_TRUE(writes(lock, "", O_CREAT | O_EXCL));
+  // Her lock file, which vouches for nothing she could remove, is named as hers, not a save's.
   const std::string unknown = "[保存] 保存しました。" + Utf16ToUtf8(kUnknownKeptNotice) + "\n" +
-                              Path(kept) + "\n\n中断された保存の一時ファイルを削除出来ませんでした。\n" +
+                              Path(kept) + Utf16ToUtf8(kOthersLockFileNotice) + "\n" +
                               Path(lock) + "\n";
   {
     OwnSave next(Path("X.tyc"), "newest", {.user = kSaver});
@@ -3221,6 +3228,77 @@ TEST_F(FileTest, AnotherUserCanMakeNoSaveRemoveAKeptFile) {
     EXPECT_EQ(next.Said(), "");
   }
   EXPECT_EQ(List(), (Files{{"X.BAK", "old"}, {"X.tyc", "newer"}}));
+}
+
+// A save of a new document killed before its note leaves its empty lock file; an earlier save
+// kept "gen 7" and its old backup for good under another token, without a lock file. In a
+// folder with the sticky bit, another user, where the system lets her link others' files,
+// gives the stale lock file the kept token's lock name. Whichever token the clean-up comes to
+// first, the lock file of two names vouches for neither, and neither name goes while the
+// other leads to it: every file stays, named as one that no note vouches for, save after save.
+TEST_F(FileTest, ALockFileUnderTwoLockNamesVouchesForNeitherSave) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as two other users needs root";
+  for (const std::string kept : {"0000000000000000", "ffffffffffffffff"}) {
+    SCOPED_TRACE(kept);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    ASSERT_EQ(chmod(dir_.c_str(), 01777), 0);
+    {
+      OwnSave killed(Path("Z.tyc"), "new", {.killedAt = SaveStep::kReplace, .user = kSaver});
+      EXPECT_FALSE(killed.Saved());
+    }
+    const std::string stale = LockOf(NameHolding(List(), "new"));
+    ASSERT_EQ(List()[stale], "");
+    Put({{Hidden(kept, 1), "gen 7"}, {Hidden(kept, 3), "gen 6"}});
+    for (int role : {1, 3}) ASSERT_EQ(chown(Path(Hidden(kept, role)).c_str(), kSaver, kSaver), 0);
+    // Made here as root, who may link any file, in her place.
+    ASSERT_EQ(link(Path(stale).c_str(), Path(Hidden(kept, 0)).c_str()), 0);
+    Files left = List();
+    left.erase(TurnFile("Z"));  // the killed save's turn, which the next save removes
+    for (const std::string text : {"x", "x2"}) {
+      OwnSave next(Path("X.tyc"), text, {.user = kSaver});
+      EXPECT_TRUE(next.Saved());
+      const std::string said = next.Said();
+      EXPECT_TRUE(said.starts_with("[保存] 保存しました。" + Utf16ToUtf8(kUnknownKeptNotice) + "\n"))
+          << said;
+      for (const auto& [name, content] : left) {
+        EXPECT_NE(said.find("\n" + Path(name) + "\n"), std::string::npos) << name;
+      }
+      Files want = left;
+      want["X.tyc"] = text;
+      if (text == std::string("x2")) want["X.BAK"] = "x";
+      EXPECT_EQ(List(), want);
+    }
+  }
+}
+
+// In a folder without the sticky bit, another user's lock file at the lock name of versions
+// that a save kept for good, empty or with a note that she forged, makes a save remove them:
+// she could remove them herself. The save says what it removed, on whose word.
+TEST_F(FileTest, WhatACleanUpRemovesOnAnotherUsersLockFileIsNamed) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  const std::string kept = "0123456789abcdef";
+  const std::string made = Hidden(kept, 1), older = Hidden(kept, 3), lock = Hidden(kept, 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  for (const bool forged : {false, true}) {
+    SCOPED_TRACE(forged);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    Put({{made, "gen 7"}, {older, "gen 6"}});
+    const std::string note = forged ? NoteOf(Path(made), Path(made)) : "";
+    ASSERT_TRUE(AsUser(kOtherUser, [&] {
+      const int fd = open(Path(lock).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      const bool wrote = fd >= 0 && write(fd, note.data(), note.size()) ==
+                                        static_cast<ssize_t>(note.size());
+      if (fd >= 0) close(fd);
+      return wrote;
+    }));
+    SaveOutcome outcome;
+    EXPECT_TRUE(
+        SaveFileSafely(Path("Y.tyc"), [](File& f) { return WriteText(f, "y"); }, &outcome));
+    EXPECT_EQ(List(), (Files{{"Y.tyc", "y"}}));
+    std::ranges::sort(outcome.removedOnOthersNote);
+    EXPECT_EQ(SaveNotices(outcome), kRemovedOnOthersNoteNotice +
+                                        Utf8ToUtf16("\n" + Path(made) + "\n" + Path(older)));
+  }
 }
 
 // What happens to a save after its new file took the name says what happened, and only that: a
