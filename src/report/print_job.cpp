@@ -67,7 +67,7 @@ std::optional<plat::NodeAtName> ChooseOutputFile(std::string& path, std::u16stri
 }
 
 void ReportFailedPrint(const std::string& path, const plat::SaveOutcome& outcome) {
-  plat::ShowMessage(plat::FailedSaveText(path, outcome, u"ファイルに印刷出来ませんでした。"),
+  plat::ShowMessage(plat::FailedSaveText(path, outcome, u"ファイルに印刷出来ませんでした。", u"印刷"),
                     kCaption, plat::kMbOk | plat::kMbIconError);
 }
 

@@ -351,7 +351,6 @@ TEST_F(PrintOverAFile, TheSetUpDialogsQuestionServesTheNextPrintOnly) {
   EXPECT_TRUE(dialogs.Done());
 }
 
-}  // namespace
 
 // ---- A print to a file is written as a save writes a file ----
 
@@ -432,7 +431,8 @@ TEST_F(PrintIntoAName, AFailedWriteKeepsTheFileAtTheNameAndSaysWhy) {
     bool folder;   // a folder at the name instead of the previous report
     std::u16string cause;
   } cases[] = {
-      {"a full disk", 0, false, u"ディスクの空き容量が足りません。"},
+      {"a full disk", 0, false,
+       u"ディスクの空き容量が足りません。不要なファイルを削除するか、別の場所に印刷して下さい。"},
       {"a disk that fails", EIO, false, u"ディスクの読み書きでエラーが起きました。"},
       {"a folder at the name", 0, true, u"同じ名前のフォルダーがあります。"},
   };
@@ -596,3 +596,5 @@ TEST_F(PrintIntoAName, ANameChangedAfterTheQuestionIsAskedOfAgain) {
     }
   }
 }
+
+}  // namespace
