@@ -37,10 +37,14 @@ constexpr int kWheelScroll = 30;
 }  // namespace
 
 bool PrinterSetupDialog::Execute() {
-  agreedFile.clear();
+  agreedFile.reset();
   if (!plat::Dialogs().PrinterSetup(setup)) return false;
   const std::string file = plat::OutputFile(setup);
-  if (plat::PrintsToFile(setup) && plat::FileExists(file)) agreedFile = file;
+  // The dialog asks of a file that its name leads to; what the name itself holds is what the
+  // print may replace.
+  const std::optional<plat::NodeAtName> there = plat::LookAtName(file);
+  if (plat::PrintsToFile(setup) && plat::FileExists(file) && there && there->there)
+    agreedFile = AgreedFile{file, *there};
   return true;
 }
 

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "model/plan_tables.h"
 #include "platform/core/controls.h"
 #include "platform/core/printer.h"
+#include "report/print_job.h"
 
 // The size of a page image at zoom 1, in screen pixels.
 constexpr double kPreviewPageSizeFactor = 1.0;
@@ -24,8 +26,8 @@ extern int gPreviewTab;
 struct PrinterSetupDialog {
   plat::PrinterSetupState setup;
   // The output file that was there when the user chose it, where the dialog asked him whether
-  // to replace it: the next print replaces it without asking again (empty: none agreed to).
-  std::string agreedFile;
+  // to replace it, and what its name held: the next print replaces that without asking again.
+  std::optional<AgreedFile> agreedFile;
   // True when the user confirmed a printer.
   bool Execute();
 };

@@ -13,16 +13,21 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/settings.h"
 #include "platform/core/cp932.h"
+#include "platform/core/file.h"
+#include "platform/core/save_messages.h"
 #include "platform/core/text_layout.h"
 #include "platform/qt/canvas_probes.h"
 #include "platform/qt/replay.h"
 #include "platform/qt/text_painter.h"
 #include "report/report_sections.h"
 #include "report_forms_fixture.h"
+#include "support/named_pipe.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -344,6 +349,252 @@ TEST_F(PrintOverAFile, TheSetUpDialogsQuestionServesTheNextPrintOnly) {
   Print().Bkaberyou.Click();
   EXPECT_EQ(Contents(Pdf()), first_);
   EXPECT_TRUE(dialogs.Done());
+}
+
+
+// ---- A print to a file is written as a save writes a file ----
+
+using testsupport::NamedPipe;
+using testsupport::SmallDisk;
+
+constexpr unsigned kOtherUser = 4242;
+
+// Whether the test runs as root, which may give a name to another user and mount a disk.
+bool Root() { return geteuid() == 0; }
+
+// What a name holds, a link seen as one; nullopt when nothing is there.
+std::optional<struct stat> LookAt(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return std::nullopt;
+  return info;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The name holds a PDF that this user made anew: one name, this user's, the rights of a new file.
+void ExpectNewReport(const std::string& path) {
+  const std::optional<struct stat> info = LookAt(path);
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(S_ISREG(info->st_mode)) << "no link, no other node";
+  EXPECT_EQ(info->st_nlink, 1u) << "no second name";
+  EXPECT_EQ(info->st_uid, geteuid());
+  EXPECT_EQ(info->st_mode & 07777, NewFileMode());
+  EXPECT_TRUE(Contents(path).starts_with("%PDF"));
+  EXPECT_NE(CommandOutput("pdfinfo '" + path + "' 2>&1").find("Pages:"), std::string::npos)
+      << "a whole PDF";
+}
+
+// The first words of a failed print.
+constexpr std::u16string_view kFailed = u"ファイルに印刷出来ませんでした。";
+
+class PrintIntoAName : public PrintToPdfTest {
+ protected:
+  void SetUp() override {
+    PrintToPdfTest::SetUp();
+    gPrinterSetupDone = 1;
+    Preview().PrinterSetupDialog1.setup = {.printerName = "PDF:" + Pdf()};
+  }
+  void TearDown() override {
+    plat::SetSaveStepProbe({});
+    PrintToPdfTest::TearDown();
+  }
+  std::string In(const char* name) const { return (dir_ / name).string(); }
+  // The 表紙 alone, through the print dialog, as the user prints it.
+  void PrintCover() {
+    Print().Button2.Click();
+    Print().CheckBoxes[0]->SetChecked(true);
+    Print().OKBtn.Click();
+  }
+  // The words of the message boxes shown, one after the other.
+  std::u16string Said() const {
+    std::u16string said;
+    for (const auto& message : dialogs.Messages()) said += message.text + u"\n";
+    return said;
+  }
+  // Gives a name to another user, as if that user had made it.
+  static void ToOtherUser(const std::string& path) {
+    ASSERT_EQ(lchown(path.c_str(), kOtherUser, kOtherUser), 0);
+  }
+};
+
+// A print that cannot be written whole leaves the file at the name as it was and says why,
+// never that it printed: a full disk, a disk that fails, a folder at the name.
+TEST_F(PrintIntoAName, AFailedWriteKeepsTheFileAtTheNameAndSaysWhy) {
+  if (!Root()) GTEST_SKIP() << "a small disk of its own takes root";
+  const struct {
+    const char* what;
+    int injected;  // the errno of the write of the new file; 0: none
+    bool folder;   // a folder at the name instead of the previous report
+    std::u16string cause;
+  } cases[] = {
+      {"a full disk", 0, false,
+       u"ディスクの空き容量が足りません。不要なファイルを削除するか、別の場所に印刷して下さい。"},
+      {"a disk that fails", EIO, false, u"ディスクの読み書きでエラーが起きました。"},
+      {"a folder at the name", 0, true, u"同じ名前のフォルダーがあります。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = In(c.what);
+    std::optional<SmallDisk> disk;
+    if (!c.injected && !c.folder) {
+      disk.emplace(folder, "16k");
+      ASSERT_TRUE(disk->Mounted());
+    } else {
+      std::filesystem::create_directory(folder);
+    }
+    const std::string pdf = folder + "/report.pdf";
+    if (c.folder) {
+      std::filesystem::create_directory(pdf);
+    } else {
+      std::ofstream(pdf) << "the previous report";
+    }
+    plat::SetSaveStepProbe([&c](plat::SaveStep step) {
+      return step == plat::SaveStep::kWriteNew ? c.injected : 0;
+    });
+    Preview().PrinterSetupDialog1.setup = {.printerName = "PDF:" + pdf};
+    if (!c.folder) dialogs.Message(plat::kIdYes, Asked(pdf));
+    const std::u16string kept = c.folder ? u"" : u"元のファイルはそのまま残っています。";
+    dialogs.Message(plat::kIdOk, std::u16string(kFailed) + kept + u"\n\n" +
+                                     plat::Utf8ToUtf16(pdf) + u"\n\n" + c.cause);
+    PrintCover();
+    plat::SetSaveStepProbe({});
+    EXPECT_TRUE(dialogs.Done());
+    EXPECT_EQ(Said().find(u"に印刷しました。"), std::u16string::npos) << "never told as printed";
+    if (c.folder) {
+      EXPECT_TRUE(std::filesystem::is_directory(pdf));
+    } else {
+      EXPECT_EQ(Contents(pdf), "the previous report");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing left beside it";
+  }
+}
+
+// Another user's link at the name, one that leads nowhere, or a second name of the user's own
+// file: the print replaces the name itself with a new file of this user's, after the question,
+// and never writes where a link leads or into the other name's file.
+TEST_F(PrintIntoAName, APrintNeverWritesThroughALinkOrASecondName) {
+  const std::string notes = In("notes.txt");
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> stage;
+    std::u16string notice;  // added to the message of the print; empty: none
+  } cases[] = {
+      {"another user's link to the user's notes",
+       [&](const std::string& pdf) {
+         ASSERT_EQ(symlink(notes.c_str(), pdf.c_str()), 0);
+         if (Root()) ToOtherUser(pdf);
+       },
+       u""},
+      {"a link that leads nowhere",
+       [&](const std::string& pdf) {
+         ASSERT_EQ(symlink(In("elsewhere.pdf").c_str(), pdf.c_str()), 0);
+       },
+       u""},
+      {"a second name of the user's notes",
+       [&](const std::string& pdf) { ASSERT_EQ(link(notes.c_str(), pdf.c_str()), 0); },
+       u"\n\n" + std::u16string(plat::kOtherNamesNotice)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(Pdf());
+    std::ofstream(notes) << "the user's notes";
+    c.stage(Pdf());
+    dialogs.Message(plat::kIdYes, Asked(Pdf()));
+    dialogs.Message(plat::kIdOk, Told(Pdf()) + c.notice);
+    PrintCover();
+    EXPECT_TRUE(dialogs.Done());
+    EXPECT_EQ(Contents(notes), "the user's notes");
+    EXPECT_FALSE(LookAt(In("elsewhere.pdf"))) << "no file made where a link leads";
+    ExpectNewReport(Pdf());
+  }
+}
+
+// A named pipe at the name is refused with its cause, never opened: the print does not wait
+// for a reader.
+TEST_F(PrintIntoAName, APipeAtTheNameIsRefusedWithoutWaiting) {
+  NamedPipe pipe(Pdf());
+  ASSERT_TRUE(pipe.Made());
+  dialogs.Message(plat::kIdYes, Asked(Pdf()));
+  dialogs.Message(plat::kIdOk, u"同じ名前で、ファイルでないもの（デバイスや名前付きパイプ）があります。");
+  PrintCover();
+  EXPECT_FALSE(pipe.Waited()) << "the print waited on the pipe";
+  EXPECT_TRUE(dialogs.Done());
+  const std::optional<struct stat> info = LookAt(Pdf());
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(S_ISFIFO(info->st_mode));
+}
+
+// What the print replaces is what the user agreed to replace. Where the name holds something
+// else by the time the report is written (swapped after the set-up dialog's question, while the
+// print's own question is shown, or made at a name that was free), nothing is replaced and the
+// user is asked again, saying why; only はい then replaces it, with a new file of this user's.
+TEST_F(PrintIntoAName, ANameChangedAfterTheQuestionIsAskedOfAgain) {
+  const std::string notes = In("notes.txt");
+  const auto linkToNotes = [&] {
+    std::filesystem::remove(Pdf());
+    ASSERT_EQ(symlink(notes.c_str(), Pdf().c_str()), 0);
+    if (Root()) ToOtherUser(Pdf());
+  };
+  const auto makeOthersFile = [&] {
+    std::ofstream(Pdf()) << "another user's file";
+    ASSERT_EQ(chmod(Pdf().c_str(), 0666), 0);
+    if (Root()) ToOtherUser(Pdf());
+  };
+  const std::u16string again = u"他のユーザーかプログラムがその名前に別のものを置いたため";
+  const struct {
+    const char* what;
+    bool before;                      // a report at the name before the print
+    bool atSetUp;                     // agreed to in the set-up dialog, not by the print's question
+    std::function<void()> whileAsked;  // while the print's own question is shown
+    std::function<void()> afterLook;   // once the print has looked at the name
+    int answer;                        // to the question asked again
+  } cases[] = {
+      {"swapped for a link after the set-up, then キャンセル", true, true, nullptr, linkToNotes,
+       plat::kIdCancel},
+      {"swapped for a link while asked, then はい", true, false, linkToNotes, nullptr,
+       plat::kIdYes},
+      {"another user's file made at a free name, then はい", false, false, nullptr,
+       makeOthersFile, plat::kIdYes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(Pdf());
+    std::ofstream(notes) << "the user's notes";
+    if (c.before) std::ofstream(Pdf()) << "the previous report";
+    if (c.atSetUp) {
+      gPrinterSetupDone = 0;
+      dialogs.PrinterSetup(plat::PrinterSetupState{.printerName = "PDF:" + Pdf()});
+    } else {
+      gPrinterSetupDone = 1;
+      Preview().PrinterSetupDialog1.setup = {.printerName = "PDF:" + Pdf()};
+    }
+    if (c.before && !c.atSetUp) dialogs.Message(plat::kIdYes, Asked(Pdf()), c.whileAsked);
+    // The printer is made once the name is settled, before the report is written.
+    plat::SetPrinterFactory([&c](const plat::PrinterSetupState& setup) {
+      if (c.afterLook) c.afterLook();
+      return plat::qt::OpenPrintJob(setup);
+    });
+    dialogs.Message(c.answer, again + u"、印刷していません。\n\n" + Asked(Pdf()));
+    if (c.answer == plat::kIdYes) dialogs.Message(plat::kIdOk, Told(Pdf()));
+    PrintCover();
+    plat::SetPrinterFactory(plat::qt::OpenPrintJob);
+    EXPECT_TRUE(dialogs.Done());
+    EXPECT_EQ(Contents(notes), "the user's notes") << "never written through the link";
+    if (c.answer == plat::kIdYes) {
+      ExpectNewReport(Pdf());
+    } else {
+      const std::optional<struct stat> after = LookAt(Pdf());
+      ASSERT_TRUE(after);
+      EXPECT_TRUE(S_ISLNK(after->st_mode)) << "what was put there stays";
+    }
+  }
 }
 
 }  // namespace

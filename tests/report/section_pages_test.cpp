@@ -660,7 +660,7 @@ class ListPrinter : public plat::Printer {
  public:
   bool BeginDoc() override { return true; }
   void NewPage() override { ++newPages; }
-  void EndDoc() override {}
+  bool EndDoc() override { return true; }
   int PageWidth() const override { return 4760; }
   int PageHeight() const override { return 6814; }
   int PixelsPerInchX() const override { return 600; }

@@ -1,6 +1,7 @@
-// A named pipe that no program writes to, for tests of what choosing it does. Opening it for
-// reading waits for a writer; so that such a test never hangs, a watch gives the pipe a writer
-// for a moment once a time limit has passed, which ends the wait, and tells the test.
+// A named pipe that no program writes to or reads from, for tests of what choosing it does.
+// Opening it for reading waits for a writer, and for writing waits for a reader; so that such a
+// test never hangs, a watch gives the pipe a writer for a moment, and a reader that takes all
+// that comes, once a time limit has passed, which ends either wait, and tells the test.
 #pragma once
 
 #include <fcntl.h>
@@ -48,12 +49,18 @@ class NamedPipe {
     std::unique_lock lock(mutex_);
     if (changed_.wait_for(lock, std::chrono::seconds(3), [this] { return done_; })) return;
     waited_ = true;
+    // Open till the end, so that a writer never writes into a pipe without a reader.
+    const int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     while (!done_) {
       // Succeeds only while a reader waits; opening and closing lets the reader go on.
       const int fd = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
       if (fd >= 0) close(fd);
+      char taken[4096];
+      while (reader >= 0 && read(reader, taken, sizeof taken) > 0) {
+      }
       changed_.wait_for(lock, std::chrono::milliseconds(10), [this] { return done_; });
     }
+    if (reader >= 0) close(reader);
   }
 
   std::string path_;

@@ -155,9 +155,10 @@ std::optional<bool> NameHolds(const std::string& path, const FoundFile* found, S
 // (the path itself first when it is there), of files or of links, which are not followed. False
 // when a look failed or one of them is no file but a pipe, socket or device, which nothing here
 // writes over or moves. Folders are not files and are passed over. `atPath` is what the look
-// at `path` itself saw.
+// at `path` itself saw. Without `otherCases`, only `path` itself is looked at.
 bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>& found,
-                                SaveOutcome& result, Seen* atPath = nullptr) {
+                                SaveOutcome& result, Seen* atPath = nullptr,
+                                bool otherCases = true) {
   found.clear();
   const auto add = [&found, &result, &atPath](std::string name) {
     FoundFile file{std::move(name)};
@@ -181,7 +182,7 @@ bool FilesIgnoringExtensionCase(const std::string& path, std::vector<FoundFile>&
   if (!add(path)) return false;
   atPath = nullptr;
   const PathParts parts = SplitPath(path);
-  if (parts.extension.empty()) return true;
+  if (!otherCases || parts.extension.empty()) return true;
   namespace fs = std::filesystem;
   std::error_code error;
   for (fs::directory_iterator it(parts.folder.empty() ? "." : parts.folder, error), end;
@@ -577,7 +578,7 @@ std::optional<bool> KeepOldBackup(const FoundFile& old, const std::string& previ
 // failure leaves goes with the save's other hidden files.
 PlacedBackup PlaceBackup(const SaveLock& lock, const FoundFile* existing, const std::string& path,
                          std::string_view extension, SaveOutcome& result) {
-  if (!existing || HasExtension(existing->path, extension)) return {};
+  if (!existing || extension.empty() || HasExtension(existing->path, extension)) return {};
   PlacedBackup placed;
   placed.backup = ReplaceExtension(path, extension);
   const std::string folder = SplitPath(path).folder;
@@ -812,6 +813,14 @@ bool WaitForTurn(SaveTurn& turn, const std::string& path, SaveOutcome& result) {
   }
 }
 
+// Whether `path`, where the save found `existing` (or nothing), holds what the user agreed to
+// replace: the same node, or nothing where nothing was there.
+bool HoldsAgreed(const FoundFile* existing, const std::string& path, const NodeAtName& agreed) {
+  if (!existing || existing->path != path) return !agreed.there;
+  const struct stat& info = existing->info;
+  return agreed == NodeAtName{true, info.st_dev, info.st_ino, info.st_mode & S_IFMT};
+}
+
 }  // namespace
 
 File::~File() {
@@ -889,6 +898,20 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool NodeAtName::IsFolder() const { return there && S_ISDIR(kind); }
+
+std::optional<NodeAtName> LookAtName(const std::string& path) {
+  struct stat info {};
+  switch (LookAt(path, info)) {
+    case Seen::kNothing:
+      return NodeAtName{};
+    case Seen::kUnknown:
+      return std::nullopt;
+    default:
+      return NodeAtName{true, info.st_dev, info.st_ino, info.st_mode & S_IFMT};
+  }
+}
+
 bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
 bool RenameFile(const std::string& from, const std::string& to) {
@@ -939,6 +962,11 @@ void SetLinkProtectionSource(std::string path) {
 
 bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
                     SaveOutcome* outcome, std::string_view backupExtension) {
+  return SaveFileSafely(name, write, outcome, SaveChoices{.backupExtension = backupExtension});
+}
+
+bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
+                    SaveOutcome* outcome, const SaveChoices& choices) {
   SaveOutcome result;
   std::string path;
   std::vector<FoundFile> previous;
@@ -955,7 +983,7 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
     if (outcome) *outcome = result;
     return saved;
   };
-  path = FollowLinks(name, result);
+  path = choices.madeAnew ? name : FollowLinks(name, result);
   if (path.empty()) return done(false);
   const std::string folder = SplitPath(path).folder;
   SaveLeftovers left;
@@ -969,7 +997,7 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   SaveTurn turn;
   const bool ourTurn = WaitForTurn(turn, path, result);
   Seen seenAtPath = Seen::kNothing;
-  if (!FilesIgnoringExtensionCase(path, previous, result, &seenAtPath)) {
+  if (!FilesIgnoringExtensionCase(path, previous, result, &seenAtPath, !choices.madeAnew)) {
     // Whatever a look that failed could not see, the save changed nothing: a previous file
     // found, or one that the folder lists at the name looked at, is still there.
     const std::string& failedAt = result.causeName;
@@ -985,13 +1013,15 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   const FoundFile* existing = previous.empty() ? nullptr : &previous.front();
   if (existing) result.previousFile = existing->path == path ? name : existing->path;
   if (!ourTurn || seenAtPath == Seen::kFolder) return done(false);
+  if (choices.agreed && !HoldsAgreed(existing, path, *choices.agreed))
+    return done(Fail(result, Cause::kNotAgreed, path));
   // A file that the folder keeps from this user could never be replaced.
   const std::optional<bool> removable = existing ? Removable(*existing, folder) : true;
   if (!removable) return done(FailWithErrno(result));
   if (!*removable) return done(Fail(result, Cause::kOthersFile, existing->path));
   // A link in another case of the extension is a name, which says nothing of the new file.
   FileAccess access;
-  const bool modelled = existing && S_ISREG(existing->info.st_mode);
+  const bool modelled = !choices.madeAnew && existing && S_ISREG(existing->info.st_mode);
   if (modelled && !ReadFoundAccess(*existing, access, result)) return done(false);
   SaveLock lock;
   if (!lock.Take(folder)) return done(FailWithErrno(result));
@@ -1018,7 +1048,8 @@ bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& w
   const bool closed = file.Close();
   if (opened && !closed) FailWithErrno(result);
   const bool saved = written && closed &&
-                     ReplaceWithNew(lock, path, existing, seenAtPath, made, backupExtension, result);
+                     ReplaceWithNew(lock, path, existing, seenAtPath, made, choices.backupExtension,
+                                    result);
   if (saved) NoteAccessKept(kept, result.notKept);
   // The kept backup is named where it is, in a folder that may have been renamed meanwhile.
   const std::string keptBackup = result.keptOldBackup;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace plat {
 
 struct SaveOutcome;
+struct SaveChoices;
 
 // An open file, closed when the object goes. Reads and writes are buffered.
 class File {
@@ -49,7 +51,7 @@ class File {
 
  private:
   friend bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
-                             SaveOutcome* outcome, std::string_view backupExtension);
+                             SaveOutcome* outcome, const SaveChoices& choices);
   bool Sync();
   // Notes the first failure and its errno.
   void Fail();
@@ -61,6 +63,19 @@ class File {
 
 // True when `path` names an existing file (not a folder).
 bool FileExists(const std::string& path);
+
+// What a name holds, as a look at the name itself sees it: a link is the link, not the file it
+// leads to.
+struct NodeAtName {
+  bool there = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint32_t kind = 0;  // the type bits of the node's mode
+  bool operator==(const NodeAtName&) const = default;
+  bool IsFolder() const;
+};
+// Nothing when the look fails for another reason than an empty name.
+std::optional<NodeAtName> LookAtName(const std::string& path);
 bool DeleteFile(const std::string& path);
 // Moves a file to a name that is not taken; false, and nothing changed, when `to` exists.
 bool RenameFile(const std::string& from, const std::string& to);
@@ -211,6 +226,7 @@ struct SaveOutcome {
     kIo,           // the disk could not be read or written
     kStale,        // a network share's file or folder is no longer the one opened
     kNameChanged,  // a name in the folder was changed by someone else while the save ran
+    kNotAgreed,    // the name holds another node than the one the user agreed to replace
   };
   Cause cause = Cause::kNone;
   std::string causeName;
@@ -266,6 +282,24 @@ struct SaveOutcome {
 bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
                     SaveOutcome* outcome = nullptr,
                     std::string_view backupExtension = kBackupExtension);
+
+// What a save does beyond writing the file whole and putting it at the name.
+struct SaveChoices {
+  // The backup's extension; empty: no backup is kept.
+  std::string_view backupExtension = kBackupExtension;
+  // A file the program makes anew from what it shows (a report printed to a file), not a
+  // document that the user keeps: only the name given, in its own case, is looked at; a link
+  // there is a name that the new file replaces, never followed, so that nothing is written
+  // where it leads; and the new file is made as any new file is, this user's with the
+  // folder's defaults, never taking the owner, group or ACL of the file it replaces.
+  bool madeAnew = false;
+  // Where set, what the user agreed may be replaced: while the name holds anything else when
+  // the save looks at it, nothing is written (`kNotAgreed`).
+  std::optional<NodeAtName> agreed;
+};
+// The save above, with the choices given.
+bool SaveFileSafely(const std::string& name, const std::function<bool(File&)>& write,
+                    SaveOutcome* outcome, const SaveChoices& choices);
 
 // The steps of a save, in their order, for tests that make a step fail or end the process there.
 enum class SaveStep {

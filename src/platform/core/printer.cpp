@@ -42,10 +42,11 @@ void RecordingPrinter::NewPage() {
   if (printing_) pages_.emplace_back();
 }
 
-void RecordingPrinter::EndDoc() {
-  if (!printing_) return;
+bool RecordingPrinter::EndDoc() {
+  if (!printing_) return false;
   printing_ = false;
   ++documentsEnded_;
+  return true;
 }
 
 void RecordingPrinter::PlayPage(const DisplayList& page) {

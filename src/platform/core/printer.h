@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +34,13 @@ class Printer {
   // False when the printer (or the output file) cannot be opened; nothing is printed then.
   virtual bool BeginDoc() = 0;
   virtual void NewPage() = 0;
-  virtual void EndDoc() = 0;
+  // Ends the document; false when it could not be made whole, and then no part of it is
+  // delivered.
+  virtual bool EndDoc() = 0;
+  // Where the printer makes a file's document in memory, for the print job to write to the
+  // set-up's file: the finished document, handed over once. Nothing where the printer delivers
+  // the document itself (a queue, a recording).
+  virtual std::optional<std::string> TakeDocument() { return std::nullopt; }
   // The printable area in printer pixels, and the horizontal resolution.
   virtual int PageWidth() const = 0;
   virtual int PageHeight() const = 0;
@@ -54,7 +61,7 @@ class RecordingPrinter : public Printer {
 
   bool BeginDoc() override;
   void NewPage() override;
-  void EndDoc() override;
+  bool EndDoc() override;
   int PageWidth() const override { return pageWidth_; }
   int PageHeight() const override { return pageHeight_; }
   int PixelsPerInchX() const override { return pixelsPerInch_; }

@@ -36,6 +36,17 @@ std::u16string TurnTroubleText(SaveOutcome::TurnTrouble trouble) {
   return {};
 }
 
+// `text`, written of a save, said of `act` (a print to a file writes as a save does, and fails
+// for the same causes).
+std::u16string InWordsOf(std::u16string text, std::u16string_view act) {
+  constexpr std::u16string_view kSave = u"保存";
+  if (act == kSave) return text;
+  for (std::size_t at = text.find(kSave); at != std::u16string::npos;
+       at = text.find(kSave, at + act.size()))
+    text.replace(at, kSave.size(), act);
+  return text;
+}
+
 // Why a save failed, in words that say what the user can do, or empty.
 std::u16string CauseText(SaveOutcome::Cause cause) {
   using enum SaveOutcome::Cause;
@@ -84,6 +95,9 @@ std::u16string CauseText(SaveOutcome::Cause cause) {
     case kNameChanged:
       return u"保存中に、他のユーザーかプログラムがフォルダーの中の名前を変えました。フォルダーの"
              u"中を確かめてから、もう一度保存して下さい。";
+    case kNotAgreed:
+      return u"置き換えてよいと確かめた後で、他のユーザーかプログラムがその名前に別のものを置き"
+             u"ました。フォルダーの中を確かめてから、もう一度保存して下さい。";
   }
   return {};
 }
@@ -200,16 +214,16 @@ std::u16string AttributesNotKeptNotice(NotKeptIn in) {
          u"に付けられませんでした。";
 }
 
-void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
+std::u16string FailedSaveText(const std::string& name, const SaveOutcome& outcome,
+                              std::u16string_view failed, std::u16string_view act) {
   // While another save of the file may be under way (or whether one is cannot be told), the
   // previous file may be replaced any moment.
   const bool othersMaySave =
       outcome.otherSave || outcome.turnTrouble != SaveOutcome::TurnTrouble::kNone;
   const bool previousKept = !outcome.previousFile.empty() && !othersMaySave;
   const std::string& shown = previousKept ? outcome.previousFile : name;
-  std::u16string text = previousKept
-                            ? u"ファイルを保存出来ませんでした。元のファイルはそのまま残っています。"
-                            : u"ファイルを保存出来ませんでした。";
+  std::u16string text;
+  if (previousKept) text += u"元のファイルはそのまま残っています。";
   text += u"\n\n" + Utf8ToUtf16(shown);
   // The name that the cause is about, where it is not the one just named.
   const std::u16string cause = CauseText(outcome.cause);
@@ -238,7 +252,12 @@ void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
     text += u"\n\n保存しようとした内容は、次の名前で残っています。\n\n" +
             Utf8ToUtf16(outcome.savedAs);
   }
-  ShowMessage(text + SaveNotices(outcome), u"保存エラー", kMbOk | kMbIconError);
+  return std::u16string(failed) + InWordsOf(text + SaveNotices(outcome), act);
+}
+
+void ReportFailedSave(const std::string& name, const SaveOutcome& outcome) {
+  ShowMessage(FailedSaveText(name, outcome, u"ファイルを保存出来ませんでした。", u"保存"),
+              u"保存エラー", kMbOk | kMbIconError);
 }
 
 std::u16string SaveNotices(const SaveOutcome& outcome) {

@@ -51,6 +51,11 @@ inline constexpr std::u16string_view kOtherNamesNotice =
     u"このファイルには別の名前（ハードリンク）も付いていました。その名前で開くと、元のファイルの"
     u"内容のままです。";
 
+// The text that tells of a failed save (or print to a file) of `name`: what failed
+// (`failed`), then the rest as ReportFailedSave says it, of the act `act` ("保存", "印刷").
+std::u16string FailedSaveText(const std::string& name, const SaveOutcome& outcome,
+                              std::u16string_view failed, std::u16string_view act);
+
 // Reports a failed save of `name`: the previous file, when there was one, no other save of it
 // was under way and its name still holds it, is still where it was, why the save failed where
 // that is known, and where the previous file (when its name was taken), a previous backup

@@ -333,29 +333,65 @@ void ConfigurePrinter(QPrinter& printer, const plat::PrinterSetupState& setup) {
 
 PrintJob::PrintJob(const plat::PrinterSetupState& setup) : printer_(QPrinter::HighResolution) {
   ConfigurePrinter(printer_, setup);
+  if (!plat::PrintsToFile(setup)) return;
+  // Nothing opens the file: the print job writes it whole, once the document is finished.
+  pdf_ = std::make_unique<QPdfWriter>(&document_);
+  pdf_->setResolution(printer_.resolution());
+  pdf_->setPageLayout(printer_.pageLayout());
+  pdf_->setCreator(printer_.creator());
+}
+
+QPagedPaintDevice& PrintJob::Device() {
+  if (pdf_) return *pdf_;
+  return printer_;
+}
+
+const QPagedPaintDevice& PrintJob::Device() const {
+  if (pdf_) return *pdf_;
+  return printer_;
 }
 
 bool PrintJob::BeginDoc() {
   if (painter_.isActive()) return true;
   printer_.setDocName(ToQString(Title()));
-  if (!painter_.begin(&printer_)) return false;
+  if (pdf_) {
+    pdf_->setTitle(ToQString(Title()));
+    document_.close();
+    document_.setData(QByteArray());
+    finished_ = false;
+    if (!document_.open(QIODevice::WriteOnly)) return false;
+  }
+  if (!painter_.begin(&Device())) return false;
   pageNumber_ = 1;
   return true;
 }
 
 void PrintJob::NewPage() {
-  if (painter_.isActive() && printer_.newPage()) ++pageNumber_;
+  if (painter_.isActive() && Device().newPage()) ++pageNumber_;
 }
 
-void PrintJob::EndDoc() {
-  if (painter_.isActive()) painter_.end();
+bool PrintJob::EndDoc() {
+  if (!painter_.isActive()) return false;
+  finished_ = painter_.end();
+  return finished_;
 }
 
-int PrintJob::PageWidth() const { return printer_.width(); }
+std::optional<std::string> PrintJob::TakeDocument() {
+  if (!pdf_) return std::nullopt;
+  if (!finished_) return std::string();
+  finished_ = false;
+  const QByteArray& bytes = document_.buffer();
+  std::string document(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  document_.close();
+  document_.setData(QByteArray());
+  return document;
+}
 
-int PrintJob::PageHeight() const { return printer_.height(); }
+int PrintJob::PageWidth() const { return Device().width(); }
 
-int PrintJob::PixelsPerInchX() const { return printer_.logicalDpiX(); }
+int PrintJob::PageHeight() const { return Device().height(); }
+
+int PrintJob::PixelsPerInchX() const { return Device().logicalDpiX(); }
 
 void PrintJob::PlayPage(const plat::DisplayList& page) {
   if (painter_.isActive()) PlayOnPrinter(page, painter_, printer_.resolution() / 96.0);

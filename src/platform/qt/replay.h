@@ -4,8 +4,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/core/display_list.h"
 #include "platform/core/printer.h"
@@ -32,14 +36,17 @@ void PlayOnPrinter(const plat::DisplayList& page, QPainter& painter,
 // an empty name the default printer.
 void ConfigurePrinter(QPrinter& printer, const plat::PrinterSetupState& setup);
 
-// A print document on a QPrinter: pages are played from the printable area's top-left corner.
+// A print document: on a QPrinter's queue, or, where the set-up prints to a PDF file, a PDF
+// made in memory with the page layout and resolution of that QPrinter, which the print job
+// writes to the file. Pages are played from the printable area's top-left corner.
 class PrintJob : public plat::Printer {
  public:
   explicit PrintJob(const plat::PrinterSetupState& setup);
 
   bool BeginDoc() override;
   void NewPage() override;
-  void EndDoc() override;
+  bool EndDoc() override;
+  std::optional<std::string> TakeDocument() override;
   int PageWidth() const override;
   int PageHeight() const override;
   int PixelsPerInchX() const override;
@@ -47,7 +54,14 @@ class PrintJob : public plat::Printer {
   void PlayPage(const plat::DisplayList& page) override;
 
  private:
+  QPagedPaintDevice& Device();
+  const QPagedPaintDevice& Device() const;
+
   QPrinter printer_;
+  // A PDF file's document, and its writer; none on paper.
+  QBuffer document_;
+  std::unique_ptr<QPdfWriter> pdf_;
+  bool finished_ = false;
   QPainter painter_;
   int pageNumber_ = 0;
 };

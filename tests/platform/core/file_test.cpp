@@ -41,12 +41,14 @@
 #include "platform/core/file_access.h"
 #include "platform/core/save_messages.h"
 #include "support/named_pipe.h"
+#include "support/small_disk.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
 
 using namespace plat;
 namespace fs = std::filesystem;
+using testsupport::SmallDisk;
 
 using Files = std::map<std::string, std::string>;  // name -> content
 
@@ -1671,30 +1673,6 @@ TEST_F(FileTest, ABlockedTurnNamesItsFileAndWhatToDo) {
     EXPECT_EQ(List(), (Files{{"X.tyc", "old"}}));
   }
 }
-
-// A small file system of its own at `folder` while the object lives.
-class SmallDisk {
- public:
-  explicit SmallDisk(const std::string& folder, const std::string& size = "64k")
-      : folder_(folder), size_(size) {
-    fs::create_directory(folder);
-    const std::string options = "size=" + size + ",mode=0777";
-    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
-  }
-  bool Mounted() const { return mounted_; }
-  bool MakeReadOnly() const {
-    return mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                 ("size=" + size_).c_str()) == 0;
-  }
-
- private:
-  std::string folder_;
-  std::string size_;
-  bool mounted_ = false;
-};
 
 // Each way a save fails for real says why, in one line the user can act on, with the name it
 // is about where that is not the one already named, and keeps what is true: where the

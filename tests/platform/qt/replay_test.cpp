@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "canvas_probes.h"
 
@@ -60,6 +63,15 @@ class PrintedPage : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
   std::string Path(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
+  // Ends the job's document and writes what it made, as the print job does, to `name`.
+  void EndInto(plat::Printer& job, const char* name) {
+    ASSERT_TRUE(job.EndDoc());
+    const std::optional<std::string> document = job.TakeDocument();
+    ASSERT_TRUE(document && document->starts_with("%PDF")) << "a PDF made in memory";
+    QFile file(QString::fromStdString(Path(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(document->data(), static_cast<qint64>(document->size()));
+  }
 
   // The page printed alone on a 1200-dpi PDF from the paper's corner, and the page as
   // pdftoppm renders it at 100 dpi: one image pixel for twelve printer pixels.
@@ -148,7 +160,8 @@ TEST_F(PrintedPage, ThePrintJobKeepsTextAsTextAndCountsItsPages) {
   RecordingCanvas second;
   WhiteGround(second);
   job.PlayPage(second.List());
-  job.EndDoc();
+  EXPECT_FALSE(std::filesystem::exists(Path("job.pdf"))) << "nothing written before the end";
+  EndInto(job, "job.pdf");
 
   EXPECT_NE(CommandOutput("pdfinfo '" + Path("job.pdf") + "'").find("Pages:           2"),
             std::string::npos);
@@ -165,7 +178,7 @@ TEST_F(PrintedPage, TheInstalledFactoryPrintsToTheSetUpsPdf) {
   WhiteGround(page);
   Title(page, 480, 240, 144);
   printer->PlayPage(page.List());
-  printer->EndDoc();
+  EndInto(*printer, "x.pdf");
   const std::string text = CommandOutput("pdftotext '" + Path("x.pdf") + "' -");
   EXPECT_NE(text.find("耐震診断 上部構造評点"), std::string::npos) << text;
 }
