@@ -75,10 +75,12 @@ u16string_view ClassPrefix(int weightClass) {
 template <typename Record>
 std::u16string RoofFloorDetails(const Record& r) {
   std::u16string text = RoofFloorLabel(r.type);
-  if (r.liveLoad != 0) text += plat::FormatW(u"　積載荷重:%+6.0f", r.liveLoad);
-  if (r.extraLoad != 0) text += plat::FormatW(u"　追加荷重:%+6.0f", r.extraLoad);
+  const double live = CountedSize(r.liveLoad), extra = CountedSize(r.extraLoad);
+  const double dead = CountedSize(r.unitWeight);
+  if (live != 0) text += plat::FormatW(u"　積載荷重:%+6.0f", live);
+  if (extra != 0) text += plat::FormatW(u"　追加荷重:%+6.0f", extra);
   if (r.slope != 0) text += plat::FormatW(u" 勾配:%5.2f/1.0", r.slope);
-  if (r.unitWeight != 0) text += plat::FormatW(u" 固定荷重:%6.2fN/㎡", r.unitWeight);
+  if (dead != 0) text += plat::FormatW(u" 固定荷重:%6.2fN/㎡", dead);
   return text;
 }
 
@@ -165,7 +167,7 @@ std::u16string GableHoverText(const GableRecord& r) {
   return plat::FormatW(
       u"矢切等　(%s,%s)-(%s,%s)　種類:%s%s 固定荷重:%6.0fN/㎡ 勾配:%5.2f/1.0 高さ:%5.2f",
       LabelX(r.x1), LabelY(r.y1), LabelX(r.x2), LabelY(r.y2), ClassPrefix(r.weightClass),
-      Pick(gGableShapeNames, r.shape), r.unitWeight, r.slope, CountedSize(r.height));
+      Pick(gGableShapeNames, r.shape), CountedSize(r.unitWeight), r.slope, CountedSize(r.height));
 }
 
 std::u16string GridBandHoverText(int editMode, int cell) {

@@ -106,17 +106,17 @@ const plat::NumberField kStrengthField{.width = 5,
                                        .decimals = 2,
                                        .kept = kThousandthsInEight,
                                        .characters = kColumns[ColumnStrength].maxLength,
-                                       .size = true};
+                                       .notBelowZero = true};
 const plat::NumberField kStiffnessField{.width = 7,
                                         .decimals = 2,
                                         .kept = kThousandthsInEight,
                                         .characters = kColumns[ColumnStiffness].maxLength,
-                                        .size = true};
+                                        .notBelowZero = true};
 const plat::NumberField kMultiplierField{.width = 5,
                                          .decimals = 2,
                                          .kept = {.lo = -99.9, .hi = 999.9, .decimals = 1},
                                          .characters = kColumns[ColumnMultiplier].maxLength,
-                                         .size = true};
+                                         .notBelowZero = true};
 const plat::NumberField kFlagField{.width = 1,
                                    .decimals = 0,
                                    .kept = {.lo = -9, .hi = 99, .decimals = 0},
@@ -126,7 +126,7 @@ const plat::NumberField kFloorMultiplierField{
     .decimals = 2,
     .kept = {plat::kThousandthsField.lo, plat::kThousandthsField.hi, 3},
     .characters = kSpecMultiplierLength,
-    .size = true};
+    .notBelowZero = true};
 
 bool IsNumberColumn(int column) { return column >= ColumnStrength; }
 

@@ -20,18 +20,19 @@ namespace {
 constexpr std::u16string_view kSlopeHint = u"荷重拾い時の際は、屋根及び軒庇の勾配も要設定";
 
 // The weight shows "%6.0f", the slope and the height "%6.2f", each with the hundredths the file
-// keeps beyond, which each takes; a height is never below zero. Each list offers an empty item,
-// which is 0.
+// keeps beyond, which each takes; a weight and a height are never below zero. Each list offers
+// an empty item, which is 0.
 constexpr int kGableDecimals = 2;  // "%7.2f"
 constexpr plat::FieldRange kGableNumber{.lo = kSevenCharacterField.lo,
                                         .hi = kSevenCharacterField.hi,
                                         .decimals = kGableDecimals,
                                         .takesEmpty = true,
                                         .fileCharacters = kSevenCharacterField.fileCharacters};
-const plat::NumberField kWeightField{6, 0, kGableNumber};
+const plat::NumberField kWeightField{
+    .width = 6, .decimals = 0, .kept = kGableNumber, .notBelowZero = true};
 const plat::NumberField kSlopeField{6, 2, kGableNumber};
 const plat::NumberField kHeightField{
-    .width = 6, .decimals = 2, .kept = kGableNumber, .size = true};
+    .width = 6, .decimals = 2, .kept = kGableNumber, .notBelowZero = true};
 
 }  // namespace
 

@@ -25,11 +25,15 @@ RoofFloorSettings NewRoofFloorSettings() {
 
 namespace {
 
-// A field the user can correct keeps a refused text for that; else it shows `value`.
+// A field the user can correct keeps a refused text for that; else it shows `value`, unless the
+// user is typing the text that gives it there: a repaint never rewrites what is under his caret.
 template <class Field>
 void ShowUnlessRefused(Field& field, const plat::NumberField& number, plat::ShownNumber& shown,
                        double value) {
-  if (field.Enabled() && plat::ReadShownNumber(field.Text(), number, shown).Refused()) return;
+  if (field.Enabled()) {
+    const plat::TypedNumber typed = plat::ReadShownNumber(field.Text(), number, shown);
+    if (typed.Refused() || (field.Focused() && typed.value == value)) return;
+  }
   shown = plat::ShowNumber(value, number);
   field.SetText(shown.text);
 }

@@ -7,9 +7,11 @@
 
 const plat::FieldRange kRoofFloorLoadField = plat::ShownRange(5, 0, kSevenCharacterField);
 const plat::FieldRange kRoofFloorSlopeField = plat::ShownRange(6, 2, kSevenCharacterField);
-const plat::NumberField kToolWindowLoadField{6, 0, kRoofFloorLoadField};
+const plat::NumberField kToolWindowLoadField{
+    .width = 6, .decimals = 0, .kept = kRoofFloorLoadField, .notBelowZero = true};
 const plat::NumberField kToolWindowSlopeField{6, 2, kRoofFloorSlopeField};
-const plat::NumberField kChangeDialogLoadField{5, 0, kRoofFloorLoadField};
+const plat::NumberField kChangeDialogLoadField{
+    .width = 5, .decimals = 0, .kept = kRoofFloorLoadField, .notBelowZero = true};
 const plat::NumberField kChangeDialogSlopeField{
     .width = 5, .decimals = 2, .kept = kRoofFloorSlopeField, .wholeWidth = 6};
 

@@ -15,11 +15,12 @@ void TakeItem(const plat::ComboBox& list, int& value) {
   if (list.ItemIndex() >= 0) value = list.ItemIndex();
 }
 
-// Lengths and heights show "%5.2f" (never below zero), the weight "%5.0f"; each shows and takes
+// Lengths and heights show "%5.2f", the weight "%5.0f", none below zero; each shows and takes
 // the millimetres (the weight's thousandths) its file keeps beyond that.
 const plat::NumberField kLengthField{
-    .width = 5, .decimals = 2, .kept = kSevenCharacterField, .size = true};
-const plat::NumberField kWeightField{5, 0, kSevenCharacterField};
+    .width = 5, .decimals = 2, .kept = kSevenCharacterField, .notBelowZero = true};
+const plat::NumberField kWeightField{
+    .width = 5, .decimals = 0, .kept = kSevenCharacterField, .notBelowZero = true};
 // A height field's width, which shows "99.999" whole inside its frame and margins; the wing
 // lengths' group keeps its size and gives theirs "99.99" only.
 constexpr int kNumberWidth = 47;

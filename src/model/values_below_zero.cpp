@@ -17,7 +17,8 @@ using std::u16string_view;
 constexpr u16string_view kPlanNames[kPlans] = {u"現況", u"改修案１", u"改修案２"};
 constexpr u16string_view kStoreyNames[kFloors] = {u"１階", u"２階", u"３階"};
 
-// The sizes of a wall, by the names its windows give them; the file keeps millimetres.
+// The sizes and the weight of a wall, by the names its windows give them; the file keeps
+// millimetres (thousandths).
 struct WallSize {
   double WallRecord::*field;
   u16string_view name;
@@ -30,6 +31,20 @@ constexpr WallSize kWallSizes[] = {
     {&WallRecord::clayHeight, u"土壁の塗られている高さ"},
     {&WallRecord::boardLeftHeight, u"左上面材の面材高さ"},
     {&WallRecord::boardRightHeight, u"右下面材の面材高さ"},
+    {&WallRecord::unitWeight, u"壁の重さ"},
+};
+
+// The loads and the weight of a roof or floor area, by the names its windows give them.
+template <class Area>
+struct AreaLoad {
+  double Area::*field;
+  u16string_view name;
+};
+template <class Area>
+constexpr AreaLoad<Area> kAreaLoads[] = {
+    {&Area::liveLoad, u"積載荷重"},
+    {&Area::extraLoad, u"追加荷重"},
+    {&Area::unitWeight, u"重さ（固定荷重）"},
 };
 
 // The catalogue's columns that cannot be below zero, with the decimals the file keeps of each.
@@ -75,6 +90,16 @@ void ForEachRecord(const int (&counts)[kPlanSlots][kFloors],
   }
 }
 
+template <class Area>
+void AreaValues(std::vector<u16string>& lines, int plan, int floor, const Area& a,
+                const u16string& corners) {
+  for (const AreaLoad<Area>& load : kAreaLoads<Area>) {
+    if (a.*load.field < 0)
+      lines.push_back(Value(Where(plan, floor) + u"屋根床等 " + corners, load.name,
+                            a.*load.field, 3));
+  }
+}
+
 void ElementValues(std::vector<u16string>& lines) {
   ForEachRecord(gWallCount, gWalls, [&](int plan, int floor, const WallRecord& w) {
     for (const WallSize& size : kWallSizes) {
@@ -85,11 +110,21 @@ void ElementValues(std::vector<u16string>& lines) {
     }
   });
   ForEachRecord(gGableCount, gGables, [&](int plan, int floor, const GableRecord& g) {
-    if (g.height >= 0) return;
     const u16string where =
         Where(plan, floor) + u"矢切壁 " + Point(g.x1, g.y1) + u"-" + Point(g.x2, g.y2);
-    lines.push_back(Value(where, u"高さ", g.height, 2));
+    if (g.unitWeight < 0) lines.push_back(Value(where, u"重さ", g.unitWeight, 2));
+    if (g.height < 0) lines.push_back(Value(where, u"高さ", g.height, 2));
   });
+  ForEachRecord(gRoofFloorRectCount, gRoofFloorRects,
+                [&](int plan, int floor, const RoofFloorRectRecord& r) {
+                  AreaValues(lines, plan, floor, r, Point(r.x1, r.y1) + u"-" + Point(r.x2, r.y2));
+                });
+  ForEachRecord(gRoofFloorTriCount, gRoofFloorTris,
+                [&](int plan, int floor, const RoofFloorTriRecord& t) {
+                  AreaValues(lines, plan, floor, t,
+                             Point(t.x1, t.y1) + u"-" + Point(t.x2, t.y2) + u"-" +
+                                 Point(t.x3, t.y3));
+                });
 }
 
 void SettingValues(std::vector<u16string>& lines) {
@@ -99,6 +134,18 @@ void SettingValues(std::vector<u16string>& lines) {
   constexpr u16string_view kLawAreaNames[kLawAreaRows] = {
       u"建築面積", u"１階床面積", u"２階床面積", u"３階床面積", u"延べ床面積"};
   constexpr u16string_view kRegionNames[kRegions] = {u"領域ａ", u"領域ｂ", u"領域１", u"領域２"};
+  constexpr u16string_view kLoadParts[6] = {u"床",   u"ﾊﾞﾙｺﾆｰ床", u"屋根",
+                                            u"軒庇", u"外周壁",   u"間仕切壁"};
+  constexpr u16string_view kLoadWeights[3] = {u"軽い", u"重い", u"非重"};
+  // The file keeps whole newtons of these.
+  for (int part = 0; part < 6; ++part) {
+    for (int w = 0; w < 3; ++w) {
+      if (gUnitLoads[part][w] >= 0) continue;
+      lines.push_back(Value(u"概要", u"各部位の荷重：" + u16string(kLoadParts[part]) + u" " +
+                                         u16string(kLoadWeights[w]),
+                            gUnitLoads[part][w], 0));
+    }
+  }
   for (int plan = 0; plan < kPlans; ++plan) {
     const u16string outline = u"概要（" + u16string(kPlanNames[plan]) + u"）";
     for (int floor = 0; floor < kFloors; ++floor)

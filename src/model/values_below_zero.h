@@ -1,6 +1,6 @@
-// Sizes (heights, wing lengths, areas) and the catalogue's strengths, stiffnesses and multipliers
-// cannot be below zero. The forms refuse such a number, but a file may hold one: the program took
-// them typed once. The document keeps what it read, so that the file changes only when the user
+// Sizes (heights, wing lengths, areas), loads and weights and the catalogue's strengths,
+// stiffnesses and multipliers cannot be below zero. The forms refuse such a number, but a file
+// may hold one: the program took them typed once. The document keeps what it read, so that the file changes only when the user
 // saves; whatever computes, draws, shows or prints from such a value counts it as 0, the bound
 // of what its field takes (a height of 0 is the storey height or the full height, as typed), and
 // the user is told after a read which elements hold one, to mend them in their forms.
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-// A size, strength, stiffness or multiplier as it counts: below zero, 0.
+// A size, load, weight, strength, stiffness or multiplier as it counts: below zero, 0.
 constexpr double CountedSize(double value) { return value > 0 ? value : 0; }
 
 // Each value below zero that the document holds, as one line: where it lies (plan, storey and

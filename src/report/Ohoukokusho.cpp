@@ -9,6 +9,7 @@
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
+#include "platform/core/typed_number.h"
 #include "report/Dprint.h"
 #include "report/report_sections.h"
 
@@ -124,11 +125,11 @@ void TOhoukokushoDlg::BpageallClick() {
                    (PageControl1.Height() - kZoomMarginY) / gPreviewPageHeight));
 }
 
-// The leading number of the text ("200%" reads 200); text without one gives a zoom of 0.
+// The leading number of the text, read as every typed number is ("200%" reads 200); a text it
+// refuses gives a zoom of 0.
 void TOhoukokushoDlg::CbairitsuChange() {
   if (settingZoomText_) return;
-  double percent = 0;
-  plat::ReadDoublePrefix(std::u16string_view(Cbairitsu.Text()), percent);
+  const double percent = plat::ReadTypedNumber(Cbairitsu.Text()).value;
   gPreviewZoom = percent / kZoomPercentFactor;
   SizePreviewImages(gPreviewPageWidth * gPreviewZoom, gPreviewPageHeight * gPreviewZoom);
 }

@@ -18,12 +18,14 @@ namespace {
 
 using plat::FormatW;
 
-// A price and the other costs take what their fields show whole, in whole yen; the roof's area,
-// never negative, five places whole in the hundredths the form shows its other lengths in
-// ("%7.2f").
-constexpr plat::NumberField kPriceField{6, 0, plat::kAnyNumber};
+// A price and the other costs take what their fields show whole, in whole yen, never below zero;
+// the roof's area, never negative, five places whole in the hundredths the form shows its other
+// lengths in ("%7.2f").
+constexpr plat::NumberField kPriceField{
+    .width = 6, .decimals = 0, .kept = plat::kAnyNumber, .notBelowZero = true};
 constexpr plat::NumberField kRoofAreaField{5, 0, {0, plat::kAnyNumber.hi, 2}};
-constexpr plat::NumberField kOtherCostField{8, 0, plat::kAnyNumber};
+constexpr plat::NumberField kOtherCostField{
+    .width = 8, .decimals = 0, .kept = plat::kAnyNumber, .notBelowZero = true};
 
 constexpr int kRowTop = 28;
 constexpr int kRowStep = 18;

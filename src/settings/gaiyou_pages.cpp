@@ -26,13 +26,21 @@ constexpr plat::Color kGreen = 0xC0FFC0;  // the legend's 緑の項目: they fee
 constexpr plat::Color kCyan = 0xFFFFC0;   // the legend's 水色の項目: they feed the calculation
 // The number fields: their formats ("%4.0f", "%6.3f") and what the project file keeps, whole
 // newtons per square metre in five characters, thousandths of heights and areas. A unit load of 0
-// would be read back as the start value. The law areas take what nine places show whole.
+// would be read back as the start value, and none is below zero. The law areas take what nine
+// places show whole.
 constexpr plat::NumberField kUnitLoadField{
-    4, 0, {.lo = -9999, .hi = 99999, .decimals = 0, .refusesZero = true}};
+    .width = 4,
+    .decimals = 0,
+    .kept = {.lo = -9999, .hi = 99999, .decimals = 0, .refusesZero = true},
+    .notBelowZero = true};
 constexpr plat::NumberField kStoreyHeightField{
-    .width = 6, .decimals = 3, .kept = plat::kThousandthsField, .size = true};
+    .width = 6, .decimals = 3, .kept = plat::kThousandthsField, .notBelowZero = true};
 constexpr plat::NumberField kLawAreaField{
-    .width = 6, .decimals = 3, .kept = plat::kThousandthsField, .size = true, .wholeWidth = 9};
+    .width = 6,
+    .decimals = 3,
+    .kept = plat::kThousandthsField,
+    .notBelowZero = true,
+    .wholeWidth = 9};
 
 // The width a caption takes in the interface font: full-width characters take the font's size,
 // the others about half of it.

@@ -17,7 +17,11 @@
 // outline dialog both show as "%6.3f": they take what the narrower of their fields shows whole
 // ("%8.3f").
 inline constexpr plat::NumberField kFloorAreaField{
-    .width = 6, .decimals = 3, .kept = plat::kThousandthsField, .size = true, .wholeWidth = 8};
+    .width = 6,
+    .decimals = 3,
+    .kept = plat::kThousandthsField,
+    .notBelowZero = true,
+    .wholeWidth = 8};
 
 class TkaberyouDlg : public plat::Form {
  public:

@@ -35,6 +35,10 @@ bool Blank(const std::u16string& text) {
 // The module: its bounds have messages of their own, told before its decimals; empty is below.
 Outcome ModuleOutcome(const std::u16string& made) {
   const std::u16string range = u"0.6 から 1.82 までの、小数点以下 3 桁までの数値を入力して下さい。";
+  if (testsupport::CommaMisplaced(made)) {
+    return {std::nullopt, u"「モジュール」の「" + made + u"」" +
+                              std::u16string(testsupport::kMisplacedComma) + range};
+  }
   const std::optional<double> n = LeadingNumber(made);
   if (!Blank(made) && !n)
     return {std::nullopt, u"「モジュール」の「" + made + u"」は数値ではありません。\n" + range};

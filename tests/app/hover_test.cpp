@@ -161,7 +161,7 @@ TEST_F(HoverTest, EachKindDescribesTheElementUnderThePointer) {
   roof.type = 3, roof.liveLoad = 600, roof.slope = 0.5;
   Add(gRoofFloorRects, gRoofFloorRectCount, roof);
   RoofFloorTriRecord tri = Triangle<RoofFloorTriRecord>(8, 2, 12, 2, 8, 6);
-  tri.type = 9, tri.unitWeight = 1234.5, tri.extraLoad = -50;
+  tri.type = 9, tri.unitWeight = 1234.5, tri.extraLoad = 50;
   Add(gRoofFloorTris, gRoofFloorTriCount, tri);
 
   FloorSpecRectRecord diaphragm = Segment<FloorSpecRectRecord>(2, 2, 6, 5);
@@ -206,7 +206,7 @@ TEST_F(HoverTest, EachKindDescribesTheElementUnderThePointer) {
        "床（矩形）　(X2,Y2)-(X6,Y5)　仕様:軽い屋根　積載荷重:  +600 勾配: 0.50/1.0", 1,
        gGridLabelY[5]},
       {ModeRoofFloor, [&] { MoveBetween(8, 2, 9, 3); },
-       "床（三角形）　(X8,Y2)-(X12,Y2)-(X8,Y6)　仕様:個別荷重の屋根　追加荷重:   -50 "
+       "床（三角形）　(X8,Y2)-(X12,Y2)-(X8,Y6)　仕様:個別荷重の屋根　追加荷重:   +50 "
        "固定荷重:1234.50N/㎡",
        3, gGridLabelY[6]},
       {ModeFloorSpec, [&] { MoveBetween(2, 2, 6, 5); },

@@ -358,20 +358,18 @@ const TakenRange kListedHeight6{u"0", u"999.99", u"-0.01", u"1000.00", 2, {}, {}
 // "%6.3f" of a storey height, never below zero.
 const TakenRange kHeight6{u"0", u"99.999", u"-0.001", u"100.000", 3, {}, {}, {u"0.001"}};
 const TakenRange kThreeDecimals7{u"-99.999", u"999.999", u"-100.000", u"1000.000", 3};  // "%7.3f"
-// A unit load, never 0: what the file would keep as 0, and no fraction.
-const TakenRange kUnitLoad{u"-999",        u"9999",
-                           u"-1000",       u"10000",
-                           0,              {u"0.4", u"0.5", u"-0.5", u"1.5"},
-                           {u"0", u"000", u"0e3"},
-                           {u"1", u"-1"}};
-// "%5.0f" of a load or weight its file keeps to the thousandth, "%6.2f" of a slope likewise.
-const TakenRange kThousandthsWhole5{u"-9999", u"99999", u"-9999.001", u"99999.001", 3};
+// A unit load, never below zero nor 0 (what the file would keep as 0), and no fraction.
+const TakenRange kUnitLoad{u"0",  u"9999", u"-1", u"10000", 0, {u"0.4", u"0.5", u"1.5"},
+                           {u"0", u"000", u"0e3"}, {u"1"}};
+// "%5.0f" of a load or weight its file keeps to the thousandth, never below zero, "%6.2f" of a
+// slope likewise.
+const TakenRange kThousandthsWhole5{u"0", u"99999", u"-0.001", u"99999.001", 3};
 const TakenRange kThousandthsTwoDecimals6{u"-99.99", u"999.99", u"-99.991", u"999.991", 3};
-// "%6.0f" of a weight its file keeps to the hundredth, in a list with an empty item.
-const TakenRange kListedHundredthsWhole6{u"-99999", u"999999", u"-99999.01", u"999999.01",
-                                         2,         {},        {},           {},
+// "%6.0f" of a weight its file keeps to the hundredth, never below zero, in a list with an empty
+// item.
+const TakenRange kListedHundredthsWhole6{u"0", u"999999", u"-0.01", u"999999.01", 2, {}, {}, {},
                                          true};
-const TakenRange kWhole8{u"-9999999", u"99999999", u"-10000000", u"100000000"};     // "%8.0f"
+const TakenRange kWhole8{u"0", u"99999999", u"-1", u"100000000"};  // "%8.0f" of a cost
 // Areas, never negative, to the thousandth the file keeps: in eight and nine places.
 const TakenRange kArea8{u"0", u"9999.999", u"-0.001", u"10000.000", 3, {u"39.7495"}};
 const TakenRange kArea9{u"0", u"99999.999", u"-0.001", u"100000.000", 3, {u"39.7495"}};
@@ -451,7 +449,9 @@ class EveryNumberField : public RefusalRuleTest {
     const std::u16string shown = TextOf(row.field);
     const TakenRange& r = row.range;
     const bool pinned = !r.lo.empty();
-    std::vector<std::u16string> takenTexts = {r.lo, r.hi};
+    // A low limit of 0 where 0 means nothing is not taken.
+    std::vector<std::u16string> takenTexts = {r.hi};
+    if (r.zeros.empty()) takenTexts.push_back(r.lo);
     takenTexts.insert(takenTexts.end(), r.alsoTaken.begin(), r.alsoTaken.end());
     if (r.takesEmpty) takenTexts.push_back(u"");
     for (const std::u16string& taken : takenTexts) {

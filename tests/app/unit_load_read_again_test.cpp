@@ -64,7 +64,7 @@ TEST_F(UnitLoadReadAgain, ALoadTheFileKeepsAsZeroIsRefusedWhereItIsTyped) {
                {u"000", u"」の「000」は入力できる範囲を超えています。"},
                {u"", u"」が空欄です。"},
                {u"0.4", u"」の「0.4」は整数ではありません。"},
-               {u"-0.5", u"」の「-0.5」は整数ではありません。"},
+               {u"-0.5", u"」の「-0.5」は入力できる範囲を超えています。"},
                {u"0.6", u"」の「0.6」は整数ではありません。"}};
   for (const auto& c : cases) {
     const std::u16string& text = c.text;
@@ -77,7 +77,7 @@ TEST_F(UnitLoadReadAgain, ALoadTheFileKeepsAsZeroIsRefusedWhereItIsTyped) {
       d.CancelBtn.Click();
     });
     dialogs.Message(plat::kIdOk, u"「各部位の荷重：軒庇 軽い" + c.why +
-                                     u"\n-999 から 9999 までの整数（0 を除く）を入力して下さい。");
+                                     u"\n0 から 9999 までの整数（0 を除く）を入力して下さい。");
     mokuzaikiForm->Bgaiyou.Click();
     EXPECT_TRUE(dialogs.Done());
     EXPECT_EQ(gUnitLoads[3][0], 700);

@@ -1,9 +1,11 @@
-// A file that holds sizes, strengths or stiffnesses below zero, which no form takes. Opened, it
+// A file that holds sizes, loads, weights, strengths or stiffnesses below zero, which no form
+// takes. Opened, it
 // tells the user once which elements hold them (element, field, value), and shows, draws and
 // prints what the same document with 0 in their place does: no such figure, nor one computed from
 // it, on the main window, the plan view, the hover texts or any report page. 壁の変更 shows the
 // value and keeps it when left alone, a typed one mends it; the document keeps what the file held
 // until the user saves; and the wall tool window that 要素の取得 gave such a value makes no wall.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -14,6 +16,7 @@
 #include "elements/DkabeChange.h"
 #include "model/catalogue_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "projectfile/project_file_builder.h"
 #include "shown_document.h"
 
@@ -40,7 +43,12 @@ void BuildHouse(bool belowZero) {
   walls[4].boardRight = 3, walls[4].boardRightHeight = 2.125 * v;
   walls[5].opening = WallWindow, walls[5].wingStart = 0.375 * v, walls[5].wingEnd = 0.25 * v;
   walls[6].boardRight = kUserBoard;
+  walls[0].weightClass = WallIndividual, walls[0].unitWeight = 450 * v;
   house.Gable(1, 0, 2, 2, 2, GableHeavy, GableMonopitch, 0.4, 0.45 * v);
+  house.Gable(1, 2, 2, 4, 2, GableIndividual, GableMonopitch, 0.4, 1.25, 550.25 * v);
+  house.Rect(1, 0, 2, 2, 4, 9, 1300 * v, 2100 * v).Tri(1, 2, 2, 4, 2, 4, 4, 0, 800 * v, 350 * v);
+  gRoofFloorRects[0][1][0].unitWeight = 700.5 * v;
+  gUnitLoads[4][2] = 600 * v;  // 0 is its start value, which a 0 read from a file gives
   gStoreyHeights[0][1] = 2.875 * v;
   gLawAreas[0][0] = 80.5 * v;
   gManualRegionAreas[1][0][0] = 3.25 * v;
@@ -61,7 +69,15 @@ const std::u16string kListed[] = {
     u"現況 １階 壁 (X 4,Y 8)-(X 5,Y 8)　右下面材の面材高さ：-2.125",
     u"現況 １階 壁 (X 5,Y 8)-(X 6,Y 8)　袖壁 始点側：-0.375",
     u"現況 １階 壁 (X 5,Y 8)-(X 6,Y 8)　袖壁 終点側：-0.250",
+    u"現況 １階 壁 (X 0,Y 8)-(X 1,Y 8)　壁の重さ：-450.000",
     u"現況 ２階 矢切壁 (X 0,Y 8)-(X 2,Y 8)　高さ：-0.45",
+    u"現況 ２階 矢切壁 (X 2,Y 8)-(X 4,Y 8)　重さ：-550.25",
+    u"現況 ２階 屋根床等 (X 0,Y 8)-(X 2,Y 6)　積載荷重：-1300.000",
+    u"現況 ２階 屋根床等 (X 0,Y 8)-(X 2,Y 6)　追加荷重：-2100.000",
+    u"現況 ２階 屋根床等 (X 0,Y 8)-(X 2,Y 6)　重さ（固定荷重）：-700.500",
+    u"現況 ２階 屋根床等 (X 2,Y 8)-(X 4,Y 8)-(X 4,Y 6)　積載荷重：-800.000",
+    u"現況 ２階 屋根床等 (X 2,Y 8)-(X 4,Y 8)-(X 4,Y 6)　追加荷重：-350.000",
+    u"概要　各部位の荷重：外周壁 非重：-600",
     u"概要（現況）　２階階高：-2.875",
     u"概要（現況）　基準法上の建築面積：-80.500",
     u"必要耐力算出用床面積（現況）　１階 領域ｂ：-3.250",
@@ -120,8 +136,13 @@ TEST_F(BelowZeroFromAFile, OpeningTellsEachValueOnceAndShowsWhatZeroInItsPlaceSh
   Start(true, &notice);
   ASSERT_EQ(dialogs.Messages().size(), 2u);  // the notice, then the offer to centre the house
   EXPECT_EQ(dialogs.Messages().front().caption, u"読み込んだ値の確認");
-  for (const std::u16string& line : kListed)
-    EXPECT_NE(notice.find(line), std::u16string::npos) << plat::Utf16ToUtf8(line);
+  // The notice lists the first values, each one of those the file holds, and counts the rest.
+  const int listed = static_cast<int>(std::count_if(
+      std::begin(kListed), std::end(kListed),
+      [&notice](const std::u16string& line) { return notice.find(line) != std::u16string::npos; }));
+  EXPECT_EQ(listed, kListedValuesBelowZero);
+  EXPECT_TRUE(notice.ends_with(plat::FormatW(
+      u"ほかに %d 件あります。", static_cast<int>(std::size(kListed)) - kListedValuesBelowZero)));
   // The document keeps what the file holds.
   EXPECT_EQ(gWalls[0][0][1].wallHeight, -1.5);
   EXPECT_EQ(gBoardElements[kUserBoard].stiffness, -300);

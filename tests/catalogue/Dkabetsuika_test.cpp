@@ -835,6 +835,9 @@ TEST_F(CatalogueEditor, EveryEditOfWhatACellShowsGivesTheTextTheUserMade) {
     }
     const std::u16string pasted = u"12.3456789012345";
     edits.push_back({pasted, pasted.size(), pasted.substr(0, characters)});
+    for (std::u16string_view text : testsupport::kPastes)
+      edits.push_back(
+          {std::u16string(text), text.size(), std::u16string(text.substr(0, characters))});
     return edits;
   };
   int cases = 0;

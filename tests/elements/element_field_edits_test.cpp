@@ -26,13 +26,14 @@ using testsupport::Takes;
 using testsupport::ToUtf8;
 
 // What each field takes, from its format and the decimals its file keeps: loads and weights
-// "%5.0f" or "%6d", slopes "%6.2f", the wall's lengths "%5.2f" and never below zero, the free
-// line's offsets "%7.3f", each to the file's thousandths; the gable's fields to its hundredths.
-constexpr Takes kLoad{-9999, 99999, 3, false, u"-9999 から 99999 までの、小数点以下 3 桁までの数値", 7};
+// "%5.0f" or "%6d", slopes "%6.2f", the wall's lengths "%5.2f", the free line's offsets "%7.3f",
+// each to the file's thousandths; the gable's fields to its hundredths. Loads, weights, lengths
+// and heights are never below zero.
+constexpr Takes kLoad{0, 99999, 3, false, u"0 から 99999 までの、小数点以下 3 桁までの数値", 7};
 constexpr Takes kSlope{-99.99, 999.99, 3, false,
                        u"-99.99 から 999.99 までの、小数点以下 3 桁までの数値", 7};
-constexpr Takes kGableWeight{-99999, 999999, 2, false,
-                             u"-99999 から 999999 までの、小数点以下 2 桁までの数値", 7};
+constexpr Takes kGableWeight{0, 999999, 2, false,
+                             u"0 から 999999 までの、小数点以下 2 桁までの数値", 7};
 constexpr Takes kGableSlope{-99.99, 999.99, 2, false,
                             u"-99.99 から 999.99 までの、小数点以下 2 桁までの数値", 7};
 constexpr Takes kGableHeight{0, 999.99, 2, false, u"0 から 999.99 までの、小数点以下 2 桁までの数値", 7};

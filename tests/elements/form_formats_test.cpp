@@ -165,7 +165,7 @@ TEST_F(AreaFormats, TheRoofFloorToolWindowShowsItsLoadsAndSlopeWhole) {
   for (const Case& c : {Case{1800, 250, 0.45, "  1800", "   250", "  0.45"},
                         Case{1900.7, 99.9, 2.75, "1900.7", "  99.9", "  2.75"},
                         Case{180.375, 0.5, 0.375, "180.375", "   0.5", " 0.375"},
-                        Case{-35, 12345, -12.35, "   -35", " 12345", "-12.35"}}) {
+                        Case{35, 12345, -12.35, "    35", " 12345", "-12.35"}}) {
     SCOPED_TRACE(c.slopeText);
     ClearElementCounts();
     DyukaDlg->Show(false);
@@ -271,7 +271,7 @@ TEST_F(AreaFormats, TheGableWindowShowsItsNumbersAndANewGableTakesThemWhole) {
   };
   for (const Case& c : {Case{950, 0.45, 2.75, "   950", "  0.45", "  2.75"},
                         Case{123456, 12.35, 0.05, "123456", " 12.35", "  0.05"},
-                        Case{-1234, -0.65, 999.95, " -1234", " -0.65", "999.95"}}) {
+                        Case{0, -0.65, 999.95, "     0", " -0.65", "999.95"}}) {
     SCOPED_TRACE(c.slopeText);
     ClearElementCounts();
     gNewGableUnitWeight = c.weight, gNewGableSlope = c.slope, gNewGableHeight = c.height;

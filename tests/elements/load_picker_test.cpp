@@ -39,9 +39,10 @@ const PickerCase kPickers[] = {
 };
 
 // Whole texts a user types: numbers the value takes, at and inside its limits, and texts it
-// refuses (empty, no number, past each limit, a fraction).
-const std::u16string kTyped[] = {u"1234", u"99999", u"-9999", u"0",     u"",
-                                 u"abc",  u"100000", u"-10000", u"12.5"};
+// refuses (empty, no number, past each limit, a fraction, a decimal comma); thousands grouped as
+// the rows list them are taken whole.
+const std::u16string kTyped[] = {u"1234",   u"99999", u"0",     u"",    u"abc",  u"100000",
+                                 u"-1",     u"12.5",  u"1,300", u"2,7"};
 
 class LoadPickers : public AreaElementTest {
  protected:
@@ -52,7 +53,7 @@ class LoadPickers : public AreaElementTest {
 
   static plat::Edit& Target(const PickerCase& p) { return DyukaDlg->area.*p.target; }
   static bool Takes(std::u16string_view text) {
-    return !plat::ReadTypedNumber(text, kRoofFloorLoadField).Refused();
+    return !plat::ReadTypedNumber(text, plat::TypedRange(kChangeDialogLoadField)).Refused();
   }
 
   // The picker shows what the user left there: the row in both lists, the text in the value.

@@ -105,9 +105,10 @@ TEST_F(RoofFloorToolWindow, ARepaintShowsTheLoadsWithTheThousandthsTheyTake) {
   EXPECT_EQ(gNewRoofFloorSlope, 0.35);
   EXPECT_EQ(ToUtf8(c.Ckoubai.Text()), "  0.35");
   dialogs.Message(plat::kIdOk, u"「積載荷重」の「124.4567」は小数点以下の桁数が多すぎます。\n"
-                               u"-9999 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。");
+                               u"0 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。");
   c.Ekaju.Leave();
   c.Ekaju.SetText(u"1.5");
+  c.Etsuika.SetFocus();
   RepaintRoofFloorToolWindow();
   EXPECT_EQ(ToUtf8(c.Ekaju.Text()), "   1.5");
   // A new use clears both loads.
@@ -131,6 +132,38 @@ TEST_F(RoofFloorToolWindow, TheLargestRectangleTakesNoLiveLoad) {
   EXPECT_TRUE(c.Ekaju.Enabled());
 }
 
+// A repaint while the user types in a field leaves his text as he typed it where it gives the
+// field's value: the window never rewrites what is under his caret.
+TEST_F(RoofFloorToolWindow, ARepaintWhileTheUserTypesLeavesHisText) {
+  RoofFloorControls& c = DyukaDlg->area;
+  DyukaDlg->Show(false);
+  const struct {
+    plat::Control& field;
+    std::u16string_view typed;
+  } cases[] = {{c.Ekaju, u"1301"}, {c.Etsuika, u"1,300"}, {c.Ckoubai, u" 4.5"}};
+  for (const auto& t : cases) {
+    SCOPED_TRACE(ToUtf8(std::u16string(t.typed)));
+    t.field.SetFocus();
+    if (auto* edit = dynamic_cast<plat::Edit*>(&t.field)) {
+      edit->Type(t.typed);
+      RepaintRoofFloorToolWindow();
+      EXPECT_EQ(edit->Text(), t.typed);
+    } else {
+      auto& combo = dynamic_cast<plat::ComboBox&>(t.field);
+      combo.Type(t.typed);
+      RepaintRoofFloorToolWindow();
+      EXPECT_EQ(combo.Text(), t.typed);
+    }
+  }
+  EXPECT_EQ(gNewRoofFloorLiveLoad, 1301);
+  EXPECT_EQ(gNewRoofFloorExtraLoad, 1300);
+  EXPECT_EQ(gNewRoofFloorSlope, 4.5);
+  // Left, a field shows its value in its format again at the next repaint.
+  c.Ekaju.SetFocus();
+  RepaintRoofFloorToolWindow();
+  EXPECT_EQ(c.Etsuika.Text(), u"  1300");
+}
+
 TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields) {
   RoofFloorControls& c = DyukaDlg->area;
   DyukaDlg->Show(false);
@@ -138,25 +171,27 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     std::u16string text;
     double value;
   };
-  // A fraction finer than the file's thousandths and an empty text are refused, and the value
-  // stays.
-  for (const Case& t : {Case{u" 600 ", 600}, Case{u"-35.5", -35.5}, Case{u"600N", 600},
-                        Case{u"-35.5005", 600}, Case{u"", 600}, Case{u"９９９９９", 99999},
-                        Case{u"-9999", -9999}}) {
+  // Thousands grouped as the load pickers list them are read whole; a load below zero, a decimal
+  // comma, a fraction finer than the file's thousandths and an empty text are refused, and the
+  // value stays.
+  for (const Case& t : {Case{u" 600 ", 600}, Case{u"35.5", 35.5}, Case{u"600N", 600},
+                        Case{u"1,300", 1300}, Case{u"-35.5", 1300}, Case{u"2,7", 1300},
+                        Case{u"35.5005", 1300}, Case{u"", 1300}, Case{u"９９９９９", 99999},
+                        Case{u"0", 0}}) {
     SCOPED_TRACE(ToUtf8(t.text));
     c.Ekaju.SetText(t.text);
     EXPECT_EQ(gNewRoofFloorLiveLoad, t.value);
   }
   // Kept as typed and refused, with the field and its range named, when the user leaves the
-  // field; the value stays the last number. The loads show five places whole (-9999 .. 99999),
-  // the slope "%6.2f" (-99.99 .. 999.99).
-  for (std::u16string_view refused : {u"100000", u"-10000"}) {
+  // field; the value stays the last number. The loads show five places whole, never below zero
+  // (0 .. 99999), the slope "%6.2f" (-99.99 .. 999.99).
+  for (std::u16string_view refused : {u"100000", u"-1"}) {
     c.Ekaju.SetText(refused);
-    EXPECT_EQ(gNewRoofFloorLiveLoad, -9999);
+    EXPECT_EQ(gNewRoofFloorLiveLoad, 0);
     EXPECT_EQ(c.Ekaju.Text(), refused);
     dialogs.Message(plat::kIdOk, u"「積載荷重」の「" + std::u16string(refused) +
                                      u"」は入力できる範囲を超えています。\n"
-                                     u"-9999 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。");
+                                     u"0 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。");
     c.Ekaju.Leave();
   }
   c.Etsuika.SetText(u"99999");
@@ -272,12 +307,13 @@ void TypeInto(RoofFloorControls& c, const std::u16string& text) {
   (c.*control).SetText(text);
 }
 
-// Both forms take the loads as the tool window shows them whole, five places (-9999 .. 99999),
+// Both forms take the loads as the tool window shows them whole, five places, never below zero
+// (0 .. 99999),
 // and the slope as "%6.2f" (-99.99 .. 999.99), each to the file's thousandth: a number on either limit is taken by both, one
 // past it refused by both with the field and the range named.
 TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
   using Field = double RoofFloorSettings::*;
-  const std::u16string loads = u"-9999 から 99999 までの、小数点以下 3 桁までの数値",
+  const std::u16string loads = u"0 から 99999 までの、小数点以下 3 桁までの数値",
                        slopes = u"-99.99 から 999.99 までの、小数点以下 3 桁までの数値";
   const struct {
     void (*type)(RoofFloorControls&, const std::u16string&);
@@ -291,9 +327,9 @@ TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
        u"100000", false},
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"-9999", true},
+       u"0", true},
       {&TypeInto<&RoofFloorControls::Ekaju>, u"積載荷重", &RoofFloorSettings::liveLoad,
-       u"-10000", false},
+       u"-1", false},
       {&TypeInto<&RoofFloorControls::Eomosa>, u"重さ（固定荷重）", &RoofFloorSettings::unitWeight,
        u"99999", true},
       {&TypeInto<&RoofFloorControls::Eomosa>, u"重さ（固定荷重）", &RoofFloorSettings::unitWeight,
@@ -455,7 +491,7 @@ TEST_F(RoofFloorChangeDialog, PickersFillTheToolWindowAtOnce) {
     DsekisaiDlg->CancelBtn.Click();
   });
   dialogs.Message(plat::kIdOk, u"「積載荷重」が空欄です。\n"
-                               u"-9999 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。");
+                               u"0 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。");
   DyukaDlg->area.Ekaju.SetText(u"500");
   DyukaDlg->area.Ekaju.OnDblClick();
   EXPECT_EQ(ToUtf8(DyukaDlg->area.Ekaju.Text()), "500");

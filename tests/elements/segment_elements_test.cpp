@@ -186,8 +186,8 @@ TEST_F(Gables, TakeTheToolWindowsSettingsAndTheSameEndsRemoveThem) {
   EXPECT_EQ(Snapshots(), 3);
 }
 
-// The tool window shows the weight as "%6.0f" (-99999 .. 999999), the slope and the height as
-// "%6.2f" (-99.99 .. 999.99, a height never below zero): a number on either limit is taken; one
+// The tool window shows the weight as "%6.0f" (0 .. 999999), the slope and the height as "%6.2f"
+// (-99.99 .. 999.99, a height never below zero, as the weight): a number on either limit is taken; one
 // past it is kept as typed and refused when the user leaves the field, with the field and its
 // range named.
 TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWholeOrKeep) {
@@ -199,8 +199,8 @@ TEST_F(Gables, TheToolWindowRefusesANumberItsFieldCannotShowWholeOrKeep) {
     std::u16string takes;
   };
   const Case cases[] = {
-      {&DyagiriDlg->Comosa, u"矢切壁の重さ", &gNewGableUnitWeight, u"-99999", u"999999",
-       u"-100000", u"1000000", u"、小数点以下 2 桁までの数値"},
+      {&DyagiriDlg->Comosa, u"矢切壁の重さ", &gNewGableUnitWeight, u"0", u"999999", u"-1",
+       u"1000000", u"、小数点以下 2 桁までの数値"},
       {&DyagiriDlg->Ckoubai, u"勾配", &gNewGableSlope, u"-99.99", u"999.99", u"-100", u"1000",
        u"、小数点以下 2 桁までの数値"},
       {&DyagiriDlg->Ctakasa, u"高さ", &gNewGableHeight, u"0", u"999.99", u"-0.01", u"1000",

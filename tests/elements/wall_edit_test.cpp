@@ -75,7 +75,7 @@ TEST_F(WallEdit, AHeightThatIsNoNumberKeepsTheChangeDialogOpen) {
 }
 
 // Lengths and heights show as "%5.2f" and are never below zero (0 .. 99.99), the weight as "%5.0f"
-// (-9999 .. 99999), each to the file's thousandth: a number on either limit is taken, one past it
+// (0 .. 99999), each to the file's thousandth: a number on either limit is taken, one past it
 // or finer refused with the field named, the dialog open.
 TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
   ColumnsAt({{2, 2}, {6, 2}});
@@ -101,8 +101,8 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
        u"100", false},
       {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"99999", true},
       {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"100000", false},
-      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"-9999", true},
-      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"-10000", false},
+      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"0", true},
+      {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"-1", false},
       {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"124.456", true},
       {&TDkabeChangeDlg::Eomosa, u"壁の重さ", &WallRecord::unitWeight, u"124.4561", false, true},
       {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"2.4567", false, true},
@@ -124,7 +124,7 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
     if (!c.taken) {
       const std::u16string range =
           c.stored == &WallRecord::unitWeight
-              ? u"-9999 から 99999 までの、小数点以下 3 桁までの数値"
+              ? u"0 から 99999 までの、小数点以下 3 桁までの数値"
               : u"0 から 99.99 までの、小数点以下 3 桁までの数値";
       const std::u16string why = c.finer ? u"」は小数点以下の桁数が多すぎます。\n"
                                          : u"」は入力できる範囲を超えています。\n";

@@ -177,6 +177,9 @@ TEST_F(PreviewTest, ZoomSizesEveryImage) {
   for (int k = 0; k < kReportSections; ++k) EXPECT_EQ(size(k), std::pair(724, 1024));
   Preview().Cbairitsu.SetText(u"200%ほど");
   EXPECT_EQ(size(5), std::pair(1448, 2048));
+  Preview().Cbairitsu.SetText(u"1,000%");
+  EXPECT_DOUBLE_EQ(gPreviewZoom, 1000.0 / 290) << "thousands grouped, read whole";
+  Preview().Cbairitsu.SetText(u"200%ほど");
   Preview().Bpageall.Click();
   EXPECT_EQ(size(13), std::pair(2100 * 730 / 2970, 730)) << "bound by the height: 762 - 32";
   EXPECT_EQ(Preview().Cbairitsu.Text(), u" 71%");

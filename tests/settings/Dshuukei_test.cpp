@@ -255,7 +255,7 @@ TEST_F(CostEstimate, WithoutChangesOnlyTypedCostsCount) {
 
   testsupport::ScriptedDialogs dialogs;
   dialogs.Message(plat::kIdOk, u"「設計費等」の「x」は数値ではありません。\n"
-                               u"-9999999 から 99999999 までの整数を入力して下さい。");
+                               u"0 から 99999999 までの整数を入力して下さい。");
   Type("Esonota2", u"x");
   Type("Eyane", u"3000");
   dialog.Button1Click();

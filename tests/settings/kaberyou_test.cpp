@@ -75,13 +75,13 @@ TEST_F(KaberyouDialog, TypedAreasAreStoredWithTheFlag) {
   dialog.Cyukamenshuusei.SetChecked(true);
   EXPECT_EQ(Shown("Eyukamen01"), u"12.500") << "the user corrects the prefilled figure";
   Type("Eyukamen01", u"35.2");
-  Type("Eyukamenb12", u"12,5");
+  Type("Eyukamenb12", u"1,250");
   Type("Eyukamen213", u"0");
   Type("Eyukamen123", u"８．５㎡");
   dialog.OKBtnClick();
   EXPECT_EQ(gManualFloorAreaFlag, 1);
   EXPECT_EQ(gManualFloorAreas[0][0], 35.2);
-  EXPECT_EQ(gManualRegionAreas[1][1][1], 12) << "a comma ends the number";
+  EXPECT_EQ(gManualRegionAreas[1][1][1], 1250) << "thousands grouped by a comma";
   EXPECT_EQ(gManualRegionAreas[3][1][2], 0);
   EXPECT_EQ(gManualRegionAreas[2][2][2], 8.5) << "full-width, with its unit";
 

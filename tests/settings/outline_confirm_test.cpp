@@ -260,7 +260,8 @@ TEST_F(OutlineDialogTest, TypedNumbersTakeTheLeadingNumberAndRefuseTheRest) {
   } cases[] = {
       {u"12.5", 12.5, u""},
       {u"12m2", 12, u""},
-      {u"12,5", 12, u""},
+      {u"1,250.5", 1250.5, u""},  // thousands grouped as the load lists write them
+      {u"12,5", NAN, u"カンマは 3 桁ごとの区切りになっていません"},
       {u" 3e2 ", 300, u""},
       {u"-0.001", NAN, u"範囲を超えて"},  // an area is never negative
       {u"", NAN, u"が空欄です。"},
@@ -318,7 +319,7 @@ TEST_F(OutlineDialogTest, ARefusedTextInAFieldClosedToTheUserStoresNothing) {
 }
 
 // A storey height shows as "%6.3f" and is never below zero (0 .. 99.999), a unit load as "%4.0f"
-// (-999 .. 9999): a number on either limit is taken, one past it refused with the field named,
+// and never below zero either (1 .. 9999): a number on either limit is taken, one past it refused with the field named,
 // the dialog open.
 TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
   const auto height = [](TgaiyouDlg& d) { return d.storeyHeights[1][0]->edit; };
@@ -333,7 +334,7 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
       {true, u"99.999", true},  {true, u"100", false},   {true, u"0", true},
       {true, u"-0.001", false}, {true, u"-2.8", false},  {false, u"9999", true},
       {false, u"10000", false},
-      {false, u"-999", true},   {false, u"-1000", false},
+      {false, u"1", true},      {false, u"-1", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testsupport::ToUtf8(c.text));
@@ -354,7 +355,7 @@ TEST_F(OutlineDialogTest, ANumberItsFieldCannotShowWholeIsRefused) {
       dialogs.Message(plat::kIdOk, u"「" + (c.isHeight ? heightName : loadName) + u"」の「" +
                                        c.text + u"」は入力できる範囲を超えています。\n" +
                                        (c.isHeight ? u"0 から 99.999 までの、小数点以下 3 桁までの数値"
-                                                   : u"-999 から 9999 までの整数（0 を除く）") +
+                                                   : u"0 から 9999 までの整数（0 を除く）") +
                                        u"を入力して下さい。");
     }
     dialog->ShowModal();

@@ -36,12 +36,12 @@ constexpr Takes kLawArea{0, 99999.999, 3, false,
                          u"0 から 99999.999 までの、小数点以下 3 桁までの数値"};
 constexpr Takes kStoreyHeight{0, 99.999, 3, false,
                               u"0 から 99.999 までの、小数点以下 3 桁までの数値"};
-constexpr Takes kUnitLoad{-999, 9999, 0, true, u"-999 から 9999 までの整数（0 を除く）"};
+constexpr Takes kUnitLoad{0, 9999, 0, true, u"0 から 9999 までの整数（0 を除く）"};
 constexpr Takes kFloorArea{0, 9999.999, 3, false,
                            u"0 から 9999.999 までの、小数点以下 3 桁までの数値"};
-constexpr Takes kPrice{-99999, 999999, 0, false, u"-99999 から 999999 までの整数"};
+constexpr Takes kPrice{0, 999999, 0, false, u"0 から 999999 までの整数"};
 constexpr Takes kRoofArea{0, 99999, 2, false, u"0 から 99999 までの、小数点以下 2 桁までの数値"};
-constexpr Takes kOtherCost{-9999999, 99999999, 0, false, u"-9999999 から 99999999 までの整数"};
+constexpr Takes kOtherCost{0, 99999999, 0, false, u"0 から 99999999 までの整数"};
 
 // Areas and heights at the format and to the thousandth the file keeps, one long and one below
 // zero that only a file gives: each shows whole and, left alone, is kept. Unit loads, which the

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/format.h"
@@ -18,14 +20,42 @@
 
 namespace testsupport {
 
-// The number a text stands for, as the user reads it: its leading number, or nothing.
-inline std::optional<double> LeadingNumber(const std::u16string& text) {
-  const std::string narrow = ToUtf8(text);
+// The text with the commas that group its leading number's thousands taken out ("1,300.5" is
+// "1300.5"), or nothing when a comma in or right after that number groups none ("2,7", "12,").
+inline std::optional<std::string> Ungrouped(const std::u16string& text) {
+  std::string narrow = ToUtf8(text);
+  static const std::regex grouped(R"(^(\s*[+-]?\d{1,3})((,\d{3})+)(?![\d,]))");
+  static const std::regex comma(R"(^\s*[+-]?\d+,)");
+  if (std::smatch m; std::regex_search(narrow, m, grouped)) {
+    std::string thousands = m[2].str();
+    std::erase(thousands, ',');
+    narrow = m[1].str() + thousands + m.suffix().str();
+  } else if (std::regex_search(narrow, comma)) {
+    return std::nullopt;
+  }
   char* end = nullptr;
-  const double v = std::strtod(narrow.c_str(), &end);
-  if (end == narrow.c_str()) return std::nullopt;
+  std::strtod(narrow.c_str(), &end);
+  if (end != narrow.c_str() && *end == ',') return std::nullopt;
+  return narrow;
+}
+
+// Whether the user wrote a comma that groups no thousands.
+inline bool CommaMisplaced(const std::u16string& text) { return !Ungrouped(text); }
+
+// The number a text stands for, as the user reads it: its leading number, its thousands grouped
+// or not, or nothing.
+inline std::optional<double> LeadingNumber(const std::u16string& text) {
+  const std::optional<std::string> narrow = Ungrouped(text);
+  if (!narrow) return std::nullopt;
+  char* end = nullptr;
+  const double v = std::strtod(narrow->c_str(), &end);
+  if (end == narrow->c_str()) return std::nullopt;
   return v;
 }
+
+// The refusal of a comma that groups no thousands, after the field's name and the text.
+inline constexpr std::u16string_view kMisplacedComma =
+    u"のカンマは 3 桁ごとの区切りになっていません。\n";
 
 // The decimals a text's number needs (trailing zeros need none).
 inline int DecimalsOf(const std::u16string& text) {
@@ -76,6 +106,7 @@ inline Outcome Expected(std::u16string_view name, const Takes& takes, const Star
   if (made.find_first_not_of(u' ') == std::u16string::npos)
     return {std::nullopt, head + u"が空欄です。\n" + tail};
   const std::u16string quoted = head + u"の「" + made + u"」";
+  if (CommaMisplaced(made)) return {std::nullopt, quoted + std::u16string(kMisplacedComma) + tail};
   const std::optional<double> n = LeadingNumber(made);
   if (!n) return {std::nullopt, quoted + u"は数値ではありません。\n" + tail};
   if (*n < takes.lo || *n > takes.hi || (takes.refusesZero && *n == 0))
@@ -100,7 +131,12 @@ struct Edited {
   std::size_t caret;
 };
 
-// Each character overtyped and deleted, a digit inserted at each place, a long number pasted.
+// Numbers pasted over the whole: thousands as the load lists write them, read whole, a decimal
+// comma, which is refused, and a number below zero, which a size, load, weight or price refuses.
+inline constexpr std::u16string_view kPastes[] = {u"1,300", u"2,7", u"-5"};
+
+// Each character overtyped and deleted, a digit inserted at each place, a long number and kPastes
+// pasted.
 inline std::vector<Edited> EditsOf(const std::u16string& shown) {
   std::vector<Edited> edits;
   for (std::size_t p = 0; p < shown.size(); ++p) {
@@ -118,14 +154,14 @@ inline std::vector<Edited> EditsOf(const std::u16string& shown) {
   }
   const std::u16string pasted = u"12.3456789012345";
   edits.push_back({pasted, pasted.size()});
+  for (std::u16string_view text : kPastes) edits.push_back({std::u16string(text), text.size()});
   return edits;
 }
 
 // A whole-number field's bounds, one beyond each and one digit wider than each, pasted whole.
 inline std::vector<Edited> BoundsOf(const Takes& takes) {
   std::vector<Edited> edits;
-  for (double bound : {takes.lo, takes.hi}) {
-    const double step = bound < 0 ? -1 : 1;
+  for (const auto [bound, step] : {std::pair{takes.lo, -1.0}, std::pair{takes.hi, 1.0}}) {
     const double wider = bound * 10 + 9 * step;
     for (double v : {bound, bound + step, wider}) {
       const std::u16string text = plat::FormatW(u"%.0f", v);

@@ -7,6 +7,7 @@
 #include "calc/strength/calc_support.h"
 #include "calc/strength/strength_tables.h"
 #include "model/result_tables.h"
+#include "model/values_below_zero.h"
 
 namespace {
 
@@ -202,13 +203,13 @@ void AddRects(int p, int f) {
     const double x1 = GridXAt(std::min(r.x1, r.x2)), x2 = GridXAt(std::max(r.x1, r.x2));
     const double y1 = GridYAt(std::min(r.y1, r.y2)), y2 = GridYAt(std::max(r.y1, r.y2));
     const AreaElement e = {.type = r.type,
-                           .liveLoad = r.liveLoad,
-                           .unitWeight = r.unitWeight,
-                           .extraLoad = r.extraLoad,
+                           .liveLoad = CountedSize(r.liveLoad),
+                           .unitWeight = CountedSize(r.unitWeight),
+                           .extraLoad = CountedSize(r.extraLoad),
                            .area = (y2 - y1) * (x2 - x1),
                            .centreX = OffsetX((x1 + x2) / 2),
                            .centreY = OffsetY((y1 + y2) / 2),
-                           .extraCounts = r.extraLoad != 0};
+                           .extraCounts = CountedSize(r.extraLoad) != 0};
     AddElement(p, f, i, e, kRectTables);
     AddRectStrips(p, f, r);
   }
@@ -221,9 +222,9 @@ void AddTris(int p, int f) {
     const double ya = GridYAt(r.y1), yb = GridYAt(r.y2), yc = GridYAt(r.y3);
     const double area = std::fabs((ya - yc) * (xb - xc) - (yb - yc) * (xa - xc)) / 2;
     const AreaElement e = {.type = r.type,
-                           .liveLoad = r.liveLoad,
-                           .unitWeight = r.unitWeight,
-                           .extraLoad = r.extraLoad,
+                           .liveLoad = CountedSize(r.liveLoad),
+                           .unitWeight = CountedSize(r.unitWeight),
+                           .extraLoad = CountedSize(r.extraLoad),
                            .area = area,
                            .centreX = OffsetX((xa + xb + xc) / 3),
                            .centreY = OffsetY((ya + yb + yc) / 3),
@@ -251,7 +252,7 @@ double GetFloorElementUnitWeight(int type, double individual) {
   if (type < 0 || type >= kRoofFloorTypes) return 1.0;
   const UnitLoadCell cell = kUnitLoadCells[type];
   if (cell.row == kIndividualLoad) return individual;
-  return cell.row == kNoLoad ? 0.0 : gUnitLoads[cell.row][cell.column];
+  return cell.row == kNoLoad ? 0.0 : CountedSize(gUnitLoads[cell.row][cell.column]);
 }
 
 void ClearFloorQuantities() {

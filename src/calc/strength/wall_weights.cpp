@@ -75,10 +75,10 @@ SegmentWeight WallWeightOf(int plan, int storey, int wall) {
   const WallResult& r = gWallResults[plan][storey][wall];
   const double own = CountedSize(w.wallHeight);
   const double height = own != 0 ? own : CountedSize(gStoreyHeights[plan][storey]);
-  double unit = w.unitWeight;
+  double unit = CountedSize(w.unitWeight);
   if (w.weightClass != WallIndividual) {
     const int row = r.wallTypeCode < 8 ? kOuterWallRow : kPartitionRow;
-    unit = gUnitLoads[row][TableIndex(w.weightClass, 2)];
+    unit = CountedSize(gUnitLoads[row][TableIndex(w.weightClass, 2)]);
   }
   return {r.wallLength, height, unit, unit * r.wallLength * height};
 }
@@ -86,9 +86,9 @@ SegmentWeight WallWeightOf(int plan, int storey, int wall) {
 SegmentWeight GableWeightOf(const GableRecord& g) {
   const double dx = GridXAt(g.x2) - GridXAt(g.x1), dy = GridYAt(g.y2) - GridYAt(g.y1);
   const double d = std::sqrt(dx * dx + dy * dy);
-  double unit = g.unitWeight;
-  if (g.weightClass == GableLight) unit = gUnitLoads[kOuterWallRow][0];
-  if (g.weightClass == GableHeavy) unit = gUnitLoads[kOuterWallRow][1];
+  double unit = CountedSize(g.unitWeight);
+  if (g.weightClass == GableLight) unit = CountedSize(gUnitLoads[kOuterWallRow][0]);
+  if (g.weightClass == GableHeavy) unit = CountedSize(gUnitLoads[kOuterWallRow][1]);
   const double height = CountedSize(g.height);
   double weight = 0.0;
   switch (g.shape) {

@@ -21,6 +21,8 @@ char16_t Narrow(char16_t c) {
       return u'-';
     case u'．':
       return u'.';
+    case u'，':
+      return u',';
     default:
       return c;
   }
@@ -40,6 +42,31 @@ std::size_t WrittenLength(double value, int decimals) {
   }
 }
 
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+std::size_t DigitsFrom(std::u16string_view text, std::size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
+// `text` with the commas that group the thousands of its leading whole digits taken out
+// ("-1,300.5m" is "-1300.5m"): one to three digits, then a comma before each three. Nothing when
+// a comma there groups no thousands ("2,7", "1,30", "1,3000", "1234,567", "12,", "1,,300").
+std::optional<std::u16string> Ungrouped(std::u16string_view text) {
+  const std::size_t first = !text.empty() && (text[0] == u'+' || text[0] == u'-') ? 1 : 0;
+  std::size_t i = DigitsFrom(text, first);
+  std::u16string digits(text.substr(0, i));
+  if (i == first || i >= text.size() || text[i] != u',') return digits.append(text.substr(i));
+  if (i - first > 3) return std::nullopt;
+  while (i < text.size() && text[i] == u',') {
+    const std::size_t end = DigitsFrom(text, i + 1);
+    if (end - (i + 1) != 3) return std::nullopt;
+    digits.append(text.substr(i + 1, 3));
+    i = end;
+  }
+  return digits.append(text.substr(i));
+}
+
 }  // namespace
 
 TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
@@ -47,9 +74,13 @@ TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range) {
   const std::size_t start = SkipBlanks(narrow);
   if (start == narrow.size())
     return {range.takesEmpty ? TypedReading::Number : TypedReading::Empty, 0};
+  const std::optional<std::u16string> number = Ungrouped(std::u16string_view(narrow).substr(start));
+  if (!number) return {TypedReading::MisplacedComma, 0};
   double value = 0;
-  if (ReadDoublePrefix(std::u16string_view(narrow).substr(start), value) == 0)
-    return {TypedReading::NoNumber, 0};
+  const std::size_t read = ReadDoublePrefix(*number, value);
+  if (read == 0) return {TypedReading::NoNumber, 0};
+  // A comma right after the number would be a decimal comma or a group cut short ("1.5,3").
+  if (read < number->size() && (*number)[read] == u',') return {TypedReading::MisplacedComma, 0};
   // The prefix reader gives the largest double for a magnitude beyond any double.
   if (!(std::abs(value) < std::numeric_limits<double>::max()) || value < range.lo ||
       value > range.hi)
@@ -108,6 +139,8 @@ std::u16string Why(TypedReading reading, FieldRange range) {
     case TypedReading::TooManyDecimals:
       return range.decimals > 0 ? u"」は小数点以下の桁数が多すぎます。\n"
                                 : u"」は整数ではありません。\n";
+    case TypedReading::MisplacedComma:
+      return u"」のカンマは 3 桁ごとの区切りになっていません。\n";
     case TypedReading::TooLongForFile:
       return FormatW(u"」は記録できる桁数を超えています（符号と小数点を含めて %d 文字まで）。\n",
                      range.fileCharacters);
@@ -183,7 +216,7 @@ ShownNumber ShowNumber(double value, const NumberField& field) {
 
 FieldRange TypedRange(const NumberField& field) {
   return ShownRange(std::max(field.width, field.wholeWidth), field.decimals,
-                    field.size ? SizeRange(field.kept) : field.kept);
+                    field.notBelowZero ? NotBelowZero(field.kept) : field.kept);
 }
 
 int CharacterLimit(const NumberField& field) {

@@ -1,5 +1,8 @@
 // Numbers typed into the fields of the forms, one rule for every form: the leading number counts
-// ("12m2" is 12, "12,5" is 12); a text that begins with no number is refused, and so is a number
+// ("12m2" is 12), read whole where commas group its thousands as the load lists write them
+// ("1,300" is 1300); a comma that groups no thousands ("2,7", "1,30") is refused, since the text
+// would be taken as another number than the one written. A text that begins with no number is
+// refused, and so is a number
 // the field cannot keep (beyond its range, or with more decimals than it keeps: what is typed is
 // what the document and its file keep from then on) and an empty field, with a message that
 // names the field, says what is wrong and what the field takes. Typing is never interrupted: a
@@ -40,9 +43,9 @@ struct FieldRange {
 };
 inline constexpr FieldRange kAnyNumber{-std::numeric_limits<double>::max(),
                                        std::numeric_limits<double>::max()};
-// A size (a length, height, width or area) kept in `range`: never below zero, which would give
-// results that cannot be.
-constexpr FieldRange SizeRange(FieldRange range) {
+// A size (a length, height, width or area), a load, weight or price kept in `range`: never below
+// zero, which would give results that cannot be (a sign slipped makes a house lighter).
+constexpr FieldRange NotBelowZero(FieldRange range) {
   if (range.lo < 0) range.lo = 0;
   return range;
 }
@@ -64,6 +67,7 @@ enum class TypedReading {
   Number,      // a leading number within the field's range
   Empty,       // blanks only, where the field needs a number
   NoNumber,    // the text begins with no number ("abc", "nan", "inf", "-")
+  MisplacedComma,  // a comma in or right after the number that groups no thousands ("2,7", "12,")
   OutOfRange,  // a number the field cannot keep, or beyond any double
   TooManyDecimals,  // within the range, but finer than the field keeps (a fraction in a whole one)
   TooLongForFile,   // within the range and its decimals, but wider than the file writes it whole
@@ -75,8 +79,9 @@ struct TypedNumber {
   bool Refused() const { return reading != TypedReading::Number; }
 };
 
-// Leading blanks (ASCII and ideographic) skipped, then an optional sign, digits with an optional
-// decimal point and an optional exponent; the rest of the text is not looked at. An empty text
+// Leading blanks (ASCII and ideographic) skipped, then an optional sign, digits (grouped in
+// threes by commas, or not at all) with an optional decimal point and an optional exponent; the
+// rest of the text is not looked at unless it begins with a comma. An empty text
 // is the Number 0 in a field that takes it so, else Empty.
 TypedNumber ReadTypedNumber(std::u16string_view text, FieldRange range = kAnyNumber);
 
@@ -142,9 +147,10 @@ struct NumberField {
   int decimals;
   FieldRange kept;
   int characters = 0;
-  // A size, strength or multiplier: never typed below zero (SizeRange), though a value below
-  // zero that the document keeps (from a file) shows, and is kept while the user leaves it alone.
-  bool size = false;
+  // A size, strength, multiplier, load, weight or price: never typed below zero (NotBelowZero),
+  // though a value below zero that the document keeps (from a file) shows, and is kept while the
+  // user leaves it alone.
+  bool notBelowZero = false;
   // The characters its typed numbers are counted whole in where more than its format's width:
   // a field without a character limit whose format is the least it shows, or one that must take
   // what a wider field of the same value takes (0: the width).
@@ -156,7 +162,7 @@ FieldFormat FormatOf(const NumberField& field);
 std::u16string ShownText(double value, const NumberField& field);
 ShownNumber ShowNumber(double value, const NumberField& field);
 // The numbers the user may type: what its format shows whole (or its wholeWidth) within what the
-// document keeps, never below zero for a size, to the decimals the document keeps, so that one
+// document keeps, never below zero where it is not, to the decimals the document keeps, so that one
 // digit changed in what the field shows is taken while it stays in that range.
 FieldRange TypedRange(const NumberField& field);
 // The characters the user may type (0: no limit): those its form gives it, and never fewer than

@@ -12,6 +12,7 @@
 #include "model/grid.h"
 #include "model/result_tables.h"
 #include "model/settings.h"
+#include "model/values_below_zero.h"
 #include "platform/core/format.h"
 #include "report/figure/plan_figure.h"
 #include "platform/core/number.h"
@@ -127,8 +128,8 @@ class StoreySheet {
             u"%2i     %-13ls%4.2f     %-6s    %-6s    %-6s    %-6s   %8.3f  %8.3f  %7.0f  %8.3f",
             i + 1, RoofFloorLabel(r.type), AreaFactor(r.type), GridLabelX(std::min(r.x1, r.x2)),
             GridLabelY(std::max(r.y1, r.y2)), GridLabelX(std::max(r.x1, r.x2)),
-            GridLabelY(std::min(r.y1, r.y2)), area, gElementLoad01[p_][s_][i], r.extraLoad,
-            ExtraArea(area, r.extraLoad)), 7, 19));
+            GridLabelY(std::min(r.y1, r.y2)), area, gElementLoad01[p_][s_][i],
+            CountedSize(r.extraLoad), ExtraArea(area, CountedSize(r.extraLoad))), 7, 19));
       }
       if (RowBreak()) return true;
     }
@@ -147,7 +148,8 @@ class StoreySheet {
             u"%2i     %-13ls%4.2f   %-6s %-6s %-6s %-6s %-6s %-6s%8.3f  %8.3f  %7.0f  %8.3f", i + 1,
             RoofFloorLabel(t.type), AreaFactor(t.type), GridLabelX(t.x1), GridLabelY(t.y1),
             GridLabelX(t.x2), GridLabelY(t.y2), GridLabelX(t.x3), GridLabelY(t.y3), area,
-            gElementLoad02[p_][s_][i], t.extraLoad, ExtraArea(area, t.extraLoad)), 7, 19));
+            gElementLoad02[p_][s_][i], CountedSize(t.extraLoad),
+            ExtraArea(area, CountedSize(t.extraLoad))), 7, 19));
       }
       if (RowBreak()) return true;
     }
@@ -156,11 +158,12 @@ class StoreySheet {
 
   // --- building law: weights
 
-  // The weight (kN) of an area row, and the snow suffix of the row with its snow weight.
+  // The weight (kN) of an area row, and the snow suffix of the row with its snow weight; a load
+  // below zero counts as 0.
   std::u16string AreaWeight(int type, double area, double unitWeight, double liveLoad,
                             double extraLoad, double& weight) {
-    const double dead = GetFloorElementUnitWeight(type, plat::TruncToInt(unitWeight));
-    weight = (dead + liveLoad + extraLoad) * area / 1000;
+    const double dead = GetFloorElementUnitWeight(type, plat::TruncToInt(CountedSize(unitWeight)));
+    weight = (dead + CountedSize(liveLoad) + CountedSize(extraLoad)) * area / 1000;
     sums_.roofFloor[s_] += weight;
     if (!snow_) return u"";
     const double snowWeight = weight + (CarriesSnow(type) ? area * gSnowFactor * 5.0 : 0);
@@ -211,8 +214,8 @@ class StoreySheet {
                   i + 1, RoofFloorLabel(r.type), GridLabelX(std::min(r.x1, r.x2)),
                   GridLabelY(std::max(r.y1, r.y2)), GridLabelX(std::max(r.x1, r.x2)),
                   GridLabelY(std::min(r.y1, r.y2)), area,
-                  GetFloorElementUnitWeight(r.type, plat::TruncToInt(r.unitWeight)), r.liveLoad,
-                  r.extraLoad, weight) +
+                  GetFloorElementUnitWeight(r.type, plat::TruncToInt(CountedSize(r.unitWeight))),
+                  CountedSize(r.liveLoad), CountedSize(r.extraLoad), weight) +
           snow);
       if (RowBreak()) return true;
     }
@@ -233,8 +236,8 @@ class StoreySheet {
       Row(FormatW(u"%2i     %-20s%-6s %-6s %-6s %-6s %-6s %-6s %8.3f %7.0f %7.0f %7.0f　%8.3f",
                   i + 1, RoofFloorLabel(t.type), GridLabelX(t.x1), GridLabelY(t.y1), GridLabelX(t.x2),
                   GridLabelY(t.y2), GridLabelX(t.x3), GridLabelY(t.y3), area,
-                  GetFloorElementUnitWeight(t.type, plat::TruncToInt(t.unitWeight)), t.liveLoad,
-                  t.extraLoad, weight) +
+                  GetFloorElementUnitWeight(t.type, plat::TruncToInt(CountedSize(t.unitWeight))),
+                  CountedSize(t.liveLoad), CountedSize(t.extraLoad), weight) +
           snow);
       if (RowBreak()) return true;
     }

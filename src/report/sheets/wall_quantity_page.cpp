@@ -137,7 +137,8 @@ class WallQuantitySheets {
             i + 1, RoofFloorLabel(r.type), kFloorAreaFactorByType[TableIndex(r.type, kAreaTypes)],
             GridLabelX(std::min(r.x1, r.x2)), GridLabelY(std::max(r.y1, r.y2)),
             GridLabelX(std::max(r.x1, r.x2)), GridLabelY(std::min(r.y1, r.y2)), area,
-            gElementLoad16[p_][s][i], r.extraLoad, ExtraArea(area, r.extraLoad)));
+            gElementLoad16[p_][s][i], CountedSize(r.extraLoad),
+            ExtraArea(area, CountedSize(r.extraLoad))));
       }
       if (BreakPage(kAreaRowBreakMm)) return true;
     }
@@ -158,8 +159,8 @@ class WallQuantitySheets {
             u"%2i     %-13ls%4.2f   %-6s %-6s %-6s %-6s %-6s %-6s%8.3f  %8.3f  %7.0f  %8.3f", i + 1,
             RoofFloorLabel(t.type), kFloorAreaFactorByType[TableIndex(t.type, kAreaTypes)],
             GridLabelX(t.x1), GridLabelY(t.y1), GridLabelX(t.x2), GridLabelY(t.y2),
-            GridLabelX(t.x3), GridLabelY(t.y3), area, gElementLoad28[p_][s][i], t.extraLoad,
-            ExtraArea(area, t.extraLoad)));
+            GridLabelX(t.x3), GridLabelY(t.y3), area, gElementLoad28[p_][s][i],
+            CountedSize(t.extraLoad), ExtraArea(area, CountedSize(t.extraLoad))));
       }
       if (BreakPage(kAreaRowBreakMm)) return true;
     }

@@ -39,26 +39,26 @@ std::vector<KeptField> KeptFields() {
       {"gaiyouDlg", Outline(&TgaiyouDlg::lawAreas), u"%6.3f", 0, 99999.999, kThousandths},
       {"gaiyouDlg", Outline(&TgaiyouDlg::floorAreas), u"%6.3f", 0, 9999.999, kThousandths},
       {"gaiyouDlg", Outline(&TgaiyouDlg::storeyHeights), u"%6.3f", 0, 99.999, kThousandths},
-      {"gaiyouDlg", Outline(&TgaiyouDlg::unitLoads), u"%4.0f", -999, 9999, u"整数（0 を除く）"},
+      {"gaiyouDlg", Outline(&TgaiyouDlg::unitLoads), u"%4.0f", 0, 9999, u"整数（0 を除く）"},
       {"kaberyouDlg", Named("Eyukamen[ab12]?[0-9]+"), u"%6.3f", 0, 9999.999, kThousandths},
-      {"ShuukeiDlg", Named(prices), u"%.0f", -99999, 999999, kWhole},
+      {"ShuukeiDlg", Named(prices), u"%.0f", 0, 999999, kWhole},
       {"ShuukeiDlg", Named("Eyanes"), u"%.0f", 0, 99999, kHundredths},
-      {"ShuukeiDlg", Named("Esonota[12]"), u"%.0f", -9999999, 99999999, kWhole},
-      {"DyukaDlg", Named("Ekaju|Etsuika"), u"%6.0f", -9999, 99999, kThousandths},
-      {"DyukaDlg", Named("Eomosa"), u"%.0f", -9999, 99999, kThousandths},
+      {"ShuukeiDlg", Named("Esonota[12]"), u"%.0f", 0, 99999999, kWhole},
+      {"DyukaDlg", Named("Ekaju|Etsuika"), u"%6.0f", 0, 99999, kThousandths},
+      {"DyukaDlg", Named("Eomosa"), u"%.0f", 0, 99999, kThousandths},
       {"DyukaDlg", Named("Ckoubai"), u"%6.2f", -99.99, 999.99, kThousandths},
-      {"DyukachangeDlg", Named("Ekaju|Eomosa|Etsuika"), u"%5.0f", -9999, 99999, kThousandths},
+      {"DyukachangeDlg", Named("Ekaju|Eomosa|Etsuika"), u"%5.0f", 0, 99999, kThousandths},
       // Loads, weights and slopes keep the file's thousandths (the gables' its hundredths); the
       // load pickers take what the load field they fill takes.
-      {"DsekisaiDlg", Named("Ekajuu"), u"%.0f", -9999, 99999, kThousandths},
-      {"DtsuikaDlg", Named("Etsuika"), u"%.0f", -9999, 99999, kThousandths},
+      {"DsekisaiDlg", Named("Ekajuu"), u"%.0f", 0, 99999, kThousandths},
+      {"DtsuikaDlg", Named("Etsuika"), u"%.0f", 0, 99999, kThousandths},
       {"DyukachangeDlg", Named("Ckoubai"), u"%5.2f", -99.99, 999.99, kThousandths},
       // The wall's lengths, shown in centimetres, keep the millimetres the file holds.
       {"DkabeDlg", Named(wallLengths), u"%5.2f", 0, 99.99, kThousandths},
-      {"DkabeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999, kThousandths},
+      {"DkabeDlg", Named("Eomosa"), u"%5.0f", 0, 99999, kThousandths},
       {"DkabeChangeDlg", Named(wallLengths), u"%5.2f", 0, 99.99, kThousandths},
-      {"DkabeChangeDlg", Named("Eomosa"), u"%5.0f", -9999, 99999, kThousandths},
-      {"DyagiriDlg", Named("Comosa"), u"%6.0f", -99999, 999999, kHundredths},
+      {"DkabeChangeDlg", Named("Eomosa"), u"%5.0f", 0, 99999, kThousandths},
+      {"DyagiriDlg", Named("Comosa"), u"%6.0f", 0, 999999, kHundredths},
       {"DyagiriDlg", Named("Ckoubai"), u"%6.2f", -99.99, 999.99, kHundredths},
       {"DyagiriDlg", Named("Ctakasa"), u"%6.2f", 0, 999.99, kHundredths},
       {"DsenoffDlg", Named("Co[xy][12]"), u"%7.3f", -99.999, 999.999, kThousandths},
@@ -169,11 +169,13 @@ TEST_F(KeptValues, EveryNumberFieldTakesTheWidestValueItShowsWholeAndNoDigitMore
         const std::u16string before = TextOf(f);
         ExpectTaken(*c, f, highest);
         ExpectRefused(*c, f, OneDigitMore(highest), range);
-        ExpectTaken(*c, f, lowest);
+        // A field that refuses 0 takes the least whole number above it.
+        const bool refusesZero = std::u16string_view(row.takes).ends_with(u"（0 を除く）");
+        ExpectTaken(*c, f, refusesZero && row.lowest == 0 ? u"1" : lowest);
         ExpectRefused(*c, f, row.lowest < 0 ? OneDigitMore(lowest) : u"-1", range);
-        if (row.lowest == 0) {  // a size: nothing below zero, however little
+        if (row.lowest == 0) {  // a size, load, weight or price: nothing below zero
           ExpectRefused(*c, f, JustBelowZero(*c), range);
-          ExpectTaken(*c, f, u"0");
+          if (!refusesZero) ExpectTaken(*c, f, u"0");
         }
         TypeInto(f, before);
       }

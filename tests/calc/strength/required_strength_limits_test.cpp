@@ -353,8 +353,9 @@ TEST(RequiredStrength, MixedStructureOfEachKind) {
   }
 }
 
-// An additional load counts on a rectangle whatever its sign, on a triangle only when positive;
-// it adds to the required-strength area divided by the current plan's weight class.
+// An additional load counts when positive, on a rectangle and a triangle alike (one below zero,
+// which only a file can hold, counts as 0); it adds to the required-strength area divided by the
+// current plan's weight class.
 TEST(FloorQuantities, AdditionalLoadsBySignShapeAndWeightClass) {
   testsupport::ScriptedDialogs dialogs;
   struct Case {
@@ -366,7 +367,7 @@ TEST(FloorQuantities, AdditionalLoadsBySignShapeAndWeightClass) {
       {false, 1000, WeightLight, 2 + 2.0 / 3.1, 1200 + 2000},
       {false, 1000, WeightHeavy, 2 + 2.0 / 3.9, 1200 + 2000},
       {false, 1000, WeightVeryHeavy, 2 + 2.0 / 5.25, 1200 + 2000},
-      {false, -500, WeightLight, 2 - 1.0 / 3.1, 1200 - 1000},
+      {false, -500, WeightLight, 2, 1200},
       {true, 1000, WeightHeavy, 2 + 2.0 / 3.9, 1200 + 2000},
       {true, -500, WeightLight, 2, 1200},
   };

@@ -19,6 +19,7 @@ constexpr TypedReading kNoNumber = TypedReading::NoNumber;
 constexpr TypedReading kOutOfRange = TypedReading::OutOfRange;
 constexpr TypedReading kTooManyDecimals = TypedReading::TooManyDecimals;
 constexpr TypedReading kTooLongForFile = TypedReading::TooLongForFile;
+constexpr TypedReading kMisplacedComma = TypedReading::MisplacedComma;
 
 TEST(ReadTypedNumber, TheLeadingNumberCountsAndNothingElseBecomesANumber) {
   constexpr plat::FieldRange kFiveDigits{-9999, 99999};
@@ -30,7 +31,6 @@ TEST(ReadTypedNumber, TheLeadingNumberCountsAndNothingElseBecomesANumber) {
   } cases[] = {
       {u"12m2", plat::kAnyNumber, kNumber, 12},
       {u"950N", plat::kAnyNumber, kNumber, 950},
-      {u"12,5", plat::kAnyNumber, kNumber, 12},
       {u" 3.5", plat::kAnyNumber, kNumber, 3.5},
       {u"\u3000\t-0.25e1 m", plat::kAnyNumber, kNumber, -2.5},
       {u".5", plat::kAnyNumber, kNumber, 0.5},
@@ -63,6 +63,48 @@ TEST(ReadTypedNumber, TheLeadingNumberCountsAndNothingElseBecomesANumber) {
     EXPECT_EQ(typed.reading, c.reading) << plat::Utf16ToUtf8(c.text);
     EXPECT_EQ(typed.value, c.value) << plat::Utf16ToUtf8(c.text);
   }
+}
+
+// A number is read whole where commas group its thousands as the load lists write them, and a
+// comma that groups none is refused: the text is never taken as a number other than the one
+// written.
+TEST(ReadTypedNumber, CommasGroupingThousandsAreReadWholeAndAnyOtherCommaIsRefused) {
+  const struct {
+    std::u16string_view text;
+    TypedReading reading;
+    double value;
+  } cases[] = {
+      {u"1,300", kNumber, 1300},
+      {u"2,100", kNumber, 2100},
+      {u"12,345,678", kNumber, 12345678},
+      {u"1,300.5", kNumber, 1300.5},
+      {u"-1,300", kNumber, -1300},
+      {u"+999,999", kNumber, 999999},
+      {u" 3,900以上", kNumber, 3900},
+      {u"１，３００", kNumber, 1300},
+      {u"1,300 ,5", kNumber, 1300},
+      {u"12m2,5", kNumber, 12},
+      {u"2,7", kMisplacedComma, 0},
+      {u"1,30", kMisplacedComma, 0},
+      {u"1,3000", kMisplacedComma, 0},
+      {u"1234,567", kMisplacedComma, 0},
+      {u"12,", kMisplacedComma, 0},
+      {u"1,,300", kMisplacedComma, 0},
+      {u"1,300,", kMisplacedComma, 0},
+      {u"1,300,5", kMisplacedComma, 0},
+      {u"1.5,3", kMisplacedComma, 0},
+      {u"1,300.5,3", kMisplacedComma, 0},
+      {u"２，７", kMisplacedComma, 0},
+      {u",300", kNoNumber, 0},
+      {u"-,3", kNoNumber, 0},
+  };
+  for (const auto& c : cases) {
+    const plat::TypedNumber typed = plat::ReadTypedNumber(c.text);
+    EXPECT_EQ(typed.reading, c.reading) << plat::Utf16ToUtf8(c.text);
+    EXPECT_EQ(typed.value, c.value) << plat::Utf16ToUtf8(c.text);
+  }
+  // A grouped number is held to the field's range like any other.
+  EXPECT_EQ(plat::ReadTypedNumber(u"100,000", {-9999, 99999}).reading, kOutOfRange);
 }
 
 // The numbers a fixed format shows whole in a field's characters, within what the field keeps.
@@ -101,8 +143,8 @@ TEST(ShownRange, TheTypedCharactersAndSizesNarrowIt) {
       {plat::TypedRange(4, 5, 2), 0, 9.99},     {plat::TypedRange(6, 5, 2), -9.99, 99.99},
       {plat::TypedRange(0, 5, 2), -9.99, 99.99}, {plat::TypedRange(4, 5, 1), -9.9, 99.9},
       {plat::TypedRange(4, 1, 0, {-9, 99}), 0, 9},
-      {plat::ShownRange(5, 2, plat::SizeRange({-99, 999, 3})), 0, 99.99},
-      {plat::SizeRange({2, 3}), 2, 3},
+      {plat::ShownRange(5, 2, plat::NotBelowZero({-99, 999, 3})), 0, 99.99},
+      {plat::NotBelowZero({2, 3}), 2, 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.range.lo, c.lo);
@@ -221,6 +263,9 @@ TEST(TypedNumberRefusal, SaysWhatIsWrongAndTheRangeTheFieldTakes) {
        u"-9999 から 99999 までの、小数点以下 3 桁までの数値を入力して下さい。"},
       {u"x1", kNoNumber, plat::kAnyNumber,
        u"「壁の高さ」の「x1」は数値ではありません。\n数値を入力して下さい。"},
+      {u"2,7", kMisplacedComma, plat::ShownRange(5, 2),
+       u"「壁の高さ」の「2,7」のカンマは 3 桁ごとの区切りになっていません。\n"
+       u"-9.99 から 99.99 までの、小数点以下 2 桁までの数値を入力して下さい。"},
       {u"", TypedReading::Empty, plat::kAnyNumber, u"「壁の高さ」が空欄です。\n数値を入力して下さい。"},
   };
   for (const auto& c : cases) {
