@@ -6,7 +6,7 @@
 #include "platform/core/form_layout.h"
 
 const plat::FieldRange kRoofFloorLoadField = plat::ShownRange(5, 0, kSevenCharacterField);
-const plat::FieldRange kRoofFloorSlopeField = plat::ShownRange(6, 2, kSevenCharacterField);
+const plat::FieldRange kRoofFloorSlopeField = plat::ShownRange(7, 3, kSevenCharacterField);
 const plat::NumberField kToolWindowLoadField{
     .width = 6, .decimals = 0, .kept = kRoofFloorLoadField, .notBelowZero = true};
 const plat::NumberField kToolWindowSlopeField{6, 2, kRoofFloorSlopeField};

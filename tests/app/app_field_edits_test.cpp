@@ -104,7 +104,9 @@ TEST_F(AppFieldEdits, EveryEditOfTheAxisDialogsDistanceGivesTheTextTheUserMade) 
       gGridEditMode = s.mode;
       gAxisNewValue = s.start.value;
       EditThroughOk(axisDlg, "axisDlg", &TaxisDlg::newnum, s.start.text, e, expected);
-      if (expected.value) EXPECT_EQ(gAxisNewValue, *expected.value);
+      if (expected.value) {
+        EXPECT_EQ(gAxisNewValue, *expected.value);
+      }
     }
   }
 }

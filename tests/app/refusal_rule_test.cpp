@@ -349,9 +349,9 @@ struct TakenRange {
 const TakenRange kTwoDecimals5{u"-9.99", u"99.99", u"-10.00", u"100.00", 2};          // "%5.2f"
 const TakenRange kListedTwoDecimals6{u"-99.99",  u"999.99", u"-100.00", u"1000.00", 2, {}, {},
                                      {u"0.01"}, true};  // a list with an empty item
-// "%5.2f" of a length kept to the millimetre, never below zero.
-const TakenRange kMillimetres5{u"0", u"99.99", u"-0.001", u"99.991", 3, {}, {},
-                               {u"0.455", u"0.001", u"99.989"}};
+// "%5.2f" of a length kept to the millimetre, never below zero: its bounds too.
+const TakenRange kMillimetres5{u"0", u"99.999", u"-0.001", u"100.000", 3, {}, {},
+                               {u"0.455", u"0.001", u"99.991"}};
 // "%6.2f" of a height, never below zero, in a list with an empty item.
 const TakenRange kListedHeight6{u"0", u"999.99", u"-0.01", u"1000.00", 2, {}, {},
                                 {u"0.01"}, true};
@@ -361,10 +361,12 @@ const TakenRange kThreeDecimals7{u"-99.999", u"999.999", u"-100.000", u"1000.000
 // A unit load, never below zero nor 0 (what the file would keep as 0), and no fraction.
 const TakenRange kUnitLoad{u"0",  u"9999", u"-1", u"10000", 0, {u"0.4", u"0.5", u"1.5"},
                            {u"0", u"000", u"0e3"}, {u"1"}};
-// "%5.0f" of a load or weight its file keeps to the thousandth, never below zero, "%6.2f" of a
-// slope likewise.
+// "%5.0f" of a load or weight its file keeps to the thousandth, never below zero (seven
+// characters do not write 99999.999), "%6.2f" of a slope likewise, to the thousandth on its
+// bounds too.
 const TakenRange kThousandthsWhole5{u"0", u"99999", u"-0.001", u"99999.001", 3};
-const TakenRange kThousandthsTwoDecimals6{u"-99.99", u"999.99", u"-99.991", u"999.991", 3};
+const TakenRange kThousandthsTwoDecimals6{u"-99.999", u"999.999", u"-100.000", u"1000.000", 3,
+                                          {}, {}, {u"-99.991", u"999.991"}};
 // "%6.0f" of a weight its file keeps to the hundredth, never below zero, in a list with an empty
 // item.
 const TakenRange kListedHundredthsWhole6{u"0", u"999999", u"-0.01", u"999999.01", 2, {}, {}, {},
@@ -373,8 +375,9 @@ const TakenRange kWhole8{u"0", u"99999999", u"-1", u"100000000"};  // "%8.0f" of
 // Areas, never negative, to the thousandth the file keeps: in eight and nine places.
 const TakenRange kArea8{u"0", u"9999.999", u"-0.001", u"10000.000", 3, {u"39.7495"}};
 const TakenRange kArea9{u"0", u"99999.999", u"-0.001", u"100000.000", 3, {u"39.7495"}};
-// The roof's area of the estimate, in hundredths.
-const TakenRange kHundredthsArea5{u"0", u"99999", u"-0.01", u"99999.01", 2};
+// The roof's area of the estimate, in hundredths, on its bounds too.
+const TakenRange kHundredthsArea5{u"0", u"99999.99", u"-0.01", u"100000.00", 2, {}, {},
+                                  {u"99999.01"}};
 const TakenRange kNotPinned{};
 const TakenRange kGridPosition{u"-9999.999", u"99999.999", u"-10000.000", u"100000.000", 3,
                                {}, {}, {}, true};  // an empty text has a message of its own
@@ -386,15 +389,16 @@ TakenRange InCharacters(TakenRange range, int maxLength) {
 }
 // A strength, stiffness or multiplier is never below zero.
 const TakenRange kCatalogueStrength =
-    InCharacters({u"0", u"99.99", u"-0.001", u"99.991", 3, {}, {}, {u"1.234"}}, 9);
-const TakenRange kCatalogueStiffness =
-    InCharacters({u"0", u"9999.99", u"-0.001", u"9999.991", 3, {}, {}, {u"12.345"}}, 9);
+    InCharacters({u"0", u"99.999", u"-0.001", u"100.000", 3, {}, {}, {u"1.234", u"99.991"}}, 9);
+const TakenRange kCatalogueStiffness = InCharacters(
+    {u"0", u"9999.999", u"-0.001", u"10000.000", 3, {}, {}, {u"12.345", u"9999.991"}}, 9);
 const TakenRange kCatalogueMultiplier =
     InCharacters({u"0", u"99.9", u"-0.1", u"100", 1, {u"1.25", u"0.01"}, {}, {u"1.2"}}, 6);
 const TakenRange kCatalogueFlag = InCharacters({u"0", u"9", u"-1", u"10"}, 4);
 // "%5.2f" of thousandths, which the file keeps in sixteen places.
 const TakenRange kCatalogueFloorMultiplier = InCharacters(
-    {u"0", u"99.99", u"-0.001", u"99.991", 3, {u".1255"}, {}, {u"0.35", u".01", u"1.235"}}, 12);
+    {u"0", u"99.999", u"-0.001", u"100.000", 3, {u".1255"}, {}, {u"0.35", u".01", u"1.235", u"99.991"}},
+    12);
 
 struct NumberRow {
   std::u16string name;  // as its refusal names it (the end of it where the range is not pinned)

@@ -173,7 +173,9 @@ TEST_F(BelowZeroFromAFile, ANoticeListsTwentyValuesAndCountsTheRest) {
     EXPECT_NE(notice.find(u"壁の高さ：-0.020"), std::u16string::npos);
     EXPECT_EQ(notice.find(u"壁の高さ：-0.021"), std::u16string::npos);
     EXPECT_EQ(notice.find(u"ほかに") == std::u16string::npos, c.rest.empty());
-    if (!c.rest.empty()) EXPECT_TRUE(notice.ends_with(c.rest));
+    if (!c.rest.empty()) {
+      EXPECT_TRUE(notice.ends_with(c.rest));
+    }
   }
 }
 
@@ -208,7 +210,7 @@ TEST_F(BelowZeroFromAFile, TheToolWindowGivenSuchAValueMakesNoWall) {
   EXPECT_EQ(DkabeDlg->Etakasa.Text(), u"-1.50");
   const int walls = gWallCount[0][0];
   dialogs.Message(plat::kIdOk,
-                  u"「壁の高さ」の「-1.50」は入力できる範囲を超えています。\n0 から 99.99 まで");
+                  u"「壁の高さ」の「-1.50」は入力できる範囲を超えています。\n0 から 99.999 まで");
   Click(1, 10);
   Click(2, 9);
   Paint();

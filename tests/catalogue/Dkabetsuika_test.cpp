@@ -245,10 +245,10 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
                          u"0 から 99.9 までの、小数点以下 1 桁までの数値"};
   const Field strength{u"面材３ No.36 耐力", element(ElementTable::Boards, 36, ColumnStrength),
                        [] { return gBoardElements[35].baseStrength; },
-                       u"0 から 99.99 までの、小数点以下 3 桁までの数値"};
+                       u"0 から 99.999 までの、小数点以下 3 桁までの数値"};
   const Field stiffness{u"筋かい No.10 剛性", element(ElementTable::Braces, 10, ColumnStiffness),
                         [] { return gBraceElements[9].stiffness; },
-                        u"0 から 9999.99 までの、小数点以下 3 桁までの数値"};
+                        u"0 から 9999.999 までの、小数点以下 3 桁までの数値"};
   const Field diagnosis{u"筋かい No.11 診断", element(ElementTable::Braces, 11, ColumnDiagnosis),
                         [] { return double(gBraceElements[10].diagnosisOnly); },
                         u"0 から 9 までの整数"};
@@ -257,11 +257,11 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
   const Field floor{u"床仕様 No.17 床倍率",
                     [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); },
                     [] { return gFloorSpecMultipliers[17]; },
-                    u"0 から 99.99 までの、小数点以下 3 桁までの数値"};
+                    u"0 から 99.999 までの、小数点以下 3 桁までの数値"};
   const Field hiuchi{u"火打ち No.14 床倍率",
                      [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); },
                      [] { return gHiuchiSpecMultipliers[14]; },
-                     u"0 から 99.99 までの、小数点以下 3 桁までの数値"};
+                     u"0 から 99.999 までの、小数点以下 3 桁までの数値"};
   constexpr const char16_t* kTaken = nullptr;
   constexpr const char16_t* kBeyond = u"」は入力できる範囲を超えています。\n";
   constexpr const char16_t* kDecimals = u"」は小数点以下の桁数が多すぎます。\n";
@@ -281,10 +281,12 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
       {multiplier, u"99.95", kBeyond},  // not cut: the cell takes what the file keeps
       {multiplier, u"9.95", kDecimals},
       {multiplier, u"", kEmpty},            {strength, u"99.99", kTaken, 99.99},
-      {strength, u"0", kTaken, 0},          {strength, u"99.999", kBeyond},
+      {strength, u"0", kTaken, 0},          {strength, u"99.999", kTaken, 99.999},
+      {strength, u"100", kBeyond},
       {strength, u"-0.001", kBeyond},       {strength, u"-9.99", kBeyond},
       {strength, u"1.234", kTaken, 1.234},  {strength, u" ", kEmpty},
       {strength, u"1.2345", kDecimals},     {stiffness, u"9999.99", kTaken, 9999.99},
+      {stiffness, u"9999.999", kTaken, 9999.999},
       {stiffness, u"0", kTaken, 0},         {stiffness, u"-0.01", kBeyond},
       {stiffness, u"-999.99", kBeyond},
       {stiffness, u"10000", kBeyond},       {stiffness, u"-1000", kBeyond},
@@ -296,10 +298,11 @@ TEST_F(CatalogueEditor, ANumberItsFieldCannotShowWholeOrKeepIsRefused) {
       {mounting, u"2.0", kTaken, 2},        {mounting, u"0.5", kFraction},
       {floor, u"99.99", kTaken, 99.99},     {floor, u"0", kTaken, 0},
       {floor, u"-0.001", kBeyond},          {floor, u"-9.99", kBeyond},
-      {floor, u"100", kBeyond},             {floor, u".123", kTaken, 0.123},
+      {floor, u"100", kBeyond},             {floor, u"99.999", kTaken, 99.999},             {floor, u".123", kTaken, 0.123},
       {floor, u"1.2345", kDecimals},        {floor, u"-10", kBeyond},
       {floor, u"", kEmpty},                 {hiuchi, u"0.35", kTaken, 0.35},
-      {hiuchi, u"-.01", kBeyond},     {hiuchi, u"99.999", kBeyond},
+      {hiuchi, u"-.01", kBeyond},     {hiuchi, u"99.999", kTaken, 99.999},
+      {hiuchi, u"100", kBeyond},
       {hiuchi, u"0", kTaken, 0},            {hiuchi, u"10", kTaken, 10},
       {hiuchi, u"-10", kBeyond},            {hiuchi, u".3456", kDecimals},
       {hiuchi, u"", kEmpty},
@@ -725,7 +728,6 @@ struct NumberCell {
 using testsupport::DecimalsOf;
 using testsupport::LeadingNumber;
 
-}  // namespace
 
 // Every number column of every element tab and both floor lists: from a value at the format, one
 // finer with the file's thousandths and a long one from a file, each character of what the cell
@@ -766,10 +768,10 @@ TEST_F(CatalogueEditor, EveryEditOfWhatACellShowsGivesTheTextTheUserMade) {
     const int i = t.number - 1;
     names.push_back(std::u16string(t.name) + u" 耐力");
     cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnStrength),
-                     strength(t.rows, i), nullptr, 0, 99.99, 3, 9});
+                     strength(t.rows, i), nullptr, 0, 99.999, 3, 9});
     names.push_back(std::u16string(t.name) + u" 剛性");
     cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnStiffness),
-                     stiffness(t.rows, i), nullptr, 0, 9999.99, 3, 9});
+                     stiffness(t.rows, i), nullptr, 0, 9999.999, 3, 9});
     names.push_back(std::u16string(t.name) + u" 壁倍率");
     cells.push_back({names.back().c_str(), element(t.table, t.number, ColumnMultiplier),
                      multiplier(t.rows, i), nullptr, 0, 99.9, 1, 6});
@@ -786,11 +788,11 @@ TEST_F(CatalogueEditor, EveryEditOfWhatACellShowsGivesTheTextTheUserMade) {
   }
   cells.push_back({u"床仕様 No.17 床倍率",
                    [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.FloorSpecMultiplierEdit(17); },
-                   []() -> double& { return gFloorSpecMultipliers[17]; }, nullptr, 0, 99.99,
+                   []() -> double& { return gFloorSpecMultipliers[17]; }, nullptr, 0, 99.999,
                    3, 12});
   cells.push_back({u"火打ち No.14 床倍率",
                    [](TDkabetsuikaDlg& d) -> plat::Edit& { return d.HiuchiMultiplierEdit(14); },
-                   []() -> double& { return gHiuchiSpecMultipliers[14]; }, nullptr, 0, 99.99,
+                   []() -> double& { return gHiuchiSpecMultipliers[14]; }, nullptr, 0, 99.999,
                    3, 12});
   dialog->Cmc.SetChecked(true);
   dialog->Csc.SetChecked(true);
@@ -872,3 +874,5 @@ TEST_F(CatalogueEditor, EveryEditOfWhatACellShowsGivesTheTextTheUserMade) {
   }
   EXPECT_GT(cases, 1000);
 }
+
+}  // namespace

@@ -30,14 +30,14 @@ using testsupport::ToUtf8;
 // each to the file's thousandths; the gable's fields to its hundredths. Loads, weights, lengths
 // and heights are never below zero.
 constexpr Takes kLoad{0, 99999, 3, false, u"0 から 99999 までの、小数点以下 3 桁までの数値", 7};
-constexpr Takes kSlope{-99.99, 999.99, 3, false,
-                       u"-99.99 から 999.99 までの、小数点以下 3 桁までの数値", 7};
+constexpr Takes kSlope{-99.999, 999.999, 3, false,
+                       u"-99.999 から 999.999 までの、小数点以下 3 桁までの数値", 7};
 constexpr Takes kGableWeight{0, 999999, 2, false,
                              u"0 から 999999 までの、小数点以下 2 桁までの数値", 7};
 constexpr Takes kGableSlope{-99.99, 999.99, 2, false,
                             u"-99.99 から 999.99 までの、小数点以下 2 桁までの数値", 7};
 constexpr Takes kGableHeight{0, 999.99, 2, false, u"0 から 999.99 までの、小数点以下 2 桁までの数値", 7};
-constexpr Takes kLength{0, 99.99, 3, false, u"0 から 99.99 までの、小数点以下 3 桁までの数値", 7};
+constexpr Takes kLength{0, 99.999, 3, false, u"0 から 99.999 までの、小数点以下 3 桁までの数値", 7};
 constexpr Takes kOffset{-99.999, 999.999, 3, false,
                         u"-99.999 から 999.999 までの、小数点以下 3 桁までの数値", 7};
 

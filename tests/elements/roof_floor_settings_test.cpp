@@ -211,7 +211,7 @@ TEST_F(RoofFloorToolWindow, TypedNumbersTakeTheLeadingNumberWithinTheFileFields)
     EXPECT_EQ(c.Ckoubai.Text(), refused);
     dialogs.Message(plat::kIdOk, u"「勾配」の「" + std::u16string(refused) + u"」は");
     c.Ckoubai.Leave();
-    EXPECT_NE(dialogs.Messages().back().text.find(u"-99.99 から 999.99 までの、小数点以下 3 桁までの数値"),
+    EXPECT_NE(dialogs.Messages().back().text.find(u"-99.999 から 999.999 までの、小数点以下 3 桁までの数値"),
               std::u16string::npos);
   }
   // A repaint of the window leaves a refused text for correction; a new area is refused with it.
@@ -309,12 +309,12 @@ void TypeInto(RoofFloorControls& c, const std::u16string& text) {
 
 // Both forms take the loads as the tool window shows them whole, five places, never below zero
 // (0 .. 99999),
-// and the slope as "%6.2f" (-99.99 .. 999.99), each to the file's thousandth: a number on either limit is taken by both, one
+// and the slope as "%6.2f" with the file's thousandths (-99.999 .. 999.999), each to the file's thousandth: a number on either limit is taken by both, one
 // past it refused by both with the field and the range named.
 TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
   using Field = double RoofFloorSettings::*;
   const std::u16string loads = u"0 から 99999 までの、小数点以下 3 桁までの数値",
-                       slopes = u"-99.99 から 999.99 までの、小数点以下 3 桁までの数値";
+                       slopes = u"-99.999 から 999.999 までの、小数点以下 3 桁までの数値";
   const struct {
     void (*type)(RoofFloorControls&, const std::u16string&);
     std::u16string field;
@@ -341,6 +341,10 @@ TEST_F(RoofFloorChangeDialog, BothFormsTakeTheSameRangeOfEachNumber) {
       {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"999.99", true},
       {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"1000", false},
       {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-99.99", true},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"999.999",
+       true},
+      {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-99.999",
+       true},
       {&TypeInto<&RoofFloorControls::Ckoubai>, u"勾配", &RoofFloorSettings::slope, u"-100", false},
   };
   for (const auto& c : cases) {

@@ -96,6 +96,7 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
       {&TDkabeChangeDlg::Etakasa, u"壁の高さ", &WallRecord::wallHeight, u"-1.5", false},
       {&TDkabeChangeDlg::Esujitakasa, u"筋かい高さ", &WallRecord::braceHeight, u"-0.01", false},
       {&TDkabeChangeDlg::Ehidari, u"袖壁 始点側", &WallRecord::wingStart, u"99.99", true},
+      {&TDkabeChangeDlg::Ehidari, u"袖壁 始点側", &WallRecord::wingStart, u"99.999", true},
       {&TDkabeChangeDlg::Ehidari, u"袖壁 始点側", &WallRecord::wingStart, u"100", false},
       {&TDkabeChangeDlg::Erdtakasa, u"右下面材の面材高さ", &WallRecord::boardRightHeight,
        u"100", false},
@@ -125,7 +126,7 @@ TEST_F(WallEdit, ANumberItsFieldCannotShowWholeIsRefused) {
       const std::u16string range =
           c.stored == &WallRecord::unitWeight
               ? u"0 から 99999 までの、小数点以下 3 桁までの数値"
-              : u"0 から 99.99 までの、小数点以下 3 桁までの数値";
+              : u"0 から 99.999 までの、小数点以下 3 桁までの数値";
       const std::u16string why = c.finer ? u"」は小数点以下の桁数が多すぎます。\n"
                                          : u"」は入力できる範囲を超えています。\n";
       dialogs.Message(plat::kIdOk,
@@ -172,7 +173,7 @@ TEST_F(WallEdit, TheToolWindowRefusesAHeightWhenLeftOrUsedNeverWhileTyping) {
 
   const std::u16string refusal =
       u"「壁の高さ」の「99999」は入力できる範囲を超えています。\n"
-      u"0 から 99.99 までの、小数点以下 3 桁までの数値を入力して下さい。";
+      u"0 から 99.999 までの、小数点以下 3 桁までの数値を入力して下さい。";
   dialogs.Message(plat::kIdOk, refusal);
   EXPECT_EQ(EditWallSegment(2, 2, 6, 2), 0);
   EXPECT_EQ(gWallCount[0][0], 0);

@@ -40,7 +40,8 @@ constexpr Takes kUnitLoad{0, 9999, 0, true, u"0 から 9999 までの整数（0 
 constexpr Takes kFloorArea{0, 9999.999, 3, false,
                            u"0 から 9999.999 までの、小数点以下 3 桁までの数値"};
 constexpr Takes kPrice{0, 999999, 0, false, u"0 から 999999 までの整数"};
-constexpr Takes kRoofArea{0, 99999, 2, false, u"0 から 99999 までの、小数点以下 2 桁までの数値"};
+constexpr Takes kRoofArea{0, 99999.99, 2, false,
+                          u"0 から 99999.99 までの、小数点以下 2 桁までの数値"};
 constexpr Takes kOtherCost{0, 99999999, 0, false, u"0 から 99999999 までの整数"};
 
 // Areas and heights at the format and to the thousandth the file keeps, one long and one below
@@ -80,7 +81,9 @@ class SettingsFieldEdits : public OutlineDialogTest {
     if (!expected.value) dialogs.Message(plat::kIdOk, expected.refusal);
     dialog->ShowModal();
     EXPECT_TRUE(dialogs.Done());
-    if (!expected.value) EXPECT_EQ(dialogs.Messages().back().text, expected.refusal);
+    if (!expected.value) {
+      EXPECT_EQ(dialogs.Messages().back().text, expected.refusal);
+    }
     EXPECT_EQ(*f.setting, expected.value ? f.asFiled(*expected.value) : start.value);
   }
 

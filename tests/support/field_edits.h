@@ -161,7 +161,7 @@ inline std::vector<Edited> EditsOf(const std::u16string& shown) {
 // A whole-number field's bounds, one beyond each and one digit wider than each, pasted whole.
 inline std::vector<Edited> BoundsOf(const Takes& takes) {
   std::vector<Edited> edits;
-  for (const auto [bound, step] : {std::pair{takes.lo, -1.0}, std::pair{takes.hi, 1.0}}) {
+  for (const auto& [bound, step] : {std::pair{takes.lo, -1.0}, std::pair{takes.hi, 1.0}}) {
     const double wider = bound * 10 + 9 * step;
     for (double v : {bound, bound + step, wider}) {
       const std::u16string text = plat::FormatW(u"%.0f", v);

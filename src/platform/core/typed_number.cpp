@@ -215,8 +215,21 @@ ShownNumber ShowNumber(double value, const NumberField& field) {
 }
 
 FieldRange TypedRange(const NumberField& field) {
-  return ShownRange(std::max(field.width, field.wholeWidth), field.decimals,
-                    field.notBelowZero ? NotBelowZero(field.kept) : field.kept);
+  const FieldRange kept = field.notBelowZero ? NotBelowZero(field.kept) : field.kept;
+  const int width = std::max(field.width, field.wholeWidth);
+  const FieldRange shown = ShownRange(width, field.decimals, kept);
+  // A field shows the decimals the document keeps beyond its format ("9999.995" where "%7.2f"
+  // shows 9999.99): its bounds take them too, as many whole digits with every kept decimal,
+  // where the file writes such a bound whole.
+  const int extra = kept.LimitsDecimals() ? kept.decimals - field.decimals : 0;
+  if (extra <= 0) return shown;
+  const FieldRange widened =
+      ShownRange(width + extra + (field.decimals == 0 ? 1 : 0), field.decimals + extra, kept);
+  const auto fits = [&kept](double bound) {
+    return kept.fileCharacters <= 0 ||
+           WrittenLength(bound, kept.decimals) <= static_cast<std::size_t>(kept.fileCharacters);
+  };
+  return fits(widened.lo) && fits(widened.hi) ? widened : shown;
 }
 
 int CharacterLimit(const NumberField& field) {

@@ -3079,7 +3079,9 @@ TEST_F(FileTest, ALockFileThatOthersMayWriteOrThatCannotBeReadRemovesNothing) {
     Put({{"X.tyc", "old"}, {made, "new"}, {previous, "old"}});
     Put({{lock, c.note()}});
     ASSERT_EQ(chmod(Path(lock).c_str(), c.mode), 0);
-    if (c.secondName) ASSERT_EQ(link(Path(lock).c_str(), Path("elsewhere").c_str()), 0);
+    if (c.secondName) {
+      ASSERT_EQ(link(Path(lock).c_str(), Path("elsewhere").c_str()), 0);
+    }
     Files left = List();
     left.erase(lock);
     SaveOutcome outcome;

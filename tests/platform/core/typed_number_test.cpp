@@ -156,6 +156,38 @@ TEST(ShownRange, TheTypedCharactersAndSizesNarrowIt) {
             u"桁までの数値を入力して下さい。");
 }
 
+// A declared field's bounds carry every decimal it keeps beyond its format, where the file
+// writes them whole; fewer where it keeps fewer.
+TEST(TypedRange, ADeclaredFieldsBoundsHaveTheDecimalsItKeeps) {
+  constexpr plat::FieldRange kThousandths{-9999.999, 99999.999, 3};
+  constexpr plat::FieldRange kSeven{-999999, 9999999, 3, false, false, 7};
+  struct Case {
+    const char* what;
+    plat::NumberField field;
+    double lo, hi;
+    int decimals;
+  };
+  const Case cases[] = {
+      {"\"%7.2f\" of thousandths", {7, 2, kThousandths}, -999.999, 9999.999, 3},
+      {"never below zero", {.width = 7, .decimals = 2, .kept = kThousandths, .notBelowZero = true},
+       0, 9999.999, 3},
+      {"\"%5.2f\" of tenths", {5, 2, {-99.9, 999.9, 1}}, -9.9, 99.9, 1},
+      {"\"%5.2f\" of hundredths", {5, 2, {-99.99, 999.99, 2}}, -9.99, 99.99, 2},
+      {"\"%5.2f\" in seven file characters", {5, 2, kSeven}, -9.999, 99.999, 3},
+      {"\"%6.2f\" in seven file characters", {6, 2, kSeven}, -99.999, 999.999, 3},
+      {"\"%5.0f\" whose thousandths seven characters do not write", {5, 0, kSeven}, -9999, 99999,
+       3},
+      {"\"%5.0f\" of hundredths", {5, 0, {-9999999, 99999999, 2}}, -9999.99, 99999.99, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const plat::FieldRange range = plat::TypedRange(c.field);
+    EXPECT_EQ(range.lo, c.lo);
+    EXPECT_EQ(range.hi, c.hi);
+    EXPECT_EQ(range.decimals, c.decimals);
+  }
+}
+
 // One rule for every field: a number on the field's limits and to its last decimal is taken as
 // typed; one decimal past, a fraction in a whole field, a number past a limit and an empty field
 // are refused, each saying why. Only a field that gives an empty text a meaning takes it, as 0.
