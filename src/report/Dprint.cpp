@@ -28,7 +28,7 @@ bool RunPrinterSetup() {
 
 void PrintOnTheSetUpPrinter(std::span<const int> sections) {
   PrinterSetupDialog& printer = OhoukokushoDlg->PrinterSetupDialog1;
-  PrintReport(sections, printer.setup, printer.agreedFile);
+  PrintReport(sections, printer.setup);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "model/settings.h"
 #include "platform/core/dialogs.h"
-#include "platform/core/file.h"
 #include "platform/core/form_layout.h"
 #include "platform/core/format.h"
 #include "platform/core/number.h"
@@ -37,17 +36,7 @@ constexpr int kWheelScroll = 30;
 
 }  // namespace
 
-bool PrinterSetupDialog::Execute() {
-  agreedFile.reset();
-  if (!plat::Dialogs().PrinterSetup(setup)) return false;
-  const std::string file = plat::OutputFile(setup);
-  // The dialog asks of a file that its name leads to; what the name itself holds is what the
-  // print may replace.
-  const std::optional<plat::NodeAtName> there = plat::LookAtName(file);
-  if (plat::PrintsToFile(setup) && plat::FileExists(file) && there && there->there)
-    agreedFile = AgreedFile{file, *there};
-  return true;
-}
+bool PrinterSetupDialog::Execute() { return plat::Dialogs().PrinterSetup(setup); }
 
 TOhoukokushoDlg::TOhoukokushoDlg() : Form("OhoukokushoDlg") {
   SetCaption(u"報告書");

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "model/plan_tables.h"
 #include "platform/core/controls.h"
@@ -25,9 +24,6 @@ extern int gPreviewTab;
 // The platform's printer set-up dialog; the chosen printer stays for the run.
 struct PrinterSetupDialog {
   plat::PrinterSetupState setup;
-  // The output file that was there when the user chose it, where the dialog asked him whether
-  // to replace it, and what its name held: the next print replaces that without asking again.
-  std::optional<AgreedFile> agreedFile;
   // True when the user confirmed a printer.
   bool Execute();
 };

@@ -1,7 +1,6 @@
 #include "report/print_job.h"
 
 #include <memory>
-#include <utility>
 
 #include "platform/core/cp932.h"
 #include "platform/core/dialogs.h"
@@ -117,14 +116,10 @@ std::shared_ptr<plat::Printer> PrintedDocument(std::span<const int> sections,
 
 }  // namespace
 
-bool PrintReport(std::span<const int> sections, plat::PrinterSetupState& setup,
-                 std::optional<AgreedFile>& agreedFile) {
-  const std::optional<AgreedFile> agreedAtSetUp = std::exchange(agreedFile, std::nullopt);
+bool PrintReport(std::span<const int> sections, plat::PrinterSetupState& setup) {
   if (!plat::PrintsToFile(setup)) return PrintedDocument(sections, setup) != nullptr;
   std::string file = plat::OutputFile(setup);
-  std::optional<plat::NodeAtName> agreed = agreedAtSetUp && agreedAtSetUp->path == file
-                                               ? std::optional(agreedAtSetUp->node)
-                                               : ChooseOutputFile(file, {});
+  std::optional<plat::NodeAtName> agreed = ChooseOutputFile(file, {});
   if (!agreed) return false;
   plat::SetOutputFile(setup, file);
   const std::shared_ptr<plat::Printer> printer = PrintedDocument(sections, setup);

@@ -1,19 +1,9 @@
 // One print document of report sections on the printer of a set-up.
 #pragma once
 
-#include <optional>
 #include <span>
-#include <string>
 
-#include "platform/core/file.h"
 #include "platform/core/printer.h"
-
-// The file that the user agreed to replace in the printer set-up dialog, and what its name held
-// when he did.
-struct AgreedFile {
-  std::string path;
-  plat::NodeAtName node;
-};
 
 // Prints the sections (positions in the preview's section table), in the order given, in one
 // document: each section after the first starts on a new page, and each is drawn at the
@@ -25,11 +15,9 @@ struct AgreedFile {
 bool PrintSections(std::span<const int> sections, const plat::PrinterSetupState& setup);
 
 // The print of a user's command on the printer of his set-up. Where it prints to a file, a file
-// already there is replaced only when the user agrees: asked here, or in the set-up dialog when
-// he chose that file there (`agreedFile`, spent by this print). Else he names another file, which
-// the set-up keeps, or nothing is printed. What is replaced is what the name held when he
-// agreed: where it holds anything else when the document is written, he is asked again. A
-// report printed to a file is told with its path; a failure, with why, and the file at the name
-// stays as it was.
-bool PrintReport(std::span<const int> sections, plat::PrinterSetupState& setup,
-                 std::optional<AgreedFile>& agreedFile);
+// already there is replaced only when the user agrees, asked here (the set-up dialog never
+// looks at the file). Else he names another file, which the set-up keeps, or nothing is printed.
+// What is replaced is what the name held when he agreed: where it holds anything else when the
+// document is written, he is asked again. A report printed to a file is told with its path; a
+// failure, with why, and the file at the name stays as it was.
+bool PrintReport(std::span<const int> sections, plat::PrinterSetupState& setup);

@@ -334,14 +334,15 @@ TEST_F(PrintOverAFile, ASecondPrintAsksBeforeItReplacesTheFirstFile) {
   }
 }
 
-// A file chosen in the set-up dialog, which asked whether to replace it, is not asked of again
-// by the print that follows; the next print asks again. The 壁量計算 print asks as well.
-TEST_F(PrintOverAFile, TheSetUpDialogsQuestionServesTheNextPrintOnly) {
+// A file chosen in the set-up dialog, which never looks at it, is asked of by the print that
+// follows, and by every print after it. The 壁量計算 print asks as well.
+TEST_F(PrintOverAFile, EveryPrintAsksAfterTheSetUpDialog) {
   gPrinterSetupDone = 0;
   dialogs.PrinterSetup(plat::PrinterSetupState{.printerName = "PDF:" + Pdf()});
+  dialogs.Message(plat::kIdYes, Asked(Pdf()));
   dialogs.Message(plat::kIdOk, Told(Pdf()));
   PrintSection(1);
-  EXPECT_NE(Contents(Pdf()), first_) << "replaced as agreed in the set-up dialog";
+  EXPECT_NE(Contents(Pdf()), first_) << "replaced as agreed";
   first_ = Contents(Pdf());
   dialogs.Message(plat::kIdCancel, Asked(Pdf()));
   PrintSection(0);
@@ -551,13 +552,13 @@ TEST_F(PrintIntoAName, ANameChangedAfterTheQuestionIsAskedOfAgain) {
   const struct {
     const char* what;
     bool before;                      // a report at the name before the print
-    bool atSetUp;                     // agreed to in the set-up dialog, not by the print's question
+    bool atSetUp;                     // chosen in the set-up dialog, which asks nothing
     std::function<void()> whileAsked;  // while the print's own question is shown
     std::function<void()> afterLook;   // once the print has looked at the name
     int answer;                        // to the question asked again
   } cases[] = {
-      {"swapped for a link after the set-up, then キャンセル", true, true, nullptr, linkToNotes,
-       plat::kIdCancel},
+      {"chosen in the set-up, swapped for a link after the print's question, then キャンセル", true,
+       true, nullptr, linkToNotes, plat::kIdCancel},
       {"swapped for a link while asked, then はい", true, false, linkToNotes, nullptr,
        plat::kIdYes},
       {"another user's file made at a free name, then はい", false, false, nullptr,
@@ -575,7 +576,7 @@ TEST_F(PrintIntoAName, ANameChangedAfterTheQuestionIsAskedOfAgain) {
       gPrinterSetupDone = 1;
       Preview().PrinterSetupDialog1.setup = {.printerName = "PDF:" + Pdf()};
     }
-    if (c.before && !c.atSetUp) dialogs.Message(plat::kIdYes, Asked(Pdf()), c.whileAsked);
+    if (c.before) dialogs.Message(plat::kIdYes, Asked(Pdf()), c.whileAsked);
     // The printer is made once the name is settled, before the report is written.
     plat::SetPrinterFactory([&c](const plat::PrinterSetupState& setup) {
       if (c.afterLook) c.afterLook();

@@ -5,17 +5,21 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
@@ -291,13 +295,53 @@ bool QtDialogBackend::ChooseColor(Color& color) {
   return true;
 }
 
+namespace {
+
+// Qt's print dialog opens the output file it is given to see that it can be written (appending,
+// and removing a file it made), when its print button is pressed: through a link at the name,
+// into a pipe that has no reader, at a name the print asks about later. Its check is given
+// instead a name in a folder of its own, and the name the user typed is kept for the print,
+// which alone looks at it.
+class PrinterSetupQtDialog : public QPrintDialog {
+ public:
+  PrinterSetupQtDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+    auto* buttons = findChild<QDialogButtonBox*>();
+    if (!buttons || !stand_in_.isValid() ||
+        metaObject()->indexOfSlot("_q_checkFields()") < 0)
+      return;
+    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { CheckWithStandIn(); });
+  }
+  // The output file typed, as Qt takes it (relative to the home folder); empty when the dialog
+  // printed to no file.
+  const QString& Typed() const { return typed_; }
+
+ private:
+  void CheckWithStandIn() {
+    QLineEdit* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+    const bool toFile = name && name->isEnabled();
+    const QString typed = toFile ? name->text() : QString();
+    if (toFile) name->setText(stand_in_.filePath(QStringLiteral("report.pdf")));
+    QMetaObject::invokeMethod(this, "_q_checkFields");
+    if (toFile) name->setText(typed);
+    typed_ = toFile && QDir::isRelativePath(typed) ? QDir::homePath() + QDir::separator() + typed
+                                                  : typed;
+  }
+
+  QTemporaryDir stand_in_;
+  QString typed_;
+};
+
+}  // namespace
+
 bool QtDialogBackend::PrinterSetup(PrinterSetupState& state) {
   QPrinter printer;
   ConfigurePrinter(printer, state);
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  PrinterSetupQtDialog dialog(&printer, QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return false;
   if (printer.outputFormat() == QPrinter::PdfFormat) {
-    SetOutputFile(state, printer.outputFileName().toStdString());
+    SetOutputFile(state, (dialog.Typed().isEmpty() ? printer.outputFileName() : dialog.Typed())
+                             .toStdString());
   } else {
     state.printerName = printer.printerName().toStdString();
   }

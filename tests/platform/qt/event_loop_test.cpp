@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QFile>
@@ -27,10 +28,16 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/qt/application.h"
@@ -709,6 +716,59 @@ TEST(StandardDialogs, SpeakJapanese) {
   EXPECT_FALSE(save.contains(QStringLiteral("Cancel"))) << save.join('|').toStdString();
   EXPECT_TRUE(print.contains(QString::fromUtf8("印刷(&P)"))) << print.join('|').toStdString();
   EXPECT_FALSE(print.contains(QStringLiteral("&Print"))) << print.join('|').toStdString();
+}
+
+// The set-up dialog's print button never opens the output file named: not through a link that
+// leads nowhere (Qt's own check made its target and removed the link), nor a named pipe (it
+// waited for a reader). The name typed is what the set-up keeps.
+TEST(PrinterSetup, ThePrintButtonOpensNoOutputFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string dangling = folder.filePath(QStringLiteral("dangling.pdf")).toStdString();
+  const std::string target = folder.filePath(QStringLiteral("elsewhere.pdf")).toStdString();
+  const std::string pipe = folder.filePath(QStringLiteral("pipe.pdf")).toStdString();
+  ASSERT_EQ(symlink(target.c_str(), dangling.c_str()), 0);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  // A pipe opened for writing waits for a reader: a reader for two seconds keeps the test from
+  // hanging where the dialog opens it.
+  QtDialogBackend dialogs;
+  for (const std::string& name : {dangling, pipe}) {
+    SCOPED_TRACE(name);
+    PrinterSetupState state{.printerName = "PDF:" + name};
+    QTimer::singleShot(0, [] {
+      auto* dialog = OpenModal<QDialog>();
+      if (!dialog) return;
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      ASSERT_TRUE(buttons);
+      buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    // Where the dialog complains of the file instead, its box and the dialog are closed.
+    QTimer::singleShot(3000, [] {
+      while (QWidget* open = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "still open: " << open->windowTitle().toStdString();
+        if (auto* box = qobject_cast<QMessageBox*>(open)) box->done(0);
+        else if (auto* dialog = qobject_cast<QDialog*>(open)) dialog->reject();
+        else break;
+      }
+    });
+    std::thread reader;
+    if (name == pipe) {
+      reader = std::thread([&pipe] {
+        for (int i = 0; i < 100; ++i) {
+          const int fd = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          if (fd >= 0) close(fd);
+        }
+      });
+    }
+    EXPECT_TRUE(dialogs.PrinterSetup(state));
+    if (reader.joinable()) reader.join();
+    EXPECT_EQ(OutputFile(state), name);
+  }
+  struct stat info {};
+  EXPECT_EQ(lstat(dangling.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays";
+  EXPECT_NE(lstat(target.c_str(), &info), 0) << "nothing made where it leads";
 }
 
 }  // namespace
