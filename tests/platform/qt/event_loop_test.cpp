@@ -735,9 +735,17 @@ TEST(PrinterSetup, ThePrintButtonOpensNoOutputFile) {
   for (const std::string& name : {dangling, pipe}) {
     SCOPED_TRACE(name);
     PrinterSetupState state{.printerName = "PDF:" + name};
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [&name] {
       auto* dialog = OpenModal<QDialog>();
       if (!dialog) return;
+      // Where a print queue is installed, the dialog may offer it first: the PDF file is the
+      // last entry.
+      auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+      ASSERT_TRUE(printers);
+      printers->setCurrentIndex(printers->count() - 1);
+      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      ASSERT_TRUE(file);
+      file->setText(QString::fromStdString(name));
       auto* buttons = dialog->findChild<QDialogButtonBox*>();
       ASSERT_TRUE(buttons);
       buttons->button(QDialogButtonBox::Ok)->click();
